@@ -1,0 +1,54 @@
+#include "platform/host/Frame.h"
+
+#include "platform/core/Clocks.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Tweens.h"
+#include "platform/scene/ComponentCalls.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+void deliverCompletions() {}
+
+void runFixedSteps() {
+    while (clocks().takeFixedStep()) {
+        componentCalls().run(FrameHook::FixedUpdate);
+    }
+}
+
+void update() {
+    componentCalls().run(FrameHook::Update);
+    timers().update();
+    tweens().update();
+    routines().update();
+}
+
+void animate() {}
+
+void lateUpdate() {
+    componentCalls().run(FrameHook::LateUpdate);
+}
+
+void endFrame() {
+    routines().updateAtEndOfFrame();
+    scenes().finishDestruction();
+    freeRetiredObjects();
+}
+
+}  // namespace
+
+void runFrame(float realDelta, const std::function<void()>& draw) {
+    clocks().advance(realDelta);
+    deliverCompletions();
+    componentCalls().startNew();
+    runFixedSteps();
+    update();
+    animate();
+    lateUpdate();
+    if (draw) guarded(draw);
+    endFrame();
+}
+
+}  // namespace platform
