@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Forward.h"
+
+namespace platform {
+class Canvas;
+}
+
+namespace platform::ui {
+
+/// A piece of UI that a scene node carries. It takes no touches.
+///
+///     <ScenePanel item="ui://Head/Bars" unit="0.004"/>      faces the camera, its pivot on the node
+///     <ScenePanel item="ui://Start/Picture" space="screen"/>     fills the screen; see `Root::setDepth`
+///
+/// `unit` is the length of one UI unit in the node's own units (0.01). A panel in the world is drawn over the world and
+/// under the root, by the front camera that sees its node's layer.
+class ScenePanel : public platform::Component {
+public:
+    /// Made, and its package loaded, on the first call or when the node starts to run.
+    ui::Component& content();
+
+protected:
+    void configure(const Element& element) override;
+    void onStarted() override;
+    void onEnabled() override;
+    void onDisabled() override;
+    void onDestroyed() override;
+
+private:
+    friend void drawInterface();
+    class Stage;
+
+    static void drawThoseInWorld(Canvas& canvas);
+    static void drawThoseOnScreen(Canvas& canvas);
+
+    std::string url_;
+    Handle<Stage> stage_;
+    Handle<ui::Component> content_;
+    float unit_ = 0.01f;
+    bool isOnScreen_ = false;
+};
+
+}  // namespace platform::ui
