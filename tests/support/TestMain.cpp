@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "support/Failures.h"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     const Log::Listener watcher([](const LogEntry& entry) {
         if (entry.isFailure) support::ExpectFailure::report(entry.message);
     });
+    assets().setFolder(assets().folder().parent_path() / "test-content");
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "platform/host/Frame.h"
 
+#include "platform/assets/Request.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Timers.h"
@@ -10,7 +12,10 @@
 namespace platform {
 namespace {
 
-void deliverCompletions() {}
+void deliverCompletions() {
+    updateAssetRequests();
+    audio().update(clocks().realDelta());
+}
 
 void runFixedSteps() {
     while (clocks().takeFixedStep()) {
