@@ -42,6 +42,8 @@ public:
 
     /// Begins a frame. Called by the frame.
     void advance(float realDelta);
+    /// Lets real time pass between frames, without any frame counting it: time spent in the background.
+    void skip(float seconds) { realTime_ += seconds; }
     /// Takes one fixed step from the game time that has built up, if a whole one is there. Called by the frame.
     bool takeFixedStep();
 

@@ -6,13 +6,22 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
+#include "platform/host/Input.h"
 #include "platform/scene/ComponentCalls.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Http.h"
 
 namespace platform {
 namespace {
 
+void takeInput() {
+    input().beginFrame();
+    adverts().update();
+}
+
 void deliverCompletions() {
+    HttpRequest::completeFinished();
     updateAssetRequests();
     audio().update(clocks().realDelta());
 }
@@ -46,6 +55,7 @@ void endFrame() {
 
 void runFrame(float realDelta, const std::function<void()>& draw) {
     clocks().advance(realDelta);
+    takeInput();
     deliverCompletions();
     componentCalls().startNew();
     runFixedSteps();

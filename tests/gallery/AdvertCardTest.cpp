@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "platform/services/Adverts.h"
+#include "support/Driver.h"
+
+namespace platform {
+namespace {
+
+TEST(AdvertCardPicture, CoversTheGame) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    const support::Screenshot before = driver.picture();
+    const auto ad = makeRef<RewardedAd>("unit", RewardedAdEvents{});
+    ad->load();
+    driver.stepSeconds(1);
+    ad->show();
+    driver.stepSeconds(2.2f);
+    EXPECT_GT(driver.savePicture("advert-card").differenceFrom(before), 0.9f);
+}
+
+}  // namespace
+}  // namespace platform
