@@ -6,6 +6,7 @@
 #include "platform/assets/MountedBundle.h"
 #include "platform/core/Lasting.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
 
@@ -58,6 +59,8 @@ void Assets::mount() {
     Edition installed = Edition::installedIn(folder_);
     std::optional<Edition> update = Edition::cachedOver(installed);
     use(update ? std::move(*update) : std::move(installed));
+    // Templates and scenes name layers, so these come before anything is loaded.
+    if (const Ref<Document> layers = find<Document>("layers.xml")) collisionMatrix().configure(layers->tree());
 }
 
 const Edition& Assets::edition() {

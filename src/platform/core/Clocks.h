@@ -46,6 +46,8 @@ public:
     void skip(float seconds) { realTime_ += seconds; }
     /// Takes one fixed step from the game time that has built up, if a whole one is there. Called by the frame.
     bool takeFixedStep();
+    /// How much of the next fixed step has built up, from 0 to 1.
+    float fixedStepFraction() const { return static_cast<float>(unsteppedTime_ / kFixedDelta); }
 
 private:
     double time_ = 0;

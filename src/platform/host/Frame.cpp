@@ -7,6 +7,7 @@
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
 #include "platform/host/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/ComponentCalls.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Adverts.h"
@@ -29,7 +30,9 @@ void deliverCompletions() {
 void runFixedSteps() {
     while (clocks().takeFixedStep()) {
         componentCalls().run(FrameHook::FixedUpdate);
+        stepPhysics(Clocks::kFixedDelta);
     }
+    showBodies(clocks().fixedStepFraction());
 }
 
 void update() {

@@ -36,6 +36,10 @@ void Component::destroy() {
     scenes().doomedComponents_.emplace_back(this);
 }
 
+void Component::watchNode() {
+    node_->isWatched_ = true;
+}
+
 void Component::onFixedUpdate() {
     idleHooks_ |= ComponentCalls::bitOf(FrameHook::FixedUpdate);
 }

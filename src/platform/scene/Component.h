@@ -62,6 +62,12 @@ protected:
     /// The node's layer has changed.
     virtual void onLayerChanged() {}
 
+    /// Asks for `onNodeMoved`.
+    void watchNode();
+    /// The node's world transform may have changed since it was last read. Only take a note here: the change is still
+    /// under way.
+    virtual void onNodeMoved() {}
+
 private:
     friend class Node;
     friend class ComponentCalls;

@@ -227,6 +227,9 @@ void Node::refreshWorld() const {
 // Everything below a stale node is stale already, which keeps animating a whole rig cheap.
 void Node::markWorldStale() {
     if (std::exchange(world_.isStale, true)) return;
+    if (isWatched_) {
+        for (const auto& component : components_) component->onNodeMoved();
+    }
     for (const auto& child : children_) child->markWorldStale();
 }
 

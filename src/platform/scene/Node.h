@@ -182,6 +182,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class Scenes;
     friend class Instantiation;
@@ -225,6 +226,7 @@ private:
     bool isActive_ = true;
     bool isActiveInHierarchy_ = true;
     bool isBeingDestroyed_ = false;
+    bool isWatched_ = false;
 
     Scene* scene_ = nullptr;
     Node* parent_ = nullptr;
