@@ -1,5 +1,6 @@
 #include "platform/host/Frame.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/assets/Request.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clocks.h"
@@ -42,10 +43,13 @@ void update() {
     routines().update();
 }
 
-void animate() {}
+void animate() {
+    updateAnimation();
+}
 
 void lateUpdate() {
     componentCalls().run(FrameHook::LateUpdate);
+    updateFollowers();
 }
 
 void endFrame() {
