@@ -1,4 +1,4 @@
-#include "platform/core/Log.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/scene/Node.h"
 
@@ -21,13 +21,13 @@ bool Balance::isProne() const {
     return ragdoll->muscles().front()->node().forward().y < 0;
 }
 
-void Balance::raiseGetUp(bool prone, Node&) const {
+void Balance::raiseGetUp(bool prone, Node& model) const {
     const std::vector<GetUpEvent> events = prone ? onGetUpProne : onGetUpSupine;
     for (const GetUpEvent& event : events) {
         if (event.useSelfAnimatorAction && event.stateNumber >= 1) {
             event.useSelfAnimatorAction(event.stateNumber);
-        } else {
-            NOT_BUILT();
+        } else if (const auto animator = model.findComponent<Animator>()) {
+            animator->play(event.stateName, 0, 0);
         }
     }
 }
