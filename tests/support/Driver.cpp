@@ -4,6 +4,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Random.h"
+#include "support/Screens.h"
 
 namespace support {
 
@@ -66,6 +67,14 @@ void Driver::touch(int finger, TouchPhase phase, Vec2 point) {
 void Driver::tap(Vec2 point) {
     press(point);
     release();
+}
+
+void Driver::tap(std::string_view window, std::string_view path) {
+    tap(childOf(window, path));
+}
+
+void Driver::tap(platform::ui::Object& target) {
+    tap(touchPointOf(target));
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {

@@ -8,6 +8,7 @@
 #include "platform/core/Clocks.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Input.h"
+#include "platform/ui/Forward.h"
 #include "support/Screenshot.h"
 #include "support/TestFolder.h"
 
@@ -53,6 +54,10 @@ public:
 
     /// A press and a release: two frames.
     void tap(Vec2 point);
+    /// Taps a piece of UI where it is on the screen, and throws when a finger could not reach it there. In the path a
+    /// number picks the item of a list: `tap("DMailPanel", "m_list/0/m_ok")`. See also Screens.h.
+    void tap(std::string_view window, std::string_view path);
+    void tap(platform::ui::Object& target);
     /// A press, an even move over `seconds`, and a release.
     void drag(Vec2 from, Vec2 to, float seconds = 0.25f);
 

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Http.h"
+#include "platform/ui/Root.h"
 
 namespace platform {
 namespace {
@@ -66,6 +67,7 @@ void runFrame(float realDelta, const std::function<void()>& draw) {
     deliverCompletions();
     componentCalls().startNew();
     runFixedSteps();
+    guarded(ui::updateInterface);
     update();
     animate();
     lateUpdate();

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/render/Gpu.h"
+#include "platform/ui/Root.h"
 namespace platform {
 inline void drawFrame() {
     gpu::clear({0.2f, 0.6f, 0.3f, 1});
+    ui::drawInterface();
 }
 }  // namespace platform
