@@ -20,4 +20,7 @@ bool button(const Rect& rect, std::string_view caption, const Style& style = {})
 /// Returns the new value.
 bool toggle(const Rect& rect, bool value, std::string_view caption, const Style& style = {});
 
+/// Runs every component's onOverlay on top of the finished frame. Called by the renderer.
+void drawAll();
+
 }  // namespace platform::overlay
