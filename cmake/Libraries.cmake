@@ -13,6 +13,6 @@ target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM Recast De
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 
-pkg_check_modules(COMPRESSION REQUIRED IMPORTED_TARGET zlib liblzma)
+pkg_check_modules(GAME REQUIRED IMPORTED_TARGET zlib liblzma libcrypto)
 add_library(game_libraries INTERFACE)
-target_link_libraries(game_libraries INTERFACE PkgConfig::COMPRESSION)
+target_link_libraries(game_libraries INTERFACE PkgConfig::GAME)

@@ -98,6 +98,12 @@ TEST(Packer, RefusesMistakesWithFileLineAndName) {
     }
 }
 
+TEST(Tables, ListsWrittenByIndexMergeAcrossFragments) {
+    const Sources sources = {{"GameCfg/T/a.json", R"({"cfg[]": {"3": {"rows[]": {}}}})"},
+                             {"GameCfg/T/b.json", R"({"cfg[]": {"1": 5, "2[]": {"1": 6}}})"}};
+    EXPECT_EQ(resultOf("GameCfg/T.json", sources), "{'cfg':[null,5,[null,6],{'rows':[null]}]}");
+}
+
 TEST(Tables, AreAssembledFromFragmentsAndCopiedByAliases) {
     const Sources sources = {{"GameCfg/T.json", R"({"z": 1.0, "cfg": {"9": [1]}})"},
                              {"GameCfg/T/more.json", "// Why.\n{\"cfg\": {\"2\": [2]}}"},

@@ -15,6 +15,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kTableFolder = "GameCfg/";
+constexpr std::string_view kListSuffix = "[]";
+constexpr int kLargestListIndex = 9999;
 constexpr std::string_view kAliasExtension = ".alias";
 
 int lineAt(std::string_view text, size_t offset) {
@@ -66,8 +68,39 @@ void merge(Json& table, const Json& addition, const Item& fragment, std::vector<
     }
 }
 
+Json listFromIndexes(const Json& elements, const std::string& name, const std::string& file) {
+    if (!elements.is_object()) throw ContentError(file, 1, fmt::format("\"{}\" must be an object", name));
+    Json list = Json::array({nullptr});
+    for (const auto& [key, element] : elements.items()) {
+        const int index = platform::parseInt(key).value_or(-1);
+        if (index < 0 || index > kLargestListIndex || key != std::to_string(index)) {
+            throw ContentError(file, 1, fmt::format("\"{}\" in \"{}\" is no index", key, name));
+        }
+        list[index] = element;
+    }
+    return list;
+}
+
+// Lists cannot be merged, so `"name[]": {"2": x}` stands for `"name": [null, null, x]` until the fragments have been.
+Json withLists(const Json& value, const std::string& file) {
+    if (!value.is_structured()) return value;
+    Json result(value.type());
+    for (const auto& [key, member] : value.items()) {
+        if (value.is_array()) {
+            result.push_back(withLists(member, file));
+            continue;
+        }
+        const bool isList = key.ends_with(kListSuffix);
+        const std::string name = isList ? key.substr(0, key.size() - kListSuffix.size()) : key;
+        if (result.contains(name)) throw ContentError(file, 1, fmt::format("key \"{}\" is given twice", name));
+        result[name] = isList ? listFromIndexes(withLists(member, file), key, file) : withLists(member, file);
+    }
+    return result;
+}
+
 std::string joinJson(const std::vector<Item>& fragments) {
-    if (fragments.size() == 1) return parseJson(fragments.front()).dump();
+    const std::string& file = fragments.front().file;
+    if (fragments.size() == 1) return withLists(parseJson(fragments.front()), file).dump();
     Json table = Json::object();
     for (const Item& fragment : fragments) {
         const Json addition = parseJson(fragment);
@@ -75,7 +108,7 @@ std::string joinJson(const std::vector<Item>& fragments) {
         std::vector<std::string> path;
         merge(table, addition, fragment, path);
     }
-    return table.dump();
+    return withLists(table, file).dump();
 }
 
 // Rows are lines of tab-separated cells, keyed by the first.

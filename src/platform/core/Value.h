@@ -24,6 +24,7 @@ public:
     Value(std::nullptr_t) {}
     Value(const char* text) : held_(std::string(text)) {}
     Value(std::string_view text) : held_(std::string(text)) {}
+    Value(std::string text) : held_(std::move(text)) {}
     Value(Action action) {
         if (action) held_ = std::move(action);
     }
@@ -52,7 +53,7 @@ public:
         }
     }
     template <class T>
-    requires(!std::is_pointer_v<T> && !std::derived_from<T, Tracked> && !std::same_as<T, Value>) Value(T value)
+    requires(!std::is_pointer_v<T> && !std::derived_from<T, Tracked> && !std::same_as<T, Value> && !std::derived_from<T, std::string>) Value(T value)
         : held_(std::move(value)) {}
 
     bool isNone() const { return !held_.has_value(); }
