@@ -53,7 +53,8 @@ public:
         }
     }
     template <class T>
-    requires(!std::is_pointer_v<T> && !std::derived_from<T, Tracked> && !std::same_as<T, Value> && !std::derived_from<T, std::string>) Value(T value)
+    requires(!std::is_pointer_v<T> && !std::derived_from<T, Tracked> && !std::same_as<T, Value> &&
+             !std::derived_from<T, std::string>) Value(T value)
         : held_(std::move(value)) {}
 
     bool isNone() const { return !held_.has_value(); }

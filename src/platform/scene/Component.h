@@ -31,6 +31,9 @@ public:
     void destroy();
 
 protected:
+    /// What content gave it; empty for a component that code has added.
+    const SharedElement& description() const { return description_; }
+
     /// Reads the attributes that content gives. The nodes and components of the whole template exist by now.
     virtual void configure(const Element&) {}
     /// On a clone, after `configure`: takes over what has changed in the original since.
