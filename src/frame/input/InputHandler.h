@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/input/InputManager.h"
+
+namespace GameWorld::IOManager {
+
+/// Hands what a finger touches in the 3D world to the fight or to the chapter map.
+class InputHandler {
+public:
+    static void Initialize();
+    /// Also drops every other subscriber of `InputManager`.
+    static void Shutdown();
+    static bool IsInitialized() { return ms_Initialized; }
+    static void Enable(bool enable) { InputManager::EnableInput = enable; }
+
+private:
+    static void onDown(const InputManager::Records& records);
+    static void onUp(const InputManager::Records& records);
+
+    /// The instance id of the map node under the last touch-down, or 0.
+    static inline int m_downId = 0;
+    static inline bool ms_Initialized = false;
+};
+
+}  // namespace GameWorld::IOManager
