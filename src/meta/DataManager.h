@@ -2,14 +2,56 @@
 
 #include "Game.h"
 #include "data/player/PlayerData.h"
+#include "fight/run/FightData.h"
 
 namespace GameWorld::GameScripts::Manager {
 
-/// Holds the player record.
+/// Holds the player record and the resume record, decides when they are written, and rolls days and weeks over.
+/// While `FightManager::canSaveData` is false, requests to save are dropped.
 class DataManager {
 public:
+    /// Loads the player record, and the resume record if it belongs to this version.
+    static void readData();
+    /// Keeps the resume record that was read, or drops one of another version.
+    static void ReadDataintoGame();
+
+    /// Writes the player record. Unless forced, a request soon after a write waits for the next tick.
+    static void saveData(bool force = false);
+
+    /// Starts the resume record of a new stage, and writes it.
+    static void resetFight(int chapter, int level);
+    /// Deletes the resume record, or writes it: at once when forced, otherwise with a later tick.
+    static void saveFightData(bool del, bool force = false);
+    /// Writes the resume record now, even during a fight.
+    static void saveFightData();
+    static Path fightFilePath();
+
+    /// The tick: rolls a new day or week over, and makes the writes and the upload that are due.
+    static void onNextDay();
+
+    /// Offers a newer cloud copy to the player: at once, or when the fight is left.
+    static void readCloudDataSucc(Ref<PlayerData> p);
+    /// Makes an accepted cloud copy the record in use, and drops all that was worked out from the old one.
+    static void replacePlayer(Ref<PlayerData> p);
+
     /// Empty until the record has been read.
     static inline Ref<PlayerData> player;
+    /// Empty when no fight is running or stored.
+    static inline Ref<FightData> fight;
+    /// A newer cloud copy that waits for the fight to end.
+    static inline Ref<PlayerData> _tempPlayer;
+
+private:
+    static void flushDueWrites();
+    static void rollDayOver();
+    static void rollWeekOver();
+
+    // All in game time.
+    static inline float _lastSaveTime = 0;       ///< the last write of the player record
+    static inline float _lastSaveTime2 = 0;      ///< the last upload
+    static inline float _lastFightDataTime = 0;  ///< above 0: when a write of the resume record is due
+    static inline bool _save = false;            ///< a write is pending
+    static inline bool _save2 = false;           ///< an upload is pending
 };
 
 }  // namespace GameWorld::GameScripts::Manager
