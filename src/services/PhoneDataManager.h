@@ -1,0 +1,84 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Game.h"
+
+namespace GameWorld::GameScripts::Manager {
+
+/// One parameter of a telemetry request.
+struct PhoneData {
+    std::string Name;
+    std::string value;
+};
+
+/// The telemetry client: signed GET requests, built on the main thread and sent in order by one worker. Nobody waits
+/// for a request or learns whether it arrived. Without the setting "telemetry.url" nothing is sent.
+class PhoneDataManager {
+public:
+    /// The one client. Creating it also starts the place business's ticker, which nothing else does.
+    static PhoneDataManager& inst();
+
+    /// "app_open". It names the signed-in account only when `isopen`.
+    static void OnOpenHandler(bool isopen);
+    /// "app_close", with the frame rate and a summary of the player.
+    static void CloseHandler();
+    /// "event_design". Dropped while nobody is signed in.
+    static void DesignHandler(const std::string& eventType, const std::string& eventId, const std::string& eventSubid,
+                              const std::string& eventSubid1, const std::string& eventSubid2,
+                              const std::string& eventValue);
+    /// "event_progress": a status, three levels and a value. Dropped while nobody is signed in.
+    static void ProgressHandler(const std::string& ps, const std::string& p1, const std::string& p2,
+                                const std::string& p3, const std::string& pv);
+
+    /// Opens (true) or closes a window in which the frame rate is measured.
+    static void fps_start(bool b);
+    /// Counts this frame.
+    static void onUpdate();
+    /// The average over all windows so far.
+    static int fps_get();
+
+    /// Queues a complete address.
+    void PostRequest(std::string url);
+
+private:
+    using Parameters = std::vector<PhoneData>;
+
+    PhoneDataManager();
+
+    static Parameters commonParameters(const std::string& account);
+    static Parameters& SetPhoneData(std::string name, std::string value, Parameters& list);
+    static void send(const std::string& request, const Parameters& list);
+    /// The text that is signed. It holds the secret, so it must never be logged.
+    static std::string MergeAndSortList(Parameters list);
+    static std::string GetMd5Hash(const std::string& text);
+
+    static std::string GetAdvertisingID();
+    static std::string GetIPAddress();
+    static std::string GetCountry();
+    static int GetTimeZone();
+
+    void onRequest(const std::stop_token& stop);
+    static void HttpGet(const std::string& url, const std::stop_token& stop);
+
+    static inline float _time_start = 0;  ///< when the open window began; 0 when none is open
+    static inline float _time_total = 0;  ///< seconds of all closed windows
+    static inline int _frames = 0;
+    static inline std::string _strAdvertisingID;
+
+    const std::string wurl;   ///< the base address, ending in "/app/"
+    const std::string appId;  ///< the game's id at the service
+
+    std::mutex mutex_;  ///< guards `urls`
+    std::condition_variable_any queued_;
+    std::deque<std::string> urls;
+    std::deque<std::string> urls_thread;  ///< the worker's own queue
+    std::jthread _thread;                 ///< last, so that it ends before what it uses
+};
+
+}  // namespace GameWorld::GameScripts::Manager
