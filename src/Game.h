@@ -17,6 +17,7 @@ namespace GameWorld {
 namespace GameScripts { namespace CfgByClass {} namespace GameObjects {} namespace Manager {} }
 namespace GameScripts { namespace Proxies {} namespace Scenes {} }
 namespace IOManager {}
+namespace Luas::Proxies {}
 namespace Tool::Components {}
 namespace UI { namespace Component {} namespace Panel {} }
 }
@@ -47,6 +48,7 @@ using namespace GameScripts::Manager;
 using namespace GameScripts::Proxies;
 using namespace GameScripts::Scenes;
 using namespace IOManager;
+using namespace Luas::Proxies;
 using namespace Tool::Components;
 using namespace UI::Component;
 using namespace UI::Panel;
