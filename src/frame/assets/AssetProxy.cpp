@@ -2,7 +2,7 @@
 
 #include "platform/assets/Assets.h"
 
-namespace CoreFoundation::Managers {
+namespace GameWorld::GameScripts::Proxies {
 
 std::optional<std::string> AssetProxy::LoadConfig(const std::string& path) {
     const Ref<Document> document = assets().find<Document>(path);
@@ -16,4 +16,4 @@ std::optional<Bytes> AssetProxy::LoadByte(const std::string& path) {
     return Bytes(text->begin(), text->end());
 }
 
-}  // namespace CoreFoundation::Managers
+}  // namespace GameWorld::GameScripts::Proxies
