@@ -8,6 +8,7 @@
 #include "platform/animation/WaypointPath.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Xml.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Instantiate.h"
 #include "support/Driver.h"
 
@@ -278,6 +279,33 @@ TEST_F(Animation, AStretchedPathMovesItsWaypointsAndCurve) {
     EXPECT_THAT(path.waypoints().back()->position(), IsAt(1, 0, 20));
     EXPECT_THAT(path.curve(), testing::Contains(IsAt(2, 0, 10)));
     EXPECT_THAT(path.curve().back(), IsAt(0, 0, 20));
+}
+
+TEST_F(Animation, TheBrainBlendsToACloseUpAndBackWhileTimeStandsStill) {
+    Node& view = build("<node><Camera/><CameraBrain/></node>");
+    build(R"(<node pos="0 2 0"><VirtualCamera fov="60"/></node>)");
+    Node& closeUp = build(R"(<node active="false"><VirtualCamera fov="40"/></node>)");
+    Node& monster = build(R"(<node pos="0 0 12" rot="0 180 0"/>)");
+    auto& close = closeUp.component<VirtualCamera>();
+    close.follow = close.lookAt = monster;
+    close.followOffset = {0, 2, 2};
+    close.aimOffset = {2, 2, 0};
+    clocks().setTimeScale(0);
+    driver.step();
+
+    auto& brain = view.component<CameraBrain>();
+    brain.defaultBlend = {BlendStyle::Linear, 1};
+    closeUp.setActive(true);
+    driver.step(30);
+    EXPECT_THAT(view.position(), IsAt(0, 2, 5));
+    EXPECT_NEAR(view.component<Camera>().fieldOfView, 50, 0.1f);
+    driver.step(40);
+    EXPECT_THAT(view.forward(), IsAt(-0.707f, 0, 0.707f));
+
+    brain.defaultBlend = {BlendStyle::Cut, 1};
+    closeUp.setActive(false);
+    driver.step();
+    EXPECT_THAT(view.position(), IsAt(0, 2, 0));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Playground.h"
@@ -9,6 +10,7 @@ namespace {
 constexpr float kBlast = 10040;
 constexpr float kSpring = 15000;
 constexpr float kTumble = 700;
+constexpr int kWalk = 3;
 
 class Ragdolls : public Playground {
 protected:
@@ -16,9 +18,10 @@ protected:
 
     void spawn() {
         if (zombie) zombie->destroyNow();
-        zombie = spawnTemplate("Physics/Dummy.prefab");
+        zombie = spawnTemplate("Actor/Prefabs/Monster/0/A_P_Monster_0_Root.prefab");
         ragdoll = zombie->findComponentInChildren<Ragdoll>();
         ragdoll->setMode(RagdollMode::Active);
+        zombie->child("Body").component<Animator>().setInt("State", kWalk);
         run(0.3f, Clocks::kFixedDelta);
     }
 
@@ -37,6 +40,7 @@ protected:
 
 TEST_F(Ragdolls, ABulletOfAnySpeedHitsAForearmAndReportsIt) {
     Collider& forearm = muscle("L Forearm").node().component<Collider>();
+    zombie->child("Body").component<Animator>().speed = 0;
     ragdoll->setMode(RagdollMode::Kinematic);
     run(kFrame);
     for (int shot = 0; shot < 300; ++shot) {
@@ -57,7 +61,8 @@ TEST_F(Ragdolls, ABulletOfAnySpeedHitsAForearmAndReportsIt) {
     }
 }
 
-TEST_F(Ragdolls, AHitMakesItFlinchAndRecover) {
+TEST_F(Ragdolls, AHitMakesItFlinchAndRecoverEvenWithoutAnimation) {
+    zombie->child("Body").component<Animator>().setEnabled(false);
     run(kFrame);
     const Vec3 head = bone("Head");
     fire(head + Vec3(0, 0.3f, 3), -kForward * 100.0f).addComponent<Recorder>().onContact = [](const Collision& hit) {
@@ -98,10 +103,17 @@ TEST_F(Ragdolls, GetsUpWhereAndHowItLiesWithoutAJump) {
     for (const auto& [direction, state] : {std::pair{kForward, 25}, {-kForward, 26}}) {
         spawn();
         std::vector<int> asked;
-        const auto play = [&](int number) { asked.push_back(number); };
+        Animator& animator = zombie->child("Body").component<Animator>();
+        const auto play = [&](int number) {
+            asked.push_back(number);
+            animator.setInt("State", number);
+        };
         for (auto* events : {&ragdoll->balance()->onGetUpProne, &ragdoll->balance()->onGetUpSupine}) {
             events->front().useSelfAnimatorAction = {forever, play};
         }
+        // Struck in mid-stride it may roll over as it lands.
+        animator.play("Idle");
+        run(0.2f);
         knock(direction * kTumble * 3.0f, "Spine1");
         for (int frame = 0; frame < 180 && asked.empty(); ++frame) run(kFrame);
         ASSERT_THAT(asked, testing::ElementsAre(state));
@@ -160,6 +172,7 @@ TEST_F(Ragdolls, ACorpseKeepsItsPoseUntilItIsUsedAgain) {
     run(2);
     EXPECT_GT(bone("Head").y, 1);
     ragdoll->mappingWeight = 1;
+    zombie->child("Body").component<Animator>().setEnabled(false);
     ragdoll->setMode(RagdollMode::Disabled);
     run(0.5f);
     EXPECT_LT(bone("Head").y, 0.6f);
