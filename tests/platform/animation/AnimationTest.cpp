@@ -215,6 +215,16 @@ TEST_F(Animation, AnEchoIsAMirrorImageLaterInTheLoop) {
     EXPECT_THAT(Vec3(motion->channels[0].sample(0.5f)), IsAt(-1, 2, 0));
 }
 
+// A monster that is asked for a state it lacks would wait for that state's end for ever.
+TEST_F(Animation, TheZombieHasEveryStateButThePlayersOwn) {
+    animator.setController(assets().get<AnimatorController>("Actor/Prefabs/Monster/0/A_C_Monster_0.controller"));
+    std::vector<std::string> missing;
+    for (const std::string& state : animator.parameters().front().selects) {
+        if (!animator.play(state)) missing.push_back(state);
+    }
+    EXPECT_THAT(missing, ElementsAre("Reload", "Change"));
+}
+
 TEST_F(Animation, MistakesAreRefusedByName) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(<state name="Fly"/>)", "unknown clip \"Fly\""},
