@@ -40,6 +40,7 @@ void addTriangles(Geometry& sheet) {
 REGISTER_COMPONENT(Water);
 
 void Water::configure(const Element& element) {
+    if (element.has("reflects")) reflectionLayers = Layers::maskOfNames(element.text("reflects"));
     const Vec2 half = element.vec2("size") / 2.0f;
     const float narrowest = std::min(half.x, half.y);
     const float rounding = std::min(element.number("round", 0), narrowest);

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 constexpr float kCellSize = 6;
-constexpr float kSmallestVisibleRadius = 0.8f;  // pixels
+constexpr float kSmallestVisibleRadius = 1.5f;  // pixels
 
 struct Box {
     Vec3 low{std::numeric_limits<float>::max()};

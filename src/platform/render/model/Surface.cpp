@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
-constexpr float kOutlineError = 0.55f;  // pixels by which a polygon may miss the circle it stands for
+constexpr float kOutlineError = 1.5f;  // pixels by which a polygon may miss the circle it stands for
 constexpr int kFewestSides = 4;
 constexpr int kMostSides = 40;
 constexpr int kSidesPerRib = 4;
