@@ -1,0 +1,55 @@
+#include "fight/run/FightManager.h"
+
+#include "meta/DataManager.h"
+
+namespace GameWorld::GameScripts::Manager {
+
+void FightManager::setCurMaxWave(int maxWave) {
+    _CurMaxWave = maxWave;
+    if (DataManager::fight) DataManager::fight->CurMaxWave = maxWave;
+}
+
+int FightManager::GetGid() {
+    if (++GID == std::numeric_limits<int>::max()) GID = 0;
+    return GID;
+}
+
+bool FightManager::EnterChapter(int, int, int) {
+    NOT_BUILT();
+    return false;
+}
+
+float FightManager::Timerate() {
+    NOT_BUILT();
+    return 1;
+}
+
+void FightManager::InitFightMap() {
+    NOT_BUILT();
+}
+
+void FightManager::LoadingComplete() {
+    NOT_BUILT();
+}
+
+void FightManager::exit() {
+    NOT_BUILT();
+}
+
+void FightManager::WaveNode(int) {
+    NOT_BUILT();
+}
+
+void FightManager::changeWeaponTalent() {
+    NOT_BUILT();
+}
+
+void FightManager::OnApplicationPause(bool) {
+    NOT_BUILT();
+}
+
+void FightManager::OnApplicationPause1(bool) {
+    NOT_BUILT();
+}
+
+}  // namespace GameWorld::GameScripts::Manager

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Game.h"
+#include "data/config/ChapterCfg.h"
+#include "platform/core/Event.h"
+
+namespace GameWorld::GameScripts::Manager {
+
+/// The fight run. There is never more than one.
+class FightManager {
+public:
+    // The stage.
+
+    static inline int CurChapter = 0;
+    static inline int CurLevel = 0;
+    static inline CfgRef<ChapterCfg::C_c_cfg_list> LevelCfg;
+    static int CurMaxWave() { return _CurMaxWave; }
+    /// Also notes it in the resume record.
+    static void setCurMaxWave(int maxWave);
+
+    // Coming and going.
+
+    /// `scene_id` is the chapter. Answers whether the stage was set up.
+    static bool EnterChapter(int scene_id, int level, int maxwave);
+    static void InitFightMap();
+    static void LoadingComplete();
+    static void exit();
+    /// Reports a milestone of the stage.
+    static void WaveNode(int type);
+    static void changeWeaponTalent();
+
+    // Pausing.
+
+    /// Every loaded object hears (timepause, otherpause) here.
+    static inline Event<bool, bool> PauseCallBack;
+    /// The rate of timers and movement in the fight.
+    static float Timerate();
+    static void OnApplicationPause(bool pause);
+    /// Lets a paused fight go on by itself.
+    static void OnApplicationPause1(bool pause);
+
+    // Objects.
+
+    static int GetGid();
+
+private:
+    static inline int _CurMaxWave = 0;
+    static inline int GID = 0;
+};
+
+}  // namespace GameWorld::GameScripts::Manager

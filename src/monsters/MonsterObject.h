@@ -1,0 +1,16 @@
+#pragma once
+
+#include "fight/actors/FightObject.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+class MonsterObject : public FightObject {
+public:
+    /// Whether chained lightning may leap to it.
+    bool CanLightning() const;
+
+    /// Its kind of behaviour.
+    int aiType = 0;
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects
