@@ -33,8 +33,6 @@ private:
     void onAfterCameraDraws() override;
     void onDestroyed() override;
 
-    void onAppPreparing();
-    void onAppInitializing();
     void prepare();
     Ref<RenderTexture> wantedTarget() const;
 

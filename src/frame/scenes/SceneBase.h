@@ -37,7 +37,8 @@ public:
 
     void AddSceneObject(Ref<BaseObject> obj);
     void RemoveObject(int gid);
-    /// Marks every object, the waiting ones and, despite the name, the player too.
+    /// The next `Update` releases everything: the waiting objects, those that it brings itself and, despite the name,
+    /// the player.
     void DeleteAllObjExceptMainPlayer();
 
     /// Finds a waiting object too.
@@ -99,6 +100,7 @@ private:
     std::unordered_map<int, Ref<BaseObject>> m_InstanceaObject;  ///< by the instance id of the shell
     std::vector<Ref<BaseObject>> m_AddList;
     std::vector<Ref<BaseObject>> m_RemoveList;
+    bool isEmptying_ = false;
     bool isFlying_ = false;
     bool isUnloaded_ = false;
     bool isLoadingMap_ = false;

@@ -42,7 +42,6 @@ private:
     void onCreated() override;
     void onDestroyed() override;
 
-    void onAppPreparing();
     void onAppInitializing();
 
     Handle<Scene> scene;

@@ -44,17 +44,27 @@ public:
         node.setTag(original.tag());
         node.setLayer(original.layer());
         node.setActive(original.isActive());
-        for (const auto& source : original.components_) {
-            Component& component = node.attachComponent(source->make_);
-            component.description_ = source->description_;
-            component.isEnabled_ = source->isEnabled_;
-            components_.push_back({component, source.get()});
-        }
+        for (const auto& source : original.components_) addCopy(*source, node);
         // The copy may lie somewhere below the original, and must not be copied in turn.
         for (const Handle<Node>& child : children) {
             if (child != unfinished_.front()) copy(*child, node);
         }
         return node;
+    }
+
+    Component& addCopy(const Component& original, Node& node) {
+        Component& component = node.attachComponent(original.make_);
+        component.description_ = original.description_;
+        component.isEnabled_ = original.isEnabled_;
+        components_.push_back({component, original});
+        return component;
+    }
+
+    static void overwrite(Component& component, const Component& original) {
+        component.description_ = original.description_;
+        if (component.description_) component.configure(*component.description_);
+        component.copyFrom(original);
+        component.setEnabled(original.isEnabled_);
     }
 
     void finish() {
@@ -71,7 +81,7 @@ public:
 private:
     struct NewComponent {
         Handle<Component> component;
-        Handle<Component> original;
+        Handle<const Component> original;
     };
 
     static int layerOf(const Element& description) {
@@ -126,6 +136,19 @@ Node& clone(Node& original, Handle<Node> parent) {
     Node& node = instantiation.copy(original, parent);
     instantiation.finish();
     return node;
+}
+
+Component& copyComponent(const Component& original, Node& target) {
+    for (const Handle<Component> held : target.components<Component>()) {
+        Component& component = *held;
+        if (typeid(component) != typeid(original)) continue;
+        Instantiation::overwrite(component, original);
+        return component;
+    }
+    Instantiation instantiation;
+    Component& component = instantiation.addCopy(original, target);
+    instantiation.finish();
+    return component;
 }
 
 }  // namespace platform

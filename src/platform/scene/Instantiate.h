@@ -23,4 +23,7 @@ Scene& instantiateScene(std::string name, const SharedElement& description);
 /// Copies a tree as it is now. Each component is made anew and configured as the original was.
 Node& clone(Node& original, Handle<Node> parent = nullptr);
 
+/// Gives `target` a component like `original`. One of that very class that it already has takes over the settings.
+Component& copyComponent(const Component& original, Node& target);
+
 }  // namespace platform

@@ -23,13 +23,20 @@ Scene& Scenes::create(std::string name) {
 void Scenes::unload(Scene& scene) {
     const auto place = std::ranges::find(scenes_, &scene, &std::unique_ptr<Scene>::get);
     if (place == scenes_.end()) return;
+    const bool wasActive = active_.get() == &scene;
     deadScenes_.push_back(std::move(*place));
     scenes_.erase(place);
     scene.retire();
     for (const Handle<Node>& root : scene.roots()) {
         if (root) root->destroyNow();
     }
+    if (wasActive && !scenes_.empty()) activeChanged.raise(scene.name(), active().name());
     unloaded.raise(scene.name());
+}
+
+void Scenes::setActive(Scene& scene) {
+    const Handle<Scene> last = std::exchange(active_, scene);
+    if (last && last != active_) activeChanged.raise(last->name(), scene.name());
 }
 
 Scene& Scenes::active() {

@@ -26,6 +26,8 @@ public:
     /// Raised when the nodes of a scene from content are there, and after a scene has gone (with its name).
     Event<Scene&> loaded;
     Event<const std::string&> unloaded;
+    /// Raised with the names of the last active scene and of the new one.
+    Event<const std::string&, const std::string&> activeChanged;
 
     /// Adds an empty scene. The first one becomes the active one.
     Scene& create(std::string name);
@@ -34,7 +36,7 @@ public:
 
     /// Where new top-level nodes go. An empty scene is made when there is none.
     Scene& active();
-    void setActive(Scene& scene) { active_ = scene; }
+    void setActive(Scene& scene);
 
     Handle<Scene> find(std::string_view name) const;
     std::vector<Handle<Scene>> all() const;

@@ -1,0 +1,31 @@
+#include "frame/helpers/ReflectHelper.h"
+
+#include <map>
+
+#include "platform/core/Lasting.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Text.h"
+
+namespace LauncherManager::Helpers {
+namespace {
+
+auto& typeMap() {
+    return lasting<std::map<std::string, ReflectHelper::TypeData>>();
+}
+
+}  // namespace
+
+void ReflectHelper::add(const std::string& qualifiedName, TypeData type) {
+    typeMap().emplace(replaceAll(qualifiedName, "::", "."), type);
+}
+
+const ReflectHelper::TypeData* ReflectHelper::GetType(std::string_view className) {
+    return findValue(typeMap(), std::string(className));
+}
+
+Ref<Shared> ReflectHelper::Instance(std::string_view className) {
+    const TypeData* type = GetType(className);
+    return type && type->makeObject ? type->makeObject() : nullptr;
+}
+
+}  // namespace LauncherManager::Helpers
