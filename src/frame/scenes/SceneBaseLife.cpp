@@ -24,7 +24,6 @@ namespace {
 constexpr int kMapProgressNode = 7;
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kRotorFadeSeconds = 1.2f;
-constexpr int kStopWithFade = 1;
 constexpr int kFirstChapter = 1;
 constexpr int kFirstStage = 1;
 /// In these stages of the first chapter it is always a talk that starts the fight.
@@ -57,7 +56,7 @@ void showFightScreens() {
 
 void fadeRotor() {
     const int rotor = GlobalFunction::Helicopter_Fly5;
-    if (rotor > 0) NewSoundManager::stop(rotor, kStopWithFade, kRotorFadeSeconds);
+    if (rotor > 0) NewSoundManager::Instance().stop(rotor, StopMode::Fade, kRotorFadeSeconds);
 }
 
 void endIntro() {
@@ -153,7 +152,7 @@ void SceneBase::startFly(int talk) {
         return;
     }
     isFlying_ = true;
-    GlobalFunction::Helicopter_Fly5 = NewSoundManager::playSound("Helicopter_Fly5", true, 1, 1);
+    GlobalFunction::Helicopter_Fly5 = NewSoundManager::Instance().playSound("Helicopter_Fly5", 1, true);
     root->fly_start_out->play();
     timers().add(kFlightSeconds, 1, {this, &SceneBase::onFlightOver}, {.param = talk});
 }
