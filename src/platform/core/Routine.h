@@ -54,6 +54,9 @@ private:
 };
 
 struct Routine::promise_type {
+    // Not an aggregate, or the compiler would fill its members with the arguments of the coroutine.
+    promise_type() = default;
+
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
