@@ -114,7 +114,7 @@ void SceneBase::admitWaiting() {
 
 void SceneBase::updateLive() {
     // A copy, since an object may end the fight, which empties the scene on the spot.
-    for (const auto& entry : std::vector(m_ObjList.begin(), m_ObjList.end())) {
+    for (const auto& entry : Registry::values_container_type(m_ObjList.values_container())) {
         BaseObject& object = *entry.second;
         if (object.isInitized && !object.isDisposed) guarded([&] { object.onUpdate(); });
     }
