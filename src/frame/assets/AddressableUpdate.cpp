@@ -1,0 +1,59 @@
+#include "frame/assets/AddressableUpdate.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/assets/ContentUpdate.h"
+#include "platform/core/Clocks.h"
+
+namespace GameWorld {
+
+REGISTER_COMPONENT(AddressableUpdate);
+
+void AddressableUpdate::StartCheckUpdate() {
+    routines().start(this, checkUpdate());
+}
+
+void AddressableUpdate::StartDownLoad() {
+    if (needUpdate) routines().start(this, download());
+}
+
+void AddressableUpdate::onUpdate() {
+    if (!checkingUpdate) return;
+    checkUpdateTime_ += clocks().delta();
+    if (checkUpdateTime_ <= CHECKTIMEMAX) return;
+    checkingUpdate = false;
+    routines().stopAll(this);
+    Log::info("Connect Timed Out");
+}
+
+Routine AddressableUpdate::checkUpdate() {
+    checkingUpdate = true;
+    const Ref<AssetRequest> initialization = assets().initialize();
+    co_yield initialization->untilDone();
+
+    const int64_t start = clocks().utcMilliseconds();
+    const Ref<CatalogCheck> check = checkForCatalogUpdates();
+    checkingUpdate = false;
+    Log::info("检测时长 {}ms", (clocks().utcMilliseconds() - start) % 1000);
+    co_yield check->untilDone();
+
+    if (check->succeeded() && !check->changedCatalogs.empty()) {
+        needUpdate = true;
+        needUpdateCatalogs_ = check->changedCatalogs;
+    }
+    if (needUpdate) {
+        StartDownLoad();
+    } else {
+        Skip();
+    }
+}
+
+Routine AddressableUpdate::download() {
+    isUpdating = true;
+    updateHandle_ = updateCatalogs(needUpdateCatalogs_);
+    co_yield updateHandle_->untilDone();
+    isUpdating = false;
+    updateHandle_ = nullptr;
+    Skip();
+}
+
+}  // namespace GameWorld
