@@ -103,7 +103,7 @@ void AddressSceneTask::OnCompleted(const AssetRequest& request) {
         }
         AddressableMgr::state().m_scenelist[resAddress] = request.scene;
         Log::info("AsyncOperationStatus.Succeeded ============================ ");
-        SceneManager::addScene(resAddress, *request.scene);
+        SceneManager::addScene(resAddress, request.scene);
         CallBack2(m_data);
     });
     finish();

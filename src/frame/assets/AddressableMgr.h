@@ -56,7 +56,7 @@ private:
         std::map<int, Ref<AddressBaseTask>> m_tasklist;
         int dicIdx = 0;  ///< The next key of the task list.
         std::deque<WaitItem> m_waitlist;
-        std::map<std::string, Handle<Scene>> m_scenelist;
+        std::map<std::string, Handle<platform::Scene>> m_scenelist;
     };
 
     static State& state();

@@ -7,8 +7,9 @@ namespace GameWorld {
 bool AssetBundleOffsetProvider::Initialize(const std::string& id, const std::string& data) {
     if (!BundleProvider::Initialize(id, data)) return false;
     if (data.empty()) return true;
-    const std::string type = TYPEOF;
-    if (!type.empty()) DataStreamProcessor = type;
+    const JsonObject reference = JsonObject::Deserialise(data);
+    const JsonObject* type = reference.Item("type");
+    if (type && !type->ToString().empty()) DataStreamProcessor = type->ToString();
     return true;
 }
 

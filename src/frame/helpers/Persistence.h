@@ -7,7 +7,7 @@ namespace LauncherManager::Helpers {
 
 /// Moves a node to the first scene, which is never unloaded.
 inline Node& keepAcrossScenes(Node& node) {
-    Scene& first = *scenes().all().front();
+    platform::Scene& first = *scenes().all().front();
     if (&node.scene() != &first) node.moveToScene(first);
     return node;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Lasting.h"
+#include "platform/core/LogSwitch.h"
 
 namespace platform::Log {
 namespace {
@@ -13,6 +14,7 @@ struct State {
     std::recursive_mutex lock;  // A listener may log.
     std::vector<Listener*> listeners;
     Echo echo = Echo::Failures;
+    bool isEnabled = true;
 };
 
 const char* labelOf(LogKind kind) {
@@ -31,6 +33,7 @@ const char* labelOf(LogKind kind) {
 void write(const LogEntry& entry) {
     State& state = lasting<State>();
     const std::scoped_lock held(state.lock);
+    if (!state.isEnabled && !entry.isFailure) return;
     if (state.echo == Echo::Everything || (state.echo == Echo::Failures && entry.isFailure)) {
         std::fprintf(stderr, "%s: %s\n", labelOf(entry.kind), entry.message.c_str());
     }
@@ -41,6 +44,12 @@ void setEcho(Echo echo) {
     State& state = lasting<State>();
     const std::scoped_lock held(state.lock);
     state.echo = echo;
+}
+
+void setEnabled(bool enabled) {
+    State& state = lasting<State>();
+    const std::scoped_lock held(state.lock);
+    state.isEnabled = enabled;
 }
 
 Listener::Listener(std::function<void(const LogEntry&)> hear) : hear_(std::move(hear)) {

@@ -1,0 +1,23 @@
+#include "frame/debug/CameraController.h"
+
+#include "platform/host/Input.h"
+#include "platform/scene/Node.h"
+
+namespace GameWorld {
+
+REGISTER_COMPONENT(CameraController);
+
+void CameraController::configure(const Element& element) {
+    sensitivityX = element.number("sensitivityX", sensitivityX);
+    sensitivityY = element.number("sensitivityY", sensitivityY);
+}
+
+void CameraController::onUpdate() {
+    if (input().touches().empty()) return;
+    const Vec2 movement = input().pointerDelta();
+    targetAngles.x -= movement.y * sensitivityY;
+    targetAngles.y += movement.x * sensitivityX;
+    node().setLocalEulerAngles(targetAngles);
+}
+
+}  // namespace GameWorld

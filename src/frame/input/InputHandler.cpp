@@ -1,0 +1,71 @@
+#include "frame/input/InputHandler.h"
+
+#include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
+#include "frame/helpers/LayerHelper.h"
+#include "frame/scenes/CameraManager.h"
+#include "meta/ChapterManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Root.h"
+
+namespace GameWorld::IOManager {
+namespace {
+
+constexpr float kReach = 200;
+
+RaycastHit hitUnder(const InputData& record, const Camera& camera) {
+    const LayerMask moveableMask = LayerHelper::Item | LayerHelper::UIModel;
+    return raycast(camera.screenPointToRay(Vec2(record.Current)), kReach, moveableMask);
+}
+
+/// Empty when there is no fight camera, or the touch belongs to the UI.
+Handle<Camera> touchedFightCamera() {
+    return ui::root().isTouchOnUi() ? nullptr : CameraManager::MainCamera();
+}
+
+/// Empty when there is no map, or the touch is on something above it.
+Handle<Camera> touchedMapCamera() {
+    return ChapterManager::_camera && ChapterManager::isTouchScene() ? ChapterManager::_camera : nullptr;
+}
+
+}  // namespace
+
+void InputHandler::Initialize() {
+    if (std::exchange(ms_Initialized, true)) return;
+    InputManager::Down.add(&InputHandler::onDown);
+    InputManager::Up.add(&InputHandler::onUp);
+}
+
+void InputHandler::Shutdown() {
+    ms_Initialized = false;
+    InputManager::Destory();
+}
+
+void InputHandler::onDown(const InputManager::Records& records) {
+    const bool isFighting = FightManager::isFighting;
+    const Handle<Camera> camera = isFighting ? touchedFightCamera() : touchedMapCamera();
+    if (!camera) return;
+    m_downId = 0;
+    for (const InputData& record : records) {
+        const RaycastHit hit = hitUnder(record, *camera);
+        if (!hit) continue;
+        if (isFighting) {
+            GunManager::Instance().CallAircraft();
+            FightManager::click(hit);
+        } else {
+            m_downId = hit.node->instanceId();
+        }
+    }
+}
+
+void InputHandler::onUp(const InputManager::Records& records) {
+    const Handle<Camera> camera = touchedMapCamera();
+    if (!camera) return;
+    for (const InputData& record : records) {
+        const RaycastHit hit = hitUnder(record, *camera);
+        if (hit && hit.node->instanceId() == m_downId) ChapterManager::clickItem(m_downId);
+    }
+}
+
+}  // namespace GameWorld::IOManager
