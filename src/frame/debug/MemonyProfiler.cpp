@@ -2,13 +2,13 @@
 
 #include "fight/run/FightManager.h"
 #include "frame/app/GameApp.h"
-#include "frame/debug/DebugManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Text.h"
 #include "platform/host/Screen.h"
 #include "platform/render/canvas/Overlay.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
+#include "screens/lobby/DebugManager.h"
 
 namespace GameWorld {
 namespace {

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frame/assets/AddressableMgr.h"
+#include "frame/assets/AssetBundleOffsetProvider.h"
+#include "frame/assets/SyncAddressables.h"
+#include "frame/assets/SyncBundleProvider.h"
+#include "frame/assets/UIManager.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Edition.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Digest.h"
+#include "platform/ui/Package.h"
+#include "support/Driver.h"
+#include "support/Failures.h"
+#include "support/HttpServer.h"
+
+namespace GameWorld {
+namespace {
+
+using support::Driver;
+using testing::ElementsAre;
+
+constexpr const char* kSpark = "Effect/Test/Spark.prefab";
+constexpr const char* kTable = "GameCfg/ShopCfg.json";
+
+class AssetLoading : public testing::Test {
+protected:
+    AssetLoading() { driver.stepUntil(&SyncAddressables::Ready); }
+
+    Value load(const std::string& address) {
+        Value loaded = "no answer";
+        AssetProxy::Load(address, {}, {forever, [&](const Value& object, const Value&) { loaded = object; }});
+        settle();
+        return loaded;
+    }
+
+    void settle() {
+        EXPECT_TRUE(driver.stepUntil([] { return AddressableMgr::tasksInFlight() == 0; }));
+    }
+
+    Ref<BundleRequest> ask(BundleProvider& provider, BundleLocation location) {
+        const auto request = makeRef<BundleRequest>(std::move(location));
+        provider.Provide(request);
+        EXPECT_TRUE(driver.stepUntil([&] { return request->isDone(); }));
+        return request;
+    }
+
+    Driver driver{{.scene = support::kEmptyScene}};
+};
+
+TEST_F(AssetLoading, TemplatesComeAliveAndEverythingGoesBack) {
+    const Handle<Node> spark = load(kSpark).handle<Node>();
+    const Ref<Document> table = load(kTable).ref<Document>();
+    const Handle<Node> handmade = Node::create("Handmade");
+    ASSERT_TRUE(spark && table);
+    EXPECT_EQ(assets().loadCount(kTable), 1);
+
+    for (const Value& object : {Value(spark), Value(table), Value(handmade), Value()}) AssetProxy::Destroy(object);
+    driver.step();
+    EXPECT_FALSE(spark || handmade);
+    EXPECT_EQ(assets().loadCount(kSpark) + assets().loadCount(kTable), 0);
+
+    const support::ExpectFailure missing("Nothing");
+    EXPECT_TRUE(load("Nothing.prefab").isNone());
+    EXPECT_TRUE(load("Nothing.json").isNone());
+}
+
+TEST_F(AssetLoading, TheEleventhLoadWaitsAndLaterOnesQueueBehindIt) {
+    std::vector<int> order;
+    LoadCallback note;
+    note = {forever, [&](const Value&, const Value& number) {
+                order.push_back(number.toInt());
+                if (number.toInt() == 1) AssetProxy::Load(kSpark, 12, note);
+            }};
+    for (int number = 1; number <= 11; ++number) AssetProxy::Load(kSpark, number, note);
+    EXPECT_EQ(AddressableMgr::tasksInFlight(), 10);
+    EXPECT_EQ(AddressableMgr::tasksWaiting(), 1);
+    settle();
+    EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+}
+
+TEST_F(AssetLoading, ADeadOrThrowingCallerLeavesNothingBehind) {
+    Node& caller = Node::create("Caller");
+    AssetProxy::Load(kSpark, {}, {caller, [] {}});
+    caller.destroyNow();
+    const support::ExpectFailure thrown("Oops");
+    AssetProxy::Load(kTable, {}, {forever, [] { fail("Oops"); }});
+    settle();
+    EXPECT_EQ(assets().loadCount(kSpark), 0);
+}
+
+TEST_F(AssetLoading, ScenesReportSuccessAndFailure) {
+    std::vector<std::string> heard;
+    const DataCallback done{forever, [&](const Value& data) { heard.push_back(data.as<std::string>()); }};
+    const DataCallback failed{forever, [&](const Value& data) { heard.push_back("no " + data.as<std::string>()); }};
+    const support::ExpectFailure missing("Nowhere");
+    AssetProxy::LoadScene("Shed", "load", done, failed);
+    AssetProxy::LoadScene("Nowhere", "load", done, failed);
+    settle();
+    EXPECT_TRUE(scenes().find("Shed"));
+    AssetProxy::UnloadScene("Nowhere", "unload", done, failed);
+    AssetProxy::UnloadScene("Shed", "unload", done, failed);
+    driver.step();
+    EXPECT_FALSE(scenes().find("Shed"));
+    EXPECT_THAT(heard, ElementsAre("load", "no load", "no unload", "unload"));
+}
+
+TEST_F(AssetLoading, OnlyOpenOrSynchronousBundlesAnswerWithinTheCall) {
+    EXPECT_TRUE(AssetProxy::LoadConfig(kTable));
+    EXPECT_FALSE(SyncAddressables::LoadAsset(kSpark));
+    driver.step(2);
+    EXPECT_TRUE(SyncAddressables::LoadAsset(kSpark));
+}
+
+TEST_F(AssetLoading, OnlyTheOffsetProviderSkipsThePrefix) {
+    const std::string file = assets().folder() / "effects.bundle";
+    AssetBundleOffsetProvider offset;
+    SyncBundleProvider sync;
+    EXPECT_TRUE(ask(offset, {.id = file})->succeeded());
+    EXPECT_FALSE(ask(sync, {.id = file})->succeeded());
+    EXPECT_EQ(ask(offset, {.id = "gone"})->error(), "Invalid path in AssetBundleProvider: 'gone'.");
+
+    ASSERT_TRUE(offset.Initialize("offset", R"({"type": "Unscrambler"})"));
+    EXPECT_FALSE(ask(offset, {.id = file})->succeeded());
+}
+
+TEST_F(AssetLoading, ADownloadedBundleServesOneMoreRequest) {
+    support::HttpServer server;
+    server.serveFolder(assets().folder());
+    const Catalog::Entry& tables = *std::ranges::find(assets().edition().catalog.bundles, "tables", &Catalog::Entry::name);
+    SyncBundleProvider sync;
+    for (const size_t downloads : {1, 1, 2}) {
+        EXPECT_TRUE(ask(sync, {server.url("/" + tables.fileName()), tables.options})->succeeded());
+        EXPECT_EQ(server.requests().size(), downloads);
+    }
+    EXPECT_FALSE(ask(sync, {server.url("/gone.bundle"), tables.options})->succeeded());
+}
+
+TEST_F(AssetLoading, APackageCallsBackInOrderOnceAllThatItNeedsIsThere) {
+    std::vector<int> order;
+    const DataCallback note{forever, [&](const Value& number) {
+                                EXPECT_TRUE(ui::findPackage("UIAudios"));
+                                order.push_back(number.toInt());
+                            }};
+    UIManager::LoadUI("TestOuter", note, 1);
+    UIManager::LoadUI("TestOuter", note, 2);
+    // This one finds its dependency added, but not yet what that depends on.
+    ASSERT_TRUE(driver.stepUntil([] { return ui::findPackage("TestMiddle") != nullptr; }));
+    UIManager::LoadUI("TestOther", note, 3);
+    settle();
+    UIManager::LoadUI("TestOuter", note, 4);
+    EXPECT_THAT(order, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(assets().loadCount(ui::packageAddress("TestOuter")), 1);
+
+    const support::ExpectFailure missing("Absent");
+    UIManager::LoadUI("Absent", note, 5);
+    settle();
+    EXPECT_EQ(order.back(), 5);
+}
+
+/// A content server whose catalog has one more bundle than ours.
+class CatalogUpdate : public testing::Test {
+protected:
+    CatalogUpdate() {
+        const Bytes bundle = Bundle::encode({{"news.txt", {.bytes = bytesOf("Ripe!")}}});
+        Catalog catalog = Catalog::decode(Files::read(assets().folder() / Catalog::kFileName).value());
+        catalog.bundles.push_back({.name = "news",
+                                   .provider = "SyncBundleProvider",
+                                   .options = {sha256Hex(textOf(bundle)), Bundle::fromBytes(bundle)->crc(), countOf(bundle)},
+                                   .addresses = {"news.txt"}});
+        const std::string encoded(textOf(catalog.encode()));
+        server.answer("/catalog.hash", sha256Hex(encoded));
+        server.answer("/catalog.bin", encoded);
+        server.answer("/news.bundle", std::string(textOf(bundle)));
+    }
+
+    /// Starts the real game, and answers whether the news arrives.
+    static bool updatesFrom(const std::string& url) {
+        Driver driver({.settings = R"({"content": {"url": ")" + url + "\"}}"});
+        const bool isUpdated = driver.stepUntil([] { return assets().contains("news.txt"); }, 2);
+        EXPECT_TRUE(AssetProxy::LoadConfig(kTable));
+        return isUpdated;
+    }
+
+    support::HttpServer server;
+};
+
+TEST_F(CatalogUpdate, ANewerCatalogIsFetchedAndUsed) {
+    ASSERT_TRUE(updatesFrom(server.url()));
+    EXPECT_EQ(AssetProxy::LoadConfig("news.txt"), "Ripe!");
+}
+
+TEST_F(CatalogUpdate, ADeadServerChangesNothing) {
+    EXPECT_FALSE(updatesFrom(support::HttpServer::refusingUrl()));
+}
+
+TEST_F(CatalogUpdate, ASlowServerHoldsNothingUp) {
+    server.hang();
+    EXPECT_FALSE(updatesFrom(server.url()));
+}
+
+TEST_F(CatalogUpdate, ALyingServerChangesNothing) {
+    server.answer("/news.bundle", "Rotten!");
+    EXPECT_FALSE(updatesFrom(server.url()));
+    EXPECT_EQ(server.requests().back().path, "/news.bundle");
+}
+
+}  // namespace
+}  // namespace GameWorld
