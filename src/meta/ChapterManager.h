@@ -88,6 +88,11 @@ public:
     /// The map's object for stage `idx` + 1, if there is one.
     static Handle<Node> GetLevelObj(int idx);
 
+    /// Whether the finger is on the open map, and not on something above it.
+    static bool isTouchScene();
+    /// A tap on the map's node with this instance id.
+    static void clickItem(int instanceId);
+
     static inline Handle<Camera> _camera;
 
 private:

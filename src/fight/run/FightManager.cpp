@@ -1,12 +1,21 @@
 #include "fight/run/FightManager.h"
 
 #include "meta/DataManager.h"
+#include "platform/core/Preferences.h"
 
 namespace GameWorld::GameScripts::Manager {
 
 void FightManager::setCurMaxWave(int maxWave) {
     _CurMaxWave = maxWave;
     if (DataManager::fight) DataManager::fight->CurMaxWave = maxWave;
+}
+
+bool FightManager::isShock() {
+    return preferences().getInt("fight_shock", 1) == 1;
+}
+
+void FightManager::click(const RaycastHit&) {
+    NOT_BUILT();
 }
 
 int FightManager::GetGid() {

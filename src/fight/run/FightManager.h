@@ -4,11 +4,18 @@
 #include "data/config/ChapterCfg.h"
 #include "platform/core/Event.h"
 
+namespace platform {
+struct RaycastHit;
+}
+
 namespace GameWorld::GameScripts::Manager {
 
 /// The fight run. There is never more than one.
 class FightManager {
 public:
+    /// See `Quality`; 0 until start-up decides.
+    static inline int qua_type = 0;
+
     // The stage.
 
     static inline int CurChapter = 0;
@@ -20,6 +27,8 @@ public:
 
     // Coming and going.
 
+    /// A stage is set up and running.
+    static inline bool isFighting = false;
     /// `scene_id` is the chapter. Answers whether the stage was set up.
     static bool EnterChapter(int scene_id, int level, int maxwave);
     static void InitFightMap();
@@ -42,9 +51,19 @@ public:
     // Objects.
 
     static int GetGid();
+    /// The living monsters that count toward the wave.
+    static int CurMonsterNum() { return _CurMonsterNum; }
+
+    // Touch.
+
+    /// A touch-down has hit something in the world.
+    static void click(const RaycastHit& hit);
+    /// The player's vibration switch.
+    static bool isShock();
 
 private:
     static inline int _CurMaxWave = 0;
+    static inline int _CurMonsterNum = 0;
     static inline int GID = 0;
 };
 

@@ -12,8 +12,8 @@ namespace {
 constexpr int kMostUncrowdedMonsters = 6;
 
 void setFarClip(float distance) {
-    CloseUpManager::Camera1Virtual()->lens.farClip = distance;
-    CloseUpManager::Camera2Virtual()->lens.farClip = distance;
+    CloseUpManager::Camera1Virtual->lens.farClip = distance;
+    CloseUpManager::Camera2Virtual->lens.farClip = distance;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void QualitySettingManager::checkClipFar() {
 
 void QualitySettingManager::openClipFar() {
     if (std::exchange(isOPenClipFar, true)) return;
-    if (oldClipFar == 0) oldClipFar = CloseUpManager::Camera1Virtual()->lens.farClip;
+    if (oldClipFar == 0) oldClipFar = CloseUpManager::Camera1Virtual->lens.farClip;
     setFarClip(clipFar);
 }
 

@@ -1,0 +1,9 @@
+#include "fight/weapons/GunManager.h"
+
+namespace GameWorld::GameScripts::Manager {
+
+void GunManager::CallAircraft() {
+    NOT_BUILT();
+}
+
+}  // namespace GameWorld::GameScripts::Manager
