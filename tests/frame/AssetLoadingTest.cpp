@@ -128,7 +128,8 @@ TEST_F(AssetLoading, OnlyTheOffsetProviderSkipsThePrefix) {
 TEST_F(AssetLoading, ADownloadedBundleServesOneMoreRequest) {
     support::HttpServer server;
     server.serveFolder(assets().folder());
-    const Catalog::Entry& tables = *std::ranges::find(assets().edition().catalog.bundles, "tables", &Catalog::Entry::name);
+    const Catalog::Entry& tables =
+        *std::ranges::find(assets().edition().catalog.bundles, "tables", &Catalog::Entry::name);
     SyncBundleProvider sync;
     for (const size_t downloads : {1, 1, 2}) {
         EXPECT_TRUE(ask(sync, {server.url("/" + tables.fileName()), tables.options})->succeeded());
@@ -165,10 +166,11 @@ protected:
     CatalogUpdate() {
         const Bytes bundle = Bundle::encode({{"news.txt", {.bytes = bytesOf("Ripe!")}}});
         Catalog catalog = Catalog::decode(Files::read(assets().folder() / Catalog::kFileName).value());
-        catalog.bundles.push_back({.name = "news",
-                                   .provider = "SyncBundleProvider",
-                                   .options = {sha256Hex(textOf(bundle)), Bundle::fromBytes(bundle)->crc(), countOf(bundle)},
-                                   .addresses = {"news.txt"}});
+        catalog.bundles.push_back(
+            {.name = "news",
+             .provider = "SyncBundleProvider",
+             .options = {sha256Hex(textOf(bundle)), Bundle::fromBytes(bundle)->crc(), countOf(bundle)},
+             .addresses = {"news.txt"}});
         const std::string encoded(textOf(catalog.encode()));
         server.answer("/catalog.hash", sha256Hex(encoded));
         server.answer("/catalog.bin", encoded);

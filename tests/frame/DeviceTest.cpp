@@ -65,6 +65,7 @@ TEST(StaminaNotification, FiresInTheDaytime) {
 TEST(StaminaNotification, IsCancelledOnReturnAndNotRepeatedTooSoon) {
     Driver driver;
     driver.step(kStartUpFrames);
+    DataManager::player = makeRef<PlayerData>();
     const float secondsToFull = 2 * GlobalConfigManager::ChapterCfg2()->notifi->s_time;
     const auto leave = [&] {
         DataManager::player->power = 18;

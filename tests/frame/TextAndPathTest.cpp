@@ -28,7 +28,8 @@ TEST(StringHelper, KnowsUrls) {
     for (const char* url : {"http://localhost:80/", "ftp://me:pw@a.example.org/x/y?z=1", "https://10.0.0.255"}) {
         EXPECT_TRUE(StringHelper::CheckIsUrl(url)) << url;
     }
-    for (const char* url : {" ", "HTTP://a.com", "http://0.1.1.1", "http://1.1.1.256", "http://a.shop", "http://a.com//x"}) {
+    for (const char* url :
+         {" ", "HTTP://a.com", "http://0.1.1.1", "http://1.1.1.256", "http://a.shop", "http://a.com//x"}) {
         EXPECT_FALSE(StringHelper::CheckIsUrl(url)) << url;
     }
 }

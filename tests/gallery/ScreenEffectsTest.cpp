@@ -32,7 +32,8 @@ protected:
     static int edgesIn(const support::Screenshot& picture) {
         int edges = 0;
         for (int y = 0; y < picture.height; ++y) {
-            for (int x = 1; x < picture.width; ++x) edges += std::abs(picture.at(x, y).r - picture.at(x - 1, y).r) > 0.1f;
+            for (int x = 1; x < picture.width; ++x)
+                edges += std::abs(picture.at(x, y).r - picture.at(x - 1, y).r) > 0.1f;
         }
         return edges;
     }
@@ -58,7 +59,8 @@ TEST_F(ScreenEffects, TheGreyFilterLeavesNoColour) {
     SceneGray& gray = camera().component<SceneGray>();
     gray.grayScaleAmount = 1.5f;
     gray.setEnabled(true);
-    EXPECT_EQ(driver.savePicture("effect-grey").count([](Color color) { return std::abs(color.g - color.b) > 0.02f; }), 0);
+    EXPECT_EQ(driver.savePicture("effect-grey").count([](Color color) { return std::abs(color.g - color.b) > 0.02f; }),
+              0);
     gray.setEnabled(false);
     EXPECT_EQ(driver.picture().differenceFrom(plain), 0);
 }

@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kShaderLabel = "shader";
 
 /// The extensions that are loaded as they are. Any other address is a template.
-constexpr std::string_view extrLoadType[] = {"bytes", "png", "json", "txt",      "shadervariants", "controller",
-                                             "wav",   "mp3", "mat",  "playable", "ogg"};
+constexpr std::string_view extrLoadType[] = {"bytes", "png", "json",     "txt", "shadervariants", "controller", "wav",
+                                             "mp3",   "mat", "playable", "ogg"};
 
 bool isPlainAsset(std::string_view address) {
     const std::string_view extension = address.substr(address.rfind('.') + 1);

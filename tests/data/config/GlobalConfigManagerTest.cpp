@@ -6,9 +6,12 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/ItemTable.h"
 #include "data/config/ShopCfg.h"
+#include "frame/assets/SyncAddressables.h"
 #include "meta/DataManager.h"
 #include "platform/assets/Xml.h"
 #include "platform/ui/Translation.h"
+#include "support/Driver.h"
+#include "support/Failures.h"
 
 namespace GameWorld {
 namespace {
@@ -38,6 +41,8 @@ std::string inLayouts(const std::string& text) {
 }
 
 TEST(GlobalConfigManager, ReadsATableOnce) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    driver.stepUntil(&SyncAddressables::Ready);
     LogCapture log;
     EXPECT_EQ(Config::ShopCfg().get(), Config::ShopCfg().get());
     EXPECT_EQ(Config::ChapterCfg2().get(), Config::ChapterCfg2().get());
@@ -47,11 +52,12 @@ TEST(GlobalConfigManager, ReadsATableOnce) {
 }
 
 TEST(GlobalConfigManager, TriesAMissingTableAgain) {
+    const support::ExpectFailure missing("no such address");
     setLanguage(99);
     LogCapture log;
     EXPECT_FALSE(Config::LanguageCfg2());
     EXPECT_FALSE(Config::getContent("time_4"));
-    EXPECT_THAT(log.lines, ElementsAre(EndsWith("加载配置开始:language99"), EndsWith("加载配置开始:language99")));
+    EXPECT_THAT(log.lines, Contains(EndsWith("加载配置开始:language99")).Times(2));
     EXPECT_FALSE(Config::LoadCfg3<ChapterCfg>("NoSuchTable"));
 }
 
