@@ -99,8 +99,10 @@ void MemonyProfiler::onOverlay() {
     if (!DebugManager::debug) return;
     const float width = isComparing() ? kWideWidth : kNarrowWidth;
     const Vec2 corner = screen().size();
-    drawFigures({corner.x - width, corner.y - kFiguresHeight, width, kFiguresHeight});
-    drawCounts({corner.x - width, corner.y - 2 * width, width, width});
+    // On a small screen the boxes would begin outside it.
+    const float left = std::max(corner.x - width, 0.0f);
+    drawFigures({left, corner.y - kFiguresHeight, width, kFiguresHeight});
+    drawCounts({left, std::max(corner.y - 2 * width, 0.0f), width, width});
 }
 
 void MemonyProfiler::drawFigures(const Rect& area) {
