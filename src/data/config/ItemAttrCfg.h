@@ -6,8 +6,10 @@ namespace GameWorld::GameScripts::CfgByClass {
 
 /// What using an item does.
 struct ItemAttrCfg {
+    static constexpr int kPack = 3;
+
     struct C_i_cfg {
-        int pt = 0;          ///< 3: a pack that opens into `list`
+        int pt = 0;          ///< `kPack`: it opens into `list`
         IntMap attr;         ///< attributes added to the fighting player
         IntRows list;        ///< award rows of a pack
         bool auto_ = false;  ///< written "auto"; unused

@@ -37,6 +37,9 @@ inline constexpr uint8_t SecondTrinket = 51;
 /// A stage key is chapter * `kStagesPerChapter` + stage.
 inline constexpr int kStagesPerChapter = 1000;
 
+/// An attribute's key is its id * `kKeysPerAttribute` for the base value, and one more for its rate.
+inline constexpr int kKeysPerAttribute = 100;
+
 /// Rates and chances count in this many parts.
 inline constexpr int kRateUnit = 10000;
 

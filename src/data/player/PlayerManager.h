@@ -81,7 +81,7 @@ public:
     /// Seconds from 0001-01-01 to 1970-01-01, where the game's clock starts.
     static constexpr int64_t timeStart = 62'135'596'800;
 
-    /// This service's piece of the key that signs telemetry requests: the first text of "telemetry.secret".
+    /// This service's piece of the key that signs telemetry requests: the middle text of "telemetry.secret".
     static std::string key();
 
     // Currencies, items and experience.

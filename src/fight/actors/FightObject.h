@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/actors/BaseObject.h"
+#include "platform/core/OrderedMap.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -9,6 +10,11 @@ class FightObject : public BaseObject {
 public:
     /// Where its animated model is, or else its shell.
     Vec3 getCurPosition() const;
+
+    /// The live value of an attribute id; 0 for one that it lacks.
+    int getAttValue(int type) const;
+    /// Adds each value of a table of attribute keys, times `rate`.
+    void addAtt(const OrderedMap<int, int>& att, float rate);
 
     /// Its side; 0 is none.
     int camp = 0;

@@ -1,5 +1,7 @@
 #include "fight/run/FightManager.h"
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Preferences.h"
 
@@ -58,6 +60,18 @@ void FightManager::OnApplicationPause(bool) {
 }
 
 void FightManager::OnApplicationPause1(bool) {
+    NOT_BUILT();
+}
+
+int FightManager::getPlayer_exp2(int idx) {
+    return idx < 1 ? 1 : GlobalConfigManager::FightCfg2()->player_exp2.valueOr(idx, 1);
+}
+
+void FightManager::enter(int, int, int) {
+    NOT_BUILT();
+}
+
+void FightManager::updateEquipTalent() {
     NOT_BUILT();
 }
 

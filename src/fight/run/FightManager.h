@@ -6,6 +6,8 @@
 
 namespace platform {
 struct RaycastHit;
+namespace GameWorld::GameScripts::GameObjects {
+class PlayerObject;
 }
 
 namespace GameWorld::GameScripts::Manager {
@@ -29,6 +31,10 @@ public:
 
     /// A stage is set up and running.
     static inline bool isFighting = false;
+    /// Takes the stage's stamina, unless it is resumed, and changes to its scene.
+    static void enter(int chapter, int level, int maxwave);
+    /// False while a fight runs, unless the game is in the background or the fight is ending.
+    static bool canSaveData() { return !isFighting || _applicationPause || _result || _exit; }
     /// `scene_id` is the chapter. Answers whether the stage was set up.
     static bool EnterChapter(int scene_id, int level, int maxwave);
     static void InitFightMap();
@@ -48,6 +54,15 @@ public:
     /// Lets a paused fight go on by itself.
     static void OnApplicationPause1(bool pause);
 
+    // The player.
+
+    /// Empty outside a fight.
+    static inline Ref<PlayerObject> _player;
+    /// Adds the talents that the worn equipment grants.
+    static void updateEquipTalent();
+    /// The experience needed to leave a player level; 1 for a level that the table lacks.
+    static int getPlayer_exp2(int idx);
+
     // Objects.
 
     static int GetGid();
@@ -62,6 +77,9 @@ public:
     static bool isShock();
 
 private:
+    static inline bool _applicationPause = false;
+    static inline bool _result = false;
+    static inline bool _exit = false;
     static inline int _CurMaxWave = 0;
     static inline int _CurMonsterNum = 0;
     static inline int GID = 0;

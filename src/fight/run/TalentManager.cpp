@@ -6,4 +6,14 @@ void TalentManager::enterGame() {
     NOT_BUILT();
 }
 
+const FloatList* TalentManager::findTalentValue(int, int& level) {
+    NOT_BUILT();
+    level = 0;
+    return nullptr;
+}
+
+void TalentManager::clear() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::Manager

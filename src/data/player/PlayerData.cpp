@@ -1,0 +1,57 @@
+#include "data/player/PlayerData.h"
+
+#include "data/GlobalFunction.h"
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/LanguageList.h"
+#include "data/config/ShopCfg.h"
+#include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "platform/services/Device.h"
+
+namespace GameWorld::GameScripts::Manager {
+namespace {
+
+constexpr int kFirstSkin = 1;
+constexpr int kFallbackLanguage = 2;
+constexpr int kFirstPlantingCredit = 3 * 3600;
+
+}  // namespace
+
+void PlayerData::init() {
+    if (!_new) return;
+    _new = false;
+
+    BodyEquip[BodySlot::Gun] = makeRef<EquipData>(ItemId::StarterGun, true);
+    PlayerManager::addEquipBodyNum(ItemId::StarterGun);
+    power = GlobalConfigManager::FightCfg2()->power[1];
+
+    const int now = GlobalFunction::nowTime();
+    saveTime = now;
+    saveWeekTime = now;
+
+    milkUsing = kFirstSkin;
+    milkSkin[kFirstSkin] = true;
+
+    for (int chest = 0; chest < countOf(_shopBoxTime); ++chest) {
+        _shopBoxTime[chest] = wrappingAdd(now, GlobalConfigManager::ShopCfg()->box->list[chest + 1].cd2);
+        _shopTotal.emplace_back();
+    }
+
+    const int deviceLanguage = static_cast<int>(device().language);
+    language = GlobalConfigManager::languageList()->index.valueOr(deviceLanguage, kFallbackLanguage);
+    save();
+}
+
+void FruitsData::active() {
+    light = 1;
+    time = GlobalFunction::nowTime();
+    int& incomeSince = DataManager::player->place_gift;
+    if (incomeSince == 0) incomeSince = time - kFirstPlantingCredit;
+}
+
+uint8_t Mail::state() const {
+    return valueOr(DataManager::player->_mailState, key());
+}
+
+}  // namespace GameWorld::GameScripts::Manager

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "fight/actors/FightObject.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+/// The player's avatar in a fight.
+class PlayerObject : public FightObject {
+public:
+    /// Uses of the near weapon so far.
+    int masterNum = 0;
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects
