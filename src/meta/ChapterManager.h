@@ -24,7 +24,7 @@ public:
     static bool isUnLockChapter(int chapter);
     static int getLevelStar(int chapter, int level);
     /// The same by stage key.
-    static int getLevelStar(int stageKey);
+    static int getLevelStar(int key);
     static int getChapterStar(int chapter);
     /// The stars that the chapter's last box takes.
     static int getChapterMaxStar(int chapter);

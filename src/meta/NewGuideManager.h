@@ -84,6 +84,7 @@ public:
     /// Records a guide as complete without running it.
     static void ConstSaveGuide(EGuideType eGuideType);
 
+    static bool isFirstPlotPlanted();
     /// Whether a piece of the first or the second gun collection waits to be shown.
     static bool canCollGun();
     static bool canColl1Gun();
@@ -123,10 +124,12 @@ private:
 
     /// Answers whether the scan goes on with the steps before it.
     static bool showStep(int index);
-    static void pointAtWidget(int index);
-    static void pointAtStage(int index);
-    static void showTransition(int index);
-    static bool loadMarker();
+    static void pointAtWidget(const Step& step, int index);
+    static void pointAtStage(const Step& step, int index);
+    static void showTransition(const Step& step, int index);
+    /// Answers whether a load began.
+    static bool loadMarker(int effectId);
+    static bool isMarkerShown();
     static void removeMarker();
     static void putBackLifted();
     static void onTargetClick(ui::TouchEvent& touch);
@@ -141,6 +144,8 @@ private:
     static constexpr int sortIndex = 0;
     static inline Handle<ui::Component> redDotCarrier_;
     static inline bool LoadingEff = false;
+    /// Effects are pooled, so `GuideEffect` is the marker only while it has this gid.
+    static inline int markerGid_ = 0;
 };
 
 using EGuideType = NewGuideManager::EGuideType;

@@ -11,6 +11,8 @@ public:
 
     /// Its kind of behaviour.
     int aiType = 0;
+    /// Its row of the monster table.
+    int monsterid = 0;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

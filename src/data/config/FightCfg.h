@@ -79,7 +79,7 @@ struct FightCfg : BaseCfg {
     /// A milestone of the campaign.
     struct C_f_ChapterAwdCfg : BaseCfg {
         int v = 0;     ///< stage key to reach
-        IntRows list;  ///< award rows
+        IntRows list;  ///< rows [item id, count], with no placeholders
 
         JSON_FIELDS(v, list)
         void parse(const JsonObject& json) override;

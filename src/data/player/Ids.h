@@ -37,6 +37,10 @@ inline constexpr uint8_t SecondTrinket = 51;
 /// A stage key is chapter * `kStagesPerChapter` + stage.
 inline constexpr int kStagesPerChapter = 1000;
 
+constexpr int stageKey(int chapter, int stage) {
+    return chapter * kStagesPerChapter + stage;
+}
+
 /// An attribute's key is its id * `kKeysPerAttribute` for the base value, and one more for its rate.
 inline constexpr int kKeysPerAttribute = 100;
 

@@ -18,6 +18,7 @@ public:
 
     /// Its side; 0 is none.
     int camp = 0;
+    bool isDead = false;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -9,6 +9,10 @@ class PlayerObject : public FightObject {
 public:
     /// Uses of the near weapon so far.
     int masterNum = 0;
+    /// Walking between max waves.
+    bool ismoveing = false;
+    /// Of the gun in hand.
+    int gun_type = 0;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

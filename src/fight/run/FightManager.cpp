@@ -30,6 +30,15 @@ bool FightManager::EnterChapter(int, int, int) {
     return false;
 }
 
+const FloatRows* FightManager::CurRefGroup() {
+    NOT_BUILT();
+    return nullptr;
+}
+
+void FightManager::pause(bool) {
+    NOT_BUILT();
+}
+
 float FightManager::Timerate() {
     NOT_BUILT();
     return 1;

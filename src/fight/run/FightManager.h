@@ -26,6 +26,14 @@ public:
     static int CurMaxWave() { return _CurMaxWave; }
     /// Also notes it in the resume record.
     static void setCurMaxWave(int maxWave);
+    /// The plan of max waves that is being played, or null.
+    static const FloatRows* CurRefGroup();
+    /// Kills in this wave.
+    static inline int CurMonsterKillNum = 0;
+    /// The objectives met at the result.
+    static inline int CurStar = 0;
+    /// The player has been revived in this stage.
+    static inline bool alived = false;
 
     // Coming and going.
 
@@ -50,6 +58,8 @@ public:
     static inline Event<bool, bool> PauseCallBack;
     /// The rate of timers and movement in the fight.
     static float Timerate();
+    /// Stops or restarts game time.
+    static void pause(bool b);
     static void OnApplicationPause(bool pause);
     /// Lets a paused fight go on by itself.
     static void OnApplicationPause1(bool pause);

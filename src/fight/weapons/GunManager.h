@@ -12,6 +12,8 @@ public:
 
     /// The gun in hand: below 100 a body slot, otherwise an item id; -1 outside a fight.
     int CurGunIdx = -1;
+    /// A tween owns the view, so aiming is frozen.
+    bool waitingAngle = false;
 
     /// Has the monster that is marked for arrest picked up.
     void CallAircraft();

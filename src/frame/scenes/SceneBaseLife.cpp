@@ -70,12 +70,7 @@ void endIntroAndFight() {
 }
 
 void startIntroTalk(int talk) {
-    if (!isLedByTalk()) {
-        TalkManager::talk(talk, &endIntro);
-    } else if (!TalkManager::talk(talk, &endIntroAndFight)) {
-        fadeRotor();
-        FightManager::LoadingComplete();
-    }
+    TalkManager::talkThen(talk, isLedByTalk() ? &endIntroAndFight : &endIntro);
 }
 
 // In this order: closing the loading screen starts play in whatever scene is current.
