@@ -98,6 +98,8 @@ public:
 
     /// Gift periods in the hang time.
     static int giftNum();
+    /// The library that the player draws from, or null.
+    static const PlaceCfg::C_p_gift_lib* giftLibrary();
     /// Draws the gifts of periods that were not drawn yet, and answers all that wait.
     static std::optional<AwardRows> createGift();
     /// Collects gold and gifts; after a video (`adv`), half as much gold again. False when there is nothing.

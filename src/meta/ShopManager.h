@@ -30,7 +30,7 @@ public:
     /// The gold that an offer pays at the present income.
     static int goldOf(const ShopCfg::C_s_buy& offer);
 
-    /// Grants a gem pack or a step of a direct gift.
+    /// Grants a gem pack, a step of a direct gift or a pack of the day. Nothing is charged.
     static void give(const std::string& product);
 
     /// The arguments of the last `op_prize` that was paid.

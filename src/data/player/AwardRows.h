@@ -15,4 +15,14 @@ inline AwardRows toAwardRows(const IntRows& tableRows) {
     return rows;
 }
 
+/// Adds to the row of this item, or appends one.
+inline void mergeAward(AwardRows& rows, int id, int count) {
+    for (std::vector<int>& row : rows) {
+        if (row.at(0) != id) continue;
+        row.at(1) = saturate(int64_t{row.at(1)} + count);
+        return;
+    }
+    rows.push_back({id, count});
+}
+
 }  // namespace GameWorld::GameScripts::Manager

@@ -1,0 +1,230 @@
+#include "meta/ShopManager.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "meta/DirectGiftManager.h"
+#include "meta/PlaceManager.h"
+#include "meta/TaskManager.h"
+#include "meta/WeightedDraw.h"
+#include "meta/advManager.h"
+#include "services/LogEventManager.h"
+#include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld::GameScripts::Manager {
+namespace {
+
+using Tiers = CfgList<ShopCfg::C_s_box_lib>;
+
+constexpr std::array<std::string_view, 3> kChestLabels = {"Treasure Chest", "Super-Chest-1", "Super-Chest-10"};
+constexpr int kGoldVideo = 7;
+
+// Elements of a prize.
+constexpr int kPrizeWeight = 1;
+constexpr int kPrizeItem = 2;
+constexpr int kPrizeCount = 3;
+/// The element of a gift's `price` that analytics are told.
+constexpr int kReportedPrice = 2;
+
+const ShopCfg& table() {
+    return *GlobalConfigManager::ShopCfg();
+}
+
+const ShopCfg::C_s_box_list& chest(int kind) {
+    return table().box->list[kind];
+}
+
+/// Ten super chests share the tiers and the counters of a single one.
+int familyOf(int kind) {
+    return std::min<int>(kind, ShopManager::SuperChest);
+}
+
+const Tiers& tiersOf(int kind) {
+    return table().box->lib[familyOf(kind)];
+}
+
+bool payGems(int price, std::string_view label) {
+    if (DataManager::player->Diamonds < price) {
+        GlobalFunction::noMoney(ItemId::Gems, 0);
+        return false;
+    }
+    PlayerManager::updateMoney(ItemId::Gems, -price, true, "shop", label);
+    return true;
+}
+
+bool payForChest(int kind, int payment, int gems) {
+    const ShopCfg::C_s_box_list& cfg = chest(kind);
+    if (payment == ShopManager::WithGems) return payGems(gems != 0 ? gems : cfg.money, kChestLabels.at(kind - 1));
+    if (payment == ShopManager::WithKeys) {
+        if (PlayerManager::getItemNum(cfg.id) < cfg.c) return false;
+        PlayerManager::costItem(cfg.id, cfg.c);
+        return true;
+    }
+    DataManager::player->_shopBoxTime.at(kind - 1) = GlobalFunction::nowTime() + cfg.cd;
+    return true;
+}
+
+/// For a single super chest this also counts toward the guaranteed better prize.
+const IntRows& choosePool(const ShopCfg::C_s_box_lib_list& pools, int kind, int drawNumber) {
+    if (kind == ShopManager::TenSuperChests) {
+        const int guaranteed = chest(kind).count2;
+        if (drawNumber < guaranteed) return pools.item3;
+        return drawNumber == guaranteed ? pools.item2 : pools.item1;
+    }
+    int& sinceGuarantee = DataManager::player->_shopBoxCount;
+    if (kind != ShopManager::SuperChest || ++sinceGuarantee < chest(kind).count) return pools.item1;
+    sinceGuarantee = 0;
+    return pools.item2;
+}
+
+/// Null when the pool's weights fall short of the draw.
+const IntList* pickPrize(int tierIndex, int kind, int drawNumber) {
+    const ShopCfg::C_s_box_lib& tier = tiersOf(kind)[tierIndex];
+    GlobalFunction::print(fmt::format("aaaaaaa:{},{},{}", tierIndex, tiersOf(kind).size(), kind));
+    OrderedMap<int, int>& drawsByTier = DataManager::player->_shopTotal.at(familyOf(kind) - 1);
+
+    for (const ShopCfg::C_s_box_lib_list& pools : tier.list.rows() | std::views::reverse) {
+        if (pools.c > valueOr(drawsByTier, tier.chapter)) continue;
+        const IntList* prize = rowReaching(choosePool(pools, kind, drawNumber), kPrizeWeight, rng().below(0, kRateUnit));
+        if (prize) ++drawsByTier[tier.chapter];
+        return prize;
+    }
+    return nullptr;
+}
+
+const IntList* grantPrize(int tierIndex, int kind, int drawNumber) {
+    const IntList* prize = pickPrize(tierIndex, kind, drawNumber);
+    if (prize) PlayerManager::addItem((*prize)[kPrizeItem], (*prize)[kPrizeCount], false);
+    return prize;
+}
+
+void openTenChests(int tierIndex) {
+    constexpr int kind = ShopManager::TenSuperChests;
+    AwardRows prizes;
+    for (int draw = 0; draw < chest(kind).c; ++draw) {
+        const IntList* prize = grantPrize(tierIndex, kind, draw);
+        if (prize) prizes.push_back({(*prize)[kPrizeItem], (*prize)[kPrizeCount]});
+    }
+    // The guaranteed prize should not always lie in the same place.
+    for (std::vector<int>& prize : prizes) prize.swap(prizes[rng().below(0, countOf(prizes))]);
+    if (!prizes.empty()) PanelMgr::ShowPanel("DBusinessBuyBoxPanel", prizes);
+}
+
+void openChest(int kind) {
+    for (int tier = tiersOf(kind).rowCount(); tier >= 1; --tier) {
+        if (tiersOf(kind)[tier].chapter > DataManager::player->chapter) continue;
+        if (kind == ShopManager::TenSuperChests) return openTenChests(tier);
+        if (const IntList* prize = grantPrize(tier, kind, 0)) {
+            PanelMgr::ShowPanel("DBusinessBuyBoxPanel", prize);
+            return;
+        }
+    }
+}
+
+void giveGemPack(const ShopCfg::C_s_buy& pack) {
+    Log::warning("buyBack4=>");
+    const bool isFirstTime = DataManager::player->_buyFirst.emplace(pack.id, true).second;
+    PlayerManager::addItem(ItemId::Gems, pack.m + (isFirstTime ? pack.m2 : 0), false, true, true, "pack", pack.id);
+    DataManager::saveData(true);
+    LogEventManager::sendAttribution(fmt::format("gems_{}_{}", pack.m2, pack.price));
+    LogEventManager::buy(pack.price, std::string(pack.id));
+    NotificationIDsMgr::send(NotificationIDs::ID_ConsumeProductSucced);
+}
+
+void giveDirectGift(const ShopCfg::C_s_immbuy2_level& step) {
+    DirectGiftManager::BuyBack(step);
+    const float price = step.price.valueOr(kReportedPrice);
+    std::string label;
+    if (step.node_type == DirectGiftManager::Daily) label = fmt::format("dailypack_{}", price);
+    if (step.node_type == DirectGiftManager::Weekly) label = fmt::format("weeklypack_{}", price);
+
+    PlayerManager::addItem(step.award, true, 1, 1, true, "pack", label);
+    DataManager::saveData(true);
+    if (!label.empty()) LogEventManager::sendAttribution(label);
+    LogEventManager::buy(price, std::string(step.id));
+}
+
+const ShopCfg::C_s_immbuy_gift* findPackOfTheDay(const std::string& product) {
+    if (!table().immbuy || product.empty()) return nullptr;
+    for (const auto& packs : table().immbuy->gift.rows()) {
+        for (const ShopCfg::C_s_immbuy_gift& pack : packs.rows()) {
+            if (pack.id == product) return &pack;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ShopManager::init() {
+    if (!_info1.empty() || !_info3.empty()) return;
+    for (const ShopCfg::C_s_buy& pack : table().buy2.rows()) {
+        if (!pack.id.empty()) _info1.emplace(pack.id, &pack);
+    }
+    for (const ShopCfg::C_s_immbuy2& gift : table().immbuy2.rows()) {
+        for (const auto& steps : gift.level.rows()) {
+            for (const ShopCfg::C_s_immbuy2_level& step : steps.rows()) {
+                if (!step.id.empty()) _info3.emplace(step.id, &step);
+            }
+        }
+    }
+}
+
+int ShopManager::getPrizeTime(int i) {
+    return DataManager::player->_shopBoxTime.at(i) - GlobalFunction::nowTime();
+}
+
+void ShopManager::op_prize(int type, int type2, int money) {
+    if (!payForChest(type, type2, money)) return;
+    _shopType = type;
+    _moneyType = type2;
+    openChest(type);
+    // The gems may be saved as spent already, so the prize must follow them.
+    DataManager::saveData();
+    TaskManager::updateTask(TaskManager::ETaskType::Num_Lottery_Shop, 0, true);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShopBoxSuc);
+}
+
+void ShopManager::buy1(int index) {
+    const ShopCfg::C_s_buy& offer = table().buy1[index];
+    if (offer.adv < 1) {
+        if (DataManager::player->Diamonds < offer.p) return GlobalFunction::noMoney(ItemId::Gems, 0);
+        return buy1_succ(index);
+    }
+    if (valueOr(DataManager::player->_shopMoneyAdv, static_cast<uint8_t>(index)) >= offer.adv) return;
+    LogEventManager::sendUIClick("rewardvideo", "shop_coin_play");
+    advManager::playVoide(kGoldVideo, index);
+}
+
+int ShopManager::goldOf(const ShopCfg::C_s_buy& offer) {
+    const int64_t product = int64_t{PlaceManager::fruits_money()} * offer.m;
+    return truncToInt(static_cast<float>(product) / GlobalConfigManager::PlaceCfg2()->time);
+}
+
+void ShopManager::buy1_succ(int index) {
+    const ShopCfg::C_s_buy& offer = table().buy1[index];
+    if (offer.adv > 0) {
+        ++DataManager::player->_shopMoneyAdv[static_cast<uint8_t>(index)];
+    } else {
+        PlayerManager::updateMoney(ItemId::Gems, -offer.p, true, "shop", fmt::format("coins{}", offer.p));
+    }
+    PlayerManager::addItem(ItemId::Gold, goldOf(offer), true, true);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShopBuySuc);
+}
+
+void ShopManager::give(const std::string& product) {
+    init();
+    DataManager::player->isFirst = true;
+    if (const auto* pack = valueOr(_info1, product)) return giveGemPack(*pack);
+    if (const auto* step = valueOr(_info3, product)) return giveDirectGift(*step);
+    if (const auto* pack = findPackOfTheDay(product)) PlayerManager::addItem(pack->award, true, 1);
+    DataManager::saveData(true);
+}
+
+}  // namespace GameWorld::GameScripts::Manager
