@@ -12,8 +12,6 @@ public:
     enum Kind { FirstTime = 1, Daily, Weekly };
     /// Element 1 of a step's `price`.
     enum TakenBy { ByVideo = 5, ByProduct, ByClaim };
-    /// The video of a step has this id + 100 * kind + level.
-    static constexpr int kFirstAdId = 8000;
 
     /// The kind's row, or null.
     static const ShopCfg::C_s_immbuy2* getImmCfgByType(int kind);

@@ -177,15 +177,15 @@ bool EquipManager::op_lv(Ref<EquipData> equip) {
 
     if (equip->isBody) NotificationIDsMgr::send(NotificationIDs::ID_UpdateBodyEquip);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBagItem);
-    SoundManager::playSound("Audio_LevelUp");
-    RedManager::resetRed(RedManager::RedDef::BodyEquipLvStar, 0);
-    RedManager::resetRed(RedManager::RedDef::BodyEquipLv, 0);
+    SoundManager::play("Audio_LevelUp");
+    RedManager::resetRed(RedManager::BodyEquipLvStar, RedManager::kChanged);
+    RedManager::resetRed(RedManager::BodyEquipLv, RedManager::kChanged);
     DataManager::saveData();
     TaskManager::updateTask(TaskManager::ETaskType::Num_Inten_Equip, 0, true);
     NotificationIDsMgr::send(NotificationIDs::ID_EquipLvSuc);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
 
-    constexpr auto kLesson = NewGuideManager::EGuideType::Type_Inten;
+    constexpr auto kLesson = NewGuideManager::Type_Inten;
     if (NewGuideManager::CurGuideType == kLesson) NewGuideManager::ConstSaveGuide(kLesson);
     return true;
 }

@@ -21,7 +21,7 @@ constexpr int kPercent = 100;
 /// Seconds from the first planting to the tutorial's next step, and from its end to the tea-shop lesson.
 constexpr float kFirstHarvestDelay = 4;
 constexpr int kTeaLessonDelay = 20;
-constexpr auto kTeaLesson = NewGuideManager::EGuideType::Type_Millk_Tea2;
+constexpr auto kTeaLesson = NewGuideManager::Type_Millk_Tea2;
 
 // Elements of a plot's `att`.
 constexpr int kPrice = 1;
@@ -51,7 +51,7 @@ void PlaceManager::fruits_active(int index) {
         _fruitNew.insert(index);
     } else {
         plots()[index] = makeRef<FruitsData>(1, 0, 1, 0, 0, GlobalFunction::nowTime(), Growth::Nothing);
-        RedManager::resetRed(RedManager::RedDef::ActiveFruit, true);
+        RedManager::resetRed(RedManager::ActiveFruit, RedManager::kGained);
     }
     _fruits_v = kStale;
     NotificationIDsMgr::send(NotificationIDs::ID_ActiveFruit, index);
@@ -81,7 +81,7 @@ void PlaceManager::plant(int index, FruitsData& plot) {
         plot.time -= GlobalConfigManager::PlaceCfg2()->fruits[kFirstPlot].att[kPeriod];
         timers().after(kFirstHarvestDelay, &advanceGuide);
     }
-    RedManager::resetRed(RedManager::RedDef::ActiveFruit, false);
+    RedManager::resetRed(RedManager::ActiveFruit, RedManager::kLost);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
     NotificationIDsMgr::send(NotificationIDs::ID_PlantFruit);
     DataManager::saveData();

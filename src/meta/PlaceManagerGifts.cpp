@@ -79,7 +79,7 @@ bool PlaceManager::GetAwdHang(bool adv) {
     NotificationIDsMgr::send(NotificationIDs::ID_HangAwd);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
 
-    constexpr auto kLesson = NewGuideManager::EGuideType::Type_Plant;
+    constexpr auto kLesson = NewGuideManager::Type_Plant;
     if (NewGuideManager::CurGuideType == kLesson) NewGuideManager::ConstSaveGuide(kLesson);
     return true;
 }

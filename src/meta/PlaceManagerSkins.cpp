@@ -80,7 +80,7 @@ bool PlaceManager::milkActiveSkin(int index) {
 
     DataManager::player->milkSkin[index] = true;
     forgetCaches();
-    RedManager::resetRed(RedManager::RedDef::milkSkin, false);
+    RedManager::resetRed(RedManager::milkSkin, RedManager::kLost);
     useSkin(index);
     PanelMgr::ShowPanel("DPlaceActivePanel", NewSkinNotice + index);
     return true;

@@ -23,7 +23,6 @@ namespace {
 using Tiers = CfgList<ShopCfg::C_s_box_lib>;
 
 constexpr std::array<std::string_view, 3> kChestLabels = {"Treasure Chest", "Super-Chest-1", "Super-Chest-10"};
-constexpr int kGoldVideo = 7;
 
 // Elements of a prize.
 constexpr int kPrizeWeight = 1;
@@ -199,7 +198,7 @@ void ShopManager::buy1(int index) {
     }
     if (valueOr(DataManager::player->_shopMoneyAdv, static_cast<uint8_t>(index)) >= offer.adv) return;
     LogEventManager::sendUIClick("rewardvideo", "shop_coin_play");
-    advManager::playVoide(kGoldVideo, index);
+    advManager::playVoide(VideoReward::ShopOffer, index);
 }
 
 int ShopManager::goldOf(const ShopCfg::C_s_buy& offer) {
