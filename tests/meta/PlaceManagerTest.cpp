@@ -1,0 +1,205 @@
+#include "meta/PlaceManager.h"
+
+#include "meta/EconomyGame.h"
+
+namespace GameWorld {
+namespace {
+
+using support::EconomyGame;
+
+constexpr int kHour = 3600;
+constexpr int kApple = 1;
+
+PlaceCfg& table() {
+    return *GlobalConfigManager::PlaceCfg2();
+}
+
+FruitsData& plantApple() {
+    PlaceManager::fruits_active(kApple);
+    PlaceManager::fruit_sell(kApple);
+    return *DataManager::player->fruitsData.at(kApple);
+}
+
+int incomeOver(int seconds) {
+    return seconds / static_cast<int>(table().time) * table().fruits[kApple].att[1];
+}
+
+void grant(const IntList& cost) {
+    PlayerManager::addItem(cost[1], cost[2]);
+}
+
+int countOfGifts(const AwardRows& gifts) {
+    int count = 0;
+    for (const auto& gift : gifts) count += gift[1];
+    return count;
+}
+
+TEST(Place, HangIncomePilesUpWhileTheGameIsClosedUntilItsCap) {
+    support::inOwnProcess([] {
+        EconomyGame game;
+        EXPECT_FALSE(PlaceManager::GetAwdHang(false));
+        plantApple();
+        EXPECT_EQ(PlaceManager::GetHarvestMoney(), incomeOver(3 * kHour));
+        EXPECT_TRUE(PlaceManager::GetAwdHang(false));
+        EXPECT_FALSE(PlaceManager::GetAwdHang(false));
+    });
+    support::inOwnProcess([] {
+        EconomyGame game({.clock = {2024, 5, 15, 14, 0, 10}});
+        EXPECT_EQ(PlaceManager::GetHarvestMoney(), incomeOver(2 * kHour));
+        EXPECT_FALSE(PlaceManager::moneyFull());
+    });
+    EconomyGame game({.clock = {2024, 5, 20, 12, 0, 0}});
+    EXPECT_TRUE(PlaceManager::moneyFull());
+    const int before = game.player().Money;
+    EXPECT_TRUE(PlaceManager::GetAwdHang(true));
+    EXPECT_EQ(game.player().Money - before, incomeOver(table().gift->maxT) * 3 / 2);
+}
+
+TEST(Place, AClockSetBackTakesNothingAway) {
+    support::inOwnProcess([] {
+        EconomyGame game;
+        game.player().Money = 1000;
+        plantApple();
+    });
+    EconomyGame game({.clock = {2024, 5, 10, 12, 0, 0}});
+    const int since = game.player().place_gift;
+    EXPECT_EQ(PlaceManager::getHangTime(), 0);
+    EXPECT_FALSE(PlaceManager::GetAwdHang(false));
+    EXPECT_EQ(game.player().Money, 1000);
+    EXPECT_EQ(game.player().place_gift, since);
+}
+
+TEST(Place, GiftsAreDrawnOnceAndWaitOverARestart) {
+    const Path noted = support::testDataFolder() / "gifts";
+    support::inOwnProcess([&] {
+        EconomyGame game;
+        plantApple();
+        const AwardRows gifts = PlaceManager::createGift().value();
+        EXPECT_EQ(countOfGifts(gifts), 3 * kHour / table().gift->t * PlaceManager::giftLibrary()->num);
+        support::writeFile(noted, testing::PrintToString(gifts));
+    });
+    EconomyGame game({.seed = 99, .clock = {2024, 5, 15, 12, 1, 0}});
+    const AwardRows gifts = PlaceManager::createGift().value();
+    EXPECT_EQ(testing::PrintToString(gifts), support::readFile(noted));
+
+    game.player().item.clear();
+    EXPECT_TRUE(PlaceManager::GetAwdHang(false));
+    for (const auto& gift : gifts) EXPECT_EQ(PlayerManager::getItemNum(gift[0]), gift[1]);
+    EXPECT_FALSE(PlaceManager::createGift());
+}
+
+TEST(Place, ATapMovesThePlotOnByWholeHarvests) {
+    EconomyGame game;
+    FruitsData& plot = plantApple();
+    const int period = PlaceManager::fruits_att(kApple).time;
+    plot.time = GlobalFunction::nowTime() - 3 * period - 2;
+    PlaceManager::fruit_sell(kApple);
+    EXPECT_EQ(plot.time, GlobalFunction::nowTime() - 2);
+
+    PlaceManager::fruits_active(kApple);
+    EXPECT_EQ(PlaceManager::getTime(kApple), plot.time) << "a second capture leaves the plot alone";
+    EXPECT_TRUE(PlaceManager::_fruitNew.contains(kApple));
+}
+
+TEST(Place, IncomeFollowsALevelAndABoostAtOnce) {
+    EconomyGame game;
+    const auto& apple = table().fruits[kApple];
+    FruitsData& plot = plantApple();
+    EXPECT_EQ(PlaceManager::fruits_money(), apple.att[1]);
+
+    game.player().Money = 0;
+    game.player().item.clear();
+    grant(apple.lv_up[1].needitem);
+    grant(apple.lv_up[1].needmoney);
+    PlaceManager::OnLvUp(kApple);
+    EXPECT_EQ(plot.lv, 1) << "a zombie never passes the player";
+    game.player().level = 2;
+    PlaceManager::OnLvUp(kApple);
+    EXPECT_EQ(game.player().Money, 0);
+    EXPECT_TRUE(game.player().item.empty());
+    const int levelled = apple.att[1] + apple.lv_addAtt[2];
+    EXPECT_EQ(PlaceManager::fruits_money(), levelled);
+
+    game.player().adv_end = GlobalFunction::nowTime() + 2;
+    EXPECT_EQ(PlaceManager::fruits_money(), levelled * table().adv->rate);
+    game.stepSeconds(2.1f);
+    EXPECT_EQ(PlaceManager::fruits_money(), levelled);
+}
+
+TEST(Place, StarsComeStepByStepAndGiveAttributes) {
+    EconomyGame game;
+    const auto& apple = table().fruits[kApple];
+    FruitsData& plot = plantApple();
+    DataManager::resetFight(1, 1);
+    DataManager::fight->hp = 77;
+    const auto fillProgress = [&](int star) {
+        const auto& price = apple.star_up[star];
+        for (int progress = 0; progress < apple.star[star]; progress += price.value) {
+            grant(price.needitem);
+            grant(price.needmoney);
+            PlaceManager::OnStarUp(kApple);
+        }
+    };
+    const IntList& general = apple.star_attarr[1].att;
+    const int before = PlayerManager::getPlayerAtt(general[1]);
+    fillProgress(1);
+    EXPECT_EQ(plot.star, 1);
+    EXPECT_EQ(PlayerManager::getPlayerAtt(general[1]), before + general[2]);
+    EXPECT_EQ(DataManager::fight->hp, 77) << "there is no fighter to take it from";
+
+    fillProgress(2);
+    PlaceManager::OnStarUp(kApple);
+    EXPECT_EQ(plot.star, 1) << "this star has a price of its own";
+    grant(apple.star_up[2].starneeditem);
+    grant(apple.star_up[2].starneedmoney);
+    EXPECT_TRUE(PlaceManager::CanStarUp(apple, plot));
+    PlaceManager::OnStarUp(kApple);
+    const auto& special = apple.star_attarr[2];
+    EXPECT_EQ(PlaceManager::GetAttByID(special.monster[1], special.att[1]), special.att[2]);
+    EXPECT_EQ(PlaceManager::GetAttByID(special.monster[1] + 1, special.att[1]), 0);
+    EXPECT_FALSE(PlaceManager::GetZombieIncome_basis().contains(special.att[1]));
+}
+
+TEST(Place, ASkinIsPaidOnceAndCountsWhicheverIsInUse) {
+    EconomyGame game;
+    plantApple();
+    EXPECT_FALSE(PlaceManager::hasMilkRed()) << "the free skin is owned";
+    EXPECT_FALSE(PlaceManager::milkActiveSkin(3));
+
+    const auto& skin = table().milkShop[3];
+    const int plain = PlaceManager::fruits_money();
+    PlayerManager::addItem(skin.open[2], 2 * skin.open[3]);
+    EXPECT_TRUE(PlaceManager::hasMilkRed());
+    EXPECT_TRUE(PlaceManager::milkActiveSkin(3));
+    EXPECT_FALSE(PlaceManager::milkActiveSkin(3));
+    EXPECT_EQ(PlayerManager::getItemNum(skin.open[2]), skin.open[3]);
+    EXPECT_FALSE(PlaceManager::hasMilkRed());
+
+    PlaceManager::useSkin(1);
+    EXPECT_EQ(PlaceManager::fruits_money(), plain * (100 + skin.att[1]) / 100);
+}
+
+TEST(Place, OnlyExperiencedZombiesGrowFruitAndEatingItCostsGems) {
+    EconomyGame game;
+    table().fruits[kApple].prob = kRateUnit;
+    table().fruits[kApple].adv_prob = kRateUnit;
+    FruitsData& plot = plantApple();
+    plot.kiwitime -= table().fruits[kApple].kiwi_time;
+    PlaceManager::OnTime();
+    EXPECT_EQ(plot.kiwitype, Growth::Nothing);
+    plot.lv = 3;
+    game.stepSeconds(1.1f);
+    ASSERT_EQ(plot.kiwitype, Growth::VariationFruit);
+
+    game.player().Diamonds = table().useKiwiMoney[2] - 1;
+    PlaceManager::OnUseVariationFruit({kApple, plot.kiwitype}, true);
+    EXPECT_EQ(plot.kiwitype, Growth::VariationFruit);
+    ++game.player().Diamonds;
+    PlaceManager::OnUseVariationFruit({kApple, plot.kiwitype}, true);
+    EXPECT_EQ(game.player().Diamonds, 0);
+    game.stepSeconds(1.1f);
+    EXPECT_EQ(plot.kiwitype, Growth::Nothing) << "the wait starts again";
+}
+
+}  // namespace
+}  // namespace GameWorld

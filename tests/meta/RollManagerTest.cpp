@@ -1,0 +1,44 @@
+#include "meta/RollManager.h"
+
+#include "data/config/ChapterCfg.h"
+#include "meta/EconomyGame.h"
+
+namespace GameWorld {
+namespace {
+
+using support::EconomyGame;
+
+TEST(LuckyRoll, TheCooldownRunsOutOrEndsWithTheDay) {
+    EconomyGame game;
+    const int wait = GlobalConfigManager::ChapterCfg2()->Roll->time[1];
+    const auto spinAt = [&](int time) {
+        game.player().roll_num = 1;
+        game.player().roll_time = time;
+        RollManager::UpdateTime();
+    };
+    spinAt(GlobalFunction::nowTime() - wait + 3);
+    game.stepSeconds(2.5f);
+    EXPECT_TRUE(RollManager::IsCd());
+    game.stepSeconds(1);
+    EXPECT_FALSE(RollManager::IsCd());
+
+    spinAt(GlobalFunction::nowTime());
+    game.player().roll_num = 0;
+    RollManager::UpdateTime();
+    EXPECT_FALSE(RollManager::IsCd());
+}
+
+TEST(LuckyRoll, EveryStageHasAWheelOfSixSegments) {
+    EconomyGame game;
+    const auto& wheels = GlobalConfigManager::ChapterCfg2()->Roll->chapterReward;
+    for (const auto& [stage, wheel] : {std::pair{1006, 1999}, {1999, 1999}, {2001, 2999}, {9001, 2999}}) {
+        EXPECT_EQ(&RollManager::GetChapterRewards(stage), &wheels[wheel]);
+        game.player().chapter = stage;
+        std::vector<int> segments;
+        for (const auto* prize : RollManager::GetRewards()) segments.push_back(prize->index);
+        EXPECT_THAT(segments, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+    }
+}
+
+}  // namespace
+}  // namespace GameWorld

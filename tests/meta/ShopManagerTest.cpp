@@ -1,0 +1,146 @@
+#include "meta/ShopManager.h"
+
+#include <algorithm>
+
+#include "meta/DirectGiftManager.h"
+#include "meta/EconomyGame.h"
+#include "meta/advManager.h"
+#include "platform/core/Random.h"
+
+namespace GameWorld {
+namespace {
+
+using support::EconomyGame;
+
+constexpr int kEpic = 3;
+
+ShopCfg& table() {
+    return *GlobalConfigManager::ShopCfg();
+}
+
+bool isEpic(const Ref<EquipData>& piece) {
+    return GlobalConfigManager::findItem(piece->id)->Qua == kEpic;
+}
+
+TEST(Shop, EveryTenthSuperChestAndOneOfTenAtOnceIsEpic) {
+    EconomyGame game;
+    const auto& chests = table().box->list;
+    auto& bag = game.player().equip;
+    for (const uint64_t seed : {1, 2, 3}) {
+        rng().seed(seed);
+        for (int opened = 1; opened <= 2 * chests[2].count; ++opened) {
+            game.player().Diamonds = chests[2].money;
+            ShopManager::op_prize(ShopManager::SuperChest, ShopManager::WithGems);
+            EXPECT_EQ(game.player().Diamonds, 0);
+            EXPECT_EQ(isEpic(bag.back()), opened % chests[2].count == 0) << opened;
+            if (opened != 4) continue;
+
+            // Ten at once, in between, leave the count alone.
+            const int before = countOf(bag);
+            game.player().Diamonds = chests[3].money;
+            ShopManager::op_prize(ShopManager::TenSuperChests, ShopManager::WithGems);
+            EXPECT_EQ(countOf(bag) - before, chests[3].c);
+            EXPECT_EQ(std::count_if(bag.begin() + before, bag.end(), isEpic), 1);
+        }
+    }
+}
+
+TEST(Shop, AChestTakesItsPriceOrGivesNothing) {
+    EconomyGame game;
+    const auto& chest = table().box->list[ShopManager::Chest];
+    const int pieces = countOf(game.player().equip);
+    game.player().Diamonds = chest.money - 1;
+    ShopManager::op_prize(ShopManager::Chest, ShopManager::WithGems);
+    ShopManager::op_prize(ShopManager::Chest, ShopManager::WithKeys);
+    EXPECT_EQ(countOf(game.player().equip), pieces);
+
+    game.player().item[chest.id] = chest.c;
+    ShopManager::op_prize(ShopManager::Chest, ShopManager::WithKeys);
+    ShopManager::op_prize(ShopManager::Chest, ShopManager::WithGems, chest.money2);
+    game.player().chapter = 2001;
+    ShopManager::op_prize(ShopManager::Chest, ShopManager::ForFree);
+    EXPECT_EQ(countOf(game.player().equip), pieces + 3);
+    EXPECT_EQ(PlayerManager::getItemNum(chest.id), 0);
+    EXPECT_EQ(game.player().Diamonds, chest.money - 1 - chest.money2);
+    EXPECT_EQ(ShopManager::getPrizeTime(0), chest.cd);
+    EXPECT_THAT(game.player()._shopTotal[0], testing::ElementsAre(testing::Pair(1000, 2), testing::Pair(2001, 1)));
+}
+
+TEST(Shop, NoShippedChestCanBeEmpty) {
+    EconomyGame game;
+    const auto expectFull = [](const IntRows& pool) {
+        int total = 0;
+        for (const IntList& prize : pool.rows()) total += GlobalConfigManager::findItem(prize[2]) ? prize[1] : 0;
+        EXPECT_EQ(total, kRateUnit);
+    };
+    for (const int kind : {ShopManager::Chest, ShopManager::SuperChest}) {
+        for (const auto& tier : table().box->lib[kind].rows()) {
+            for (const auto& pools : tier.list.rows()) {
+                expectFull(pools.item1);
+                if (kind == ShopManager::Chest) continue;
+                expectFull(pools.item2);
+                expectFull(pools.item3);
+            }
+        }
+    }
+}
+
+TEST(Shop, GoldIsWorthHoursOfIncomeAndGemPacksHaveOneBonus) {
+    EconomyGame game;
+    game.player().Money = 0;
+    game.player().Diamonds = table().buy1[2].p;
+    ShopManager::buy1(2);
+    ShopManager::buy1(2);
+    EXPECT_EQ(game.player().Money, 4 * 600) << "four hours of the first plot, once";
+
+    const auto& pack = table().buy2[1];
+    ShopManager::give(pack.id);
+    ShopManager::give(pack.id);
+    ShopManager::give("no such product");
+    EXPECT_EQ(game.player().Diamonds, 2 * pack.m + pack.m2);
+}
+
+TEST(DirectGifts, FirstTimeStepsNeedAProductAndPayOnceEach) {
+    EconomyGame game;
+    constexpr int kKind = DirectGiftManager::FirstTime;
+    auto& steps = table().immbuy2[kKind].level[1].edit();
+    steps.push_back(steps.back());
+    steps.back().award = {{}, {0, ItemId::Gold, 7}};
+    game.player().Money = 0;
+
+    DirectGiftManager::addAward(kKind, 1, 2);
+    EXPECT_EQ(game.player().Money, 0);
+    ShopManager::give(table().buy2[1].id);
+    DirectGiftManager::addAward(kKind, 1, 1);
+    EXPECT_FALSE(DirectGiftManager::isGetAllFirstAwd());
+    EXPECT_TRUE(DirectGiftManager::hasRead(kKind));
+    DirectGiftManager::addAward(kKind, 1, 2);
+    DirectGiftManager::addAward(kKind, 1, 2);
+    EXPECT_EQ(game.player().Money, 7);
+    EXPECT_FALSE(DirectGiftManager::hasRead(kKind));
+}
+
+TEST(DirectGifts, TakesCountAgainstTheStepAndTheKindUntilCleared) {
+    EconomyGame game({.clock = {2024, 5, 19, 12, 0, 0}});
+    constexpr int kSunday = 7;
+    constexpr int kDaily = DirectGiftManager::Daily;
+    constexpr int kWeekly = DirectGiftManager::Weekly;
+    const int gems = game.player().Diamonds;
+    EXPECT_TRUE(DirectGiftManager::hasRead(kDaily));
+    DirectGiftManager::voideBack(advManager::GIFT_DIRECT + 100 * kDaily + 1);
+    EXPECT_EQ(game.player().Diamonds - gems, table().immbuy2[kDaily].level[kSunday][1].award[1][2]);
+    EXPECT_EQ(DirectGiftManager::getBuyNum(kDaily, kSunday, 1), 0);
+    EXPECT_FALSE(DirectGiftManager::hasRead(kDaily));
+
+    table().immbuy2[kWeekly].max = 1;
+    ShopManager::give(table().immbuy2[kWeekly].level[1][2].id);
+    DirectGiftManager::clearData(false);
+    EXPECT_EQ(DirectGiftManager::getBuyNum(kDaily, kSunday, 1), 1);
+    EXPECT_EQ(DirectGiftManager::getBuyNum(kWeekly, 1, 1), 0);
+    DirectGiftManager::clearData(true);
+    EXPECT_GT(DirectGiftManager::getBuyNum(kWeekly, 1, 1), 0);
+    EXPECT_EQ(DirectGiftManager::getBuyNum(kWeekly, 2, 1), 0);
+}
+
+}  // namespace
+}  // namespace GameWorld
