@@ -126,8 +126,8 @@ void PlaceManager::gainStar(FruitsData& plot) {
 void PlaceManager::rebuildPlayerAttributes() {
     PlayerManager::PlayerAtt();
     // A record that was read at the start has no fighter yet.
-    if (!DataManager::fight || !FightManager::player) return;
-    DataManager::fight->hp = FightManager::player->getAttValue(PlayerManager::ESP_MAX_HP);
+    if (!DataManager::fight || !FightManager::_player) return;
+    DataManager::fight->hp = FightManager::_player->getAttValue(PlayerManager::ESP_MAX_HP);
 }
 
 bool PlaceManager::IsCanUpOrUse() {

@@ -7,6 +7,7 @@
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Button.h"
 #include "screens/fight/DFightPanel.h"
 #include "ui/NotificationIDsMgr.h"
 #include "ui/PanelMgr.h"
@@ -269,7 +270,8 @@ int TacticalPackageManager::GetParaDropItem() {
 Vec2 TacticalPackageManager::GetTactPosFromPanel(int item_id) {
     if (!GetCfgByid(item_id) || !PanelMgr::IsShow(DFightPanel::NAME)) return {};
     for (const auto& button : PanelMgr::GetPanel<DFightPanel>()->m_tempItem) {
-        if (button->data.isNone() || button->data.toInt() == item_id) return button->position();
+        const Value& item = button.root->_obj;
+        if (item.isNone() || item.toInt() == item_id) return button.root->position();
     }
     return {};
 }

@@ -1,12 +1,19 @@
 #include "meta/EquipManager.h"
 
+#include <gmock/gmock.h>
+
 #include "data/config/EquipCfg.h"
-#include "meta/EconomyGame.h"
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
+#include "support/game/GameDriver.h"
+#include "data/player/PlayerManager.h"
+#include "support/Process.h"
 
 namespace GameWorld {
 namespace {
 
-using support::EconomyGame;
+using support::GameDriver;
+using support::kEmptyScene;
 
 constexpr int16_t kHat = 1201;
 constexpr int16_t kRifle = 201;
@@ -39,7 +46,7 @@ int goldRefund(int16_t id, int level) {
 }
 
 TEST(Equipment, LevellingCostsAndRecoveringRefundsWhatTheTablesSay) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const Ref<EquipData> rifle = addPiece(kRifle);
     game.player().item.clear();
     game.player().Money = kPlenty;
@@ -60,7 +67,7 @@ TEST(Equipment, LevellingCostsAndRecoveringRefundsWhatTheTablesSay) {
 }
 
 TEST(Equipment, EvolutionKeepsTheLevelRefundsTheMaterialsAndTakesTheirSlot) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const Ref<EquipData> hat = addPiece(kHat, 4);
     const Ref<EquipData> worn = addPiece(kHat, 3);
     PlayerManager::updateBodyEquip(worn);
@@ -88,7 +95,7 @@ TEST(Equipment, EvolutionKeepsTheLevelRefundsTheMaterialsAndTakesTheirSlot) {
 }
 
 TEST(Equipment, EveryLevelAndEveryEvolutionOfEveryPieceIsAGain) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     for (const auto& [key, base] : table().lv_att) {
         const auto id = static_cast<int16_t>(key);
         SCOPED_TRACE(id);
@@ -106,7 +113,7 @@ TEST(Equipment, EveryLevelAndEveryEvolutionOfEveryPieceIsAGain) {
 }
 
 TEST(Equipment, ASecondGunMustBeOfAnotherType) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     addPiece(ItemId::StarterGun);
     EXPECT_FALSE(EquipManager::canWearEquip(ItemId::StarterGun));
     EXPECT_FALSE(EquipManager::canWearEquip());
@@ -119,7 +126,7 @@ TEST(Equipment, AnExchangeKeepsItsLimitOverDaysAndRestarts) {
     constexpr int kTab = 2;
     constexpr int kOneOff = 5;
     support::inOwnProcess([] {
-        EconomyGame game;
+        GameDriver game({.scene = kEmptyScene});
         int16_t currency = 0;
         const IntList& offer = *EquipManager::getExChangeItem(kTab, kOneOff, currency);
         game.player().Diamonds = 3 * offer[2];
@@ -128,13 +135,13 @@ TEST(Equipment, AnExchangeKeepsItsLimitOverDaysAndRestarts) {
         EXPECT_EQ(game.player().Diamonds, 2 * offer[2]);
         EXPECT_EQ(PlayerManager::getItemNum(offer[1]), offer[4]);
     });
-    EconomyGame game({.clock = {2024, 6, 1, 9, 0, 0}});
+    GameDriver game({.scene = kEmptyScene, .clock = {2024, 6, 1, 9, 0, 0}});
     DataManager::onNextDay();
     EXPECT_FALSE(EquipManager::op_exchange(kTab, kOneOff, 1));
 }
 
 TEST(Equipment, FragmentsCombineAsOftenAsTheyLast) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const int each = GlobalConfigManager::ItemComCfg2(kFragment)->n;
     const int pieces = countOf(game.player().equip);
     game.player().item[kFragment] = 2 * each + 3;

@@ -1,18 +1,24 @@
 #include "meta/NewTalentManager.h"
 
-#include "meta/EconomyGame.h"
+#include <gmock/gmock.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
+#include "support/game/GameDriver.h"
+#include "data/player/PlayerManager.h"
 
 namespace GameWorld {
 namespace {
 
-using support::EconomyGame;
+using support::GameDriver;
+using support::kEmptyScene;
 
 const TalentCfg& table() {
     return *GlobalConfigManager::TalentCfg2();
 }
 
 TEST(Talents, ALevelUpCostsGoldAndGivesItsAttribute) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const OrderedMap<int, int> before = PlayerManager::GetAtt();
     game.player().Money = table().cost[1];
     const int id = NewTalentManager::onLevelTalent();
@@ -25,7 +31,7 @@ TEST(Talents, ALevelUpCostsGoldAndGivesItsAttribute) {
 }
 
 TEST(Talents, ThePlayersLevelAndThenTheTableCapTheTree) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     game.player().Money = INT32_MAX;
     for (const int level : {2, 5, 50}) {
         game.player().level = level;

@@ -1,11 +1,19 @@
 #include "meta/PlaceManager.h"
 
-#include "meta/EconomyGame.h"
+#include <gmock/gmock.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
+#include "support/game/GameDriver.h"
+#include "data/GlobalFunction.h"
+#include "data/player/PlayerManager.h"
+#include "support/Process.h"
 
 namespace GameWorld {
 namespace {
 
-using support::EconomyGame;
+using support::GameDriver;
+using support::kEmptyScene;
 
 constexpr int kHour = 3600;
 constexpr int kApple = 1;
@@ -36,7 +44,7 @@ int countOfGifts(const AwardRows& gifts) {
 
 TEST(Place, HangIncomePilesUpWhileTheGameIsClosedUntilItsCap) {
     support::inOwnProcess([] {
-        EconomyGame game;
+        GameDriver game({.scene = kEmptyScene});
         EXPECT_FALSE(PlaceManager::GetAwdHang(false));
         plantApple();
         EXPECT_EQ(PlaceManager::GetHarvestMoney(), incomeOver(3 * kHour));
@@ -44,11 +52,11 @@ TEST(Place, HangIncomePilesUpWhileTheGameIsClosedUntilItsCap) {
         EXPECT_FALSE(PlaceManager::GetAwdHang(false));
     });
     support::inOwnProcess([] {
-        EconomyGame game({.clock = {2024, 5, 15, 14, 0, 10}});
+        GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 15, 14, 0, 10}});
         EXPECT_EQ(PlaceManager::GetHarvestMoney(), incomeOver(2 * kHour));
         EXPECT_FALSE(PlaceManager::moneyFull());
     });
-    EconomyGame game({.clock = {2024, 5, 20, 12, 0, 0}});
+    GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 20, 12, 0, 0}});
     EXPECT_TRUE(PlaceManager::moneyFull());
     const int before = game.player().Money;
     EXPECT_TRUE(PlaceManager::GetAwdHang(true));
@@ -57,11 +65,11 @@ TEST(Place, HangIncomePilesUpWhileTheGameIsClosedUntilItsCap) {
 
 TEST(Place, AClockSetBackTakesNothingAway) {
     support::inOwnProcess([] {
-        EconomyGame game;
+        GameDriver game({.scene = kEmptyScene});
         game.player().Money = 1000;
         plantApple();
     });
-    EconomyGame game({.clock = {2024, 5, 10, 12, 0, 0}});
+    GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 10, 12, 0, 0}});
     const int since = game.player().place_gift;
     EXPECT_EQ(PlaceManager::getHangTime(), 0);
     EXPECT_FALSE(PlaceManager::GetAwdHang(false));
@@ -72,13 +80,13 @@ TEST(Place, AClockSetBackTakesNothingAway) {
 TEST(Place, GiftsAreDrawnOnceAndWaitOverARestart) {
     const Path noted = support::testDataFolder() / "gifts";
     support::inOwnProcess([&] {
-        EconomyGame game;
+        GameDriver game({.scene = kEmptyScene});
         plantApple();
         const AwardRows gifts = PlaceManager::createGift().value();
         EXPECT_EQ(countOfGifts(gifts), 3 * kHour / table().gift->t * PlaceManager::giftLibrary()->num);
         support::writeFile(noted, testing::PrintToString(gifts));
     });
-    EconomyGame game({.seed = 99, .clock = {2024, 5, 15, 12, 1, 0}});
+    GameDriver game({.scene = kEmptyScene, .seed = 99, .clock = {2024, 5, 15, 12, 1, 0}});
     const AwardRows gifts = PlaceManager::createGift().value();
     EXPECT_EQ(testing::PrintToString(gifts), support::readFile(noted));
 
@@ -89,7 +97,7 @@ TEST(Place, GiftsAreDrawnOnceAndWaitOverARestart) {
 }
 
 TEST(Place, ATapMovesThePlotOnByWholeHarvests) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     FruitsData& plot = plantApple();
     const int period = PlaceManager::fruits_att(kApple).time;
     plot.time = GlobalFunction::nowTime() - 3 * period - 2;
@@ -102,7 +110,7 @@ TEST(Place, ATapMovesThePlotOnByWholeHarvests) {
 }
 
 TEST(Place, IncomeFollowsALevelAndABoostAtOnce) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const auto& apple = table().fruits[kApple];
     FruitsData& plot = plantApple();
     EXPECT_EQ(PlaceManager::fruits_money(), apple.att[1]);
@@ -127,7 +135,7 @@ TEST(Place, IncomeFollowsALevelAndABoostAtOnce) {
 }
 
 TEST(Place, StarsComeStepByStepAndGiveAttributes) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const auto& apple = table().fruits[kApple];
     FruitsData& plot = plantApple();
     DataManager::resetFight(1, 1);
@@ -161,7 +169,7 @@ TEST(Place, StarsComeStepByStepAndGiveAttributes) {
 }
 
 TEST(Place, ASkinIsPaidOnceAndCountsWhicheverIsInUse) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     plantApple();
     EXPECT_FALSE(PlaceManager::hasMilkRed()) << "the free skin is owned";
     EXPECT_FALSE(PlaceManager::milkActiveSkin(3));
@@ -180,7 +188,7 @@ TEST(Place, ASkinIsPaidOnceAndCountsWhicheverIsInUse) {
 }
 
 TEST(Place, OnlyExperiencedZombiesGrowFruitAndEatingItCostsGems) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     table().fruits[kApple].prob = kRateUnit;
     table().fruits[kApple].adv_prob = kRateUnit;
     FruitsData& plot = plantApple();

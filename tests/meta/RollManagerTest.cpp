@@ -1,15 +1,21 @@
 #include "meta/RollManager.h"
 
+#include <gmock/gmock.h>
+
 #include "data/config/ChapterCfg.h"
-#include "meta/EconomyGame.h"
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
+#include "support/game/GameDriver.h"
+#include "data/GlobalFunction.h"
 
 namespace GameWorld {
 namespace {
 
-using support::EconomyGame;
+using support::GameDriver;
+using support::kEmptyScene;
 
 TEST(LuckyRoll, TheCooldownRunsOutOrEndsWithTheDay) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const int wait = GlobalConfigManager::ChapterCfg2()->Roll->time[1];
     const auto spinAt = [&](int time) {
         game.player().roll_num = 1;
@@ -29,7 +35,7 @@ TEST(LuckyRoll, TheCooldownRunsOutOrEndsWithTheDay) {
 }
 
 TEST(LuckyRoll, EveryStageHasAWheelOfSixSegments) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const auto& wheels = GlobalConfigManager::ChapterCfg2()->Roll->chapterReward;
     for (const auto& [stage, wheel] : {std::pair{1006, 1999}, {1999, 1999}, {2001, 2999}, {9001, 2999}}) {
         EXPECT_EQ(&RollManager::GetChapterRewards(stage), &wheels[wheel]);

@@ -1,16 +1,22 @@
 #include "meta/ShopManager.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "meta/DirectGiftManager.h"
-#include "meta/EconomyGame.h"
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
+#include "support/game/GameDriver.h"
+#include "data/player/PlayerManager.h"
 #include "meta/advManager.h"
 #include "platform/core/Random.h"
 
 namespace GameWorld {
 namespace {
 
-using support::EconomyGame;
+using support::GameDriver;
+using support::kEmptyScene;
 
 constexpr int kEpic = 3;
 
@@ -23,7 +29,7 @@ bool isEpic(const Ref<EquipData>& piece) {
 }
 
 TEST(Shop, EveryTenthSuperChestAndOneOfTenAtOnceIsEpic) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const auto& chests = table().box->list;
     auto& bag = game.player().equip;
     for (const uint64_t seed : {1, 2, 3}) {
@@ -46,7 +52,7 @@ TEST(Shop, EveryTenthSuperChestAndOneOfTenAtOnceIsEpic) {
 }
 
 TEST(Shop, AChestTakesItsPriceOrGivesNothing) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const auto& chest = table().box->list[ShopManager::Chest];
     const int pieces = countOf(game.player().equip);
     game.player().Diamonds = chest.money - 1;
@@ -67,7 +73,7 @@ TEST(Shop, AChestTakesItsPriceOrGivesNothing) {
 }
 
 TEST(Shop, NoShippedChestCanBeEmpty) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     const auto expectFull = [](const IntRows& pool) {
         int total = 0;
         for (const IntList& prize : pool.rows()) total += GlobalConfigManager::findItem(prize[2]) ? prize[1] : 0;
@@ -86,7 +92,7 @@ TEST(Shop, NoShippedChestCanBeEmpty) {
 }
 
 TEST(Shop, GoldIsWorthHoursOfIncomeAndGemPacksHaveOneBonus) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     game.player().Money = 0;
     game.player().Diamonds = table().buy1[2].p;
     ShopManager::buy1(2);
@@ -101,7 +107,7 @@ TEST(Shop, GoldIsWorthHoursOfIncomeAndGemPacksHaveOneBonus) {
 }
 
 TEST(DirectGifts, FirstTimeStepsNeedAProductAndPayOnceEach) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     constexpr int kKind = DirectGiftManager::FirstTime;
     auto& steps = table().immbuy2[kKind].level[1].edit();
     steps.push_back(steps.back());
@@ -121,7 +127,7 @@ TEST(DirectGifts, FirstTimeStepsNeedAProductAndPayOnceEach) {
 }
 
 TEST(DirectGifts, TakesCountAgainstTheStepAndTheKindUntilCleared) {
-    EconomyGame game({.clock = {2024, 5, 19, 12, 0, 0}});
+    GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 19, 12, 0, 0}});
     constexpr int kSunday = 7;
     constexpr int kDaily = DirectGiftManager::Daily;
     constexpr int kWeekly = DirectGiftManager::Weekly;

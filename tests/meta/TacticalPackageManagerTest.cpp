@@ -1,12 +1,19 @@
 #include "meta/TacticalPackageManager.h"
 
+#include <gmock/gmock.h>
+
 #include "fight/run/FightManager.h"
-#include "meta/EconomyGame.h"
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
+#include "support/game/GameDriver.h"
+#include "data/player/PlayerManager.h"
+#include "support/Process.h"
 
 namespace GameWorld {
 namespace {
 
-using support::EconomyGame;
+using support::GameDriver;
+using support::kEmptyScene;
 using testing::ElementsAre;
 using Tactics = TacticalPackageManager;
 
@@ -14,7 +21,7 @@ constexpr int kChili = 5006;
 constexpr int kPopcorn = 5002;
 
 TEST(Tactics, BuyingStopsAtTheBagsLimitAndLevellingAtItsCost) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     EXPECT_EQ(Tactics::GetBuyMoney(kChili), 0);
     Tactics::OpenDefaultEquip(kChili);
     const int price = Tactics::GetBuyMoney(kChili);
@@ -32,7 +39,7 @@ TEST(Tactics, BuyingStopsAtTheBagsLimitAndLevellingAtItsCost) {
 }
 
 TEST(Tactics, APickUpFillsTheFightsSlotAndLastsOnlyForThatFight) {
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     for (const int id : {kPopcorn, kPopcorn, 999}) Tactics::Equip(id, true);
     DataManager::resetFight(1, 1);
     DataManager::fight->EquipTaci = {-1, -1, -1};
@@ -62,10 +69,10 @@ TEST(Tactics, FiveSuppliesADayAlsoOverARestart) {
         }
     };
     support::inOwnProcess([&] {
-        EconomyGame game;
+        GameDriver game({.scene = kEmptyScene});
         claimThree();
     });
-    EconomyGame game;
+    GameDriver game({.scene = kEmptyScene});
     claimThree();
     EXPECT_EQ(PlayerManager::getItemNum(kChili), 5);
 }
