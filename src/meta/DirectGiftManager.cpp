@@ -24,7 +24,7 @@ const ShopCfg::C_s_immbuy2_level* findStep(int kind, int week, int level) {
 }
 
 bool isFirstAwardWaiting() {
-    return DataManager::player->isFirst && !DirectGiftManager::isGetAllFirstAwd();
+    return DirectGiftManager::isRecharged() && !DirectGiftManager::isGetAllFirstAwd();
 }
 
 bool isVideoWaiting(const ShopCfg::C_s_immbuy2& gift, int kind) {
@@ -85,7 +85,7 @@ void DirectGiftManager::clearData(bool week, int kind) {
 }
 
 void DirectGiftManager::addAward(int kind, int week, int level) {
-    if (kind == FirstTime && (!DataManager::player->isFirst || isGetFirstAwd(level))) return;
+    if (kind == FirstTime && (!isRecharged() || isGetFirstAwd(level))) return;
     const auto* step = findStep(kind, week, level);
     if (!step) return;
 
@@ -111,6 +111,10 @@ void DirectGiftManager::voideBack(int adId) {
 void DirectGiftManager::BuyBack(const ShopCfg::C_s_immbuy2_level& record) {
     saveBuyNum(record.node_type, getWeekIndex(record.node_type), record.level);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateDirectGift, record.level + kLevelSpan * record.node_type);
+}
+
+bool DirectGiftManager::isRecharged() {
+    return DataManager::player->isFirst;
 }
 
 bool DirectGiftManager::isGetFirstAwd(int level) {

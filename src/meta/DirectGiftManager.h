@@ -35,6 +35,8 @@ public:
     /// Counts a step that the shop grants.
     static void BuyBack(const ShopCfg::C_s_immbuy2_level& record);
 
+    /// Whether any product was ever granted.
+    static bool isRecharged();
     static bool isGetFirstAwd(int level);
     static bool isGetAllFirstAwd();
     /// The red dot: whether a first-time step or a video waits, in this kind or in any.

@@ -83,14 +83,18 @@ const IntRows& choosePool(const ShopCfg::C_s_box_lib_list& pools, int kind, int 
 }
 
 /// Null when the pool's weights fall short of the draw.
-const IntList* pickPrize(int tierIndex, int kind, int drawNumber) {
+const IntList* randomPrize(const IntRows& pool) {
+    return rowReaching(pool, kPrizeWeight, rng().below(0, kRateUnit));
+}
+
+const IntList* GetPrizeItem(int tierIndex, int kind, int drawNumber) {
     const ShopCfg::C_s_box_lib& tier = tiersOf(kind)[tierIndex];
     GlobalFunction::print(fmt::format("aaaaaaa:{},{},{}", tierIndex, tiersOf(kind).size(), kind));
     OrderedMap<int, int>& drawsByTier = DataManager::player->_shopTotal.at(familyOf(kind) - 1);
 
     for (const ShopCfg::C_s_box_lib_list& pools : tier.list.rows() | std::views::reverse) {
         if (pools.c > valueOr(drawsByTier, tier.chapter)) continue;
-        const IntList* prize = rowReaching(choosePool(pools, kind, drawNumber), kPrizeWeight, rng().below(0, kRateUnit));
+        const IntList* prize = randomPrize(choosePool(pools, kind, drawNumber));
         if (prize) ++drawsByTier[tier.chapter];
         return prize;
     }
@@ -98,7 +102,7 @@ const IntList* pickPrize(int tierIndex, int kind, int drawNumber) {
 }
 
 const IntList* grantPrize(int tierIndex, int kind, int drawNumber) {
-    const IntList* prize = pickPrize(tierIndex, kind, drawNumber);
+    const IntList* prize = GetPrizeItem(tierIndex, kind, drawNumber);
     if (prize) PlayerManager::addItem((*prize)[kPrizeItem], (*prize)[kPrizeCount], false);
     return prize;
 }
@@ -161,14 +165,17 @@ const ShopCfg::C_s_immbuy_gift* findPackOfTheDay(const std::string& product) {
 
 }  // namespace
 
-void ShopManager::init() {
+void ShopManager::initAllShop() {
     if (!_info1.empty() || !_info3.empty()) return;
     for (const ShopCfg::C_s_buy& pack : table().buy2.rows()) {
         if (!pack.id.empty()) _info1.emplace(pack.id, &pack);
     }
-    for (const ShopCfg::C_s_immbuy2& gift : table().immbuy2.rows()) {
-        for (const auto& steps : gift.level.rows()) {
-            for (const ShopCfg::C_s_immbuy2_level& step : steps.rows()) {
+    for (ShopCfg::C_s_immbuy2& gift : GlobalConfigManager::ShopCfg()->immbuy2.rows()) {
+        for (auto& steps : gift.level.rows()) {
+            for (int level = 1; level < steps.size(); ++level) {
+                ShopCfg::C_s_immbuy2_level& step = steps[level];
+                step.node_type = gift.type;
+                step.level = level;
                 if (!step.id.empty()) _info3.emplace(step.id, &step);
             }
         }
@@ -218,7 +225,7 @@ void ShopManager::buy1_succ(int index) {
 }
 
 void ShopManager::give(const std::string& product) {
-    init();
+    initAllShop();
     DataManager::player->isFirst = true;
     if (const auto* pack = valueOr(_info1, product)) return giveGemPack(*pack);
     if (const auto* step = valueOr(_info3, product)) return giveDirectGift(*step);

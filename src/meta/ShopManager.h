@@ -13,8 +13,8 @@ public:
     enum BoxKind { Chest = 1, SuperChest, TenSuperChests };
     enum Payment { WithGems, WithKeys, ForFree };
 
-    /// Indexes the products, once.
-    static void init();
+    /// Indexes the products, and tells each step of a direct gift its kind and level.
+    static void initAllShop();
 
     /// Seconds until the chest (0) or the super chest (1) is free; 0 or less when it is.
     static int getPrizeTime(int i);
