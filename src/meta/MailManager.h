@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Game.h"
@@ -9,8 +8,10 @@
 
 namespace GameWorld::GameScripts::Manager {
 
-/// The mailbox: local mails that the game sends from the mail table, and mails of the service at the setting
-/// "mail.url". The player record keeps each one's state, and the local mails themselves.
+struct MailContent;
+
+/// The mailbox: local mails that the game sends from the mail table, and mails of the `MailService`.
+/// The player record keeps each one's state, and the local mails themselves.
 class MailManager {
 public:
     using Mail = Manager::Mail;
@@ -53,9 +54,9 @@ public:
 private:
     static Ref<Mail> generateMailByCfg(int id, const std::optional<AwardRows>& rows, int index_type, int gid);
     static void listLocalMails();
-    static void onListReply(bool isSuccess, const std::string& text);
+    static void onListReply(const std::vector<int>* firstStates);
     static void noteServerMail(int id, int firstState);
-    static void onContentReply(bool isSuccess, const std::string& text);
+    static void onContentReply(const MailContent* content);
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -19,7 +19,7 @@ constexpr int ShopOffer = 7;  ///< Takes the offer's index.
 constexpr int AirDrop = 8;    ///< Paid by its screen, on `ID_VideoSuc`.
 constexpr int TreasureBox = 9;
 constexpr int MultipliedWin = 10;
-constexpr int VariationFruit = 11;  ///< Takes the `FruitsData`.
+constexpr int VariationFruit = 11;  ///< Takes the `FruitData`.
 constexpr int LuckyRoll = 12;
 }  // namespace VideoReward
 

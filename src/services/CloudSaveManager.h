@@ -9,6 +9,8 @@
 
 namespace GameWorld::GameScripts::Manager {
 
+class PlayerData;
+
 /// Mirrors the save file to one slot of the cloud service. The copy found there is read once in a run and handed to
 /// `DataManager`; nothing is uploaded over a copy that is unread, or that the player has yet to accept or decline.
 class CloudSaveManager {
@@ -41,6 +43,8 @@ private:
     static inline bool isSaveGameOpen = false;
     static inline bool readSuccess = false;
     static inline std::optional<CloudSlot> _game;
+    /// The record that was read from the slot, for as long as anyone holds it.
+    static inline Handle<PlayerData> offeredCopy_;
 };
 
 }  // namespace GameWorld::GameScripts::Manager

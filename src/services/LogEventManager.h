@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Game.h"
+#include "platform/services/Analytics.h"
 
 namespace GameWorld::GameScripts::Manager {
 
@@ -22,7 +24,7 @@ public:
     /// Progress in a fight. `start` is a status, `time` the fight's seconds.
     static void sendFB(int start, int chapter, int level, int wave, int score = 0, float time = 0);
     /// Gems gained (above 0) or spent.
-    static void sendMoney(int value, const std::string& ItemType, const std::string& ItemId);
+    static void sendMoney(int value, std::string_view ItemType, std::string_view ItemId);
     /// A design event with this id.
     static void sendLogStr(const std::string& str);
     static void sendUIClick(const std::string& type, const std::string& value);
@@ -41,9 +43,10 @@ public:
     static inline bool _showTip = false;
 
 private:
-    static void startEventAnalytics();
-    static void startAppEvents();
-    static void sendStepToEventAnalytics(const std::string& id);
+    static void onReadinessChecked(EventAnalytics::Readiness readiness);
+    static void onAppEventsStarted();
+    /// An event with one integer parameter, for the event analytics service.
+    static void sendCount(const std::string& event, const std::string& name, int count);
 
     static inline bool eventAnalyticsInitialized = false;
     /// A step was recorded in this run, so a service that becomes ready late is told the latest one.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,20 +52,26 @@ private:
 
     PhoneDataManager();
 
-    static Parameters commonParameters(const std::string& account);
     static Parameters& SetPhoneData(std::string name, std::string value, Parameters& list);
-    static void send(const std::string& request, const Parameters& list);
+    /// Puts the parameters that every request begins with before `details`, signs them all, and queues the request.
+    static void send(const std::string& request, const std::string& account, const Parameters& details);
     /// The text that is signed. It holds the secret, so it must never be logged.
     static std::string MergeAndSortList(Parameters list);
     static std::string GetMd5Hash(const std::string& text);
 
     static std::string GetAdvertisingID();
-    static std::string GetIPAddress();
+    /// Nothing when the system would not tell.
+    static std::optional<std::string> GetIPAddress();
     static std::string GetCountry();
     static int GetTimeZone();
 
+    // The worker.
     void onRequest(const std::stop_token& stop);
+    /// Sleeps until there are addresses, and moves them to `urls_thread`. False when it is time to end.
+    bool takeQueued(const std::stop_token& stop);
     static void HttpGet(const std::string& url, const std::stop_token& stop);
+
+    void endWorker();
 
     static inline float _time_start = 0;  ///< when the open window began; 0 when none is open
     static inline float _time_total = 0;  ///< seconds of all closed windows
@@ -74,11 +81,14 @@ private:
     const std::string wurl;   ///< the base address, ending in "/app/"
     const std::string appId;  ///< the game's id at the service
 
-    std::mutex mutex_;  ///< guards `urls`
-    std::condition_variable_any queued_;
+    std::mutex mutex_;  ///< guards `urls` and `isIdle_`
+    std::condition_variable_any changed_;
     std::deque<std::string> urls;
+    bool isIdle_ = true;
+
     std::deque<std::string> urls_thread;  ///< the worker's own queue
-    std::jthread _thread;                 ///< last, so that it ends before what it uses
+    std::jthread _thread;  ///< starts with the first request, and ends when the game quits
+    bool hasEnded_ = false;
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -52,6 +52,10 @@ void FightManager::LoadingComplete() {
     NOT_BUILT();
 }
 
+void FightManager::alive() {
+    NOT_BUILT();
+}
+
 void FightManager::exit() {
     NOT_BUILT();
 }

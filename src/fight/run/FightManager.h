@@ -72,6 +72,10 @@ public:
     static void updateEquipTalent();
     /// The experience needed to leave a player level; 1 for a level that the table lacks.
     static int getPlayer_exp2(int idx);
+    // Death.
+
+    /// Revives the player.
+    static void alive();
 
     // Objects.
 

@@ -11,6 +11,11 @@
 
 namespace platform {
 
+Event<>& quitting() {
+    static Event<> event;
+    return event;
+}
+
 Run::Run(const std::filesystem::path& dataFolder) {
     Files::setDataFolder(dataFolder);
     loadSettings(dataFolder);
@@ -39,6 +44,7 @@ void Run::quit() {
     if (!std::exchange(isRunning_, false)) return;
     setInBackground(true);
     componentCalls().appQuit();
+    quitting().raise();
     adverts().shutDown();
     audio().closeDevice();
 }

@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/host/DataFolder.h"
 
 namespace platform {
 
 /// The address of the scene that starts the game.
 inline constexpr const char* kFirstScene = "Launcher";
+
+/// Raised after every component has been told to quit: the time for the game to end its threads.
+Event<>& quitting();
 
 /// One run of the program, from its checks to its end: what the window host and the headless host share.
 class Run {

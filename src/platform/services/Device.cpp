@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include <ifaddrs.h>
 #include <malloc.h>
@@ -42,9 +43,10 @@ std::string_view localeName() {
     return {};
 }
 
-std::string firstNetworkAddress() {
+/// Empty when there is none, and nothing when the interfaces cannot be listed.
+std::optional<std::string> firstNetworkAddress() {
     ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return {};
+    if (getifaddrs(&first) != 0) return std::nullopt;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
 
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
@@ -57,7 +59,7 @@ std::string firstNetworkAddress() {
         if (getnameinfo(entry->ifa_addr, length, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) != 0) continue;
         return text.data();
     }
-    return {};
+    return "";
 }
 
 /// A desktop system has no single build date; the age of its release description comes closest.
@@ -101,7 +103,9 @@ Device readDevice() {
     facts.memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kBytesPerMegabyte);
     facts.buildTimeMilliseconds = systemBuildMilliseconds(facts.buildTimeMilliseconds);
     facts.setLocale(localeName());
-    facts.networkAddress = firstNetworkAddress();
+    const std::optional<std::string> address = firstNetworkAddress();
+    facts.isNetworkKnown = address.has_value();
+    facts.networkAddress = address.value_or("");
     facts.reachability = facts.networkAddress.empty() ? Reachability::None : Reachability::LocalNetwork;
     return facts;
 }

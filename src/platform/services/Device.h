@@ -32,6 +32,8 @@ struct Device {
     std::string country = "US";
     /// The first IPv4 or IPv6 address of an interface that is up and no loopback; empty when there is none.
     std::string networkAddress;
+    /// False when the system would not list its interfaces.
+    bool isNetworkKnown = true;
     Reachability reachability = Reachability::None;
 
     /// Sets the language and the country from a locale name such as "zh_CN.UTF-8".

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "meta/MailManager.h"
+#include "support/HttpServer.h"
+#include "support/Process.h"
+#include "support/game/ServicesDriver.h"
+#include "ui/BasePanel.h"
+#include "ui/NotificationIDsMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+constexpr int kChestMail = 1;
+constexpr int kPresentMail = 2;
+constexpr int kLetterMail = 3;
+constexpr int kDay = 86400;
+
+constexpr const char* kList = "/mail?func=getlist";
+constexpr const char* kFirstContent = "/mail?func=getcontent&args=1";
+
+DriverOptions withMailAt(const std::string& url) {
+    return {.settings = R"({"mail": {"url": ")" + url + R"("}})"};
+}
+
+void offerTwoMails(HttpServer& server) {
+    server.answer(kList, R"({"func": "getlist", "args": [{"ace": 1, "lv": 0}, {"ace": 1}]})");
+    server.answer(kFirstContent, R"({"args": {"title": "Gift", "cont": "Enjoy", "overt": 2, "award": [[1, 70]]}})");
+    server.answer("/mail?func=getcontent&args=2", R"({"args": {"title": "News"}})");
+}
+
+/// Hears the list's reply, as the mailbox does.
+struct ListListener : BasePanel {
+    ListListener() : BasePanel("ListListener") {}
+    void OnInit() override {}
+    void HandleNotification(int, const Value&) override { ++replies; }
+
+    int replies = 0;
+};
+
+void fetchList(Driver& game) {
+    static ListListener& listener = ui::make<ListListener>();
+    listener.show();
+    NotificationIDsMgr::register_(listener, std::array<int, 1>{NotificationIDs::ID_RequestMialListBack});
+    listener.replies = 0;
+    MailManager::requestMailList();
+    ASSERT_TRUE(game.stepUntil([] { return listener.replies == 1; }));
+}
+
+void fetch(Driver& game, int id) {
+    MailManager::requestMailInfo(id);
+    ASSERT_TRUE(game.stepUntil([] { return MailManager::requestid == MailManager::kNoRequest; }));
+}
+
+/// What the mailbox does when it is shown.
+void openMailbox(Driver& game) {
+    fetchList(game);
+    for (const int key : std::vector(MailManager::mailkeys)) fetch(game, key);
+}
+
+std::vector<int> listedKeys() {
+    std::vector<int> keys;
+    for (const Ref<Mail>& mail : MailManager::mails) keys.push_back(mail->key());
+    return keys;
+}
+
+TEST(Mailbox, LocalMailsSurviveARestartAndPayOnce) {
+    inOwnProcess([] {
+        ServicesDriver game;
+        MailManager::addMail(kChestMail, AwardRows{{}, {0, ItemId::Gold, 30}}, 1);
+        MailManager::addMail(kPresentMail, AwardRows{{ItemId::Gold, 1}}, 0);
+        MailManager::addMail(999);
+        MailManager::addMail(kLetterMail);
+        DataManager::saveData(true);
+    });
+    ServicesDriver game({.clock = {2024, 5, 16, 12, 0, 0}});
+    openMailbox(game);
+    ASSERT_THAT(listedKeys(), ElementsAre(10003, 10002, 10001));
+    const Ref<Mail> chest = MailManager::getMailByGidOrId(10001);
+    EXPECT_EQ(chest->title, "You forgot something");
+    EXPECT_EQ(chest->overtime, GlobalFunction::nowTime() + 6 * kDay);
+
+    MailManager::setMailRead(chest);
+    MailManager::allDelete();
+    EXPECT_THAT(listedKeys(), SizeIs(3));
+
+    const int gold = game.player().Money;
+    MailManager::allReceive();
+    MailManager::allReceive();
+    EXPECT_EQ(game.player().Money, gold + 30 + 500);
+    MailManager::allDelete();
+    EXPECT_THAT(listedKeys(), ElementsAre(10003));
+    EXPECT_TRUE(MailManager::hasNewMail());
+    MailManager::setMailRead(MailManager::mails[0]);
+    EXPECT_FALSE(MailManager::hasNewMail());
+}
+
+TEST(Mailbox, ADeletedServerMailIsNeverListedOrPaidAgain) {
+    HttpServer server;
+    offerTwoMails(server);
+    ServicesDriver game(withMailAt(server.url("/mail")));
+    const int gold = game.player().Money;
+    openMailbox(game);
+    ASSERT_THAT(listedKeys(), ElementsAre(1, 2));
+    const Ref<Mail> gift = MailManager::mails[0];
+    EXPECT_EQ(gift->title + gift->content, "GiftEnjoy");
+    EXPECT_NEAR(gift->overtime, GlobalFunction::nowTime() + 2 * kDay, 30);
+    MailManager::receive(gift);
+    MailManager::allDelete();
+
+    openMailbox(game);
+    fetch(game, 1);
+    MailManager::receive(gift);
+    EXPECT_THAT(MailManager::mailkeys, ElementsAre(2));
+    EXPECT_THAT(listedKeys(), ElementsAre(2));
+    EXPECT_EQ(game.player().Money, gold + 70);
+}
+
+TEST(Mailbox, AServerMailIsListedOnceBesideALocalMailOfTheSameId) {
+    HttpServer server;
+    offerTwoMails(server);
+    ServicesDriver game(withMailAt(server.url("/mail")));
+    MailManager::addMail(kChestMail);
+    openMailbox(game);
+    fetch(game, 1);
+    EXPECT_THAT(listedKeys(), ElementsAre(10001, 1, 2));
+}
+
+TEST(Mailbox, MalformedAnswersLoseNothing) {
+    HttpServer server;
+    offerTwoMails(server);
+    ServicesDriver game(withMailAt(server.url("/mail")));
+    fetchList(game);
+
+    for (const char* reply : {"", "<html>", "null", "[]", "{}", R"({"args": 5})", R"({"args": [{"ace": "x"}]})",
+                              R"({"args": {"award": [[1]]}})", R"({"args": {"award": [null]}})",
+                              R"({"args": {"award": [[1, -5]]}})", R"({"args": {"award": [[65537, 5]]}})"}) {
+        server.answer(kList, reply);
+        server.answer(kFirstContent, reply);
+        fetchList(game);
+        fetch(game, 1);
+        EXPECT_THAT(MailManager::mailkeys, ElementsAre(1, 2)) << reply;
+        EXPECT_THAT(listedKeys(), IsEmpty()) << reply;
+    }
+
+    offerTwoMails(server);
+    openMailbox(game);
+    const int gold = game.player().Money;
+    MailManager::allReceive();
+    EXPECT_EQ(game.player().Money, gold + 70);
+}
+
+TEST(Mailbox, ADeadServerLeavesLocalMailsAndStates) {
+    ServicesDriver game(withMailAt(HttpServer::refusingUrl("/mail")));
+    game.player()._mailState[1] = Mail::kNew;
+    MailManager::mailkeys = {1};
+    MailManager::addMail(kPresentMail);
+    openMailbox(game);
+    EXPECT_THAT(listedKeys(), ElementsAre(10001));
+    EXPECT_THAT(MailManager::mailkeys, ElementsAre(1, 10001));
+    EXPECT_EQ(game.player()._mailState.at(1), Mail::kNew);
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "fight/run/FightManager.h"
+#include "platform/core/Binary.h"
+#include "services/CloudSaveManager.h"
+#include "support/Process.h"
+#include "support/game/ServicesDriver.h"
+#include "ui/BasePanel.h"
+
+namespace GameWorld {
+namespace {
+
+using namespace support;
+
+constexpr int kGoldInTheCloud = 4321;
+constexpr int kRoundTripFrames = 10;
+
+const DriverOptions kWithCloud{.settings = R"({"cloud": {"folder": "."}})"};
+
+Path slotFile() {
+    return testDataFolder() / "save2019.slot";
+}
+
+std::string slotContent() {
+    return Files::readText(slotFile()).value_or("");
+}
+
+bool slotHoldsTheSaveFile() {
+    return slotContent().find(*Files::readText(PlayerData::filePath())) != std::string::npos;
+}
+
+void signIn(Driver& game) {
+    CloudSaveManager::Init();
+    game.step(kRoundTripFrames);
+}
+
+void upload(Driver& game) {
+    CloudSaveManager::WriteData();
+    game.step(kRoundTripFrames);
+}
+
+/// Leaves a much-saved record in the cloud and none on this machine, as before a reinstall.
+void playElsewhere() {
+    inOwnProcess([] {
+        ServicesDriver game(kWithCloud);
+        signIn(game);
+        game.player().Money = kGoldInTheCloud;
+        game.player().data_version = 100;
+        DataManager::saveData(true);
+        upload(game);
+        Files::remove(PlayerData::filePath());
+    });
+}
+
+TEST(CloudSave, EveryUploadReplacesTheSlot) {
+    ServicesDriver game(kWithCloud);
+    signIn(game);
+    upload(game);
+    EXPECT_TRUE(slotHoldsTheSaveFile());
+
+    game.background();
+    game.foreground(20 * 60);
+    game.player().Money = 99;
+    DataManager::saveData(true);
+    EXPECT_FALSE(slotHoldsTheSaveFile());
+    upload(game);
+    EXPECT_TRUE(slotHoldsTheSaveFile());
+
+    const Bytes slot = *Files::read(slotFile());
+    BinaryReader header(slot);
+    EXPECT_EQ(header.read<double>(), 20 * 60);
+    EXPECT_EQ(header.readText(), "Saved game at 2024-05-15 12:20:00");
+}
+
+TEST(CloudSave, ANewerCopyHeldDuringAFightIsNotOverwritten) {
+    playElsewhere();
+    const std::string newer = slotContent();
+    ServicesDriver game(kWithCloud);
+    FightManager::isFighting = true;
+    signIn(game);
+    ASSERT_TRUE(DataManager::_tempPlayer);
+    EXPECT_EQ(DataManager::_tempPlayer->Money, kGoldInTheCloud);
+    upload(game);
+    EXPECT_EQ(slotContent(), newer);
+
+    DataManager::_tempPlayer = nullptr;
+    upload(game);
+    EXPECT_TRUE(slotHoldsTheSaveFile());
+}
+
+/// Takes the choice screen's name, and needs no package.
+struct EmptyChoiceScreen : BasePanel {
+    EmptyChoiceScreen() : BasePanel("DCloudDataPanel") {}
+    void OnInit() override {}
+};
+
+TEST(CloudSave, ANewerCopyOnTheChoiceScreenIsNotOverwritten) {
+    playElsewhere();
+    const std::string newer = slotContent();
+    PanelMgr::registerClass("DCloudDataPanel", []() -> BasePanel& { return ui::make<EmptyChoiceScreen>(); });
+    ServicesDriver game(kWithCloud);
+    signIn(game);
+    const Handle<BasePanel> screen = PanelMgr::GetPanel("DCloudDataPanel");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->_params.ref<PlayerData>()->Money, kGoldInTheCloud);
+    upload(game);
+    EXPECT_EQ(slotContent(), newer);
+
+    screen->hide();
+    upload(game);
+    EXPECT_TRUE(slotHoldsTheSaveFile());
+}
+
+TEST(CloudSave, AnUnreadableSlotIsReadAgainInsteadOfOverwritten) {
+    playElsewhere();
+    const std::string whole = slotContent();
+    const std::string half = whole.substr(0, whole.size() / 2);
+    ASSERT_TRUE(Files::writeText(slotFile(), half));
+    ServicesDriver game(kWithCloud);
+    FightManager::isFighting = true;
+    signIn(game);
+    upload(game);
+    EXPECT_FALSE(DataManager::_tempPlayer);
+    EXPECT_EQ(slotContent(), half);
+
+    ASSERT_TRUE(Files::writeText(slotFile(), whole));
+    upload(game);
+    EXPECT_TRUE(DataManager::_tempPlayer);
+    EXPECT_EQ(slotContent(), whole);
+}
+
+TEST(CloudSave, ADamagedRecordInAWholeSlotIsRefused) {
+    inOwnProcess([] {
+        ServicesDriver game(kWithCloud);
+        signIn(game);
+        game.player().data_version = 100;
+        DataManager::saveData(true);
+        std::filesystem::resize_file(PlayerData::filePath(), PlayerData::readByte()->size() - 20);
+        upload(game);
+        Files::remove(PlayerData::filePath());
+    });
+    ASSERT_NE(slotContent(), "");
+    ServicesDriver game(kWithCloud);
+    FightManager::isFighting = true;
+    signIn(game);
+    EXPECT_FALSE(DataManager::_tempPlayer);
+    upload(game);
+    EXPECT_TRUE(slotHoldsTheSaveFile());
+}
+
+TEST(CloudSave, SignInWaitsOnceForAMissingService) {
+    ServicesDriver game({.settings = R"({"cloud": {"folder": "drive"}})"});
+    signIn(game);
+    std::filesystem::create_directory(testDataFolder() / "drive");
+    signIn(game);
+    game.stepSeconds(9);
+    EXPECT_FALSE(cloud().isSignedIn());
+    game.stepSeconds(1);
+    EXPECT_TRUE(cloud().isSignedIn());
+}
+
+}  // namespace
+}  // namespace GameWorld
