@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/MonsterCfg.h"
 #include "fight/actors/FightObject.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -13,6 +14,7 @@ public:
     int aiType = 0;
     /// Its row of the monster table.
     int monsterid = 0;
+    const CfgByClass::MonsterCfg::C_m_cfg* MonsterCfg = nullptr;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/actors/BaseObject.h"
+#include "fight/actors/EAnimatorState.h"
 #include "platform/core/OrderedMap.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -19,6 +20,12 @@ public:
     /// Its side; 0 is none.
     int camp = 0;
     bool isDead = false;
+    EAnimatorState curState = EAnimatorState::Null;
+
+    int hp() const { return _hp; }
+    int _hp = 0;
+    /// Its hit points when it spawned.
+    int maxhp = 0;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

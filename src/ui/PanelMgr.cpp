@@ -1,0 +1,164 @@
+#include "ui/PanelMgr.h"
+
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
+#include "data/player/Ids.h"
+#include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
+#include "platform/core/Lasting.h"
+#include "platform/ui/Package.h"
+#include "ui/BaseTabPanel.h"
+#include "ui/NotificationIDsMgr.h"
+
+namespace GameWorld::UI::Panel {
+namespace {
+
+struct PanelClasses {
+    std::map<std::string, BasePanel& (*)()> makers;
+};
+
+const PanelCfg::C_p_cfg* findRow(const std::string& panelName) {
+    return GlobalConfigManager::PanelCfg2()->cfg.find(panelName);
+}
+
+/// A rule of the panel table: [_, level] or [_, level, stage key].
+class UnlockRule {
+public:
+    explicit UnlockRule(const IntList& rule) : level_(rule[1]), stageKey_(rule.valueOr(2)) {}
+
+    bool isMet() const { return hasLevel() && DataManager::player->chapter >= stageKey_; }
+
+    std::string describeWhatIsMissing() const {
+        if (!hasLevel()) return GlobalConfigManager::getContent("panel_1", level_);
+        return GlobalConfigManager::getContent("panel_2", stageKey_ / kStagesPerChapter, stageKey_ % kStagesPerChapter);
+    }
+
+private:
+    bool hasLevel() const { return DataManager::player->level >= level_; }
+
+    int level_;
+    int stageKey_;
+};
+
+void noteWantedTab(BaseTabPanel& host, const Value& param) {
+    if (param.is<int>()) host.tab_want_index = param.as<int>();
+    if (param.is<Params>()) host.tab_want_index = param.as<Params>().at(0).as<int>();
+}
+
+}  // namespace
+
+bool PanelMgr::registerClass(const std::string& panelName, BasePanel& (*make)()) {
+    lasting<PanelClasses>().makers[panelName] = make;
+    return true;
+}
+
+Handle<BasePanel> PanelMgr::ShowPanel(const std::string& panelName, const Value& param) {
+    const bool shows = param.isNone() ? !IsShow(panelName) : param.valueOr(true);
+    if (shows) return show(panelName, nullptr, param);
+    hide(panelName);
+    return nullptr;
+}
+
+Handle<BasePanel> PanelMgr::show(const std::string& panelName, Handle<ui::Component> parent, const Value& param) {
+    if (!isOpen(panelName, true)) return nullptr;
+    if (!findRow(panelName)) {
+        Log::warning("panel_cfgs中未配置面板:{}", panelName);
+        return nullptr;
+    }
+    const Handle<BasePanel> panel = GetPanel(panelName, true);
+    if (!panel) return nullptr;
+
+    panel->_params = param;
+    if (const Handle<BaseTabPanel> host = panel.as<BaseTabPanel>()) noteWantedTab(*host, param);
+
+    if (parent) {
+        parent->addChild(*panel);
+    } else if (panel->isOnStage()) {
+        if (panel->isReady()) panel->OnShowed();
+    } else if (panel->pop) {
+        panel->showAsPopup();
+    } else if (!panel->_isChildPanel) {
+        panel->show();
+    }
+    return panel;
+}
+
+void PanelMgr::hide(const std::string& panelName) {
+    const Handle<BasePanel> panel = GetPanel(panelName);
+    if (!panel) return;
+    if (panel->_isChildPanel || panel->isReady()) panel->hide();
+    NewGuideManager::OnTriggerGuide();
+}
+
+bool PanelMgr::IsShow(const std::string& panelName) {
+    const Handle<BasePanel> panel = GetPanel(panelName);
+    return panel && panel->isShowing();
+}
+
+Handle<BasePanel> PanelMgr::GetPanel(const std::string& panelName, bool isNew) {
+    const Handle<BasePanel> cached = valueOr(panel_obj, panelName);
+    if (cached || !isNew) return cached;
+
+    const auto make = valueOr(lasting<PanelClasses>().makers, panelName);
+    if (!make) {
+        Log::warning("实例化面板失败:{}", panelName);
+        return nullptr;
+    }
+    BasePanel& panel = make();
+    panel.initConfig();
+    panel_obj[panelName] = panel;
+    return panel;
+}
+
+bool PanelMgr::isOpen(const std::string& panel, bool tip) {
+    const PanelCfg::C_p_cfg* row = findRow(panel);
+    if (!row || !row->open) return true;
+
+    const UnlockRule rule(row->open);
+    if (rule.isMet()) return true;
+    if (tip) showTip(rule.describeWhatIsMissing());
+    return false;
+}
+
+void PanelMgr::VisableComponent(const std::string& panel, Handle<BasePanel> basePanel) {
+    const PanelCfg::C_p_cfg* row = findRow(panel);
+    if (!basePanel || !row) return;
+    for (const auto& [path, rule] : row->show) {
+        const Handle<ui::Object> child = GlobalFunction::GetChildDepth(basePanel->content(), path);
+        if (child) child->setVisible(UnlockRule(rule).isMet());
+    }
+}
+
+Handle<ui::Object> PanelMgr::clone(Handle<ui::Object> obj) {
+    if (!obj || !obj->item()) return nullptr;
+    return obj->item()->create();
+}
+
+void PanelMgr::Dispose(const std::string& panelName) {
+    if (const Handle<BasePanel> panel = GetPanel(panelName)) {
+        if (const Handle<BaseTabPanel> host = panel.as<BaseTabPanel>()) host->ChangeChildSelect(BaseTabPanel::kNoTab);
+        panel->hide();
+        if (panel->isReady()) panel->OnDispose();
+        panel->dispose();
+    }
+    panel_obj.erase(panelName);
+}
+
+void PanelMgr::changeLanguage() {
+    GlobalConfigManager::changeLanguage();
+    NotificationIDsMgr::clear();
+    while (!panel_obj.empty()) {
+        const auto [panelName, panel] = panel_obj.front();
+        if (panel && panel->isOnStage()) {
+            panel->hide();
+        } else if (panel) {
+            panel->unregister();
+        }
+        Dispose(panelName);
+    }
+    GlobalFunction::poolClear();
+    ShowPanel("DMainPanel", true);
+}
+
+}  // namespace GameWorld::UI::Panel

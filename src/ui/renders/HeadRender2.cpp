@@ -1,0 +1,238 @@
+#include "ui/renders/HeadRender2.h"
+
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "frame/Pool.h"
+#include "frame/scenes/CameraManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Ui.h"
+
+namespace GameWorld::UI::Component {
+namespace {
+
+constexpr int kFullBar = 100;
+constexpr float kSlideSeconds = 0.5f;
+
+// Between these distances the bars grow evenly, so that far ones can still be read.
+constexpr float kNearDistance = 3;
+constexpr float kFarDistance = 23;
+constexpr float kMetresPerScale = 5;
+
+constexpr const char* kNumberSign = "blood";
+constexpr Vec2 kNumberSize{100, 100};
+constexpr int kHeadShotExtraSize = 20;
+constexpr float kRiseHeight = 120;
+constexpr float kSinkDepth = 50;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kPoppedScale = 1.2f;
+constexpr float kDriftSeconds = 1;
+constexpr float kDriftedScale = 0.5f;
+
+constexpr float kBurstStartScale = 0.2f;
+constexpr float kBurstScale = 2;
+constexpr float kBurstSeconds = 0.1f;
+constexpr float kBurstHoldSeconds = 0.5f;
+
+ui::Component& holderOf(const ui::Text& number) {
+    return *number._obj.handle<ui::Component>();
+}
+
+ui::Text& makeNumber() {
+    const Color black = Color::rgb(0x000000);
+    ui::Text& number = ui::make<ui::Text>();
+    number.setStyle({.outline = {.width = 2, .color = black},
+                     .shadow = {.offset = {2, 2}, .color = black},
+                     .align = TextAlign::Center,
+                     .verticalAlign = TextVerticalAlign::Middle});
+    number.setSize(kNumberSize);
+    number.setPivot({0.5f, 0.5f}, true);
+
+    ui::Component& holder = ui::make<ui::Component>();
+    holder.addChild(number);
+    number._obj = &holder;
+    return number;
+}
+
+ui::Text& takeNumber() {
+    const Handle<ui::Text> pooled = Pool::getItemByClass<ui::Text>(kNumberSign);
+    return pooled ? *pooled : makeNumber();
+}
+
+Vec2 randomScatter() {
+    const int across = rng().below(50, 100);
+    const int side = rng().below(0, 100) < 50 ? -1 : 1;
+    return Vec2(side * across, -rng().below(80, 150));
+}
+
+Vec2 randomFall(float x) {
+    const int outward = rng().below(30, 80);
+    return Vec2(x < 0 ? -outward : outward, rng().below(150, 250));
+}
+
+}  // namespace
+
+HeadRender2::HeadRender2(MonsterObject& obj, ui::Component& head, Node& head_trans, Vec3 off)
+    : _obj(obj),
+      _headUI(head),
+      _head_trans(head_trans),
+      _off(off),
+      _bloodPro(head.child<ui::ProgressBar>("m_hp")),
+      _slowBloodPro(head.findChild<ui::ProgressBar>("n4")),
+      m_circlePro(head.findChild<ui::ProgressBar>("n3")),
+      m_circleProColor(head.findChild("n3/bar")) {
+    bloodVisible(false);
+    showCirclePro(false);
+}
+
+int HeadRender2::percentOf(int hp) const {
+    return _obj->maxhp > 0 ? saturate(int64_t{hp} * kFullBar / _obj->maxhp) : 0;
+}
+
+void HeadRender2::updateData(bool init, int old_hp) {
+    if (_obj->hp() < 1) {
+        bloodVisible(false);
+        return;
+    }
+    const int percent = percentOf(_obj->hp());
+    if (!init && _slowBloodPro) {
+        slideTo(percent);
+        return;
+    }
+    _bloodPro->setValue(percent);
+    if (!_slowBloodPro) return;
+    const int before = old_hp >= 1 ? percentOf(old_hp) : percent;
+    _slowBloodPro->setValue(before);
+    if (before != percent) _slowBloodPro->tweenValue(percent, kSlideSeconds);
+}
+
+void HeadRender2::slideTo(int percent) {
+    const double shown = _bloodPro->value();
+    if (shown > percent) {
+        _bloodPro->setValue(percent);
+        _slowBloodPro->setValue(shown);
+        _slowBloodPro->tweenValue(percent, kSlideSeconds);
+    } else if (shown < percent) {
+        _slowBloodPro->tweenValue(percent, kSlideSeconds).onComplete(this, [this] {
+            if (_obj) _bloodPro->setValue(percentOf(_obj->hp()));
+        });
+    }
+}
+
+void HeadRender2::showBloodPro(bool v) {
+    if (_bloodPro->isVisible() != v) {
+        _bloodPro->setVisible(v);
+        updateData(true);
+    }
+    if (_slowBloodPro) _slowBloodPro->setVisible(_bloodPro->isVisible());
+}
+
+void HeadRender2::bloodVisible(bool b) {
+    _bloodPro->setVisible(b);
+    if (_slowBloodPro) _slowBloodPro->setVisible(b);
+}
+
+void HeadRender2::showBloodUI(bool v) {
+    _headUI->setVisible(v);
+}
+
+void HeadRender2::showCirclePro(bool b) {
+    if (m_circlePro) m_circlePro->setVisible(b);
+}
+
+void HeadRender2::updateCircleData(float cur, float max, Color color) {
+    if (!m_circlePro) return;
+    if (cur <= 0) {
+        showCirclePro(false);
+        return;
+    }
+    m_circlePro->setValue(ratio(cur * kFullBar, max));
+    if (m_circleProColor) m_circleProColor->setColor(color);
+}
+
+void HeadRender2::updateAni() {
+    _headUI->setY(_obj->MonsterCfg ? _obj->MonsterCfg->hp_pos.valueOr(static_cast<int>(_obj->curState)) : 0);
+}
+
+void HeadRender2::update() {
+    const Vec3 position = _obj->getCurPosition();
+    _head_trans->setPosition(position + _off + addoff);
+    _head_trans->lookAt(_head_trans->position() + CameraManager::MainCamera()->node().forward());
+
+    const Ref<PlayerObject> player = FightManager::_player;
+    const float distance = player ? glm::distance(position, player->getCurPosition()) : 0;
+    const float scale = 1 + (std::clamp(distance, kNearDistance, kFarDistance) - kNearDistance) / kMetresPerScale;
+    for (const Handle<ui::ProgressBar>& bar : {_bloodPro, _slowBloodPro, m_circlePro}) {
+        if (bar) bar->setScale(scale);
+    }
+
+    std::erase(_bloodList, nullptr);
+    for (const Handle<ui::Text>& number : _bloodList) moveToWorldPoint(*number);
+}
+
+void HeadRender2::moveToWorldPoint(const ui::Text& number) const {
+    holderOf(number).setPosition(_headUI->fromWorld(number._key.as<Vec3>(), *CameraManager::MainCamera()));
+}
+
+void HeadRender2::blood(int value, std::string_view /*font*/, Vec3 hit, Color color, bool ishead,
+                        const std::optional<std::string>& text, int size, int type) {
+    if (!_obj) return;
+    updateData(false);
+
+    ui::Text& number = takeNumber();
+    number.setText(text.value_or(std::to_string(value)));
+    number.setFontSize(static_cast<float>(ishead ? size + kHeadShotExtraSize : size));
+    number.setColor(color);
+    number.setPosition({0, 0});
+    number._key = hit;
+    number._key2 = type;
+    _headUI->addChild(holderOf(number));
+    moveToWorldPoint(number);
+    _bloodList.emplace_back(number);
+
+    if (type == Burst) {
+        burst(number);
+    } else {
+        fly(number, type);
+    }
+}
+
+// A number's tweens end with it, so their completions may refer to it.
+void HeadRender2::fly(ui::Text& number, int type) {
+    Vec2 target(0, 0);
+    if (type == Scatter) target = randomScatter();
+    if (type == Rise) target.y = -kRiseHeight;
+
+    number.setScale(1);
+    number.tweenPosition(target, kPopSeconds).ease(Ease::SineIn);
+    number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(this, [this, &number, type] { drift(number, type); });
+}
+
+void HeadRender2::drift(ui::Text& number, int type) {
+    const Vec2 way = type == Scatter ? randomFall(number.x()) : Vec2(0, kSinkDepth);
+    number.tweenPosition(number.position() + way, kDriftSeconds).ease(Ease::SineOut);
+    number.tweenScale(Vec2(kDriftedScale), kDriftSeconds).onComplete(ending(number));
+}
+
+void HeadRender2::burst(ui::Text& number) {
+    number.setY(-kRiseHeight);
+    number.setScale(kBurstStartScale);
+    const float shrinksAt = kBurstSeconds + kBurstHoldSeconds;
+    number.tweenScale(Vec2(kBurstScale), kBurstSeconds).ease(Ease::SineIn);
+    tweens()
+        .value(number, kBurstScale, 1.0f, kPopSeconds, [&number](float scale) { number.setScale(scale); })
+        .delay(shrinksAt)
+        .ease(Ease::SineIn);
+    number.tweenY(0, kDriftSeconds).delay(shrinksAt + kPopSeconds).ease(Ease::SineOut).onComplete(ending(number));
+}
+
+Action HeadRender2::ending(ui::Text& number) {
+    return {this, [this, &number] {
+                holderOf(number).removeFromParent();
+                Pool::recover(kNumberSign, &number);
+                std::erase(_bloodList, Handle<ui::Text>(number));
+            }};
+}
+
+}  // namespace GameWorld::UI::Component
