@@ -35,7 +35,7 @@ void GlobalFunction::updateSceneFrame(bool init) {
     Log::error("qua2:::::::::::::::::{},{},{},{}", quality, init ? "True" : "False", GetPhoneType(),
                device().memoryMegabytes);
 
-    Launcher::updateFrame(kFrameRate);
+    Launcher::Instance()->updateFrame(kFrameRate);
     if (quality == kSmallDevice || !init) ResolutionManager::SetResolution(kFullWidth, kFullHeight);
 }
 

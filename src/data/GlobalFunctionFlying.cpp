@@ -124,7 +124,7 @@ Handle<ui::Image> GlobalFunction::FlyItemIcon(int item_id, Vec2 start, Vec2 end,
     ui::Component& parent = panel ? *panel->content() : ui::root();
     parent.addChild(*icon);
 
-    icon->tweenPosition(end, dur).ease(easeType).unscaled().onComplete(*icon, [icon, complete] {
+    icon->tweenPosition(end, dur).ease(easeType).unscaled().onComplete(icon.get(), [icon, complete] {
         guarded([&] { complete(icon); });
         if (icon) icon->dispose();
     });

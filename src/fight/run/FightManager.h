@@ -6,6 +6,8 @@
 
 namespace platform {
 struct RaycastHit;
+}
+
 namespace GameWorld::GameScripts::GameObjects {
 class PlayerObject;
 }
@@ -72,6 +74,7 @@ public:
     static void updateEquipTalent();
     /// The experience needed to leave a player level; 1 for a level that the table lacks.
     static int getPlayer_exp2(int idx);
+
     // Death.
 
     /// Revives the player.
