@@ -12,7 +12,9 @@ namespace GameWorld {
 namespace {
 
 using namespace support;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int kChestMail = 1;
 constexpr int kPresentMail = 2;
