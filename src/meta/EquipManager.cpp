@@ -23,12 +23,12 @@ namespace {
 
 /// By `IconKind`, from `Fight` on.
 constexpr std::array<std::string_view, IconKind::KillStreak> kIconPrefixes = {
-    "fightIcon/icon_", "ItemIcon/icon_", "milkIcon/icon_", "FruitIcon/monster_", "FruitIcon/icon_",
-    "lightIcon/icon_", "milkRes/icon_", "Chapter/ChapPic_", "FloorBg/icon_", "Chapter/LevelIcon_",
-    "Common/quality_", "talentIcon/icon_", "battle/DefeatFunc_", "EquipSkillIcon/icon_", "Main2/SideFunc_",
-    "ShopMall/GoodsIcon_", "RoleImg/icon_", "LoadingBg/Loading_", "HeadIcon/head_", "FlyIcon/fly_",
-    "talentIcon/bg_", "battle_fight/Img_", "ShopMall/Eq_", "TalentSkill/Level_", "Chapter/gift_",
-    "milkIcon/st_bg", "milkIcon/st_qian", "milkIcon/gz_", "milkIcon/st_zezhao", "battle_fight/kill_",
+    "fightIcon/icon_",     "ItemIcon/icon_",    "milkIcon/icon_",     "FruitIcon/monster_",   "FruitIcon/icon_",
+    "lightIcon/icon_",     "milkRes/icon_",     "Chapter/ChapPic_",   "FloorBg/icon_",        "Chapter/LevelIcon_",
+    "Common/quality_",     "talentIcon/icon_",  "battle/DefeatFunc_", "EquipSkillIcon/icon_", "Main2/SideFunc_",
+    "ShopMall/GoodsIcon_", "RoleImg/icon_",     "LoadingBg/Loading_", "HeadIcon/head_",       "FlyIcon/fly_",
+    "talentIcon/bg_",      "battle_fight/Img_", "ShopMall/Eq_",       "TalentSkill/Level_",   "Chapter/gift_",
+    "milkIcon/st_bg",      "milkIcon/st_qian",  "milkIcon/gz_",       "milkIcon/st_zezhao",   "battle_fight/kill_",
 };
 constexpr int kFirstHeadIcon = 7000;
 constexpr int kHeadIcons = 1000;
@@ -233,9 +233,9 @@ bool EquipManager::isCombie(const Ref<EquipData>& equip, const Ref<EquipData>& c
 
     const ItemData& item = *itemOf(equip);
     switch ((*evolution)[kEvolutionRule]) {
-    case SameItem: return item.id == other->id;
-    case SameQualityAndType: return item.Qua == other->Qua && item.Type == other->Type;
-    default: return false;
+        case SameItem: return item.id == other->id;
+        case SameQualityAndType: return item.Qua == other->Qua && item.Type == other->Type;
+        default: return false;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/config/MailCfg.h"
 #include "data/config/CfgMapping.h"
+#include "data/config/MailCfg.h"
 #include "frame/WebProxy.h"
 #include "platform/core/Timers.h"
 #include "platform/services/Settings.h"

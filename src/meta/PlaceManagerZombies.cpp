@@ -175,9 +175,9 @@ int PlaceManager::GetAttByID(int monsterid, int attid) {
 
 std::string PlaceManager::GetTitleByType(FruitEnum type) {
     switch (type) {
-    case FruitEnum::SkinIncome: return GlobalConfigManager::getContent("FruitAllAttname_1");
-    case FruitEnum::ZombieIncome: return GlobalConfigManager::getContent("FruitAllAttname_2");
-    case FruitEnum::FruitIncome: return GlobalConfigManager::getContent("FruitAllAttname_3");
+        case FruitEnum::SkinIncome: return GlobalConfigManager::getContent("FruitAllAttname_1");
+        case FruitEnum::ZombieIncome: return GlobalConfigManager::getContent("FruitAllAttname_2");
+        case FruitEnum::FruitIncome: return GlobalConfigManager::getContent("FruitAllAttname_3");
     }
     return {};
 }

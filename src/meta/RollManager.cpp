@@ -86,7 +86,8 @@ const CfgList<C_c_chapterrollreward>& RollManager::GetChapterRewards(int chapter
 void RollManager::OnRollHandler() {
     if (areSpinsUsedUp()) return PanelMgr::showTip(GlobalConfigManager::getContent("roll_6"));
     if (_iscd) return PanelMgr::showTip(GlobalConfigManager::getContent("roll_1"));
-    NotificationIDsMgr::send(NotificationIDs::ID_RollReward, drawSegment(GetChapterRewards(DataManager::player->chapter)));
+    NotificationIDsMgr::send(NotificationIDs::ID_RollReward,
+                             drawSegment(GetChapterRewards(DataManager::player->chapter)));
 }
 
 void RollManager::ShiBaiBack() {

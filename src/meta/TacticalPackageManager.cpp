@@ -154,7 +154,8 @@ void TacticalPackageManager::Level(int id) {
 }
 
 std::vector<int>& TacticalPackageManager::GetEquip() {
-    return FightManager::isFighting && DataManager::fight ? DataManager::fight->EquipTaci : DataManager::player->EquipTaci;
+    return FightManager::isFighting && DataManager::fight ? DataManager::fight->EquipTaci
+                                                          : DataManager::player->EquipTaci;
 }
 
 void TacticalPackageManager::Equip(int id, bool update) {

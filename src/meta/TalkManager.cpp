@@ -31,7 +31,8 @@ Outcome open(int id, const Action& complete) {
         if (const Ref<SceneBase> scene = GameWorld::Instance().Cur_Scene) scene->startFly(kFlyInDialogue);
         return Outcome::FlyIn;
     }
-    if (id >= kFirstPlayDialogues && ChapterManager::getLevelStar(FightManager::CurChapter, FightManager::CurLevel) > 0) {
+    if (id >= kFirstPlayDialogues &&
+        ChapterManager::getLevelStar(FightManager::CurChapter, FightManager::CurLevel) > 0) {
         return Outcome::StageHasStar;
     }
     if (id >= kSilent) return Outcome::Silent;

@@ -99,7 +99,8 @@ void offerFallback() {
 bool advManager::playVoide(int type, const Value& param) {
     _type = type;
     _param = param;
-    if (const std::string name = advertName(); !name.empty()) LogEventManager::sendAttribution(name + "_video_ad_click");
+    if (const std::string name = advertName(); !name.empty())
+        LogEventManager::sendAttribution(name + "_video_ad_click");
     if (MobileAdsManager::IsLoaded()) return MobileAdsManager::ShowRewarded();
 
     offerFallback();

@@ -87,7 +87,7 @@ private:
     bool isIdle_ = true;
 
     std::deque<std::string> urls_thread;  ///< the worker's own queue
-    std::jthread _thread;  ///< starts with the first request, and ends when the game quits
+    std::jthread _thread;                 ///< starts with the first request, and ends when the game quits
     bool hasEnded_ = false;
 };
 

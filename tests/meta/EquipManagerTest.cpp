@@ -1,13 +1,12 @@
-#include "meta/EquipManager.h"
-
 #include <gmock/gmock.h>
 
 #include "data/config/EquipCfg.h"
 #include "data/config/GlobalConfigManager.h"
-#include "meta/DataManager.h"
-#include "support/game/GameDriver.h"
 #include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "meta/EquipManager.h"
 #include "support/Process.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {
@@ -52,7 +51,8 @@ TEST(Equipment, LevellingCostsAndRecoveringRefundsWhatTheTablesSay) {
     game.player().Money = kPlenty;
     EXPECT_FALSE(EquipManager::op_lv(rifle));
     game.player().item[kParts] = kPlenty;
-    while (EquipManager::op_lv(rifle)) {}
+    while (EquipManager::op_lv(rifle)) {
+    }
 
     const int top = table().lvMax[1];
     EXPECT_EQ(rifle->Level, top);

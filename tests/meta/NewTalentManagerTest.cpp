@@ -1,11 +1,10 @@
-#include "meta/NewTalentManager.h"
-
 #include <gmock/gmock.h>
 
 #include "data/config/GlobalConfigManager.h"
-#include "meta/DataManager.h"
-#include "support/game/GameDriver.h"
 #include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "meta/NewTalentManager.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {
@@ -35,7 +34,8 @@ TEST(Talents, ThePlayersLevelAndThenTheTableCapTheTree) {
     game.player().Money = INT32_MAX;
     for (const int level : {2, 5, 50}) {
         game.player().level = level;
-        while (NewTalentManager::onLevelTalent() != 0) {}
+        while (NewTalentManager::onLevelTalent() != 0) {
+        }
         for (const auto& [id, reached] : game.player().Talent) {
             const int highest = NewTalentManager::GetTalentMaxLv(id);
             EXPECT_GE(reached, std::min(level, highest)) << id;

@@ -1,13 +1,12 @@
-#include "meta/PlaceManager.h"
-
 #include <gmock/gmock.h>
 
-#include "data/config/GlobalConfigManager.h"
-#include "meta/DataManager.h"
-#include "support/game/GameDriver.h"
 #include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "meta/PlaceManager.h"
 #include "support/Process.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {
@@ -50,6 +49,7 @@ TEST(Place, HangIncomePilesUpWhileTheGameIsClosedUntilItsCap) {
         EXPECT_EQ(PlaceManager::GetHarvestMoney(), incomeOver(3 * kHour));
         EXPECT_TRUE(PlaceManager::GetAwdHang(false));
         EXPECT_FALSE(PlaceManager::GetAwdHang(false));
+        DataManager::saveData(true);
     });
     support::inOwnProcess([] {
         GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 15, 14, 0, 10}});
@@ -68,6 +68,7 @@ TEST(Place, AClockSetBackTakesNothingAway) {
         GameDriver game({.scene = kEmptyScene});
         game.player().Money = 1000;
         plantApple();
+        DataManager::saveData(true);
     });
     GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 10, 12, 0, 0}});
     const int since = game.player().place_gift;
@@ -85,6 +86,7 @@ TEST(Place, GiftsAreDrawnOnceAndWaitOverARestart) {
         const AwardRows gifts = PlaceManager::createGift().value();
         EXPECT_EQ(countOfGifts(gifts), 3 * kHour / table().gift->t * PlaceManager::giftLibrary()->num);
         support::writeFile(noted, testing::PrintToString(gifts));
+        DataManager::saveData(true);
     });
     GameDriver game({.scene = kEmptyScene, .seed = 99, .clock = {2024, 5, 15, 12, 1, 0}});
     const AwardRows gifts = PlaceManager::createGift().value();
@@ -138,7 +140,7 @@ TEST(Place, StarsComeStepByStepAndGiveAttributes) {
     GameDriver game({.scene = kEmptyScene});
     const auto& apple = table().fruits[kApple];
     FruitsData& plot = plantApple();
-    DataManager::resetFight(1, 1);
+    DataManager::fight = makeRef<FightData>();
     DataManager::fight->hp = 77;
     const auto fillProgress = [&](int star) {
         const auto& price = apple.star_up[star];

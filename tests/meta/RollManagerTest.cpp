@@ -1,12 +1,11 @@
-#include "meta/RollManager.h"
-
 #include <gmock/gmock.h>
 
+#include "data/GlobalFunction.h"
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "meta/DataManager.h"
+#include "meta/RollManager.h"
 #include "support/game/GameDriver.h"
-#include "data/GlobalFunction.h"
 
 namespace GameWorld {
 namespace {

@@ -1,16 +1,15 @@
-#include "meta/ShopManager.h"
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
-#include "meta/DirectGiftManager.h"
 #include "data/config/GlobalConfigManager.h"
-#include "meta/DataManager.h"
-#include "support/game/GameDriver.h"
 #include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "meta/DirectGiftManager.h"
+#include "meta/ShopManager.h"
 #include "meta/advManager.h"
 #include "platform/core/Random.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {

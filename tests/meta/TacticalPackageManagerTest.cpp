@@ -1,13 +1,12 @@
-#include "meta/TacticalPackageManager.h"
-
 #include <gmock/gmock.h>
 
-#include "fight/run/FightManager.h"
 #include "data/config/GlobalConfigManager.h"
-#include "meta/DataManager.h"
-#include "support/game/GameDriver.h"
 #include "data/player/PlayerManager.h"
+#include "fight/run/FightManager.h"
+#include "meta/DataManager.h"
+#include "meta/TacticalPackageManager.h"
 #include "support/Process.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {
@@ -41,8 +40,7 @@ TEST(Tactics, BuyingStopsAtTheBagsLimitAndLevellingAtItsCost) {
 TEST(Tactics, APickUpFillsTheFightsSlotAndLastsOnlyForThatFight) {
     GameDriver game({.scene = kEmptyScene});
     for (const int id : {kPopcorn, kPopcorn, 999}) Tactics::Equip(id, true);
-    DataManager::resetFight(1, 1);
-    DataManager::fight->EquipTaci = {-1, -1, -1};
+    DataManager::fight = makeRef<FightData>();
     FightManager::isFighting = true;
     Tactics::OpenDefaultEquip(kChili);
     Tactics::addItem(kChili, 2);
@@ -71,6 +69,7 @@ TEST(Tactics, FiveSuppliesADayAlsoOverARestart) {
     support::inOwnProcess([&] {
         GameDriver game({.scene = kEmptyScene});
         claimThree();
+        DataManager::saveData(true);
     });
     GameDriver game({.scene = kEmptyScene});
     claimThree();

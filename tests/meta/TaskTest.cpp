@@ -50,7 +50,8 @@ TEST(Tasks, OneCountServesTheDayAndEveryGrowthTier) {
 
     Tasks::updateTask(Tasks::ETaskType::Num_Combat_Level, Tasks::getTaskNeed(kFights, Tasks::Growth, 2) - 1);
     EXPECT_TRUE(Tasks::hasReadDily());
-    expectPaidOnce(*Tasks::getTaskAward(kFights, Tasks::Daily, 1), [] { Tasks::receiveAward(kFights, Tasks::Daily, 1); });
+    expectPaidOnce(*Tasks::getTaskAward(kFights, Tasks::Daily, 1),
+                   [] { Tasks::receiveAward(kFights, Tasks::Daily, 1); });
     EXPECT_EQ(Tasks::getDailyPoint(), Tasks::getTaskPoint(kFights, Tasks::Daily, 1));
 
     for (const int tier : {1, 2}) {

@@ -21,8 +21,9 @@ TEST(Analytics, StepsOnlyRiseAndLateServicesHearTheLatest) {
     LogEventManager::OnApplicationPause(true);
     LogEventManager::OnApplicationPause(false);
 
-    EXPECT_THAT(designAnalytics().file.read(), ElementsAre("design id=PlayerSteps:Step_1", "design id=PlayerSteps:Step_7",
-                                                           "design id=PlayerSteps:Step_9"));
+    EXPECT_THAT(
+        designAnalytics().file.read(),
+        ElementsAre("design id=PlayerSteps:Step_1", "design id=PlayerSteps:Step_7", "design id=PlayerSteps:Step_9"));
     EXPECT_THAT(eventAnalytics().file.read(), ElementsAre("PlayerSteps Step_7=1", "PlayerSteps Step_9=1"));
     EXPECT_THAT(appEventAnalytics().file.read(),
                 ElementsAre("activate", "fb_mobile_tutorial_completion fb_content_id=7",

@@ -123,9 +123,10 @@ TEST(Telemetry, EventsAreSentInOrderAndOnlyOnceSignedIn) {
     EXPECT_THAT(requests, Each(Truly(isSigned)));
     EXPECT_EQ(requests[0].path, "/app/app_open");
     for (const auto& request : requests) EXPECT_EQ(request.query.at("account"), cloud().playerId());
-    EXPECT_THAT(requests[1].target,
-                AllOf(StartsWith("/app/event_design?"),
-                      HasSubstr("&eventtype=PlayerSteps&eventid=12&eventsubid=&eventsubid1=&eventsubid2=&eventvalue=&")));
+    EXPECT_THAT(
+        requests[1].target,
+        AllOf(StartsWith("/app/event_design?"),
+              HasSubstr("&eventtype=PlayerSteps&eventid=12&eventsubid=&eventsubid1=&eventsubid2=&eventvalue=&")));
     EXPECT_THAT(requests[2].target, AllOf(StartsWith("/app/event_progress?"),
                                           HasSubstr("&ps=2&p1=Chapter_1&p2=Level_2&p3=Wave_3&pv=6&udid=")));
 }

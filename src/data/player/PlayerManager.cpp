@@ -93,25 +93,25 @@ std::string PlayerManager::key() {
 void PlayerManager::updateMoney(int type, int value, bool b, std::string_view ItemType, std::string_view ItemId) {
     PlayerData& player = *DataManager::player;
     switch (type) {
-    case ItemId::Gold:
-        addWithinLimits(player.Money, value);
-        if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney1);
-        resetGoldDots(value);
-        break;
-    case ItemId::Gems:
-        addWithinLimits(player.Diamonds, value);
-        if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney2);
-        if (!ItemType.empty() && !ItemId.empty()) {
-            LogEventManager::sendMoney(value, std::string(ItemType), std::string(ItemId));
-        }
-        break;
-    case ItemId::Stamina:
-        addWithinLimits(player.power, value);
-        if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdatePower);
-        break;
-    case ItemId::Experience:
-        if (value > 0) addExp(value);
-        break;
+        case ItemId::Gold:
+            addWithinLimits(player.Money, value);
+            if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney1);
+            resetGoldDots(value);
+            break;
+        case ItemId::Gems:
+            addWithinLimits(player.Diamonds, value);
+            if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney2);
+            if (!ItemType.empty() && !ItemId.empty()) {
+                LogEventManager::sendMoney(value, std::string(ItemType), std::string(ItemId));
+            }
+            break;
+        case ItemId::Stamina:
+            addWithinLimits(player.power, value);
+            if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdatePower);
+            break;
+        case ItemId::Experience:
+            if (value > 0) addExp(value);
+            break;
     }
     RedManager::resetRed(RedManager::milkSkin, RedManager::kChanged);
     DataManager::saveData();

@@ -64,7 +64,8 @@ void addShareOf(Attributes& total, const Ref<EquipData>& piece, int rate) {
     if (!own) return;
 
     for (const auto& [key, value] : *own) {
-        if (key % kKeysPerAttribute == 0) total[key] = saturate(valueOr(total, key) + int64_t{value} * rate / kRateUnit);
+        if (key % kKeysPerAttribute == 0)
+            total[key] = saturate(valueOr(total, key) + int64_t{value} * rate / kRateUnit);
     }
 }
 
@@ -102,7 +103,8 @@ void PlayerManager::resetPlayerAtt() {
 void PlayerManager::PlayerAtt() {
     GlobalFunction::print("resetPlayerAtt1");
     _att.clear();
-    for (const auto& [key, value] : GlobalConfigManager::FightCfg2()->player_att) _att[static_cast<int16_t>(key)] = value;
+    for (const auto& [key, value] : GlobalConfigManager::FightCfg2()->player_att)
+        _att[static_cast<int16_t>(key)] = value;
     _score = 0;
 
     GlobalFunction::print("resetPlayerAtt2");

@@ -21,7 +21,8 @@ void setPage(const ui::Component& cell, std::string_view controller, int page) {
 }
 
 void setPicture(const ui::Component& cell, std::string_view child, int iconSet, int icon) {
-    if (const Handle<ui::Object> image = cell.findChild(child)) image->setIcon(EquipManager::getIconPath(iconSet, icon));
+    if (const Handle<ui::Object> image = cell.findChild(child))
+        image->setIcon(EquipManager::getIconPath(iconSet, icon));
 }
 
 void showCount(const ui::Component& cell, int num) {
