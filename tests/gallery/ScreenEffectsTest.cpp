@@ -6,6 +6,7 @@
 #include "frame/effects/SceneGray.h"
 #include "frame/effects/ScreenFade.h"
 #include "frame/scenes/CameraManager.h"
+#include "frame/scenes/GameWorld.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Root.h"
@@ -20,6 +21,7 @@ class ScreenEffects : public testing::Test {
 protected:
     ScreenEffects() {
         driver.stepSeconds(2);
+        GameWorld::Instance().destroyLoading();
         ui::root().setVisible(false);
         assets().loadSceneNow("Levels_1");
         driver.step(2);
