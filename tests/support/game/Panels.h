@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/game/GameDriver.h"
+#include "ui/BasePanel.h"
+
+namespace support {
+
+/// Opens a panel and steps until its content is there. Throws when it does not open.
+GameWorld::BasePanel& openPanel(Driver& driver, const std::string& name, const platform::Value& param = true);
+
+/// Prepares the game for a panel, and answers the parameter to open it with.
+using PanelSetup = platform::Value (*)(GameDriver& game);
+bool registerPanelSetup(const std::string& name, PanelSetup setup);
+/// Runs the panel's setup. Without one the parameter is true.
+platform::Value setUpPanel(GameDriver& game, const std::string& name);
+
+}  // namespace support
+
+/// Begins the body of a panel's `PanelSetup`, for the tests that open every panel.
+#define PANEL_SETUP(Name)                                                                            \
+    static ::platform::Value setUp##Name(::support::GameDriver& game);                               \
+    [[maybe_unused]] static const bool has##Name = ::support::registerPanelSetup(#Name, &setUp##Name); \
+    static ::platform::Value setUp##Name([[maybe_unused]] ::support::GameDriver& game)

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "frame/Pool.h"
+#include "frame/scenes/SceneManager.h"
+#include "platform/render/canvas/Figure.h"
+#include "platform/scene/Scene.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "support/game/HeadedZombie.h"
+#include "ui/renders/ModelRender.h"
+#include "ui/renders/ModelRender2.h"
+#include "ui/renders/SkeletonRender.h"
+
+namespace GameWorld {
+namespace {
+
+std::string zombie(int id) {
+    return fmt::format("Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_Root.prefab", id);
+}
+
+int zombiesAlive() {
+    return static_cast<int>(std::ranges::count_if(scenes().allNodes(), [](Node* node) { return node->name() == "Head2"; }));
+}
+
+class Renders : public testing::Test {
+protected:
+    support::GameDriver game;
+};
+
+TEST_F(Renders, OnlyTheModelAskedForLastStays) {
+    ui::Graph& holder = ui::make<ui::Graph>();
+    const auto inGraph = makeRef<ModelRender>();
+    const auto onCamera = makeRef<ModelRender2>();
+    const auto change = [&](int id) {
+        inGraph->change(zombie(id), holder, kZero, kOne);
+        onCamera->change(zombie(id), kZero, kOne);
+    };
+    change(1);
+    game.step(5);
+    change(5);
+    change(7);
+    game.step(5);
+    EXPECT_EQ(zombiesAlive(), 2);
+    EXPECT_THAT(holder.shownNode()->name(), testing::HasSubstr("7"));
+    EXPECT_EQ(onCamera->loadObject->parent(), SceneManager::_uiModel);
+
+    change(1);
+    inGraph->remove();
+    onCamera->remove();
+    game.step(5);
+    EXPECT_EQ(zombiesAlive(), 0);
+}
+
+TEST_F(Renders, ACharacterPlaysWhatWasAskedEarlyAndThenIdles) {
+    const auto cashier = makeRef<SkeletonRender>(103);
+    cashier->change(kZero, kOne);
+    cashier->startMake(false);
+    game.step(5);
+    EXPECT_EQ(cashier->skeleton()->animation(), "act_2");
+    EXPECT_TRUE(game.stepUntil([&] { return cashier->skeleton()->animation() == "act_1"; }, 5));
+    EXPECT_TRUE(cashier->skeleton()->loop);
+}
+
+TEST_F(Renders, ACustomerWaitsIsServedAndLeavesForThePool) {
+    ui::loadPackage("Simulation");
+    const auto customer = makeRef<SkeletonRender>(2);
+    customer->change(kZero, kOne);
+    customer->obj->setX(600);
+    customer->startTime();
+
+    const std::tuple<float, std::string, float> steps[] = {
+        {6.9f, "act_1", 600}, {1.1f, "act_2", 500}, {1.5f, "act_3", 400}, {4, "act_4", 175}};
+    for (const auto& [seconds, animation, x] : steps) {
+        game.stepSeconds(seconds);
+        EXPECT_EQ(customer->skeleton()->animation(), animation);
+        EXPECT_NEAR(customer->obj->x(), x, 10);
+    }
+    game.stepSeconds(4);
+    EXPECT_EQ(Pool::getItemByClass<SkeletonRender>("role_2"), customer);
+}
+
+TEST_F(Renders, TheSlowBarTrailsDamageAndLeadsHealing) {
+    constexpr int kTenth = 200'000'000;  // A hundred times this does not fit 32 bits.
+    const support::HeadedZombie zombie({0, 0, 5}, 10 * kTenth);
+    const auto barsAfter = [&](int tenths, float seconds) {
+        zombie.monster->_hp = tenths * kTenth;
+        zombie.head->updateData(false);
+        game.stepSeconds(seconds);
+        return Vec2(zombie.bars->child<ui::ProgressBar>("m_hp").value(),
+                    zombie.bars->child<ui::ProgressBar>("n4").value());
+    };
+    EXPECT_EQ(barsAfter(5, 0), Vec2(50, 100));
+    EXPECT_EQ(barsAfter(5, 0.6f), Vec2(50, 50));
+    EXPECT_EQ(barsAfter(8, 0.25f).x, 50);
+    EXPECT_EQ(barsAfter(8, 0.6f), Vec2(80, 80));
+    barsAfter(0, 0);
+    EXPECT_FALSE(zombie.bars->child("m_hp").isVisible());
+}
+
+TEST_F(Renders, BarsGrowWithDistanceAndNumbersGoBackToThePool) {
+    const support::HeadedZombie zombie({0, 0, 5}, 100);
+    FightManager::_player = makeRef<PlayerObject>();
+    Node& player = Node::create("Player");
+    FightManager::_player->baseObject = FightManager::_player->LocalBaseTransform = player;
+    for (const auto& [distance, scale] : {std::pair(2.0f, 1.0f), {13, 3}, {30, 5}}) {
+        player.setPosition({0, 0, 5 - distance});
+        zombie.head->update();
+        EXPECT_FLOAT_EQ(zombie.bars->child("m_hp").scale().x, scale);
+    }
+    FightManager::_player = nullptr;
+
+    for (const int motion : {1, 2, 3}) zombie.head->blood(motion, "", {0, 1, 5}, {}, false, {}, 50, motion);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::visibleTexts(*zombie.bars), testing::ElementsAre("3"));
+    game.stepSeconds(0.6f);
+    EXPECT_EQ(Pool::getObjectNumBySign("blood"), 3);
+}
+
+}  // namespace
+}  // namespace GameWorld
