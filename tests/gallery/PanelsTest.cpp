@@ -53,7 +53,8 @@ TEST(Framework, CellsCharactersAndAModel) {
 
     auto& cells = screen.child<ui::List>("cells");
     for (int quality = 0; quality < 5; ++quality) {
-        ItemRener::showItem(cells.addItem(), makeRef<EquipData>(101 + quality, 1 + quality * 9, quality == 0), {}, true);
+        ItemRener::showItem(cells.addItem(), makeRef<EquipData>(101 + quality, 1 + quality * 9, quality == 0), {},
+                            true);
     }
     for (const int id : itemsOfEveryIcon()) ItemRener::showItem(cells.addItem(), id, {}, id < 100 ? 250 : 1);
     cells.itemAt(0).controller("promote").setPage(1);
@@ -63,7 +64,8 @@ TEST(Framework, CellsCharactersAndAModel) {
     }
 
     const auto piece = makeRef<EquipData>(202, false);
-    const auto selector = makeRef<ItemSelect>(Params{int16_t{1}, piece, piece->clone()}, screen.child<ui::List>("picks"));
+    const auto selector =
+        makeRef<ItemSelect>(Params{int16_t{1}, piece, piece->clone()}, screen.child<ui::List>("picks"));
     selector->_selectEquip = {piece};
     selector->refresh();
 
@@ -94,7 +96,8 @@ TEST(Framework, DamageNumbersOverAZombie) {
     for (const int motion : {HeadRender2::Scatter, HeadRender2::Scatter, HeadRender2::Rise}) {
         const bool isHeadShot = motion == HeadRender2::Rise;
         zombie.monster->_hp -= 18;
-        zombie.head->blood(18, "", {0, 1.1f, 2}, Color::rgb(isHeadShot ? 0xffd230 : 0xffffff), isHeadShot, {}, 50, motion);
+        zombie.head->blood(18, "", {0, 1.1f, 2}, Color::rgb(isHeadShot ? 0xffd230 : 0xffffff), isHeadShot, {}, 50,
+                           motion);
         game.stepSeconds(0.25f);
         zombie.head->update();
     }

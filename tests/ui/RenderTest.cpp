@@ -21,7 +21,8 @@ std::string zombie(int id) {
 }
 
 int zombiesAlive() {
-    return static_cast<int>(std::ranges::count_if(scenes().allNodes(), [](Node* node) { return node->name() == "Head2"; }));
+    return static_cast<int>(
+        std::ranges::count_if(scenes().allNodes(), [](Node* node) { return node->name() == "Head2"; }));
 }
 
 class Renders : public testing::Test {

@@ -17,7 +17,7 @@ platform::Value setUpPanel(GameDriver& game, const std::string& name);
 }  // namespace support
 
 /// Begins the body of a panel's `PanelSetup`, for the tests that open every panel.
-#define PANEL_SETUP(Name)                                                                            \
-    static ::platform::Value setUp##Name(::support::GameDriver& game);                               \
+#define PANEL_SETUP(Name)                                                                              \
+    static ::platform::Value setUp##Name(::support::GameDriver& game);                                 \
     [[maybe_unused]] static const bool has##Name = ::support::registerPanelSetup(#Name, &setUp##Name); \
     static ::platform::Value setUp##Name([[maybe_unused]] ::support::GameDriver& game)
