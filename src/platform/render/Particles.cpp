@@ -39,7 +39,7 @@ struct Particles::State {
 
 REGISTER_COMPONENT(Particles);
 
-Particles::Particles() = default;
+Particles::Particles() : state_(std::make_unique<State>(State{.spray = Spray(Element()), .dice = Dice(0)})) {}
 Particles::~Particles() = default;
 
 void Particles::configure(const Element& element) {
