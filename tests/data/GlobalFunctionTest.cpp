@@ -1,9 +1,7 @@
-#include "data/GlobalFunction.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/config/EquipCfg.h"
+#include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "frame/Pool.h"
 #include "frame/effects/ParticleSystemComonent.h"
@@ -11,9 +9,19 @@
 #include "platform/render/Particles.h"
 #include "platform/ui/Ui.h"
 #include "support/game/GameDriver.h"
+#include "ui/BasePanel.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
+
+struct GoldCounter : BasePanel {
+    GoldCounter() : BasePanel("GoldCounter") {}
+    void OnInit() override {}
+    void HandleNotification(int, const Value&) override { ++refreshes; }
+
+    int refreshes = 0;
+};
 
 class Utilities : public testing::Test {
 protected:
@@ -63,8 +71,13 @@ TEST_F(Utilities, WritesTimesAndNumbers) {
     EXPECT_EQ(GlobalFunction::TimeStr4(125), "2 min 5 sec");
     EXPECT_EQ(GlobalFunction::TimeStr5(86524), "1d 2m 4s");
 
-    for (const auto& [number, text] : {std::pair{-250000, "-250000"}, {99999, "99999"}, {999999, "999K"},
-                                       {1000000, "1M"}, {1999999, "1.99M"}, {12345678, "12.3M"}, {2147483647, "2.14B"}}) {
+    for (const auto& [number, text] : {std::pair{-250000, "-250000"},
+                                       {99999, "99999"},
+                                       {999999, "999K"},
+                                       {1000000, "1M"},
+                                       {1999999, "1.99M"},
+                                       {12345678, "12.3M"},
+                                       {2147483647, "2.14B"}}) {
         EXPECT_EQ(GlobalFunction::numToStr(number), text);
     }
 }
@@ -77,7 +90,8 @@ TEST_F(Utilities, NamesItemsAndAttributes) {
     game.player().item[3001] = 2;
     EXPECT_EQ(GlobalFunction::getItemName(3001, false, 3, 0), name + "  " + text("equip_7", 2, 3));
     EXPECT_EQ(GlobalFunction::getItemName(3001, false, 2, 1), name + text("equip_34", 2));
-    EXPECT_THAT(GlobalFunction::getItemName(3001, true), testing::MatchesRegex(R"(\[color=#[0-9A-F]{6}\].+\[/color\])"));
+    EXPECT_THAT(GlobalFunction::getItemName(3001, true),
+                testing::MatchesRegex(R"(\[color=#[0-9A-F]{6}\].+\[/color\])"));
     EXPECT_EQ(GlobalFunction::getItemName(31999, true, 3, 0), "");
     EXPECT_EQ(GlobalFunction::itemNumStringById(3001, 1, true), text("equip_8", 1, 1));
 
@@ -102,18 +116,23 @@ TEST_F(Utilities, MergesAwardsAndSetsBits) {
 }
 
 TEST_F(Utilities, FlyingIconsLandAndGoEvenInAPause) {
+    GoldCounter& counter = ui::make<GoldCounter>();
+    counter.show();
+    NotificationIDsMgr::register_(counter, std::array<int, 1>{NotificationIDs::ID_UpdateMoney1});
     clocks().setTimeScale(0);
     const int idle = ui::root().childCount();
     GlobalFunction::flyMoney(ItemId::Gold, 200, 200);
     EXPECT_EQ(ui::root().childCount(), idle) << "there is no top bar to fly to";
 
-    constexpr int kNoCurrency = 0;
-    GlobalFunction::flyMoney(kNoCurrency, {100, 100}, {900, 50}, 200, 200, 5, 1, 0, true);
-    EXPECT_EQ(ui::root().childCount(), idle + 5);
+    GlobalFunction::flyMoney(ItemId::Gold, {100, 100}, {900, 50}, 200, 200, 5, 1, 0, true);
     game.stepSeconds(0.8f);
     EXPECT_EQ(ui::root().childCount(), idle + 5);
-    game.stepSeconds(0.4f);
+    EXPECT_TRUE(ui::root().childAt(idle).as<ui::Image>().hasPicture());
+    game.stepSeconds(0.17f);
+    EXPECT_EQ(counter.refreshes, 0) << "only the last icon tells";
+    game.stepSeconds(0.3f);
     EXPECT_EQ(ui::root().childCount(), idle);
+    EXPECT_EQ(counter.refreshes, 1);
 
     std::vector<Vec2> landings;
     const Callback<const Value&> land(

@@ -58,9 +58,9 @@ HandWritten saveOfVersion(int version, int saveCounter = 41, int furthestStage =
     if (version >= 6) f.i32(8, 2, 30, 1004, 1);
     f.count(2, 1).i16(7).u8(200);  // talents
     f.i32(1005).i16(4).u8(5, 2, 3, 1);
-    f.count(1, 3).u8(1).i16(2, 5).u8(1).i16(4, 6).u8(2).i16(1, 7);  // exchanges
+    f.count(1, 3).u8(1).i16(2, 5).u8(1).i16(4, 6).u8(2).i16(1, 7);                                 // exchanges
     f.i32(1006, 1007).u8(9).count(1, 2).count(1, 1).i16(1, 300).count(1, 0).count(1, 1).u8(2, 3);  // shop
-    f.count(2, 1).i32(10001).u8(2).count(2, 1).i32(10001, 1008);                                 // mail
+    f.count(2, 1).i32(10001).u8(2).count(2, 1).i32(10001, 1008);                                   // mail
     f.count(2, 2).i32(4, 10001).u8(1).count(2, 1).i32(1, 500).i32(5, 10002).u8(0);
     f.u8(6).count(2, 1).i16(11, 320).count(2, 1).i16(2).count(2, 2).i16(1).u8(1).i16(2).u8(0);  // tasks
     f.u8(80).i32(640).count(1, 1).u8(3, 1);
@@ -95,7 +95,8 @@ void expectFirstVersionFields(const PlayerData& p) {
                                   p.adv_awdCount, p._buyPower1, p._buyPower2, p._shopBoxTime[0], p._shopBoxTime[1],
                                   p._shopBoxCount, p._shopTotal.at(0).at(1), p._shopMoneyAdv.at(2)}),
                 ElementsAre(1002, 6, 2, 200, 1005, 4, 5, 2, 3, 1006, 1007, 9, 300, 3));
-    EXPECT_THAT(p._exchange, ElementsAre(Pair(1, ElementsAre(Pair(2, 5), Pair(4, 6))), Pair(2, ElementsAre(Pair(1, 7)))));
+    EXPECT_THAT(p._exchange,
+                ElementsAre(Pair(1, ElementsAre(Pair(2, 5), Pair(4, 6))), Pair(2, ElementsAre(Pair(1, 7)))));
     EXPECT_EQ(p._mailinfo.at(10001)->award, (AwardRows{{1, 500}}));
     EXPECT_FALSE(p._mailinfo.at(10002)->award);
     EXPECT_THAT(p.taskawd.at(2), ElementsAre(Pair(1, true), Pair(2, false)));
@@ -197,7 +198,8 @@ TEST_F(PlayerFile, SetsEveryDamagedFileAside) {
     EXPECT_EQ(PlayerManager::getEquipBodyNum(101), 0);
 
     std::vector<Bytes> kept;
-    for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder())) kept.push_back(*Files::read(file));
+    for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
+        kept.push_back(*Files::read(file));
     std::ranges::sort(kept);
     std::ranges::sort(damaged);
     EXPECT_TRUE(kept == damaged);

@@ -1,5 +1,3 @@
-#include "data/player/PlayerManager.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/ShopCfg.h"
+#include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
@@ -49,17 +48,18 @@ protected:
 
 TEST(NewPlayer, GetsTheStartingKitOnce) {
     device().language = DeviceLanguage::Unknown;
-    const support::GameDriver game({.scene = support::kEmptyScene});
+    const support::GameDriver game({}, [](PlayerData& prepared) { prepared.Diamonds = 9; });
     PlayerData& player = game.player();
     player.init();
 
     EXPECT_EQ(player.language, 2);
-    EXPECT_EQ(player.data_version, 1);
+    EXPECT_EQ(player.Diamonds, 9);
+    EXPECT_TRUE(PlayerData::readByte());
     EXPECT_EQ(player.power, GlobalConfigManager::FightCfg2()->power[1]);
     EXPECT_EQ(PlayerManager::getBodyEquip(BodySlot::Gun)->id, kGun);
     EXPECT_EQ(PlayerManager::getEquipBodyNum(kGun), 1);
     EXPECT_TRUE(player.milkSkin.contains(player.milkUsing));
-    EXPECT_EQ(player._shopBoxTime[1], GlobalFunction::nowTime() + GlobalConfigManager::ShopCfg()->box->list[2].cd2);
+    EXPECT_EQ(player._shopBoxTime[1], player.saveWeekTime + GlobalConfigManager::ShopCfg()->box->list[2].cd2);
     EXPECT_EQ(player._shopTotal.size(), 2u);
 }
 
@@ -133,7 +133,8 @@ TEST_F(PlayerService, APieceFindsItsSlotAndSendsTheOldOneToTheBag) {
     EXPECT_EQ(wear(kTrinket), BodySlot::SecondTrinket);
     EXPECT_EQ(wear(kTrinket), -1) << "the player has to choose";
     EXPECT_TRUE(PlayerManager::removeBodyEquip(PlayerManager::getBodyEquip(BodySlot::Trinket)));
-    EXPECT_EQ(std::pair(PlayerManager::getItemNum(kTrinket), PlayerManager::getEquipBodyNum(kTrinket)), std::pair(1, 1));
+    EXPECT_EQ(std::pair(PlayerManager::getItemNum(kTrinket), PlayerManager::getEquipBodyNum(kTrinket)),
+              std::pair(1, 1));
 
     PlayerManager::changeEquip();
     EXPECT_EQ(PlayerManager::getBodyEquip(BodySlot::Gun)->id, kOtherKindOfGun);

@@ -1,10 +1,9 @@
-#include "meta/DataManager.h"
-
 #include <gtest/gtest.h>
 
 #include "data/GlobalFunction.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
+#include "meta/DataManager.h"
 #include "support/Process.h"
 #include "support/game/GameDriver.h"
 
