@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "frame/Pool.h"
+#include "frame/helpers/LayerHelper.h"
+#include "frame/helpers/ReflectHelper.h"
+#include "frame/helpers/UObjectHelper.h"
+#include "frame/scenes/SceneProxy.h"
+#include "platform/render/Camera.h"
+#include "support/Driver.h"
+
+namespace GameWorld {
+
+struct Pebble : Shared {};
+REGISTER_CLASS(Pebble);
+
+namespace {
+
+TEST(Pool, IsLastInFirstOutAndDropsAnEntryOfAnotherClass) {
+    const Ref<Pebble> first = makeRef<Pebble>(), second = makeRef<Pebble>();
+    Pool::recover("a", first);
+    Pool::recover("a", second);
+    Pool::recover("a", &Node::create("Stranger"));
+    EXPECT_FALSE(Pool::getItemByClass<Pebble>("a", true));
+    EXPECT_TRUE(Pool::getItemByClass<Pebble>("a") == second);
+    EXPECT_TRUE(Pool::getItemByClass<Pebble>("a") == first);
+    EXPECT_FALSE(Pool::getItemByClass<Pebble>("a"));
+    EXPECT_TRUE(Pool::getItemByClass<Pebble>("a", true));
+
+    for (const char* sign : {"xG_1", "xG_1", "G_1G_", "G"}) Pool::recover(sign, first);
+    EXPECT_EQ(Pool::getObjectNumByGun(), 2);
+}
+
+TEST(ReflectHelper, KnowsOnlyExactFullNames) {
+    EXPECT_TRUE(ReflectHelper::Instance("GameWorld.Pebble").as<Pebble>());
+    for (const char* name : {"", "Pebble", "gameworld.pebble", "GameWorld.GameApp"}) {
+        EXPECT_FALSE(ReflectHelper::Instance(name)) << name;
+    }
+}
+
+TEST(UObjectHelper, BuildsAndSearchesPaths) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    Node& top = UObjectHelper::MakeChild("top");
+    Node& deep = UObjectHelper::MakeChild(top, "a/b/c");
+    EXPECT_EQ(&UObjectHelper::MakeChild("top/a/b/c"), &deep);
+    EXPECT_EQ(UObjectHelper::FindInChildren(top, "b/c").get(), &deep);
+
+    deep.addComponent<Camera>().fieldOfView = 20;
+    Node& shallow = UObjectHelper::MakeChild(top, "z");
+    EXPECT_TRUE(UObjectHelper::CopyComponent<Camera>(deep, shallow));
+    deep.component<Camera>().fieldOfView = 30;
+    EXPECT_EQ(UObjectHelper::GetComponentInChildren<Camera>(top)->fieldOfView, 20);
+    EXPECT_TRUE(UObjectHelper::CopyComponent<Camera>(deep, shallow));
+    EXPECT_EQ(shallow.component<Camera>().fieldOfView, 30);
+
+    top.setLayer(LayerHelper::Idx_Enemy);
+    UObjectHelper::SyncLayer(top);
+    EXPECT_EQ(Layers::nameOf(deep.layer()), "Enemy");
+}
+
+TEST(UObjectHelper, KeepsTheFirstSavedTransformAndSparesTemplates) {
+    Node& node = Node::create("EnemyPrefab_1");
+    node.setLocalPosition(kUp);
+    EXPECT_TRUE(UObjectHelper::BeginKeepLocal(node));
+    UObjectHelper::Normalize(node);
+    EXPECT_FALSE(UObjectHelper::BeginKeepLocal(node));
+    UObjectHelper::EndKeepLocal(node);
+    EXPECT_EQ(node.localPosition(), kUp);
+    UObjectHelper::DestroyImmediate(node);
+    EXPECT_TRUE(node.isAlive());
+}
+
+TEST(SceneProxy, TheFirstRequestDecidesWhetherANodeIsActive) {
+    Node& group = SceneProxy::AddObjectToNode("Skill", nullptr, false, false);
+    EXPECT_FALSE(SceneProxy::AddObjectToNode("Skill", nullptr, false, true).isActive());
+    group.parent()->destroyNow();
+    EXPECT_TRUE(SceneProxy::AddObjectToNode("Skill", nullptr, false, true).isActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace GameWorld
