@@ -22,6 +22,7 @@ namespace {
 constexpr int kOrchard = 1;
 constexpr int kAirfield = 900;
 constexpr int kNowhere = 901;
+constexpr int kSilentTalk = 3000;
 
 class SceneSwitch : public testing::Test {
 protected:
@@ -108,12 +109,12 @@ TEST_F(SceneSwitch, AMissingMapNeverStartsPlayAndCanBeLeft) {
 TEST_F(SceneSwitch, TheIntroFliesForAWhileButNotWithoutAFlightOrAfterLeaving) {
     ui::loadPackage("UIAudios");
     const Ref<SceneBase> orchard = arriveIn(kOrchard);
-    orchard->startFly(1);
+    orchard->startFly(kSilentTalk);
     EXPECT_FALSE(orchard->IsFlying());
     EXPECT_EQ(GlobalFunction::Helicopter_Fly5, 0);
 
     const Ref<SceneBase> airfield = arriveIn(kAirfield);
-    airfield->startFly(1);
+    airfield->startFly(kSilentTalk);
     EXPECT_TRUE(SceneProxy::getCurSceneRoot()->fly_start_out->isPlaying());
     EXPECT_GT(GlobalFunction::Helicopter_Fly5, 0);
     driver.stepSeconds(1.4f);
@@ -121,7 +122,7 @@ TEST_F(SceneSwitch, TheIntroFliesForAWhileButNotWithoutAFlightOrAfterLeaving) {
     driver.stepSeconds(0.2f);
     EXPECT_FALSE(airfield->IsFlying());
 
-    airfield->startFly(1);
+    airfield->startFly(kSilentTalk);
     airfield->UnInitialize(false);
     EXPECT_FALSE(airfield->IsFlying());
 }
