@@ -163,7 +163,8 @@ TEST(CameraManager, ItsTextureFollowsTheScreen) {
     driver.stepUntil(App::IsInitialized);
     CameraManager& manager = *CameraManager::Main();
     std::vector<int> widths;
-    manager.TargetChange = {forever, [&](Ref<RenderTexture> target) { widths.push_back(target ? target->width() : 0); }};
+    manager.TargetChange = {forever,
+                            [&](Ref<RenderTexture> target) { widths.push_back(target ? target->width() : 0); }};
     manager.SetRenderSetting(true, 0.5f);
     driver.step(2);
     EXPECT_NEAR(angleBetween(manager.ScreenPointToRay({270, 480}).direction, manager.node().forward()), 0, 0.1f);
