@@ -54,6 +54,7 @@ TEST_F(Theme, Controls) {
 TEST_F(Theme, Lobby) {
     ui::Component& lobby = show("Lobby");
     showFigure(lobby.child<ui::Graph>("figure"), "skeleton/2/A_P_role_2.prefab", 115);
+    lobby.child<ui::Graph>("model").showNode(assets().get<Template>("Test/Apple.prefab")->instantiate());
     photograph(lobby, "lobby");
 }
 

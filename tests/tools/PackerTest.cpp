@@ -5,6 +5,7 @@
 #include "platform/assets/Xml.h"
 #include "platform/core/Text.h"
 #include "sound/Synthesiser.h"
+#include "support/Failures.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST(Packer, RefusesMistakesWithFileLineAndName) {
         {"a/x.t", "<a>\n<b></a>", "mismatch"},
         {"a/x.prefab", "<node>\n<node skim='red'/></node>", "skim"},
         {"a/x.sounds", "<sounds><sound name='s'>\n<layer notes='C4 H4'/></sound></sounds>", "H4"},
+        {"UI/X/a.xml", "<package>\n<sound name='A' src='Audio/hush.wav'/></package>", "hush"},
         {"GameCfg/T/b.json", "{\"cfg\": {\"2\": 0,\n\"1\": 0}}", "\"1\""},
         {"GameCfg/U.json", "{\"k\": 1,\n\"k\": 2}", "\"k\""},
         {"GameCfg/U.json", "{\n\"k\" 1}", "syntax error"},
@@ -96,6 +98,28 @@ TEST(Packer, RefusesMistakesWithFileLineAndName) {
         EXPECT_THAT(content.errors(), ElementsAre(testing::AllOf(testing::StartsWith(file + ":2:"), HasSubstr(name))))
             << source;
     }
+}
+
+TEST(Packer, RefusesBrokenUiPackagesWithFileLineAndName) {
+    const support::ExpectFailure missingTexts("the language table has no");
+    const pack::Content content = packed({
+        {"GameCfg/language0.json", R"({"known": "Fine"})"},
+        {"UI/Good/a.xml", "<package><text name='A' text='@known'/><text name='B' text='@@home'/></package>"},
+        {"UI/Key/a.xml", "<package>\n<text name='A' text='@unknown'/></package>"},
+        {"UI/Page/a.xml",
+         "<package><component name='A'><controller name='c1' pages='2'/>\n"
+         "<text text.c1='@known|@later'/></component></package>"},
+        {"UI/Picture/a.xml", "<package>\n<image name='A' src='ui://Good/gone'/></package>"},
+        {"Head.prefab", "<node>\n<ScenePanel item='ui://Good/Sign'/></node>"},
+        {"UI/Uses/a.xml", "\n<package uses='Nowhere'/>"},
+    });
+    const auto error = [](const std::string& file, const std::string& name) {
+        return testing::AllOf(testing::StartsWith(file + ":2:"), HasSubstr(name));
+    };
+    EXPECT_THAT(content.errors(),
+                testing::UnorderedElementsAre(error("UI/Key/a.xml", "unknown"), error("UI/Page/a.xml", "later"),
+                                              error("UI/Picture/a.xml", "gone"), error("Head.prefab", "Sign"),
+                                              error("UI/Uses/a.xml", "Nowhere")));
 }
 
 TEST(Tables, ListsWrittenByIndexMergeAcrossFragments) {

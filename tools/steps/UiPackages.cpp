@@ -75,6 +75,16 @@ void useLanguageTable(Content& content) {
     });
 }
 
+void checkScenePanels(Content& content, const Element& element) {
+    if (element.tag == "ScenePanel") {
+        const std::string url = element.text("item", "");
+        const ui::Item* item = ui::findItem(url);
+        if (!item || item->kind() != ui::Item::Kind::Design)
+            content.error(element, fmt::format("names \"{}\", which is not a component", url));
+    }
+    for (const Element& child : element.children) checkScenePanels(content, child);
+}
+
 void checkUiPackages(Content& content) {
     for (const std::string& address : content.addresses(kFolder, kPackageSuffix)) {
         const Element& description = *content.find(address)->tree;
@@ -93,6 +103,9 @@ void checkUiPackages(Content& content) {
     });
     for (const ui::Package* package : ui::packages()) {
         for (const auto& entry : package->items()) content.attempt([&] { ui::Builder::check(entry.second); });
+    }
+    for (const std::string& address : content.addresses()) {
+        if (const auto& tree = content.find(address)->tree) checkScenePanels(content, *tree);
     }
 }
 

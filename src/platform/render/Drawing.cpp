@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kReflectionShrink = 4;
 constexpr int kPortraitSizeStep = 64;  // Portraits of about one size share a target.
-constexpr float kPortraitDepth = 8;    // In sizes of the view, before and behind the node.
+constexpr size_t kMostPortraitSizes = 12;
+constexpr float kPortraitDepth = 8;  // In sizes of the view, before and behind the node.
 constexpr Color kNothing{0, 0, 0, 0};
 
 // A target that is made again only when another size is asked for.
@@ -63,9 +64,7 @@ bool canMultisample() {
 
 bool isSeen(const Renderer& renderer, LayerMask layers) {
     const Node& node = renderer.node();
-    if (!(layers & Layers::maskOf(node.layer()))) return false;
-    return std::ranges::none_of(workshop().hiddenNodes,
-                                [&](const Handle<const Node>& hidden) { return hidden && node.isUnder(*hidden); });
+    return (layers & Layers::maskOf(node.layer())) && !isHiddenFromCameras(node);
 }
 
 const Water* findWater(const View& view, LayerMask layers) {
@@ -212,7 +211,10 @@ const gpu::Texture& drawPortrait(Node& node, const Rect& view, int width, int he
     const auto roundedUp = [](int size) { return (size / kPortraitSizeStep + 1) * kPortraitSizeStep; };
     // Drawn a little larger than it is shown, which also softens its edges.
     const std::pair size(roundedUp(width + width / 2), roundedUp(height + height / 2));
-    const gpu::Target& target = workshop().portraitsBySize[size].sized(size.first, size.second, canMultisample());
+    auto& targets = workshop().portraitsBySize;
+    // A window that is being resized asks for ever new sizes.
+    if (targets.size() >= kMostPortraitSizes && !targets.contains(size)) targets.clear();
+    const gpu::Target& target = targets[size].sized(size.first, size.second, canMultisample());
 
     const View sight = portraitView(node, view, height);
     DrawList& list = workshop().list;
@@ -228,6 +230,11 @@ void setHiddenFromCameras(const Node& node, bool hidden) {
     std::vector<Handle<const Node>>& nodes = workshop().hiddenNodes;
     std::erase_if(nodes, [&](const Handle<const Node>& other) { return !other || other.get() == &node; });
     if (hidden) nodes.emplace_back(node);
+}
+
+bool isHiddenFromCameras(const Node& node) {
+    return std::ranges::any_of(workshop().hiddenNodes,
+                               [&](const Handle<const Node>& hidden) { return hidden && node.isUnder(*hidden); });
 }
 
 }  // namespace platform

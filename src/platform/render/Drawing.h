@@ -23,5 +23,6 @@ const gpu::Texture& drawPortrait(Node& node, const Rect& view, int width, int he
 
 /// Keeps a node and all below it from every camera, or gives it back.
 void setHiddenFromCameras(const Node& node, bool hidden);
+bool isHiddenFromCameras(const Node& node);
 
 }  // namespace platform

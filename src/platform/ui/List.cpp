@@ -11,6 +11,8 @@ List::List() {
 
 void List::setCount(int count) {
     if (count < 0) fail("\"{}\" cannot have {} items", path(), count);
+    if (loop_) return setLoopCount(count);
+
     const LayoutBatch batch(*this);
     truncate(count);
     // A renderer may itself shorten the list.
@@ -19,7 +21,7 @@ void List::setCount(int count) {
         const bool isThere = index < this->count();
         const bool isWrong = isThere && !url.empty() && (!items_[index]->item() || items_[index]->item()->url() != url);
         if (isWrong) recycle(*items_[index]);
-        if (isWrong || !isThere) insertItem(index, url);
+        if (isWrong || !isThere) insertItem(index, takeFromPool(url));
         itemRenderer(index, *items_[index]);
     }
 }
@@ -29,18 +31,20 @@ std::string List::urlAt(int index) const {
     return url.empty() ? defaultUrl_ : url;
 }
 
-void List::insertItem(int index, const std::string& url) {
+Component& List::takeFromPool(const std::string& url) {
     if (url.empty()) fail("\"{}\" has no item to make", path());
     Handle<Component> item;
     while (!item && pool_.contains(url)) item = pool_.extract(url).mapped();
-    if (!item) item = create(url);
+    return item ? *item : create(url);
+}
 
-    item->setSolid(true);
-    item->setVisible(true);
-    if (const Handle<Button> button = item.as<Button>()) button->setSelected(false);
-    const int childIndex = index < count() ? indexOf(*items_[index]) : childCount();
-    items_.insert(items_.begin() + index, item.get());
-    addChildAt(*item, childIndex);
+void List::insertItem(int place, Component& item) {
+    item.setSolid(true);
+    item.setVisible(true);
+    if (auto* button = dynamic_cast<Button*>(&item)) button->setSelected(loop_ && loop_->selected == indexAt(place));
+    const int childIndex = place < objectCount() ? indexOf(*items_[place]) : childCount();
+    items_.insert(items_.begin() + place, &item);
+    addChildAt(item, childIndex);
 }
 
 void List::recycle(Component& item) {
@@ -58,21 +62,25 @@ void List::childRemoved(Object& child) {
 }
 
 Component& List::itemAt(int index) const {
-    if (index < 0 || index >= count()) fail("\"{}\" has no item at {} of {}", path(), index, count());
-    return *items_[index];
+    for (int place = 0; place < objectCount(); ++place) {
+        if (indexAt(place) == index) return *items_[place];
+    }
+    fail("\"{}\" has no item at {} of {}{}", path(), index, count(), loop_ ? " in view" : "");
 }
 
 int List::indexOfItem(const Object& object) const {
     const auto found = std::ranges::find_if(items_, [&](const Component* item) { return object.isUnder(*item); });
-    return found != items_.end() ? static_cast<int>(found - items_.begin()) : -1;
+    return found != items_.end() ? indexAt(static_cast<int>(found - items_.begin())) : -1;
 }
 
 Component& List::addItem(std::string_view url) {
-    insertItem(count(), url.empty() ? defaultUrl_ : std::string(url));
+    if (loop_) fail("\"{}\" loops, so its items come from its count", path());
+    insertItem(count(), takeFromPool(url.empty() ? defaultUrl_ : std::string(url)));
     return *items_.back();
 }
 
 int List::selectedIndex() const {
+    if (loop_) return loop_->selected;
     for (int index = 0; index < count(); ++index) {
         const auto* button = dynamic_cast<const Button*>(items_[index]);
         if (button && button->isSelected()) return index;
@@ -81,8 +89,9 @@ int List::selectedIndex() const {
 }
 
 void List::setSelectedIndex(int index) {
-    for (int other = 0; other < count(); ++other) {
-        if (auto* button = dynamic_cast<Button*>(items_[other])) button->setSelected(other == index);
+    if (loop_) loop_->selected = index;
+    for (int place = 0; place < objectCount(); ++place) {
+        if (auto* button = dynamic_cast<Button*>(items_[place])) button->setSelected(indexAt(place) == index);
     }
 }
 
@@ -99,45 +108,31 @@ void List::resizeToFit() {
 }
 
 void List::scrollToItem(int index, Scroll how) {
-    if (scrolls() && index >= 0 && index < count()) scrollPane().scrollIntoView(*items_[index], how);
+    if (!scrolls() || index < 0 || index >= count()) return;
+    if (!loop_) return scrollPane().scrollIntoView(*items_[index], how);
+
+    const int slotsAhead = (index - indexAt(0) + count()) % count();
+    scrollPane().setPosition(Vec2(static_cast<float>(loop_->firstSlot + slotsAhead) * slotLength()), how);
 }
 
 int List::firstItemInView() const {
     const int axis = mainAxis();
-    int first = -1;
-    float nearest = 0;
-    for (int index = 0; index < count(); ++index) {
-        const float end = (items_[index]->bounds().max() + shiftOf(*items_[index]))[axis];
+    for (int place = 0; place < objectCount(); ++place) {
+        const float end = (items_[place]->bounds().max() + shiftOf(*items_[place]))[axis];
         // An item of which less than one unit shows has left the view.
-        if (end < 1 || (first >= 0 && end >= nearest)) continue;
-        first = index;
-        nearest = end;
+        if (end >= 1 && items_[place]->isShown()) return indexAt(place);
     }
-    return first;
-}
-
-void List::makeLooping() {
-    scrollPane().isLooping_ = true;
-}
-
-Vec2 List::shiftOf(const Object& child) const {
-    Vec2 shift = Component::shiftOf(child);
-    if (!scrolls() || !scrollPane().isLooping_) return shift;
-
-    const int axis = mainAxis();
-    const float period = contentSize()[axis] + flow().gap[axis];
-    const float end = child.bounds().max()[axis] + shift[axis];
-    if (period > 0) shift[axis] -= (std::ceil(end / period) - 1) * period;
-    return shift;
+    return -1;
 }
 
 void List::handleTouch(TouchEvent& touch) {
     Component::handleTouch(touch);
     if (touch.kind != TouchEvent::Kind::Click || touch.isStopped || !touch.target) return;
-    const int index = indexOfItem(*touch.target);
-    if (index < 0) return;
-    Component& item = *items_[index];
-    if (selectsOne_) setSelectedIndex(index);
+    const auto found =
+        std::ranges::find_if(items_, [&](const Component* item) { return touch.target->isUnder(*item); });
+    if (found == items_.end()) return;
+    Component& item = **found;
+    if (selectsOne_) setSelectedIndex(indexOfItem(item));
     onItemClick.raise(item);
 }
 
@@ -156,6 +151,10 @@ void List::afterBuild() {
 }
 
 void List::beforeDispose() {
+    if (loop_) {
+        for (const Spare& spare : loop_->spares) pool_.emplace("", spare.object);
+        loop_.reset();
+    }
     Component::beforeDispose();
     for (const auto& [url, item] : pool_) {
         if (item && !item->parent()) item->dispose();

@@ -69,6 +69,7 @@ void ScrollPane::setPosition(Vec2 position, Scroll how) {
     shown_ = clamped(position);
     rest();
     wake();
+    afterMove_();
 }
 
 void ScrollPane::setPercentX(float percent, Scroll how) {
@@ -168,6 +169,7 @@ void ScrollPane::advance() {
         case State::Gliding: glide(seconds); break;
         case State::Animating: animate(seconds); break;
     }
+    afterMove_();
     if (state_ == State::Resting) {
         isAwake_ = false;
         timers().remove(this, &ScrollPane::advance);

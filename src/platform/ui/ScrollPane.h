@@ -65,6 +65,8 @@ private:
     void animate(float seconds);
 
     Component& component_;
+    /// Lets a looping list fill its view before anyone hears of the move.
+    Action afterMove_;
     /// 1 on the axes that scroll, else 0.
     Vec2 axes_;
     /// Beyond the range while the content is pulled past its end.

@@ -14,6 +14,7 @@ Vec2 project(const Camera& camera, Vec3 point) {
 }
 
 Sighting sight(const Node& node) {
+    if (isHiddenFromCameras(node)) return {};
     const std::vector<Handle<Camera>> cameras = Camera::running();
     for (const Handle<Camera>& camera : std::views::reverse(cameras)) {
         if (camera->targetTexture || !(camera->layers & Layers::maskOf(node.layer()))) continue;

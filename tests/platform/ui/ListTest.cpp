@@ -1,3 +1,5 @@
+#include <set>
+
 #include "UiTest.h"
 
 namespace platform::ui {
@@ -103,6 +105,7 @@ TEST_F(UiLists, ATouchEndHandlerCanSnapInPlaceOfTheGlide) {
 
 TEST_F(UiLists, ALoopingListComesRoundInBothDirections) {
     List& list = showList(R"(size="400,100" flow="row" scroll="horizontal" paged="true")", 3);
+    const Component* pages[] = {&list.itemAt(0), &list.itemAt(1), &list.itemAt(2)};
     list.makeLooping();
     for (const int expected : {1, 2, 0, 1}) {
         list.scrollPane().turnPages(1);
@@ -113,8 +116,39 @@ TEST_F(UiLists, ALoopingListComesRoundInBothDirections) {
         drag({150, 550}, {400, 550});
         wait(0.4f);
         EXPECT_EQ(list.firstItemInView(), expected);
-        EXPECT_EQ(root().objectAt({300, 550}).get(), &list.itemAt(expected));
+        EXPECT_EQ(root().objectAt({300, 550}).get(), pages[expected]) << "each page keeps its object";
     }
+}
+
+TEST_F(UiLists, ALongLoopingListHasObjectsOnlyForWhatIsInView) {
+    List& list = showList(R"(size="400,250" scroll="vertical" select="single")", 0);
+    std::set<const Component*> objects;
+    list.itemRenderer = {forever, [&](int index, Component& item) {
+                             item.setName(std::to_string(index));
+                             objects.insert(&item);
+                         }};
+    const auto nameAt = [](float y) { return root().objectAt({300, y})->name(); };
+    list.makeLooping();
+    list.setCount(1000);
+    EXPECT_EQ(objects.size(), 3u);
+    tap(list.itemAt(1));
+
+    for (float y = 0; y <= 5000; y += 50) list.scrollPane().setY(y);
+    EXPECT_EQ(nameAt(550), "50");
+    EXPECT_LT(objects.size(), 20u);
+    list.scrollPane().setY(-130);
+    EXPECT_EQ(nameAt(520), "998");
+    EXPECT_EQ(nameAt(540), "999");
+    EXPECT_EQ(nameAt(740), "1");
+    EXPECT_TRUE(list.itemAt(1).as<Button>().isSelected());
+    EXPECT_FALSE(list.itemAt(0).as<Button>().isSelected());
+    list.scrollToItem(700, Scroll::AtOnce);
+    EXPECT_EQ(list.firstItemInView(), 700);
+
+    list.setCount(1);
+    EXPECT_EQ(nameAt(740), "0") << "a single item fills the view";
+    list.clearItems();
+    EXPECT_EQ(list.childCount(), 0);
 }
 
 TEST_F(UiLists, OfNestedPanesTheOneAlongTheDragTakesIt) {

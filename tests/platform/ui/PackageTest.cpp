@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiTest.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Builder.h"
 #include "support/Failures.h"
 
@@ -52,6 +53,8 @@ TEST_F(UiPackages, MistakesNameTheirFileLineAndWord) {
         {R"(<Missing/>)", "<Missing>"},
         {R"(<image src="nope"/>)", "nope"},
         {R"(<image src="ui://Other/nope"/>)", "Other/nope"},
+        {R"(<button sound="hush"/>)", "hush"},
+        {R"(<transition name="t0"><sound src="hush"/></transition>)", "hush"},
         {R"(<text colour="red"/>)", "colour"},
         {R"(<text color="reddish"/>)", "reddish"},
         {R"(<text w="wide"/>)", "wide"},
@@ -134,11 +137,25 @@ TEST_F(UiPackages, CreationCanComeLaterAndUseTheGamesTextClass) {
     EXPECT_EQ(made->text(), "12%");
 }
 
-TEST_F(UiPackages, PackedPackagesBringTheirSounds) {
-    const Package& sounds = loadPackage("UIAudios");
-    ASSERT_FALSE(sounds.items().empty());
-    const Item& first = sounds.items().begin()->second;
-    EXPECT_EQ(first.soundAddress(), "Audio/" + first.name() + ".wav");
+TEST_F(UiPackages, ButtonsAndTransitionsPlayTheSoundsOfAPackedPackage) {
+    loadPackage("UIAudios");
+    addItems(R"(<button name="Main" size="200,200" sound="Audio_Button">
+                  <transition name="t0"><sound src="Audio_Getcoins" at="0.2"/></transition>
+                </button>)",
+             "T", "UIAudios");
+    Component& button = create("T", "Main");
+    root().addChild(button);
+    button.transition("t0").play();
+    button.transition("t0").stop();
+    button.transition("t0").play();
+    tap(button);
+    EXPECT_THAT(audio().history(), ElementsAre("Audio_Button"));
+    wait(0.5f);
+    EXPECT_THAT(audio().history(), ElementsAre("Audio_Button", "Audio_Getcoins"));
+
+    audio().isSoundOn = false;
+    tap(button);
+    EXPECT_EQ(audio().timesPlayed("Audio_Button"), 1);
 }
 
 }  // namespace
