@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
 #include "fight/run/FightManager.h"
 #include "platform/core/Binary.h"
 #include "services/CloudSaveManager.h"
@@ -99,6 +101,7 @@ TEST(CloudSave, ANewerCopyOnTheChoiceScreenIsNotOverwritten) {
     const std::string newer = slotContent();
     PanelMgr::registerClass("DCloudDataPanel", []() -> BasePanel& { return ui::make<EmptyChoiceScreen>(); });
     ServicesDriver game(kWithCloud);
+    GlobalConfigManager::PanelCfg2()->cfg.edit().try_emplace("DCloudDataPanel");
     signIn(game);
     const Handle<BasePanel> screen = PanelMgr::GetPanel("DCloudDataPanel");
     ASSERT_TRUE(screen);

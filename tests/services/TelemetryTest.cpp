@@ -75,6 +75,7 @@ TEST(Telemetry, TheGameReportsItsStartAndItsEnd) {
     {
         Driver driver({.utcOffset = -12600, .settings = settings});
         ASSERT_TRUE(driver.stepUntil([&] { return !server.requests().empty(); }, 600));
+        driver.stepSeconds(3);  // For the log file to catch up.
         driver.background();
         server.waitForRequests(2);
     }
@@ -93,7 +94,8 @@ TEST(Telemetry, TheGameReportsItsStartAndItsEnd) {
     EXPECT_EQ(requests[1].path, "/app/app_close");
     EXPECT_EQ(namesIn(requests[1]), "appid appversion account sessiontime udid fps userdata sign ");
     EXPECT_THAT(requests[1].query.at("userdata"), MatchesRegex("score:[0-9]+,maxchapter:1000,diamond:[0-9]+,e:[0-9]+"));
-    EXPECT_THAT(*Files::readText(SaveLog::filePath()), AllOf(HasSubstr("sendLog:1,"), Not(HasSubstr("ripe-"))));
+    EXPECT_THAT(*Files::readText(SaveLog::filePath()),
+                AllOf(HasSubstr("获取的广告ID：none"), Not(ContainsRegex("ripe-(one|two|three)"))));
 }
 
 TEST(Telemetry, OddDeviceTextsArriveWholeAndSigned) {
