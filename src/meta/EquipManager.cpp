@@ -34,6 +34,7 @@ constexpr int kFirstHeadIcon = 7000;
 constexpr int kHeadIcons = 1000;
 
 constexpr int kWeaponsPerGunType = 100;
+constexpr int kSubKindsPerType = 100;
 constexpr int kLastPlainSlot = 6;
 /// The refund of an evolution is shown once its animation is over.
 constexpr float kRefundDelay = 2;
@@ -54,7 +55,7 @@ const ItemData* itemOf(const Ref<EquipData>& equip) {
 }
 
 const CfgList<EquipCfg::C_e_lv_att>* levelBonusesOf(const ItemData& item) {
-    return table().lv_att2.find(item.Type * 100 + item.Type_Equip);
+    return table().lv_att2.find(item.Type * kSubKindsPerType + item.Type_Equip);
 }
 
 const IntList* evolutionOf(const Ref<EquipData>& equip) {
@@ -339,7 +340,7 @@ bool EquipManager::canWearEquip(int16_t id) {
 }
 
 bool EquipManager::canEquipLv(int kind) {
-    return (kind == 0 || kind == 1) && canEquipLvNum() > 0;
+    return (kind == LevelOrStarHint || kind == LevelHint) && canEquipLvNum() > 0;
 }
 
 int EquipManager::canEquipLvNum() {

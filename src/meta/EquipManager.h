@@ -59,6 +59,8 @@ class EquipManager {
 public:
     /// What a row of `EquipCfg::combie_equip` takes as material.
     enum EvolutionRule { SameItem = 1, SameQualityAndType = 2 };
+    /// What `canEquipLv` is asked about.
+    enum Hint { LevelOrStarHint, LevelHint, StarHint };
 
     // Colours and pictures.
 
@@ -127,7 +129,7 @@ public:
     static bool canWearEquip();
     static bool canWearEquip(int16_t id);
     static bool isUnlockSite(int /*slot*/) { return true; }
-    /// Kinds 0 and 1 ask whether a worn piece can be levelled, gold aside. Kind 2, stars, is never true.
+    /// Whether a worn piece can be levelled, gold aside. `kind` is a `Hint`; pieces have no stars to gain.
     static bool canEquipLv(int kind);
     static int canEquipLvNum();
     static bool hasNewItem();

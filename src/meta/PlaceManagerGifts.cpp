@@ -64,17 +64,19 @@ std::optional<AwardRows> PlaceManager::createGift() {
 bool PlaceManager::GetAwdHang(bool adv) {
     int money = GetHarvestMoney();
     if (adv) money = truncToInt(static_cast<float>(money) * kVideoMultiplier);
-    const std::optional<AwardRows> gifts = createGift();
-    if (money == 0 && !gifts) return false;
+    const bool hasGifts = createGift().has_value();
+    if (money == 0 && !hasGifts) return false;
+
+    // The record may hold gifts that `createGift` no longer answers, once the clock has been set back.
+    PlayerData& player = *DataManager::player;
+    AwardRows awards = player.place_gift_awd.value_or(AwardRows{});
+    awards.push_back({ItemId::Gold, money});
 
     // Granting saves, and that save must not hold both the income and the claim to it.
-    PlayerData& player = *DataManager::player;
     player.place_gift = GlobalFunction::nowTime();
     player.place_gift_num = 0;
     player.place_gift_awd.reset();
 
-    AwardRows awards = gifts.value_or(AwardRows{});
-    awards.push_back({ItemId::Gold, money});
     PlayerManager::addItem(awards, true, 0);
     NotificationIDsMgr::send(NotificationIDs::ID_HangAwd);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);

@@ -9,22 +9,17 @@
 namespace GameWorld::GameScripts::Manager {
 namespace {
 
-// What `EquipManager::canEquipLv` is asked about.
-constexpr int kLevelOrStar = 0;
-constexpr int kLevel = 1;
-constexpr int kStar = 2;
-
 bool runRule(int type) {
     switch (type) {
         case RedManager::EquipCombie: return EquipManager::hasCombine();
         case RedManager::ChapterAwd: return ChapterManager::canChapterAwd();
         case RedManager::WearEquip: return EquipManager::canWearEquip();
-        case RedManager::BodyEquipLvStar: return EquipManager::canEquipLv(kLevelOrStar);
+        case RedManager::BodyEquipLvStar: return EquipManager::canEquipLv(EquipManager::LevelOrStarHint);
         case RedManager::ActiveFruit: return PlaceManager::canActiveFruit();
         case RedManager::TalentLv: return NewTalentManager::canLv();
-        case RedManager::BodyEquipStar: return EquipManager::canEquipLv(kStar);
+        case RedManager::BodyEquipStar: return EquipManager::canEquipLv(EquipManager::StarHint);
         case RedManager::Mail: return MailManager::hasNewMail();
-        case RedManager::BodyEquipLv: return EquipManager::canEquipLv(kLevel);
+        case RedManager::BodyEquipLv: return EquipManager::canEquipLv(EquipManager::LevelHint);
         case RedManager::ItemCom: return EquipManager::canItemCom();
         case RedManager::chapterAward: return ChapterManager::hasRed();
         case RedManager::milkSkin: return PlaceManager::hasMilkRed();

@@ -137,7 +137,6 @@ void giveGemPack(const ShopCfg::C_s_buy& pack) {
     DataManager::saveData(true);
     LogEventManager::sendAttribution(fmt::format("gems_{}_{}", pack.m2, pack.price));
     LogEventManager::buy(pack.price, std::string(pack.id));
-    NotificationIDsMgr::send(NotificationIDs::ID_ConsumeProductSucced);
 }
 
 void giveDirectGift(const ShopCfg::C_s_immbuy2_level& step) {
@@ -227,10 +226,15 @@ void ShopManager::buy1_succ(int index) {
 void ShopManager::give(const std::string& product) {
     initAllShop();
     DataManager::player->isFirst = true;
-    if (const auto* pack = valueOr(_info1, product)) return giveGemPack(*pack);
-    if (const auto* step = valueOr(_info3, product)) return giveDirectGift(*step);
-    if (const auto* pack = findPackOfTheDay(product)) PlayerManager::addItem(pack->award, true, 1);
-    DataManager::saveData(true);
+    if (const auto* gems = valueOr(_info1, product)) {
+        giveGemPack(*gems);
+    } else if (const auto* step = valueOr(_info3, product)) {
+        giveDirectGift(*step);
+    } else {
+        if (const auto* pack = findPackOfTheDay(product)) PlayerManager::addItem(pack->award, true, 1);
+        DataManager::saveData(true);
+    }
+    NotificationIDsMgr::send(NotificationIDs::ID_ConsumeProductSucced, product);
 }
 
 }  // namespace GameWorld::GameScripts::Manager

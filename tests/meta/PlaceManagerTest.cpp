@@ -2,8 +2,10 @@
 
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/GuideCfg.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
 #include "support/Process.h"
 #include "support/game/GameDriver.h"
@@ -76,6 +78,18 @@ TEST(Place, AClockSetBackTakesNothingAway) {
     EXPECT_FALSE(PlaceManager::GetAwdHang(false));
     EXPECT_EQ(game.player().Money, 1000);
     EXPECT_EQ(game.player().place_gift, since);
+}
+
+TEST(Place, GiftsAlreadyDrawnAreCollectedAfterTheClockIsSetBack) {
+    GameDriver game({.scene = kEmptyScene, .clock = {2024, 5, 15, 12, 0, 0}});
+    plantApple();
+    const AwardRows gifts = PlaceManager::createGift().value();
+    game.setClock({2024, 5, 15, 9, 10, 0});
+    ASSERT_EQ(PlaceManager::giftNum(), 0);
+
+    game.player().item.clear();
+    EXPECT_TRUE(PlaceManager::GetAwdHang(false));
+    for (const auto& gift : gifts) EXPECT_EQ(PlayerManager::getItemNum(gift[0]), gift[1]);
 }
 
 TEST(Place, GiftsAreDrawnOnceAndWaitOverARestart) {
@@ -205,10 +219,31 @@ TEST(Place, OnlyExperiencedZombiesGrowFruitAndEatingItCostsGems) {
     PlaceManager::OnUseVariationFruit({kApple, plot.kiwitype}, true);
     EXPECT_EQ(plot.kiwitype, Growth::VariationFruit);
     ++game.player().Diamonds;
+    DataManager::fight = makeRef<FightData>();
+    DataManager::fight->hp = 77;
     PlaceManager::OnUseVariationFruit({kApple, plot.kiwitype}, true);
+    EXPECT_EQ(DataManager::fight->hp, 77) << "there is no fighter to take it from";
     EXPECT_EQ(game.player().Diamonds, 0);
     game.stepSeconds(1.1f);
     EXPECT_EQ(plot.kiwitype, Growth::Nothing) << "the wait starts again";
+}
+
+TEST(Place, CollectingPassesThePlantingLessonAndTheTeaLessonFollows) {
+    GameDriver game({.scene = kEmptyScene});
+    GlobalConfigManager::GuideCfg()->cfg.edit().resize(NewGuideManager::Type_Millk_Tea2 + 1);
+    plantApple();
+    NewGuideManager::CurGuideType = NewGuideManager::Type_Plant;
+    PlaceManager::GetAwdHang(false);
+    EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Plant));
+    NewGuideManager::StopGuide();
+
+    PlaceManager::addPlatGuide();
+    game.stepSeconds(19.5f);
+    EXPECT_FALSE(NewGuideManager::isRunning());
+    ASSERT_TRUE(game.stepUntil(NewGuideManager::isRunning, 1));
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Millk_Tea2);
+    PlaceManager::clearNewGuide();
+    EXPECT_FALSE(NewGuideManager::isRunning());
 }
 
 }  // namespace

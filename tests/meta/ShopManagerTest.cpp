@@ -10,6 +10,7 @@
 #include "meta/advManager.h"
 #include "platform/core/Random.h"
 #include "support/game/GameDriver.h"
+#include "support/game/NotificationLog.h"
 
 namespace GameWorld {
 namespace {
@@ -103,6 +104,29 @@ TEST(Shop, GoldIsWorthHoursOfIncomeAndGemPacksHaveOneBonus) {
     ShopManager::give(pack.id);
     ShopManager::give("no such product");
     EXPECT_EQ(game.player().Diamonds, 2 * pack.m + pack.m2);
+}
+
+TEST(Shop, AVideoOfferPaysWithoutGemsAndIsCounted) {
+    GameDriver game({.scene = kEmptyScene});
+    game.player().Money = 0;
+    const int gems = game.player().Diamonds;
+    ShopManager::buy1_succ(1);
+    EXPECT_EQ(game.player().Money, 600);
+    EXPECT_EQ(game.player().Diamonds, gems);
+    EXPECT_EQ(game.player()._shopMoneyAdv.at(1), 1);
+}
+
+TEST(Shop, EveryKindOfProductIsGrantedAndAnnouncedByItsId) {
+    GameDriver game({.scene = kEmptyScene});
+    const auto& announced = support::NotificationLog::of(NotificationIDs::ID_ConsumeProductSucced);
+    const std::pair<std::string, int16_t> products[] = {{"gems_30", ItemId::Gems}, {"weekly", 4002}, {"pack_7", 4001}};
+    for (const auto& [product, item] : products) {
+        const int before = PlayerManager::getItemNum(item);
+        ShopManager::give(product);
+        EXPECT_GT(PlayerManager::getItemNum(item), before) << product;
+        ASSERT_FALSE(announced.empty());
+        EXPECT_EQ(announced.back().as<std::string>(), product);
+    }
 }
 
 TEST(DirectGifts, FirstTimeStepsNeedAProductAndPayOnceEach) {
