@@ -4,9 +4,9 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
 #include "data/player/Ids.h"
+#include "frame/helpers/ReflectHelper.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
-#include "platform/core/Lasting.h"
 #include "platform/ui/Package.h"
 #include "ui/BaseTabPanel.h"
 #include "ui/NotificationIDsMgr.h"
@@ -14,9 +14,9 @@
 namespace GameWorld::UI::Panel {
 namespace {
 
-struct PanelClasses {
-    std::map<std::string, BasePanel& (*)()> makers;
-};
+std::string classOf(const std::string& panelName) {
+    return "GameWorld.UI.Panel." + panelName;
+}
 
 const PanelCfg::C_p_cfg* findRow(const std::string& panelName) {
     return GlobalConfigManager::PanelCfg2()->cfg.find(panelName);
@@ -49,7 +49,7 @@ void noteWantedTab(BaseTabPanel& host, const Value& param) {
 }  // namespace
 
 bool PanelMgr::registerClass(const std::string& panelName, BasePanel& (*make)()) {
-    lasting<PanelClasses>().makers[panelName] = make;
+    ReflectHelper::add(classOf(panelName), {.makeObject = [make] { return &make(); }});
     return true;
 }
 
@@ -100,13 +100,12 @@ Handle<BasePanel> PanelMgr::GetPanel(const std::string& panelName, bool isNew) {
     const Handle<BasePanel> cached = valueOr(panel_obj, panelName);
     if (cached || !isNew) return cached;
 
-    const auto make = valueOr(lasting<PanelClasses>().makers, panelName);
-    if (!make) {
+    const Handle<BasePanel> panel = ReflectHelper::Instance(classOf(panelName)).handle<BasePanel>();
+    if (!panel) {
         Log::warning("实例化面板失败:{}", panelName);
         return nullptr;
     }
-    BasePanel& panel = make();
-    panel.initConfig();
+    panel->initConfig();
     panel_obj[panelName] = panel;
     return panel;
 }

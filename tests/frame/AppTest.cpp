@@ -7,10 +7,12 @@
 #include "frame/WebProxy.h"
 #include "frame/app/GameApp.h"
 #include "frame/app/Launcher.h"
+#include "frame/input/InputManager.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneManager.h"
 #include "platform/assets/Xml.h"
+#include "platform/core/Preferences.h"
 #include "platform/scene/Instantiate.h"
 #include "support/Driver.h"
 #include "support/Failures.h"
@@ -53,7 +55,7 @@ TEST(App, ANegativeVoteCostsAFrameAndStopsNothing) {
     EXPECT_TRUE(App::IsInitialized());
 }
 
-TEST(App, StepsTheLevelThenItsSubscribersThenTheSceneManager) {
+TEST(App, StepsInputThenTheLevelThenItsSubscribersThenTheSceneManager) {
     static std::vector<std::string> order;
     struct Level : SceneBase {
         Level() : SceneBase(1) {}
@@ -69,8 +71,9 @@ TEST(App, StepsTheLevelThenItsSubscribersThenTheSceneManager) {
     GameWorld::Instance().Cur_Scene = makeRef<Level>();
     App::Updating.add(forever, [] { order.push_back("subscriber"); });
     SceneManager::AddObject(*makeRef<Live>());
-    driver.step();
-    EXPECT_THAT(order, ElementsAre("level", "subscriber", "live"));
+    InputManager::Down.add(forever, [] { order.push_back("input"); });
+    driver.press({10, 10});
+    EXPECT_THAT(order, ElementsAre("input", "level", "subscriber", "live"));
 }
 
 TEST(App, TheBackgroundSkipsWhatNeedsThePlayerUntilTheRecordIsRead) {
@@ -106,6 +109,32 @@ TEST(App, ShutdownDropsSubscribersAndScenesButStaysInitialised) {
     EXPECT_THAT(heard, ElementsAre("app", "Launcher"));
     EXPECT_TRUE(App::IsInitialized());
     EXPECT_FALSE(SceneManager::PersistScene());
+}
+
+TEST(App, BothResetsUndoInitialisationButOnlyOneTellsAnybody) {
+    Driver driver;
+    driver.stepUntil(App::IsInitialized);
+    int shutdowns = 0;
+    App::Shuttingdown.add(forever, [&] { ++shutdowns; });
+    App::Instance()->Reset();
+    EXPECT_EQ(shutdowns, 1);
+    EXPECT_FALSE(App::IsInitialized());
+    EXPECT_TRUE(SceneManager::PersistScene());
+
+    App::Instance()->ReStartFinish();
+    EXPECT_TRUE(App::IsInitialized());
+    App::Shuttingdown.add(forever, [&] { ++shutdowns; });
+    App::Instance()->ResetEnv();
+    EXPECT_EQ(shutdowns, 1);
+    EXPECT_FALSE(App::IsInitialized());
+}
+
+TEST(App, NotificationsAreOnUntilSwitchedOff) {
+    Driver driver({.scene = support::kEmptyScene});
+    EXPECT_TRUE(GameApp::isNotifi());
+    GameApp::setIsNotifi(false);
+    EXPECT_FALSE(GameApp::isNotifi());
+    EXPECT_EQ(preferences().getInt("isNotifi", 1), 0);
 }
 
 TEST(Launcher, TakesAPlatformsSettingOnlyWhenItOverrides) {
@@ -173,6 +202,16 @@ TEST(CameraManager, ItsTextureFollowsTheScreen) {
     manager.SetRenderSetting(false, 1);
     driver.step(2);
     EXPECT_THAT(widths, ElementsAre(270, 540, 0));
+}
+
+TEST(CameraManager, TheFirstMainOneStays) {
+    Driver driver;
+    driver.stepUntil(App::IsInitialized);
+    support::LogRecord log;
+    const char* xml = R"(<node><Camera/><CameraManager mainCamera="true"/></node>)";
+    instantiate(std::make_shared<Element>(parseXml(xml, "test")));
+    EXPECT_EQ(log.count("The main camera already exists."), 1);
+    EXPECT_EQ(CameraManager::MainCamera(), SceneManager::MainCamera);
 }
 
 }  // namespace

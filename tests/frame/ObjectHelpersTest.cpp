@@ -7,6 +7,7 @@
 #include "frame/scenes/SceneProxy.h"
 #include "platform/render/Camera.h"
 #include "support/Driver.h"
+#include "ui/BasePanel.h"
 
 namespace GameWorld {
 
@@ -31,9 +32,22 @@ TEST(Pool, IsLastInFirstOutAndDropsAnEntryOfAnotherClass) {
 }
 
 TEST(ReflectHelper, KnowsOnlyExactFullNames) {
-    EXPECT_TRUE(ReflectHelper::Instance("GameWorld.Pebble").as<Pebble>());
-    for (const char* name : {"", "Pebble", "gameworld.pebble", "GameWorld.GameApp"}) {
-        EXPECT_FALSE(ReflectHelper::Instance(name)) << name;
+    support::Driver driver({.scene = support::kEmptyScene});
+    EXPECT_TRUE(ReflectHelper::Instance("GameWorld.Pebble").ref<Pebble>());
+    EXPECT_TRUE(ReflectHelper::Instance("GameWorld.UI.Panel.DTipTop").handle<BasePanel>());
+    for (const char* name : {"", "DTipTop", "gameworld.pebble", "GameWorld.GameApp"}) {
+        EXPECT_TRUE(ReflectHelper::Instance(name).isNone()) << name;
+    }
+}
+
+TEST(LayerHelper, ALayerThatContentLacksHasTheTopBitAsItsMask) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    EXPECT_EQ(int(LayerNumber("Nowhere")), -1);
+    EXPECT_EQ(uint32_t(LayerMask(LayerBit("Nowhere"))), 1u << 31);
+    for (const char* name : {"Default", "Enemy",  "Bullet", "Grenade",    "Ground",  "Puppet",  "Logic",
+                             "Emerge",  "Resist", "Item",   "IgnoreItem", "Pendant", "Water",   "Ballute",
+                             "Pskill",  "Mskill", "Dead",   "Player",     "Pick",    "UIModel", "UI"}) {
+        EXPECT_GE(int(LayerNumber(name)), 0) << name;
     }
 }
 

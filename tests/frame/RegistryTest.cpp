@@ -151,6 +151,37 @@ TEST_F(Registry, AnObjectReusedWhileLoadingTakesOnlyItsNewModel) {
     EXPECT_EQ(log.count("对象已经被释放:Test/Crate.prefab"), 1);
 }
 
+TEST_F(Registry, APooledObjectSwapsItsModelForAnotherResource) {
+    const Handle<Crate> pooled = spawnReady();
+    const Handle<Node> oldModel = pooled->loadObject;
+    removeNow(pooled.get());
+    driver.step();
+
+    const Ref<Crate> crate = Pool::getItemByClass<Crate>("Crate");
+    crate->objectResid = 2;
+    crate->address = "Test/RedCube.prefab";
+    spawn(crate);
+    ASSERT_TRUE(driver.stepUntil([&] { return crate->isInitized; }));
+    driver.step();
+    EXPECT_FALSE(oldModel);
+    EXPECT_EQ(crate->baseObject->childCount(), 1);
+    EXPECT_EQ(assets().loadCount("Test/Crate.prefab"), 0);
+}
+
+TEST_F(Registry, AnObjectWithoutAModelStaysRegisteredButIsNeverStepped) {
+    support::ExpectFailure missing("Test/Nothing.prefab");
+    support::LogRecord log;
+    for (const char* address : {"", "Test/Nothing.prefab"}) {
+        const Ref<Crate> crate = makeRef<Crate>();
+        crate->address = address;
+        spawn(crate);
+        driver.step(10);
+        EXPECT_EQ(crate->entries, 1) << address;
+        EXPECT_EQ(crate->updates, 0) << address;
+    }
+    EXPECT_EQ(log.count("资源加载失败:"), 1);
+}
+
 TEST_F(Registry, AreaQueriesAnswerInTheOrderOfEntry) {
     const auto place = [&](Vec3 position, int camp) {
         const Ref<MonsterObject> monster = makeRef<MonsterObject>();

@@ -9,6 +9,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/scenes/SceneProxy.h"
+#include "frame/sound/NewSoundManager.h"
 #include "platform/animation/Timeline.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Package.h"
@@ -125,6 +126,65 @@ TEST_F(SceneSwitch, TheIntroFliesForAWhileButNotWithoutAFlightOrAfterLeaving) {
     airfield->startFly(kSilentTalk);
     airfield->UnInitialize(false);
     EXPECT_FALSE(airfield->IsFlying());
+}
+
+TEST_F(SceneSwitch, TheRotorFadesWhenNoTalkFollowsTheFlight) {
+    ui::loadPackage("UIAudios");
+    const Ref<SceneBase> airfield = arriveIn(kAirfield);
+    FightManager::LevelCfg->talk = kSilentTalk;
+    airfield->startFly(kSilentTalk);
+    const auto rotor = [] { return NewSoundManager::Instance().sourceOf(GlobalFunction::Helicopter_Fly5); };
+    driver.stepSeconds(2.5f);
+    ASSERT_TRUE(rotor());
+    EXPECT_LT(rotor()->volume(), 0.5f);
+    driver.stepSeconds(0.4f);
+    EXPECT_FALSE(rotor());
+}
+
+TEST_F(SceneSwitch, AMapWithoutAFlightGoesStraightToWhatFollowsIt) {
+    ui::loadPackage("UIAudios");
+    const Ref<SceneBase> airfield = arriveIn(kAirfield);
+    SceneProxy::getCurSceneRoot()->fly_start_out = nullptr;
+    // The end of the intro shows in that it fades whichever rotor was started last.
+    const int rotor = GlobalFunction::Helicopter_Fly5 =
+        NewSoundManager::Instance().playSound("Helicopter_Fly5", 1, true);
+    FightManager::LevelCfg->talk = kSilentTalk;
+    airfield->startFly(kSilentTalk);
+    driver.stepSeconds(1.3f);
+    EXPECT_FALSE(NewSoundManager::Instance().sourceOf(rotor));
+}
+
+TEST_F(SceneSwitch, OnlyTheFirstPlayOfAStageWithATalkFliesIn) {
+    struct Case {
+        int talk, maxWave;
+        bool flies;
+    };
+    ui::loadPackage("UIAudios");
+    const Ref<SceneBase> airfield = arriveIn(kAirfield);
+    for (const auto [talk, maxWave, flies] : {Case{kSilentTalk, 1, true}, {kSilentTalk, 2, false}, {0, 1, false}}) {
+        FightManager::LevelCfg->talk = talk;
+        FightManager::setCurMaxWave(maxWave);
+        airfield->StartGame();
+        EXPECT_EQ(airfield->IsFlying(), flies) << "talk " << talk << ", max wave " << maxWave;
+    }
+}
+
+TEST_F(SceneSwitch, ALevelFinishesLeavingAlthoughItsUnloadFails) {
+    const Ref<SceneBase> orchard = arriveIn(kOrchard);
+    AssetProxy::UnloadScene(orchard->ScenePath(), {}, {});
+    orchard->UnInitialize(false);
+    EXPECT_TRUE(orchard->IsUnloaded());
+}
+
+TEST_F(SceneSwitch, ANameIsRegisteredOnceAndASceneWithoutARootIsNotMadeCurrent) {
+    arriveIn(kOrchard);
+    const Ref<Managers::Scene> orchard = SceneManager::CurrentScene;
+    SceneManager::addScene("Elsewhere/LEVELS_1.scene", orchard->scene);
+    EXPECT_EQ(SceneManager::SceneList().size(), 2u);
+
+    SceneManager::addScene("Rootless", SceneManager::PersistScene()->scene);
+    EXPECT_FALSE(SceneManager::GetByName("Rootless")->IsValid());
+    EXPECT_TRUE(SceneManager::CurrentScene == orchard);
 }
 
 TEST_F(SceneSwitch, TerrainPicksHaveTheirOwnReach) {

@@ -15,17 +15,17 @@ auto& typeMap() {
 
 }  // namespace
 
-void ReflectHelper::add(const std::string& qualifiedName, TypeData type) {
-    typeMap().emplace(replaceAll(qualifiedName, "::", "."), type);
+void ReflectHelper::add(const std::string& fullName, TypeData type) {
+    typeMap().emplace(replaceAll(fullName, "::", "."), std::move(type));
 }
 
 const ReflectHelper::TypeData* ReflectHelper::GetType(std::string_view className) {
     return findValue(typeMap(), std::string(className));
 }
 
-Ref<Shared> ReflectHelper::Instance(std::string_view className) {
+Value ReflectHelper::Instance(std::string_view className) {
     const TypeData* type = GetType(className);
-    return type && type->makeObject ? type->makeObject() : nullptr;
+    return type && type->makeObject ? type->makeObject() : Value();
 }
 
 }  // namespace LauncherManager::Helpers
