@@ -3,6 +3,7 @@
 
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
 #include "frame/Pool.h"
 #include "frame/effects/ParticleSystemComonent.h"
 #include "platform/animation/Animator.h"
@@ -21,6 +22,11 @@ struct GoldCounter : BasePanel {
     void HandleNotification(int, const Value&) override { ++refreshes; }
 
     int refreshes = 0;
+};
+
+struct TopBar : BasePanel {
+    TopBar() : BasePanel("DMainTopPanel") {}
+    void OnInit() override {}
 };
 
 class Utilities : public testing::Test {
@@ -142,6 +148,58 @@ TEST_F(Utilities, FlyingIconsLandAndGoEvenInAPause) {
     game.stepSeconds(0.6f);
     EXPECT_FALSE(icon);
     EXPECT_THAT(landings, testing::ElementsAre(Vec2{300, 400}));
+}
+
+TEST_F(Utilities, EachCurrencyFliesToItsOwnCounter) {
+    PanelMgr::registerClass("DMainTopPanel", []() -> BasePanel& { return ui::make<TopBar>(); });
+    GlobalConfigManager::PanelCfg2()->cfg.edit().try_emplace("DMainTopPanel");
+    BasePanel& bar = *PanelMgr::GetPanel("DMainTopPanel", true);
+    bar.setContent(ui::make<ui::Component>());
+    bar.show();
+    bar.setPosition({0, 40});
+
+    for (const auto& [type, name] :
+         {std::pair{ItemId::Gold, "m_money1"}, {ItemId::Gems, "m_money2"}, {ItemId::Stamina, "m_power"}}) {
+        const float x = 300.0f * type;
+        addTo<ui::Component>(*bar.content(), name).setPosition({x, 20});
+        GlobalFunction::flyMoney(type, {500, 900}, 0, 0, 1);
+        const Handle<ui::Object> icon = ui::root().childAt(ui::root().childCount() - 1);
+        Vec2 lastSeen{};
+        ASSERT_TRUE(game.stepUntil([&] {
+            if (icon) lastSeen = icon->position();
+            return !icon;
+        }));
+        EXPECT_NEAR(lastSeen.x, x, 5) << name;
+        EXPECT_NEAR(lastSeen.y, 60, 5) << name;
+    }
+}
+
+TEST_F(Utilities, ButtonWrappersBindOnlyChildrenOfTheRightKind) {
+    ui::Button& button = ui::make<ui::Button>();
+    ui::root().addChild(button);
+    button.setSize({200, 200});
+    auto& price = addTo<ui::Image>(button, "item");
+    auto& count = addTo<ui::Text>(button, "n42");
+    auto& close = addTo<ui::Button>(button, "n4");
+    addTo<ui::Text>(button, "Icon");
+    addTo<ui::Image>(button, "n3");
+    price.setVisible(false);
+
+    GlobalFunction::GetCommonbtn(button).setItem(ItemId::Gems);
+    EXPECT_TRUE(price.isVisible());
+    EXPECT_EQ(price.url(), GlobalFunction::getItemIconPth(ItemId::Gems));
+
+    int clicks = 0;
+    const auto slot = GlobalFunction::GetTacticalBtn(button, {forever, [&](ui::TouchEvent&) { ++clicks; }});
+    EXPECT_EQ(slot.Tex.get(), &count);
+    EXPECT_FALSE(slot.Icon || slot.Tex2 || slot.typectr || slot.ficker);
+    slot.setIcon(ItemId::Gems);
+    game.tap(button);
+    EXPECT_EQ(clicks, 1);
+
+    const auto row = GlobalFunction::GetTacticalBtn2(button);
+    EXPECT_EQ(row.btnclose.get(), &close);
+    EXPECT_FALSE(row.btntips);
 }
 
 TEST_F(Utilities, WalksNamesAndEmptiesOnlyThePoolsOfTheInterface) {

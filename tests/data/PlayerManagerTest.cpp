@@ -6,15 +6,19 @@
 #include "data/config/EquipCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/ItemAttrCfg.h"
 #include "data/config/ShopCfg.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
+#include "frame/device/ResolutionManager.h"
 #include "meta/DataManager.h"
 #include "meta/EquipManager.h"
 #include "platform/services/Device.h"
 #include "support/game/GameDriver.h"
+#include "ui/BasePanel.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -28,6 +32,21 @@ constexpr int16_t kScrap = 3001;
 constexpr int kHealth = 100;
 constexpr int kAttack = 200;
 constexpr int kMost = std::numeric_limits<int>::max();
+
+/// Stands on the stage and keeps the argument of each notification that it hears.
+struct Listener : BasePanel {
+    explicit Listener(int id) : BasePanel("Listener") { NotificationIDsMgr::register_(*this, std::array{id}); }
+    void OnInit() override {}
+    void HandleNotification(int, const Value& arg) override { heard.push_back(arg); }
+
+    std::vector<Value> heard;
+};
+
+std::vector<Value>& listenTo(int id) {
+    Listener& listener = ui::make<Listener>(id);
+    listener.show();
+    return listener.heard;
+}
 
 class PlayerService : public testing::Test {
 protected:
@@ -94,6 +113,17 @@ TEST_F(PlayerService, ExperienceTakesItsBonusAndOneLevelAtATime) {
     EXPECT_EQ(player.exp, 101);
 }
 
+TEST_F(PlayerService, OpensNoMorePacksThanAreHeld) {
+    auto& pack = GlobalConfigManager::ItemAttrCfg2()->cfg.edit()[kScrap];
+    pack.pt = ItemAttrCfg::kPack;
+    pack.list = {{}, {0, ItemId::Gems, 7}};
+    player.item[kScrap] = 2;
+
+    PlayerManager::useItem(kScrap, 5);
+    PlayerManager::useItem(kScrap, 1);
+    EXPECT_EQ(std::pair(player.Diamonds, PlayerManager::getItemNum(kScrap)), std::pair(14, 0));
+}
+
 TEST_F(PlayerService, TheBagAndItsCountsKeepInStep) {
     PlayerManager::addItem(kArmor, 3);
     EXPECT_EQ(PlayerManager::_newEquip.size(), 3u);
@@ -138,6 +168,33 @@ TEST_F(PlayerService, APieceFindsItsSlotAndSendsTheOldOneToTheBag) {
 
     PlayerManager::changeEquip();
     EXPECT_EQ(PlayerManager::getBodyEquip(BodySlot::Gun)->id, kOtherKindOfGun);
+}
+
+TEST_F(PlayerService, ScreensHearOfWornPiecesInTheWidthTheyExpect) {
+    const auto& scoreChanges = listenTo(NotificationIDs::ID_UpdatePowerChange);
+    const auto& slots = listenTo(NotificationIDs::ID_UpdateBodyEquip);
+    const Ref<EquipData> trinket = gain(kTrinket);
+    PlayerManager::updateBodyEquip(trinket);
+    PlayerManager::removeBodyEquip(trinket);
+    PlayerManager::removeBodyEquip(BodySlot::SecondGun);
+
+    ASSERT_EQ(scoreChanges.size(), 1u);
+    EXPECT_EQ(scoreChanges[0].as<int>(), EquipManager::getScore(kTrinket, 1));
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0].isNone());
+    EXPECT_TRUE(slots[1].is<int>());
+    EXPECT_TRUE(slots[2].is<uint8_t>());
+}
+
+TEST_F(PlayerService, AttributesAreRebuiltOnlyWhenStale) {
+    const auto& rebuilds = listenTo(NotificationIDs::ID_UpdatePlayerAtt);
+    setBaseAttributes({{kHealth, 10}});
+    PlayerManager::GetScore();
+    player.FruitAtts[kHealth] = 7;
+    EXPECT_EQ(PlayerManager::getPlayerAtt(kHealth), 10);
+    PlayerManager::resetPlayerAtt();
+    EXPECT_EQ(PlayerManager::getPlayerAtt(kHealth), 17);
+    EXPECT_EQ(rebuilds.size(), 2u);
 }
 
 TEST_F(PlayerService, AttributesAddUpInTheirOrder) {
@@ -199,6 +256,16 @@ TEST_F(PlayerService, DecliningToResumeTakesBackOnlyTheFurthestMultipliedStage) 
     EXPECT_EQ(decline(3002), std::pair(3002, 2));
     EXPECT_EQ(decline(1001), std::pair(1001, 2));
     EXPECT_EQ(decline(1002), std::pair(1001, 0));
+}
+
+TEST_F(PlayerService, AimSensitivityIsDividedByTheQualitysFactor) {
+    table.touch = {0, 12, 0};
+    ResolutionManager::systemQuality = Quality::High;
+    EXPECT_EQ(PlayerManager::getGunSensitivity(), 4);
+    PlayerManager::setGunSensitivity(30);
+    EXPECT_EQ(PlayerManager::getGunSensitivity(), 2.5f);
+    ResolutionManager::systemQuality = Quality::Low;
+    EXPECT_EQ(PlayerManager::getGunSensitivity(), 30);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
+#include "meta/PlaceManager.h"
+#include "meta/RedManager.h"
 #include "support/Process.h"
 #include "support/game/GameDriver.h"
 
@@ -14,6 +16,7 @@ using support::GameDriver;
 using support::inOwnProcess;
 
 constexpr float kTick = 5.1f;
+constexpr int kDailyGifts = 2;
 constexpr int kWeeklyGifts = 3;
 
 support::DriverOptions on(int dayOfMay, int hour = 12) {
@@ -114,6 +117,34 @@ TEST(SaveHub, AFightPastMidnightRollsOverOnce) {
     FightManager::isFighting = false;
 }
 
+TEST(SaveHub, ANewDayResetsItsCountersButNotTheWeeks) {
+    GameDriver game(on(15));
+    PlayerData& p = game.player();
+    p.boxAwdNum = p._buyPower1 = p._buyPower2 = p._aliveLeftDay = p.roll_num = p._usePower = p.adv_num = 5;
+    p._shopMoneyAdv[1] = 1;
+    p.directGiftDic[kDailyGifts][1] = 1;
+    p.directGiftDic[kWeeklyGifts][1] = 1;
+    game.setClock({2024, 5, 16, 0, 0, 1});
+    game.stepSeconds(kTick);
+
+    EXPECT_EQ((std::vector<int>{p.boxAwdNum, p._buyPower1, p._buyPower2, p._aliveLeftDay, p.roll_num, p._usePower,
+                                p.adv_num}),
+              std::vector<int>(7));
+    EXPECT_TRUE(p._shopMoneyAdv.empty() && p.directGiftDic[kDailyGifts].empty());
+    EXPECT_EQ(p.directGiftDic[kWeeklyGifts].size(), 1u);
+}
+
+TEST(SaveHub, ADeferredFightWriteWaitsForATickThatRollsNoDayOver) {
+    GameDriver game(on(15));
+    DataManager::fight = fightInProgress();
+    DataManager::saveFightData(false);
+    game.setClock({2024, 5, 16, 0, 0, 1});
+    game.stepSeconds(kTick);
+    EXPECT_FALSE(Files::exists(DataManager::fightFilePath()));
+    game.stepSeconds(kTick);
+    EXPECT_TRUE(Files::exists(DataManager::fightFilePath()));
+}
+
 TEST(SaveHub, ResumesAnInterruptedFight) {
     interruptAFight();
     GameDriver game(on(15));
@@ -164,7 +195,13 @@ TEST(SaveHub, OnlyANewerCloudCopyWaitsForTheFightAndItReplacesAllCounts) {
     EXPECT_EQ(DataManager::_tempPlayer, copy);
     FightManager::isFighting = false;
 
+    ASSERT_FALSE(RedManager::hasRed(RedManager::WearEquip));
+    ASSERT_EQ(PlaceManager::fruits_maxIndex(), 0);
+    copy->equip.push_back(makeRef<EquipData>(ItemId::StarterGun, false));
+    copy->fruitsData[2] = makeRef<FruitsData>(1, 0, 1, 0, 0, 0, 0);
     DataManager::replacePlayer(copy);
+    EXPECT_TRUE(RedManager::hasRed(RedManager::WearEquip));
+    EXPECT_EQ(PlaceManager::fruits_maxIndex(), 2);
     EXPECT_EQ(PlayerManager::GetScore(), 0);
     EXPECT_EQ(PlayerManager::getEquipBodyNum(ItemId::StarterGun), 0);
 }

@@ -74,6 +74,19 @@ TEST(CloudSave, EveryUploadReplacesTheSlot) {
     EXPECT_EQ(header.readText(), "Saved game at 2024-05-15 12:20:00");
 }
 
+TEST(CloudSave, TheTickUploadsOnlyEveryFiveMinutes) {
+    ServicesDriver game(kWithCloud);
+    signIn(game);
+    clocks().setTimeScale(20);
+    const auto isUploadedWithin = [&](float gameSeconds) {
+        DataManager::saveData(true);
+        return game.stepUntil(slotHoldsTheSaveFile, gameSeconds / 20);
+    };
+    EXPECT_FALSE(isUploadedWithin(250));
+    EXPECT_TRUE(isUploadedWithin(200));
+    EXPECT_FALSE(isUploadedWithin(250));
+}
+
 TEST(CloudSave, ANewerCopyHeldDuringAFightIsNotOverwritten) {
     playElsewhere();
     const std::string newer = slotContent();

@@ -64,8 +64,8 @@ void addShareOf(Attributes& total, const Ref<EquipData>& piece, int rate) {
     if (!own) return;
 
     for (const auto& [key, value] : *own) {
-        if (key % kKeysPerAttribute == 0)
-            total[key] = saturate(valueOr(total, key) + int64_t{value} * rate / kRateUnit);
+        if (key % kKeysPerAttribute != 0) continue;
+        total[key] = saturate(valueOr(total, key) + int64_t{value} * rate / kRateUnit);
     }
 }
 
@@ -103,8 +103,9 @@ void PlayerManager::resetPlayerAtt() {
 void PlayerManager::PlayerAtt() {
     GlobalFunction::print("resetPlayerAtt1");
     _att.clear();
-    for (const auto& [key, value] : GlobalConfigManager::FightCfg2()->player_att)
+    for (const auto& [key, value] : GlobalConfigManager::FightCfg2()->player_att) {
         _att[static_cast<int16_t>(key)] = value;
+    }
     _score = 0;
 
     GlobalFunction::print("resetPlayerAtt2");
