@@ -49,6 +49,11 @@ void hideOverlays() {
     PanelMgr::hide("DGuideNewPanel");
 }
 
+// Without a parameter, showing a panel that is open would close it.
+void openUnlessShown(const std::string& panelName) {
+    if (!panelName.empty() && !PanelMgr::IsShow(panelName)) PanelMgr::ShowPanel(panelName);
+}
+
 void logFunnelStep(int node) {
     if (node > 0 && DataManager::player->node_index > kLastOpeningNode) LogEventManager::sendLog(node);
 }
@@ -131,7 +136,7 @@ void NewGuideManager::NextGuide() {
     const Step* next = GetStepCfg(CurGuideType, CurGuideIndex);
     const bool fingerGlidesOn = next && next->smo > 0;
     if (!done.open.empty() && !IsComplete() && !fingerGlidesOn) PanelMgr::hide(done.open);
-    if (!done.epanel.empty()) PanelMgr::ShowPanel(done.epanel);
+    openUnlessShown(done.epanel);
 
     if (done.delay > 0) {
         timers().every(done.delay, &OnCheckGuide);
@@ -294,7 +299,7 @@ void NewGuideManager::pointAtStage(const Step& step, int index) {
 }
 
 void NewGuideManager::showTransition(const Step& step, int index) {
-    if (!step.open.empty() && !PanelMgr::IsShow(step.open)) PanelMgr::ShowPanel(step.open);
+    openUnlessShown(step.open);
     FightManager::pause(step.pause);
     CurGuideIndex = index;
 }

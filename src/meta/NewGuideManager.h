@@ -107,6 +107,8 @@ public:
     static inline Handle<ui::Object> AssignObj;
     /// The marker that stands in the level.
     static inline Handle<EffectObject> GuideEffect;
+    /// A marker is on its way, and no other is asked for meanwhile.
+    static inline bool LoadingEff = false;
     /// The lessons of `canGuideBry` and `canGuideFly` have begun.
     static inline bool blueGuideOver = false;
     static inline bool flyGuideOver = false;
@@ -143,7 +145,6 @@ private:
     static inline Handle<ui::Component> SortParent;
     static constexpr int sortIndex = 0;
     static inline Handle<ui::Component> redDotCarrier_;
-    static inline bool LoadingEff = false;
     /// Effects are pooled, so `GuideEffect` is the marker only while it has this gid.
     static inline int markerGid_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerManager.h"
+#include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/ChapterTaskManager.h"
@@ -10,6 +11,7 @@
 #include "meta/RedManager.h"
 #include "support/Process.h"
 #include "support/game/GameDriver.h"
+#include "support/game/NotificationLog.h"
 
 namespace GameWorld {
 namespace {
@@ -64,6 +66,33 @@ TEST_F(Chapters, EachRowIsJudgedByItsOwnGoalAndTheBestRunStays) {
     EXPECT_TRUE(Objectives::isTaskComplete(Kind::HighHP, 1, 1, true));
 }
 
+TEST_F(Chapters, TheFieldIsClearedOnlyByALivingPlayerWithAKill) {
+    begin(1);
+    Objectives::createTask(static_cast<int>(Kind::Clear_Monster), 0, true, 2, 0);
+    const auto isCleared = [] { return Objectives::isTaskComplete(Kind::Clear_Monster, 1, 1, false); };
+    FightManager::_player = makeRef<PlayerObject>();
+    FightManager::isFighting = true;
+    EXPECT_FALSE(isCleared());
+    FightManager::CurMonsterKillNum = 1;
+    EXPECT_TRUE(isCleared());
+    FightManager::_player->isDead = true;
+    EXPECT_FALSE(isCleared());
+    FightManager::isFighting = false;
+    FightManager::_player = nullptr;
+}
+
+TEST_F(Chapters, ObjectivesThatCanOnlyBeLostStartOutMet) {
+    game.stepSeconds(3);
+    begin(1);
+    for (const Kind kind : {Kind::TimeRange, Kind::BulletRange, Kind::HostageHP, Kind::Protect_Dairy}) {
+        Objectives::createTask(static_cast<int>(kind), 2, false, 3, 0);
+        EXPECT_TRUE(Objectives::isTaskComplete(kind, 1, 1, false)) << static_cast<int>(kind);
+    }
+    EXPECT_FLOAT_EQ(Objectives::getTaskData(Kind::TimeRange)->need, clocks().time() + 2);
+    Objectives::addProgress(Kind::Protect_Dairy, -1);
+    EXPECT_FALSE(Objectives::isTaskComplete(Kind::Protect_Dairy, 1, 1, false));
+}
+
 TEST_F(Chapters, TheLastStageOpensTheNextChapterOnce) {
     playFirstStage(2, 0);
     EXPECT_FALSE(ChapterManager::isUnLockChapter(2));
@@ -108,6 +137,13 @@ TEST_F(Chapters, NewStarsLightTheDotOfAStarBoxWhichPaysOnce) {
     EXPECT_FALSE(RedManager::hasRed(RedManager::chapterAward));
 }
 
+TEST_F(Chapters, WinningAStageLightsTheDotOfItsMilestone) {
+    EXPECT_FALSE(RedManager::hasRed(RedManager::ChapterAwd));
+    playFirstStage(2, 100);
+    game.player().chapter = GlobalConfigManager::FightCfg2()->ChapterAwdCfg[1].v;
+    EXPECT_TRUE(RedManager::hasRed(RedManager::ChapterAwd));
+}
+
 TEST_F(Chapters, ADotIsWorkedOutAgainOnlyAfterAChangeThatCouldAlterIt) {
     EXPECT_FALSE(RedManager::hasRed(RedManager::chapterAward));
     game.player().chapterStar = {{3}};
@@ -125,6 +161,7 @@ TEST_F(Chapters, ADotIsWorkedOutAgainOnlyAfterAChangeThatCouldAlterIt) {
 
 TEST_F(Chapters, TreasureBoxesBuildUpPityUntilTheDaysAreUsedUp) {
     PlayerData& player = game.player();
+    const auto& answers = support::NotificationLog::of(NotificationIDs::ID_BoxAwardBack);
     ChapterManager::setBoxLib(1);
     ChapterManager::StartBox(false);
     EXPECT_EQ(player.boxAwdNum, 0) << "they are not open yet";
@@ -138,6 +175,10 @@ TEST_F(Chapters, TreasureBoxesBuildUpPityUntilTheDaysAreUsedUp) {
         EXPECT_EQ(player.rarAddProp, pity);
     }
     EXPECT_EQ(ChapterManager::getBoxAwdResidNum(), 0);
+
+    std::vector<int> prizes;
+    for (const Value& answer : answers) prizes.push_back(answer.as<int>());
+    EXPECT_EQ(prizes, (std::vector{2, 1, 2, 2, 1, 2})) << "a refused box sends nothing";
 }
 
 TEST_F(Chapters, TheMapFollowsTheChaptersPath) {

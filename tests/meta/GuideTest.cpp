@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/CfgMapping.h"
+#include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
 #include "data/config/TalkCfg.h"
@@ -92,6 +93,7 @@ TEST_F(Guide, LeadsThroughItsStepsAndIsSaved) {
 
     game.tap(button("second"));
     EXPECT_FALSE(Guides::isRunning());
+    EXPECT_TRUE(PanelMgr::IsShow(LessonPanel::NAME)) << "the step's closing panel was open already";
     PlayerData saved;
     ASSERT_TRUE(saved.read(*PlayerData::readByte(), false));
     EXPECT_TRUE(saved.guides.contains(kThreeSteps));
@@ -136,8 +138,10 @@ TEST_F(Guide, KeepsAMarkerOnlyWhileItsStepIsCurrent) {
 
     Guides::StopGuide();
     EXPECT_FALSE(Guides::GuideEffect);
+    Guides::LoadingEff = true;
     Guides::LoadGuideEffect(*marker);
     EXPECT_FALSE(Guides::GuideEffect);
+    EXPECT_FALSE(Guides::LoadingEff) << "a late marker must not hold up the next";
 }
 
 TEST_F(Guide, TriggersStartInTheTablesOrderOnceNoCollectionWaits) {
@@ -187,6 +191,28 @@ TEST_F(Guide, SomeLessonsBelongToOneStageAndAllCanBeSwitchedOff) {
     Guides::IsOpen = false;
     EXPECT_FALSE(Guides::FastGuide(Guides::Type_Buy_Light));
     EXPECT_TRUE(Guides::IsCompleteGudieID(kThreeSteps));
+}
+
+TEST_F(Guide, ACollectionIsDueForEachPieceThatTheCampaignHasReached) {
+    auto& table = *GlobalConfigManager::FightCfg2();
+    table.chapter_coll = {{}, {0, 1002}};
+    table.chapter_coll1 = {{}, {0, 1002}, {0, 1004}};
+    struct Case {
+        int chapter;
+        uint8_t held;
+        bool first, second;
+    };
+    const Case cases[] = {
+        {1001, 0, false, false}, {1002, 0, true, true}, {1002, 1, false, false}, {1003, 1, true, false},
+        {1004, 1, true, true},   {1001, 4, true, true}, {2001, 5, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << test.chapter << " with " << int{test.held});
+        game.player().chapter = test.chapter;
+        game.player()._coll = game.player()._coll1 = test.held;
+        EXPECT_EQ(Guides::canCollGun(), test.first);
+        EXPECT_EQ(Guides::canColl1Gun(), test.second);
+    }
 }
 
 TEST_F(Guide, WhoeverWaitsOnASkippedTalkGoesOnExactlyOnce) {

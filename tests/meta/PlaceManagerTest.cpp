@@ -7,6 +7,7 @@
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
+#include "meta/RedManager.h"
 #include "support/Process.h"
 #include "support/game/GameDriver.h"
 
@@ -187,17 +188,17 @@ TEST(Place, StarsComeStepByStepAndGiveAttributes) {
 TEST(Place, ASkinIsPaidOnceAndCountsWhicheverIsInUse) {
     GameDriver game({.scene = kEmptyScene});
     plantApple();
-    EXPECT_FALSE(PlaceManager::hasMilkRed()) << "the free skin is owned";
+    EXPECT_FALSE(RedManager::hasRed(RedManager::milkSkin)) << "the free skin is owned";
     EXPECT_FALSE(PlaceManager::milkActiveSkin(3));
 
     const auto& skin = table().milkShop[3];
     const int plain = PlaceManager::fruits_money();
     PlayerManager::addItem(skin.open[2], 2 * skin.open[3]);
-    EXPECT_TRUE(PlaceManager::hasMilkRed());
+    EXPECT_TRUE(RedManager::hasRed(RedManager::milkSkin));
     EXPECT_TRUE(PlaceManager::milkActiveSkin(3));
     EXPECT_FALSE(PlaceManager::milkActiveSkin(3));
     EXPECT_EQ(PlayerManager::getItemNum(skin.open[2]), skin.open[3]);
-    EXPECT_FALSE(PlaceManager::hasMilkRed());
+    EXPECT_FALSE(RedManager::hasRed(RedManager::milkSkin));
 
     PlaceManager::useSkin(1);
     EXPECT_EQ(PlaceManager::fruits_money(), plain * (100 + skin.att[1]) / 100);

@@ -108,6 +108,22 @@ TEST(Tasks, TheDailyTasksOpenEveryChestAndFeedTheActivityAwards) {
     EXPECT_FALSE(Tasks::hasDailyPointAwd());
 }
 
+TEST(Tasks, TheConsoleResetsWhatItIsAskedTo) {
+    GameDriver game(startingAt());
+    const std::tuple<int, Tasks::State, bool> resets[] = {{0, Tasks::InProgress, false},
+                                                          {1, Tasks::InProgress, true},
+                                                          {2, Tasks::Claimed, false},
+                                                          {3, Tasks::InProgress, true}};
+    for (const auto& [reset, daily, keepsGrowth] : resets) {
+        SCOPED_TRACE(reset);
+        finishDailyTask(kFights);
+        Tasks::GM(reset);
+        EXPECT_EQ(Tasks::getTaskState(kFights, Tasks::Daily, 1), daily);
+        EXPECT_EQ(Tasks::getDailyPoint() > 0, daily == Tasks::Claimed);
+        EXPECT_EQ(Tasks::getTaskNum(kFights, Tasks::Growth) > 0, keepsGrowth);
+    }
+}
+
 TEST(Tasks, YesterdaysUnclaimedChestIsInTheMailboxAndPaysOnce) {
     inOwnProcess([] {
         GameDriver game(startingAt());
@@ -189,6 +205,10 @@ TEST(TimeTools, WordDurationsAndCountToTheEndOfTheWeek) {
     EXPECT_EQ(Time::GetResidueTimeByWeek(), 5 * 86400 - 1);
     game.setClock({2023, 7, 2, 23, 59, 59});
     EXPECT_EQ(Time::GetResidueTimeByWeek(), 0);
+
+    clocks().setWallClock(0, 3600);
+    EXPECT_EQ(Time::GetTimeStamp({1970, 1, 2, 0, 0, 0}), 86400);
+    EXPECT_EQ(Time::GetTimeStamp({1970, 1, 2, 1, 0, 0}, true), 86400);
 }
 
 }  // namespace
