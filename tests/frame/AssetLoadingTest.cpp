@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/assets/AddressableMgr.h"
+#include "frame/assets/AddressableUpdate.h"
 #include "frame/assets/AssetBundleOffsetProvider.h"
 #include "frame/assets/SyncAddressables.h"
 #include "frame/assets/SyncBundleProvider.h"
@@ -14,6 +15,7 @@
 #include "support/Driver.h"
 #include "support/Failures.h"
 #include "support/HttpServer.h"
+#include "support/game/Objects.h"
 
 namespace GameWorld {
 namespace {
@@ -104,6 +106,30 @@ TEST_F(AssetLoading, ScenesReportSuccessAndFailure) {
     driver.step();
     EXPECT_FALSE(scenes().find("Shed"));
     EXPECT_THAT(heard, ElementsAre("load", "no load", "no unload", "unload"));
+}
+
+TEST_F(AssetLoading, TheShaderLabelLoadsEveryShaderButHandsNoneOver) {
+    const support::LogRecord log;
+    Value answer = "no answer";
+    AddressableMgr::loadAsset("", "shader", AddressableMgr::kAssetMode, {},
+                              {forever, [&](const Value& object, const Value&) { answer = object; }});
+    settle();
+    EXPECT_TRUE(answer.isNone());
+    EXPECT_EQ(log.count("curShader === Unlit/ScreenFade"), 1);
+    EXPECT_EQ(log.count("curShader === "), countOf(assets().addressesLabelled("shader")));
+}
+
+TEST_F(AssetLoading, TheCatalogWatchRunsOutOverAllChecksTogether) {
+    const support::LogRecord log;
+    clocks().setTimeScale(120);  // Two seconds in each frame.
+    AddressableUpdate& update = Node::create("Update").addComponent<AddressableUpdate>();
+    driver.step(5);
+    EXPECT_EQ(log.count("Connect Timed Out"), 0);
+
+    update.StartCheckUpdate();
+    driver.step(5);
+    EXPECT_EQ(log.count("Connect Timed Out"), 1);
+    EXPECT_EQ(log.count("检测时长"), 1);
 }
 
 TEST_F(AssetLoading, OnlyOpenOrSynchronousBundlesAnswerWithinTheCall) {

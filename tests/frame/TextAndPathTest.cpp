@@ -63,5 +63,19 @@ TEST(IOHelper, WritesReadsAndDeletesFiles) {
     EXPECT_THROW(IOHelper::ReadAllText(file), std::exception);
 }
 
+TEST(IOHelper, KeepsFilesInOtherEncodings) {
+    Files::setDataFolder(support::testDataFolder());
+    const std::string file = IOHelper::TempPath("wide.txt");
+    IOHelper::AppendAllText(file, "é", Encoding::Utf16BigEndian);
+    IOHelper::AppendAllText(file, "!", Encoding::Utf16BigEndian);
+    EXPECT_EQ(IOHelper::ReadAllBytes(file), (Bytes{0xFE, 0xFF, 0, 0xE9, 0, '!'}));
+    EXPECT_EQ(IOHelper::ReadAllText(file, Encoding::Ascii).substr(0, 2), "??");
+
+    for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf16, Encoding::Utf32}) {
+        IOHelper::WriteAllLines(file, {"🍉", "茶"}, encoding);
+        EXPECT_THAT(IOHelper::ReadAllLines(file, encoding), testing::ElementsAre("🍉", "茶"));
+    }
+}
+
 }  // namespace
 }  // namespace GameWorld

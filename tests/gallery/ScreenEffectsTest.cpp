@@ -80,6 +80,20 @@ TEST_F(ScreenEffects, BothBlursSoftenThePicture) {
     }
 }
 
+TEST_F(ScreenEffects, ARepeatedFilterGrowsWithEachPass) {
+    PostEffects& filter = camera().addComponent<PostEffects>();
+    filter.shader = Shaders::Find("GaussianBlur");
+    filter.material = makeRef<Material>(filter.shader);
+    driver.step();
+    const auto pictureAfter = [&](int passes) {
+        filter.times = passes;
+        return driver.picture();
+    };
+    const support::Screenshot untouched = pictureAfter(0);
+    EXPECT_GT(edgesIn(untouched), edgesIn(plain) * 9 / 10);
+    EXPECT_GT(pictureAfter(3).differenceFrom(untouched), pictureAfter(1).differenceFrom(untouched));
+}
+
 TEST_F(ScreenEffects, TheMemoryOverlayShowsOnlyInDeveloperMode) {
     MemonyProfiler& profiler = camera().addComponent<MemonyProfiler>();
     driver.stepSeconds(1.1f);

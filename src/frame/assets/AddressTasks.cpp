@@ -90,7 +90,7 @@ void AddressMulTask::OnCompleted(const AssetRequest& request) {
     deliver({});
 }
 
-void AddressSceneTask::load() {
+void AddressSceneTask::load2() {
     assets().loadScene(resAddress, {this, &AddressSceneTask::OnCompleted});
 }
 

@@ -8,18 +8,23 @@ class AssetRequest;
 
 namespace GameWorld::GameScripts::Manager {
 
-/// One load in flight. It belongs to `AddressableMgr` until it has called back.
-class AddressBaseTask : public Shared {
-public:
+/// What a task was asked for.
+struct IAddressTask {
     std::string resAddress;
     std::string resLabel;
     int resMode = 0;
+};
+
+/// One load in flight. It belongs to `AddressableMgr` until it has called back.
+class AddressBaseTask : public Shared, public IAddressTask {
+public:
     Value m_data;
     LoadCallback CallBack;
     DataCallback CallBack2;
 
-    /// Asks the asset system for what the fields name.
-    virtual void load() = 0;
+    /// These ask the asset system for what the fields name: assets, and a scene. Each kind of task does one of them.
+    virtual void load() {}
+    virtual void load2() {}
 
 protected:
     /// Calls `CallBack` and ends the task. With nobody left to take the result, it is released.
@@ -51,7 +56,7 @@ class AddressSceneTask final : public AddressBaseTask {
 public:
     DataCallback onFailed;
 
-    void load() override;
+    void load2() override;
 
 private:
     void OnCompleted(const AssetRequest& request);

@@ -38,7 +38,7 @@ void AddressableMgr::loadScene(const std::string& address, const std::string& la
     task->m_data = std::move(data);
     task->CallBack2 = std::move(CallBack2);
     task->onFailed = std::move(onFailed);
-    addTask(task).load();
+    addTask(task).load2();
 }
 
 void AddressableMgr::unloadScene(const std::string& address, Value data, DataCallback CallBack2,

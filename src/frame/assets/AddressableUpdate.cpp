@@ -18,8 +18,8 @@ void AddressableUpdate::StartDownLoad() {
 
 void AddressableUpdate::onUpdate() {
     if (!checkingUpdate) return;
-    checkUpdateTime_ += clocks().delta();
-    if (checkUpdateTime_ <= CHECKTIMEMAX) return;
+    checkUpdateTime += clocks().delta();
+    if (checkUpdateTime <= CHECKTIMEMAX) return;
     checkingUpdate = false;
     routines().stopAll(this);
     Log::info("Connect Timed Out");
@@ -38,7 +38,7 @@ Routine AddressableUpdate::checkUpdate() {
 
     if (check->succeeded() && !check->changedCatalogs.empty()) {
         needUpdate = true;
-        needUpdateCatalogs_ = check->changedCatalogs;
+        needUpdateCatalogs = check->changedCatalogs;
     }
     if (needUpdate) {
         StartDownLoad();
@@ -49,10 +49,10 @@ Routine AddressableUpdate::checkUpdate() {
 
 Routine AddressableUpdate::download() {
     isUpdating = true;
-    updateHandle_ = updateCatalogs(needUpdateCatalogs_);
-    co_yield updateHandle_->untilDone();
+    updateHandle = updateCatalogs(needUpdateCatalogs);
+    co_yield updateHandle->untilDone();
     isUpdating = false;
-    updateHandle_ = nullptr;
+    updateHandle = nullptr;
     Skip();
 }
 

@@ -29,9 +29,9 @@ private:
     Routine checkUpdate();
     Routine download();
 
-    float checkUpdateTime_ = 0;
-    std::vector<std::string> needUpdateCatalogs_;
-    Ref<Request> updateHandle_;
+    float checkUpdateTime = 0;
+    std::vector<std::string> needUpdateCatalogs;
+    Ref<Request> updateHandle;
 };
 
 }  // namespace GameWorld

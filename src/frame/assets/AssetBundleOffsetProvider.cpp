@@ -30,6 +30,7 @@ void AssetBundleOffsetProvider::Release(const BundleLocation* location, Ref<Bund
 
 void OffAssetBundleResource::Start(const Ref<BundleRequest>& request, const std::optional<std::string>& dataProc) {
     m_ProvideHandle = request;
+    m_dataProc = dataProc;
     m_Options = request->location().options;
     m_BytesToDownload = m_Options ? m_Options->size : 0;
     // Through these the request keeps this resource alive while the bundle opens.
@@ -42,8 +43,8 @@ void OffAssetBundleResource::Start(const Ref<BundleRequest>& request, const std:
         request->complete(nullptr, false, fmt::format("Invalid path in AssetBundleProvider: '{}'.", path));
         return;
     }
-    if (dataProc) {
-        request->complete(nullptr, false, fmt::format("The data-stream converter {} is not supported", *dataProc));
+    if (m_dataProc) {
+        request->complete(nullptr, false, fmt::format("The data-stream converter {} is not supported", *m_dataProc));
         return;
     }
     m_RequestOperation = openBundleLater(path, AssetBundleOffsetProvider::kOffset, m_Options ? m_Options->crc : 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "Game.h"
 #include "platform/assets/BundleProvider.h"
 
@@ -16,6 +18,8 @@ public:
     /// `data` is empty, or names a converter: {"type": "Name"}.
     bool Initialize(const std::string& id, const std::string& data) override;
     void Provide(Ref<BundleRequest> request) override;
+    /// The kind of thing that it provides.
+    static const std::type_info& GetDefaultType(const BundleLocation&) { return typeid(BundleResource); }
     void Release(const BundleLocation* location, Ref<BundleResource> resource) override;
 };
 
@@ -36,6 +40,7 @@ private:
     Ref<BundleOpening> m_RequestOperation;
     Handle<BundleRequest> m_ProvideHandle;
     std::optional<BundleOptions> m_Options;
+    std::optional<std::string> m_dataProc;
     int64_t m_BytesToDownload = 0;
 };
 

@@ -9,7 +9,7 @@ void SyncBundleProvider::Provide(Ref<BundleRequest> request) {
         const Ref<Bundle> bundle = Bundle::open(id);
         if (!bundle) Log::error("the bundle failed {}", id);
         complete(*request, bundle);
-    } else if (const auto downloaded = list_.extract(id)) {
+    } else if (const auto downloaded = list.extract(id)) {
         complete(*request, downloaded.mapped());
     } else {
         routines().start(this, download(request));
@@ -18,7 +18,7 @@ void SyncBundleProvider::Provide(Ref<BundleRequest> request) {
 
 void SyncBundleProvider::Release(const BundleLocation* location, Ref<BundleResource> resource) {
     // An unloaded bundle holds nothing, so it must not be handed on.
-    if (resource) std::erase_if(list_, [&](const auto& entry) { return entry.second == resource->GetAssetBundle(); });
+    if (resource) std::erase_if(list, [&](const auto& entry) { return entry.second == resource->GetAssetBundle(); });
     BundleProvider::Release(location, resource);
 }
 
@@ -30,7 +30,7 @@ Routine SyncBundleProvider::download(Ref<BundleRequest> request) {
     const Ref<BundleOpening> opening = downloadBundle(request->location());
     co_yield opening->untilDone();
     if (opening->succeeded()) {
-        list_.try_emplace(request->location().id, opening->bundle);
+        list.try_emplace(request->location().id, opening->bundle);
     } else {
         Log::error("the bundle failed :{}", opening->error());
     }

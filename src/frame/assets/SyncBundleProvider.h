@@ -25,7 +25,7 @@ private:
     Routine download(Ref<BundleRequest> request);
 
     /// Downloaded bundles by URL. Each is handed to one more request.
-    std::map<std::string, Ref<Bundle>> list_;
+    std::map<std::string, Ref<Bundle>> list;
 };
 
 }  // namespace GameWorld

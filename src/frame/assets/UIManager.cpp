@@ -22,15 +22,21 @@ public:
         loadNext();
     }
 
-    void addFun(const DataCallback& fun, const Value& data) {
+    void addFun(const DataCallback& callback, const Value& data) {
         if (_loaded) {
-            fun(data);
-        } else if (fun) {
-            fun_.push_back({fun, data});
+            callback(data);
+        } else if (callback) {
+            fun.push_back({callback, data});
         }
     }
 
 private:
+    /// A package that is still to be loaded.
+    struct LoadItem {
+        std::string url;
+        std::string package_name;
+    };
+
     /// A callback that waits for the package.
     struct UIObject {
         DataCallback fun;
@@ -38,24 +44,23 @@ private:
     };
 
     void enqueue(const std::string& packageName) {
-        if (seen_.insert(packageName).second) list_.push_back(packageName);
+        if (seen_.insert(packageName).second) list.push_back({ui::packageAddress(packageName), packageName});
     }
 
     void loadNext() {
-        while (!list_.empty()) {
-            const std::string name = list_.front();
-            list_.pop_front();
-            if (const ui::Package* held = ui::findPackage(name)) {
+        while (!list.empty()) {
+            const LoadItem item = list.front();
+            list.pop_front();
+            if (const ui::Package* held = ui::findPackage(item.package_name)) {
                 enqueueDependencies(*held);
                 continue;
             }
-            const std::string address = ui::packageAddress(name);
-            GlobalFunction::print("加载:" + address);
-            AssetProxy::Load(address, name, {this, &Pack::onComplete});
+            GlobalFunction::print("加载:" + item.url);
+            AssetProxy::Load(item.url, item.package_name, {this, &Pack::onComplete});
             return;
         }
         _loaded = true;
-        for (const UIObject& waiter : std::exchange(fun_, {})) guarded([&] { waiter.fun(waiter.data); });
+        for (const UIObject& waiter : std::exchange(fun, {})) guarded([&] { waiter.fun(waiter.data); });
     }
 
     void onComplete(const Value& asset, const Value& packageName) {
@@ -79,15 +84,20 @@ private:
     }
 
     bool _loaded = false;
-    std::deque<std::string> list_;
+    std::deque<LoadItem> list;
     std::set<std::string> seen_;
-    std::vector<UIObject> fun_;
+    std::vector<UIObject> fun;
 };
+
+/// Every package that has ever been asked for.
+std::map<std::string, Pack>& _pack() {
+    return lasting<std::map<std::string, Pack>>();
+}
 
 }  // namespace
 
 void UIManager::LoadUI(const std::string& package_name, DataCallback CallBack, Value data) {
-    const auto [entry, isNew] = lasting<std::map<std::string, Pack>>().try_emplace(package_name);
+    const auto [entry, isNew] = _pack().try_emplace(package_name);
     Pack& pack = entry->second;
     if (isNew) pack.start(package_name);
     pack.addFun(CallBack, data);

@@ -3,7 +3,7 @@
 #include "platform/host/Input.h"
 #include "platform/scene/Node.h"
 
-namespace GameWorld {
+namespace Assets::Scripts {
 
 REGISTER_COMPONENT(CameraController);
 
@@ -12,12 +12,16 @@ void CameraController::configure(const Element& element) {
     sensitivityY = element.number("sensitivityY", sensitivityY);
 }
 
+void CameraController::onStarted() {
+    mytTansform = node();
+}
+
 void CameraController::onUpdate() {
     if (input().touches().empty()) return;
     const Vec2 movement = input().pointerDelta();
     targetAngles.x -= movement.y * sensitivityY;
     targetAngles.y += movement.x * sensitivityX;
-    node().setLocalEulerAngles(targetAngles);
+    mytTansform->setLocalEulerAngles(targetAngles);
 }
 
-}  // namespace GameWorld
+}  // namespace Assets::Scripts

@@ -3,7 +3,9 @@
 #include "Game.h"
 #include "platform/scene/Component.h"
 
-namespace GameWorld {
+namespace Assets::Scripts {
+
+using namespace platform;
 
 /// Turns its node as the pointer is dragged, for looking around a level.
 ///
@@ -17,7 +19,10 @@ public:
 
 private:
     void configure(const Element& element) override;
+    void onStarted() override;
     void onUpdate() override;
+
+    Handle<Node> mytTansform;  ///< Its own node ("my transform").
 };
 
-}  // namespace GameWorld
+}  // namespace Assets::Scripts

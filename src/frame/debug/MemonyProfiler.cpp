@@ -62,9 +62,9 @@ void drawCounts(const Rect& area) {
 REGISTER_COMPONENT(MemonyProfiler);
 
 void MemonyProfiler::record() {
-    luaRecord_.push_back(curLuaSize_);
-    orvelRecord_.push_back(curOrvelSize_);
-    vardoRecord_.push_back(curVardoSize_);
+    luaRecord.push_back(curLuaSize);
+    orvelRecord.push_back(curOrvelSize);
+    vardoRecord.push_back(curVardoSize);
 }
 
 void MemonyProfiler::configure(const Element& element) {
@@ -73,20 +73,20 @@ void MemonyProfiler::configure(const Element& element) {
 }
 
 void MemonyProfiler::onEnabled() {
-    lastTime_ = clocks().time();
+    lastTime = clocks().time();
 }
 
 void MemonyProfiler::onUpdate() {
     counter_.countFrame();
-    if ((clocks().time() - lastTime_) * static_cast<float>(frequency) <= 1) return;
-    lastTime_ = clocks().time();
-    curVardoSize_ = static_cast<float>(heapBytesInUse());
-    curLuaSize_ = static_cast<float>(counter_.fps());
-    curOrvelSize_ = static_cast<float>(residentBytes());
+    if ((clocks().time() - lastTime) * static_cast<float>(frequency) <= 1) return;
+    lastTime = clocks().time();
+    curVardoSize = static_cast<float>(heapBytesInUse());
+    curLuaSize = static_cast<float>(counter_.fps());
+    curOrvelSize = static_cast<float>(residentBytes());
 
-    luaSize = formatText("FPS : {0}", curLuaSize_);
-    vardoSize = memoryLine("Vardo :", curVardoSize_, vardoRecord_);
-    orvelSize = memoryLine("Orvel :", curOrvelSize_, orvelRecord_);
+    luaSize = formatText("FPS : {0}", curLuaSize);
+    vardoSize = memoryLine("Vardo :", curVardoSize, vardoRecord);
+    orvelSize = memoryLine("Orvel :", curOrvelSize, orvelRecord);
 }
 
 std::string MemonyProfiler::memoryLine(std::string_view title, float bytes, const std::vector<float>& records) const {

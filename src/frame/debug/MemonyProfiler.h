@@ -28,15 +28,15 @@ private:
     void onUpdate() override;
     void onOverlay() override;
 
-    bool isComparing() const { return compare && !luaRecord_.empty(); }
+    bool isComparing() const { return compare && !luaRecord.empty(); }
     std::string memoryLine(std::string_view title, float bytes, const std::vector<float>& records) const;
     void drawFigures(const Rect& area);
 
     static inline FrameCounter counter_;
 
-    float lastTime_ = 0;
-    float curLuaSize_ = 0, curVardoSize_ = 0, curOrvelSize_ = 0;
-    std::vector<float> luaRecord_, vardoRecord_, orvelRecord_;
+    float lastTime = 0;
+    float curLuaSize = 0, curVardoSize = 0, curOrvelSize = 0;
+    std::vector<float> luaRecord, vardoRecord, orvelRecord;
 };
 
 }  // namespace GameWorld

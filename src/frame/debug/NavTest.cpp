@@ -18,25 +18,25 @@ void NavTest::configure(const Element& element) {
 }
 
 void NavTest::onStarted() {
-    tickTime_ = TICK_TIME;
-    navMeshAgent_ = node().component<NavigationAgent>();
-    obstacle_ = node().component<NavigationObstacle>();
-    navMeshAgent_->setDestination(target->position());
+    tickTime = TICK_TIME;
+    navMeshAgent = node().component<NavigationAgent>();
+    obstacle = node().component<NavigationObstacle>();
+    navMeshAgent->setDestination(target->position());
 }
 
 void NavTest::onLateUpdate() {
-    if (tickTime_ >= 0) {
-        tickTime_ -= clocks().delta();
+    if (tickTime >= 0) {
+        tickTime -= clocks().delta();
         return;
     }
-    if (!navMeshAgent_->isEnabled() || !hasArrived()) return;
-    navMeshAgent_->setEnabled(false);
-    obstacle_->setEnabled(true);
+    if (!navMeshAgent->isEnabled() || !hasArrived()) return;
+    navMeshAgent->setEnabled(false);
+    obstacle->setEnabled(true);
 }
 
 bool NavTest::hasArrived() const {
-    const Vec3 velocity = navMeshAgent_->velocity();
-    return glm::dot(velocity, velocity) < kRestingSpeedSquared && !navMeshAgent_->isStopped &&
+    const Vec3 velocity = navMeshAgent->velocity();
+    return glm::dot(velocity, velocity) < kRestingSpeedSquared && !navMeshAgent->isStopped &&
            glm::distance(node().position(), target->position()) < kArrivalDistance;
 }
 

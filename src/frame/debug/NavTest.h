@@ -23,9 +23,9 @@ private:
 
     bool hasArrived() const;
 
-    Handle<NavigationAgent> navMeshAgent_;
-    Handle<NavigationObstacle> obstacle_;
-    float tickTime_ = 0;
+    Handle<NavigationAgent> navMeshAgent;
+    Handle<NavigationObstacle> obstacle;
+    float tickTime = 0;
 };
 
 }  // namespace GameWorld

@@ -2,6 +2,7 @@
 
 #include "fight/run/FightManager.h"
 #include "frame/app/Launcher.h"
+#include "meta/TimeToolManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/host/Screen.h"
 #include "platform/services/Device.h"
@@ -33,7 +34,7 @@ void ResolutionManager::init(int /*index*/) {
 
 int ResolutionManager::getPhoneQuality() {
     const int64_t buildSeconds = device().buildTimeMilliseconds / 1000;
-    const int64_t threshold = kOldestGoodBuild.toSeconds();
+    const int64_t threshold = TimeToolManager::GetTimeStamp(kOldestGoodBuild);
     Log::info("TIME = {},time_2018 = {}", buildSeconds, threshold);
     if (buildSeconds <= 0) {
         Log::error("getPhoneQuality=>the system's build time is unknown");

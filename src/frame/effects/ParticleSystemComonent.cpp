@@ -5,13 +5,13 @@
 
 namespace GameWorld::Tool::Components {
 
-void ParticleSystemComonent::init(Handle<Particles> particleSystem, bool b) {
+void ParticleSystemComonent::init(Handle<Particles> particleSystem, bool followsGameTime) {
     _particleSystem = particleSystem;
-    followsGameTime_ = b;
+    b = followsGameTime;
 }
 
 void ParticleSystemComonent::onUpdate() {
-    if (_particleSystem) _particleSystem->advance(followsGameTime_ ? clocks().delta() : clocks().realDelta());
+    if (_particleSystem) _particleSystem->advance(b ? clocks().delta() : clocks().realDelta());
 }
 
 }  // namespace GameWorld::Tool::Components

@@ -12,14 +12,14 @@ namespace GameWorld::Tool::Components {
 /// Drives a particle system by hand ("component"), so that it can play on while game time stands still.
 class ParticleSystemComonent final : public Component {
 public:
-    /// With `b` it follows game time, without it real time.
-    void init(Handle<Particles> particleSystem, bool b);
+    /// It follows either game time or real time.
+    void init(Handle<Particles> particleSystem, bool followsGameTime);
 
 private:
     void onUpdate() override;
 
     Handle<Particles> _particleSystem;
-    bool followsGameTime_ = false;
+    bool b = false;  ///< Whether it follows game time.
 };
 
 }  // namespace GameWorld::Tool::Components

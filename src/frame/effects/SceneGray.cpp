@@ -12,8 +12,8 @@ Ref<Material> PostEffectsBase::CheckShaderAndCreateMaterial(const Ref<Shader>& s
 }
 
 const Ref<Material>& SceneGray::material() {
-    if (!curMaterial_) curMaterial_ = CheckShaderAndCreateMaterial(curShader, curMaterial_);
-    return curMaterial_;
+    if (!curMaterial) curMaterial = CheckShaderAndCreateMaterial(curShader, curMaterial);
+    return curMaterial;
 }
 
 void SceneGray::addPasses(std::vector<Ref<Material>>& passes) {

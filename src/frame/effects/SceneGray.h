@@ -29,9 +29,9 @@ public:
 private:
     void configure(const Element& element) override;
     void onUpdate() override { grayScaleAmount = clamp01(grayScaleAmount); }
-    void onDisabled() override { curMaterial_ = nullptr; }
+    void onDisabled() override { curMaterial = nullptr; }
 
-    Ref<Material> curMaterial_;
+    Ref<Material> curMaterial;
 };
 
 }  // namespace GameWorld::Tool::Components

@@ -4,6 +4,11 @@
 #include "platform/core/Clocks.h"
 
 namespace GameWorld::Tool::Components {
+namespace {
+
+constexpr auto fadeInstruction = endOfFrame;
+
+}  // namespace
 
 REGISTER_COMPONENT(ScreenFade);
 
@@ -15,7 +20,7 @@ void ScreenFade::configure(const Element& element) {
 
 void ScreenFade::onCreated() {
     if (const Ref<Shader> shader = GameScripts::Manager::Shaders::Find("Unlit/ScreenFade")) {
-        fadeMaterial_ = makeRef<Material>(shader);
+        fadeMaterial = makeRef<Material>(shader);
     }
 }
 
@@ -25,36 +30,36 @@ void ScreenFade::onEnabled() {
 }
 
 Routine ScreenFade::FadeIn() {
-    if (!fadeMaterial_) {
+    if (!fadeMaterial) {
         Log::error("fadeMaterial = null");
         co_return;
     }
     float elapsed = 0;
     Color color = fadeColor.withAlpha(0);
-    fadeMaterial_->setColor(fadeColor);
+    fadeMaterial->setColor(fadeColor);
     isFading = true;
 
     while (elapsed < lastTime) {
-        co_yield endOfFrame;
+        co_yield fadeInstruction;
         elapsed += clocks().delta();
         color.a += clamp01(clocks().delta() / lastTime);
-        fadeMaterial_->setColor(color);
+        fadeMaterial->setColor(color);
     }
     elapsed -= lastTime;
     // Whatever goes wrong in the dark, the picture must come back.
     guarded(std::exchange(blackAction, nullptr));
 
     while (elapsed < fadeTime) {
-        co_yield endOfFrame;
+        co_yield fadeInstruction;
         elapsed += clocks().delta();
         color.a -= clamp01(clocks().delta() / fadeTime);
-        fadeMaterial_->setColor(color);
+        fadeMaterial->setColor(color);
     }
     isFading = false;
 }
 
 void ScreenFade::addPasses(std::vector<Ref<Material>>& passes) {
-    if (isFading) passes.push_back(fadeMaterial_);
+    if (isFading) passes.push_back(fadeMaterial);
 }
 
 }  // namespace GameWorld::Tool::Components

@@ -26,7 +26,7 @@ private:
     void onCreated() override;
     void onEnabled() override;
 
-    Ref<Material> fadeMaterial_;
+    Ref<Material> fadeMaterial;
 };
 
 }  // namespace GameWorld::Tool::Components

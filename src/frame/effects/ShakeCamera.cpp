@@ -43,27 +43,27 @@ void ShakeCamera::configure(const Element& element) {
 
 void ShakeCamera::onEnabled() {
     isshakeCamera = true;
-    selfCamera_ = node().findComponent<Camera>();
-    fps_ = shakeFps;
-    shakeTime_ = setShakeTime;
-    frameTime_ = kFirstFrameTime;
+    selfCamera = node().findComponent<Camera>();
+    fps = shakeFps;
+    shakeTime = setShakeTime;
+    frameTime = kFirstFrameTime;
 }
 
 void ShakeCamera::onUpdate() {
-    if (!isshakeCamera || shakeTime_ <= 0) return;
-    shakeTime_ -= clocks().delta();
-    if (shakeTime_ <= 0) {
+    if (!isshakeCamera || shakeTime <= 0) return;
+    shakeTime -= clocks().delta();
+    if (shakeTime <= 0) {
         setEnabled(false);
         return;
     }
-    frameTime_ += clocks().delta();
-    if (frameTime_ * fps_ <= 1) return;
-    frameTime_ = 0;
-    selfCamera_->viewport = {randomOffset(), randomOffset(), 1, 1};
+    frameTime += clocks().delta();
+    if (frameTime * fps <= 1) return;
+    frameTime = 0;
+    selfCamera->viewport = {randomOffset(), randomOffset(), 1, 1};
 }
 
 void ShakeCamera::onDisabled() {
-    if (selfCamera_) selfCamera_->viewport = {0, 0, 1, 1};
+    if (selfCamera) selfCamera->viewport = {0, 0, 1, 1};
     isshakeCamera = false;
 }
 

@@ -35,10 +35,10 @@ private:
     /// The game time before which requests are ignored.
     static inline float LastShakeTime = 0;
 
-    Handle<Camera> selfCamera_;
-    float fps_ = 0;
-    float shakeTime_ = 0;  ///< What is left of it.
-    float frameTime_ = 0;  ///< Since the last offset.
+    Handle<Camera> selfCamera;
+    float fps = 0;
+    float shakeTime = 0;  ///< What is left of it.
+    float frameTime = 0;  ///< Since the last offset.
 };
 
 }  // namespace GameWorld

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/helpers/StringHelper.h"
+#include "frame/helpers/TextEncoding.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Text.h"
 
@@ -24,6 +24,10 @@ struct Roots {
     std::string externalPath = IOHelper::AppendSlash(Files::dataFolder());
     // Not the system's temporary folder, which other users can write to.
     std::string tempPath = IOHelper::Combine(Files::dataFolder() / "cache", "Temp");
+
+    std::string builtinUrl = IOHelper::UrlPrefix() + builtinPath;
+    std::string externalUrl = IOHelper::UrlPrefix() + externalPath;
+    std::string tempUrl = IOHelper::UrlPrefix() + tempPath;
 };
 
 const Roots& roots() {
@@ -104,12 +108,16 @@ std::string IOHelper::AdjustUrl(std::string path) {
     return replaceAll(replaceAll(withForwardSlashes(std::move(path)), " ", "%20"), "@", "%40");
 }
 
+int IOHelper::HashCode(std::string_view text, size_t index, size_t end) {
+    return StringHelper::LowerHashCode(withForwardSlashes(std::string(text.substr(index, end - index))));
+}
+
 int IOHelper::PathHashCode(std::string_view path) {
-    return StringHelper::LowerHashCode(withForwardSlashes(std::string(path)));
+    return HashCode(path, 0, path.size());
 }
 
 int IOHelper::FileNameHashCode(std::string_view path) {
-    return PathHashCode(path.substr(path.find_last_of("/\\") + 1));
+    return HashCode(path, path.find_last_of("/\\") + 1, path.size());
 }
 
 std::string IOHelper::BuiltinPath(const std::string& path) {
@@ -125,15 +133,15 @@ std::string IOHelper::TempPath(const std::string& path) {
 }
 
 std::string IOHelper::BuiltinUrl(const std::string& path) {
-    return Combine(UrlPrefix() + roots().builtinPath, AdjustUrl(path));
+    return Combine(roots().builtinUrl, AdjustUrl(path));
 }
 
 std::string IOHelper::ExternalUrl(const std::string& path) {
-    return Combine(UrlPrefix() + roots().externalPath, AdjustUrl(path));
+    return Combine(roots().externalUrl, AdjustUrl(path));
 }
 
 std::string IOHelper::TempUrl(const std::string& path) {
-    return Combine(UrlPrefix() + roots().tempPath, AdjustUrl(path));
+    return Combine(roots().tempUrl, AdjustUrl(path));
 }
 
 Bytes IOHelper::ReadAllBytes(const std::string& path) {
@@ -144,12 +152,12 @@ Bytes IOHelper::ReadAllBytes(const std::string& path) {
     return std::move(*bytes);
 }
 
-std::string IOHelper::ReadAllText(const std::string& path) {
-    return StringHelper::TrimBom(textOf(ReadAllBytes(path)), Encoding::Utf8);
+std::string IOHelper::ReadAllText(const std::string& path, Encoding encoding) {
+    return decodeText(textOf(StringHelper::TrimBom(ReadAllBytes(path), encoding)), encoding);
 }
 
-std::vector<std::string> IOHelper::ReadAllLines(const std::string& path) {
-    std::vector<std::string> lines = split(StringHelper::AdjustWrap(ReadAllText(path)), '\n');
+std::vector<std::string> IOHelper::ReadAllLines(const std::string& path, Encoding encoding) {
+    std::vector<std::string> lines = split(StringHelper::AdjustWrap(ReadAllText(path, encoding)), '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
@@ -158,18 +166,19 @@ void IOHelper::WriteAllBytes(const std::string& path, ByteSpan bytes) {
     if (!Files::write(path, bytes)) fail("Cannot write {}", path);
 }
 
-void IOHelper::WriteAllText(const std::string& path, std::string_view text) {
-    WriteAllBytes(path, bytesOf(text));
+void IOHelper::WriteAllText(const std::string& path, std::string_view text, Encoding encoding) {
+    WriteAllBytes(path, bytesOf(openingMark(encoding) + encodeText(text, encoding)));
 }
 
-void IOHelper::WriteAllLines(const std::string& path, const std::vector<std::string>& lines) {
+void IOHelper::WriteAllLines(const std::string& path, const std::vector<std::string>& lines, Encoding encoding) {
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
-    WriteAllText(path, text);
+    WriteAllText(path, text, encoding);
 }
 
-void IOHelper::AppendAllText(const std::string& path, std::string_view text) {
-    if (!Files::append(path, text)) fail("Cannot append to {}", path);
+void IOHelper::AppendAllText(const std::string& path, std::string_view text, Encoding encoding) {
+    const std::string mark = GetFileSize(path) == 0 ? openingMark(encoding) : "";
+    if (!Files::append(path, mark + encodeText(text, encoding))) fail("Cannot append to {}", path);
 }
 
 void IOHelper::CreateDirectory(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "frame/helpers/StringHelper.h"
 #include "platform/core/Files.h"
 
 namespace LauncherManager::Helpers {
@@ -45,17 +46,18 @@ public:
     static std::string BuiltinUrl(const std::string& path);
     static std::string ExternalUrl(const std::string& path);
     static std::string TempUrl(const std::string& path);
-    static std::string UrlPrefix() { return "file://"; }
+    static std::string UrlPrefix() { return urlPrefix; }
 
-    // Files. Text is UTF-8, and a failure throws.
+    // Files. A failure throws. `encoding` is that of the file; the wide ones are written with their mark.
 
     static Bytes ReadAllBytes(const std::string& path);
-    static std::string ReadAllText(const std::string& path);
-    static std::vector<std::string> ReadAllLines(const std::string& path);
+    static std::string ReadAllText(const std::string& path, Encoding encoding = Encoding::Utf8);
+    static std::vector<std::string> ReadAllLines(const std::string& path, Encoding encoding = Encoding::Utf8);
     static void WriteAllBytes(const std::string& path, ByteSpan bytes);
-    static void WriteAllText(const std::string& path, std::string_view text);
-    static void WriteAllLines(const std::string& path, const std::vector<std::string>& lines);
-    static void AppendAllText(const std::string& path, std::string_view text);
+    static void WriteAllText(const std::string& path, std::string_view text, Encoding encoding = Encoding::Utf8);
+    static void WriteAllLines(const std::string& path, const std::vector<std::string>& lines,
+                              Encoding encoding = Encoding::Utf8);
+    static void AppendAllText(const std::string& path, std::string_view text, Encoding encoding = Encoding::Utf8);
     /// Makes the folders of `GetDirectory(path)`, unless that is a single piece.
     static void CreateDirectory(const std::string& path);
     static void DeleteDirectory(const std::string& dir);
@@ -63,6 +65,12 @@ public:
     static int64_t GetFileSize(const std::string& path);
     /// In megabytes.
     static float GetFileSizeM(const std::string& path);
+
+private:
+    static constexpr const char* urlPrefix = "file://";
+
+    /// Over the bytes from `index` up to `end`.
+    static int HashCode(std::string_view text, size_t index, size_t end);
 };
 
 }  // namespace LauncherManager::Helpers

@@ -14,16 +14,6 @@ namespace {
 
 constexpr float kReach = 200;
 
-RaycastHit hitUnder(const InputData& record, const Camera& camera) {
-    const LayerMask moveableMask = LayerHelper::Item | LayerHelper::UIModel;
-    return raycast(camera.screenPointToRay(Vec2(record.Current)), kReach, moveableMask);
-}
-
-/// Empty when there is no fight camera, or the touch belongs to the UI.
-Handle<Camera> touchedFightCamera() {
-    return ui::root().isTouchOnUi() ? nullptr : CameraManager::MainCamera();
-}
-
 /// Empty when there is no map, or the touch is on something above it.
 Handle<Camera> touchedMapCamera() {
     return ChapterManager::_camera && ChapterManager::isTouchScene() ? ChapterManager::_camera : nullptr;
@@ -42,9 +32,19 @@ void InputHandler::Shutdown() {
     InputManager::Destory();
 }
 
+Handle<Camera> InputHandler::touchedCamera() {
+    if (!FightManager::isFighting) return touchedMapCamera();
+    return ui::root().isTouchOnUi() ? nullptr : CameraManager::MainCamera();
+}
+
+RaycastHit InputHandler::hitUnder(const InputData& record, const Camera& camera) {
+    const LayerMask moveableMask = LayerHelper::Item | LayerHelper::UIModel;
+    return raycast(camera.screenPointToRay(Vec2(record.Current)), kReach, moveableMask);
+}
+
 void InputHandler::onDown(const InputManager::Records& records) {
     const bool isFighting = FightManager::isFighting;
-    const Handle<Camera> camera = isFighting ? touchedFightCamera() : touchedMapCamera();
+    const Handle<Camera> camera = touchedCamera();
     if (!camera) return;
     m_downId = 0;
     for (const InputData& record : records) {

@@ -2,6 +2,11 @@
 
 #include "frame/input/InputManager.h"
 
+namespace platform {
+class Camera;
+struct RaycastHit;
+}  // namespace platform
+
 namespace GameWorld::IOManager {
 
 /// Hands what a finger touches in the 3D world to the fight or to the chapter map.
@@ -12,6 +17,11 @@ public:
     static void Shutdown();
     static bool IsInitialized() { return ms_Initialized; }
     static void Enable(bool enable) { InputManager::EnableInput = enable; }
+
+    /// The camera through which a touch-down reaches the world now. Empty when the touch belongs to the UI.
+    static Handle<Camera> touchedCamera();
+    /// The nearest thing under the finger that can be tapped and is within reach.
+    static RaycastHit hitUnder(const InputData& record, const Camera& camera);
 
 private:
     static void onDown(const InputManager::Records& records);

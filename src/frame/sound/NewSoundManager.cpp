@@ -43,7 +43,7 @@ int NewSoundManager::playSound(const std::string& name, float volume, bool isloo
     if (!clip) return kNoSound;
 
     const int soundGid = ++_soundGid;
-    PlayingSound& playing = playingAudioSources_[soundGid];
+    AudioSourceItem& playing = playingAudioSources[soundGid];
     playing.audioSource = takeSource();
     playOn(*playing.audioSource, clip, volume, isloop, pitch);
     if (!isloop) routines().start(playing, releaseAfter(soundGid, clip->length() * clocks().timeScale()));
@@ -67,11 +67,11 @@ void NewSoundManager::unPause(int soundGid) {
 }
 
 void NewSoundManager::pauseAll(bool /*stopUnLoop*/) {
-    for (const auto& [soundGid, playing] : playingAudioSources_) playing.audioSource->pause();
+    for (const auto& [soundGid, playing] : playingAudioSources) playing.audioSource->pause();
 }
 
 void NewSoundManager::unPauseAll() {
-    for (const auto& [soundGid, playing] : playingAudioSources_) playing.audioSource->resume();
+    for (const auto& [soundGid, playing] : playingAudioSources) playing.audioSource->resume();
 }
 
 void NewSoundManager::stop(int soundGid, StopMode mode, float dur) {
@@ -80,7 +80,7 @@ void NewSoundManager::stop(int soundGid, StopMode mode, float dur) {
     if (soundGid == kBackMusic) {
         source->stop();
     } else if (mode == StopMode::Fade) {
-        const PlayingSound& playing = playingAudioSources_.at(soundGid);
+        const AudioSourceItem& playing = playingAudioSources.at(soundGid);
         tweens()
             .value(playing, source->volume(), 0.0f, dur, [source](float volume) { source->setVolume(volume); })
             .onComplete(this, [this, soundGid] { remove_source(soundGid); });
@@ -91,14 +91,14 @@ void NewSoundManager::stop(int soundGid, StopMode mode, float dur) {
 
 SoundChannel* NewSoundManager::sourceOf(int soundGid) const {
     if (soundGid == kBackMusic) return _backMusicAudioSource.get();
-    const auto found = playingAudioSources_.find(soundGid);
-    return found != playingAudioSources_.end() ? found->second.audioSource.get() : nullptr;
+    const auto found = playingAudioSources.find(soundGid);
+    return found != playingAudioSources.end() ? found->second.audioSource.get() : nullptr;
 }
 
 std::unique_ptr<SoundChannel> NewSoundManager::takeSource() {
-    if (poolAudioSources_.empty()) return std::make_unique<SoundChannel>();
-    std::unique_ptr<SoundChannel> source = std::move(poolAudioSources_.front());
-    poolAudioSources_.pop_front();
+    if (poolAudioSources.empty()) return std::make_unique<SoundChannel>();
+    std::unique_ptr<SoundChannel> source = std::move(poolAudioSources.front());
+    poolAudioSources.pop_front();
     return source;
 }
 
@@ -108,11 +108,11 @@ Routine NewSoundManager::releaseAfter(int soundGid, float seconds) {
 }
 
 void NewSoundManager::remove_source(int soundGid) {
-    const auto entry = playingAudioSources_.extract(soundGid);
+    const auto entry = playingAudioSources.extract(soundGid);
     if (!entry) return;
     std::unique_ptr<SoundChannel>& source = entry.mapped().audioSource;
     source->stop();
-    if (idleSourceCount() < MaxPoolAudioNum) poolAudioSources_.push_back(std::move(source));
+    if (idleSourceCount() < MaxPoolAudioNum) poolAudioSources.push_back(std::move(source));
 }
 
 }  // namespace GameWorld::GameScripts::Manager

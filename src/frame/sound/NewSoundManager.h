@@ -41,11 +41,11 @@ public:
 
     /// The channel that plays an id, or null.
     SoundChannel* sourceOf(int soundGid) const;
-    int idleSourceCount() const { return countOf(poolAudioSources_); }
+    int idleSourceCount() const { return countOf(poolAudioSources); }
 
 private:
-    /// Owns its fade and its pending release, so both end with it.
-    struct PlayingSound : Tracked {
+    /// A sound in progress. It owns its fade and its pending release, so both end with it.
+    struct AudioSourceItem : Tracked {
         std::unique_ptr<SoundChannel> audioSource;
     };
 
@@ -58,8 +58,8 @@ private:
     static inline Handle<NewSoundManager> _Instance;
     static inline int _soundGid = 0;  ///< The last id given out.
 
-    std::map<int, PlayingSound> playingAudioSources_;
-    std::deque<std::unique_ptr<SoundChannel>> poolAudioSources_;
+    std::map<int, AudioSourceItem> playingAudioSources;
+    std::deque<std::unique_ptr<SoundChannel>> poolAudioSources;
     std::unique_ptr<SoundChannel> _backMusicAudioSource;
 };
 
