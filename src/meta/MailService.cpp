@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "data/config/CfgMapping.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/config/MailCfg.h"
+#include "data/player/Ids.h"
 #include "frame/WebProxy.h"
 #include "platform/core/Timers.h"
 #include "platform/services/Settings.h"
@@ -56,7 +58,9 @@ std::optional<std::vector<int>> readList(const std::string& text) {
 }
 
 bool isPayable(const IntList& row) {
-    return row.size() >= 2 && row[0] > 0 && std::in_range<int16_t>(row[0]) && row[1] >= 0;
+    if (row.size() < 2 || row[0] <= 0 || row[1] < 0 || !std::in_range<int16_t>(row[0])) return false;
+    const auto id = static_cast<int16_t>(row[0]);
+    return id < ItemId::FirstItem || GlobalConfigManager::findItem(id);
 }
 
 std::optional<MailContent> readContent(const std::string& text) {

@@ -4,9 +4,8 @@
 #include "meta/MailManager.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
+#include "support/game/NotificationLog.h"
 #include "support/game/ServicesDriver.h"
-#include "ui/BasePanel.h"
-#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -34,22 +33,11 @@ void offerTwoMails(HttpServer& server) {
     server.answer("/mail?func=getcontent&args=2", R"({"args": {"title": "News"}})");
 }
 
-/// Hears the list's reply, as the mailbox does.
-struct ListListener : BasePanel {
-    ListListener() : BasePanel("ListListener") {}
-    void OnInit() override {}
-    void HandleNotification(int, const Value&) override { ++replies; }
-
-    int replies = 0;
-};
-
 void fetchList(Driver& game) {
-    static ListListener& listener = ui::make<ListListener>();
-    listener.show();
-    NotificationIDsMgr::register_(listener, std::array<int, 1>{NotificationIDs::ID_RequestMialListBack});
-    listener.replies = 0;
+    static std::vector<Value>& replies = NotificationLog::of(NotificationIDs::ID_RequestMialListBack);
+    replies.clear();
     MailManager::requestMailList();
-    ASSERT_TRUE(game.stepUntil([] { return listener.replies == 1; }));
+    ASSERT_TRUE(game.stepUntil([] { return replies.size() == 1; }));
 }
 
 void fetch(Driver& game, int id) {
@@ -121,6 +109,22 @@ TEST(Mailbox, ADeletedServerMailIsNeverListedOrPaidAgain) {
     EXPECT_EQ(game.player().Money, gold + 70);
 }
 
+TEST(Mailbox, TheListAnnouncesMailWhileAnyOfItIsNew) {
+    HttpServer server;
+    offerTwoMails(server);
+    ServicesDriver game(withMailAt(server.url("/mail")));
+    const auto& announcements = NotificationLog::of(NotificationIDs::ID_NewMail);
+    game.player()._mailState[2] = Mail::kRead;
+    openMailbox(game);
+    EXPECT_THAT(announcements, SizeIs(1));
+    EXPECT_TRUE(MailManager::isNewMail);
+
+    MailManager::allReceive();
+    openMailbox(game);
+    EXPECT_THAT(announcements, SizeIs(1));
+    EXPECT_FALSE(MailManager::hasNewMail());
+}
+
 TEST(Mailbox, AServerMailIsListedOnceBesideALocalMailOfTheSameId) {
     HttpServer server;
     offerTwoMails(server);
@@ -137,9 +141,10 @@ TEST(Mailbox, MalformedAnswersLoseNothing) {
     ServicesDriver game(withMailAt(server.url("/mail")));
     fetchList(game);
 
-    for (const char* reply : {"", "<html>", "null", "[]", "{}", R"({"args": 5})", R"({"args": [{"ace": "x"}]})",
-                              R"({"args": {"award": [[1]]}})", R"({"args": {"award": [null]}})",
-                              R"({"args": {"award": [[1, -5]]}})", R"({"args": {"award": [[65537, 5]]}})"}) {
+    for (const char* reply :
+         {"", "<html>", "null", "[]", "{}", R"({"args": 5})", R"({"args": [{"ace": "x"}]})",
+          R"({"args": {"award": [[1]]}})", R"({"args": {"award": [null]}})", R"({"args": {"award": [[1, -5]]}})",
+          R"({"args": {"award": [[65537, 5]]}})", R"({"args": {"award": [[1, 5], [32000, 5]]}})"}) {
         server.answer(kList, reply);
         server.answer(kFirstContent, reply);
         fetchList(game);

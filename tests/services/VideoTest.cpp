@@ -6,11 +6,16 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
+#include "meta/ChapterManager.h"
+#include "meta/DirectGiftManager.h"
+#include "meta/PlaceManager.h"
+#include "meta/TacticalPackageManager.h"
 #include "meta/advManager.h"
 #include "platform/core/Text.h"
 #include "platform/services/Analytics.h"
 #include "services/MobileAdsManager.h"
 #include "support/Failures.h"
+#include "support/game/NotificationLog.h"
 #include "support/game/ServicesDriver.h"
 
 namespace GameWorld {
@@ -34,6 +39,11 @@ protected:
     }
     void waitForTheEnd() {
         ASSERT_TRUE(game.stepUntil([] { return !MobileAdsManager::isPlaying; }));
+    }
+    /// Asks for a reward and has it granted, with no video in between.
+    static void earn(int type, const platform::Value& param = {}, bool isOwnAdvert = false) {
+        advManager::playVoide(type, param);
+        advManager::voideSucc(isOwnAdvert);
     }
     static int boostSeconds() { return GlobalConfigManager::PlaceCfg2()->adv->time; }
 
@@ -146,14 +156,97 @@ TEST_F(Video, TheLatestRequestIsTheOneThatPays) {
     advManager::voideSucc();
     EXPECT_EQ(player._buyPower2, 0);
     EXPECT_EQ(player.adv_num, 1);
+}
+
+TEST_F(Video, AKindThatPaysNothingHereIsStillCountedAndAnnounced) {
+    constexpr int kUnknownKind = 13;
+    const auto& announced = NotificationLog::of(NotificationIDs::ID_VideoSuc);
+    ASSERT_THAT(player.tasks, IsEmpty());
+    earn(VideoReward::AirDrop);
+    earn(kUnknownKind);
     EXPECT_THAT(player.tasks, Not(IsEmpty()));
+    ASSERT_THAT(announced, SizeIs(2));
+    EXPECT_EQ(announced[0].as<int>(), VideoReward::AirDrop);
+    EXPECT_EQ(announced[1].as<int>(), kUnknownKind);
+}
+
+TEST_F(Video, TheShopsKindsPayTheChestTheOfferAndTheGift) {
+    const int gems = player.Diamonds;
+    earn(VideoReward::FreeChest);
+    EXPECT_GT(player._shopBoxTime.at(0), GlobalFunction::nowTime()) << "the free chest waits again";
+
+    const int gold = player.Money;
+    earn(VideoReward::ShopOffer, 1);
+    EXPECT_GT(player.Money, gold);
+    EXPECT_EQ(player.Diamonds, gems);
+
+    earn(advManager::GIFT_DIRECT + 100 * DirectGiftManager::Daily + 1);
+    EXPECT_EQ(DirectGiftManager::getGiftTypeNum(DirectGiftManager::Daily), 1);
+}
+
+TEST_F(Video, ThePlacesKindsRaiseTheIncomeAndFeedWithoutGems) {
+    constexpr int kApple = 1;
+    PlaceManager::fruits_active(kApple);
+    PlaceManager::fruit_sell(kApple);
+    player.place_gift = GlobalFunction::nowTime() - 3600;
+    const int withoutVideo = player.Money + PlaceManager::GetHarvestMoney();
+    earn(VideoReward::HangIncome);
+    EXPECT_GT(player.Money, withoutVideo);
+
+    FruitsData& plot = *player.fruitsData.at(kApple);
+    plot.kiwitype = Growth::VariationFruit;
+    player.Diamonds = 0;
+    earn(VideoReward::VariationFruit, FruitData{kApple, Growth::VariationFruit});
+    EXPECT_EQ(plot.kiwitype, Growth::Nothing);
+}
+
+TEST_F(Video, TheFightsKindsPayTheSupplyAndTheBox) {
+    constexpr int kChili = 5006;
+    TacticalPackageManager::VoideItem = kChili;
+    earn(VideoReward::Supply);
+    EXPECT_EQ(player.Supply, 1);
+
+    // This much pity makes the rare prizes certain, but the game's own advert never earns them.
+    player.rarAddProp = kRateUnit;
+    player.chapter = stageKey(2, 1);
+    ChapterManager::setBoxLib(1);
+    earn(VideoReward::TreasureBox, {}, /*isOwnAdvert=*/true);
+    EXPECT_GT(player.rarAddProp, kRateUnit);
+    earn(VideoReward::TreasureBox);
+    EXPECT_EQ(player.rarAddProp, 0);
+}
+
+TEST_F(Video, TheRollSpinsOnlyAfterAWholeVideoAndHearsOfEveryFailure) {
+    const auto& spins = NotificationLog::of(NotificationIDs::ID_RollReward);
+    const auto& failures = NotificationLog::of(NotificationIDs::ID_RollShiBai);
+    advManager::playVoide(VideoReward::FreeChest);
+    EXPECT_THAT(failures, IsEmpty()) << "the game's own advert stands in";
+    advManager::playVoide(VideoReward::LuckyRoll);
+    EXPECT_THAT(failures, SizeIs(1)) << "none is loaded";
+
+    adverts().failsToShow = true;
+    play(VideoReward::LuckyRoll);
+    waitForTheEnd();
+    EXPECT_THAT(failures, SizeIs(2));
+
+    adverts().failsToShow = false;
+    play(VideoReward::LuckyRoll);
+    game.stepSeconds(1);
+    game.back();
+    waitForTheEnd();
+    EXPECT_THAT(failures, SizeIs(3));
+    EXPECT_THAT(spins, IsEmpty());
+
+    play(VideoReward::LuckyRoll);
+    waitForTheEnd();
+    EXPECT_THAT(failures, SizeIs(3));
+    EXPECT_THAT(spins, SizeIs(1));
 }
 
 TEST_F(Video, BoostsAddUpAndOnlyTheFifthEarnsAChest) {
     player.adv_end = GlobalFunction::nowTime() - 1000;
     for (int count = 1; count <= 6; ++count) {
-        advManager::playVoide(VideoReward::PlaceBoost);
-        advManager::voideSucc();
+        earn(VideoReward::PlaceBoost);
         EXPECT_EQ(player.adv_end, GlobalFunction::nowTime() + count * boostSeconds());
         EXPECT_EQ(player.adv_awdCount, count < 5 ? 0 : 1);
     }
