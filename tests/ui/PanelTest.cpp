@@ -129,6 +129,45 @@ TEST_F(Panels, ALockedOneSaysWhatItTakes) {
     EXPECT_TRUE(PanelMgr::ShowPanel("Box", true));
 }
 
+TEST_F(Panels, ChildrenAppearByTheRulesOfTheRow) {
+    Probe& box = open("Box");
+    table()["Box"].show.edit()["m_ok"] = {0, 5, 3002};
+    const std::tuple<int, int, bool> cases[] = {{4, 3002, false}, {5, 3002, true}, {5, 3001, false}};
+    for (const auto& [level, stage, isVisible] : cases) {
+        game.player().level = level;
+        game.player().chapter = stage;
+        PanelMgr::VisableComponent("Box", box);
+        EXPECT_EQ(box.child("m_ok").isVisible(), isVisible) << level << ' ' << stage;
+    }
+}
+
+TEST_F(Panels, OneDisposedAtAnyStepOfLoadingNeverAppears) {
+    for (const auto step : {BasePanel::State::LoadingPackage, BasePanel::State::CreatingContent}) {
+        const Handle<BasePanel> box = PanelMgr::ShowPanel("Box", true);
+        ASSERT_EQ(box->panelState, step);
+        PanelMgr::Dispose("Box");
+        game.stepSeconds(0.5f);
+        EXPECT_FALSE(box);
+        EXPECT_THAT(ui::root().windows(), IsEmpty());
+        EXPECT_THAT(whoHears(), IsEmpty());
+    }
+}
+
+TEST_F(Panels, TheSameToastIsNotReplayedWithinHalfASecond) {
+    PanelMgr::showTip("Full");
+    game.stepSeconds(1);
+    ui::Transition& animation = PanelMgr::GetPanel("DTipCenter")->transition("t0");
+    const auto plays = [&](const char* message) {
+        animation.stop();
+        PanelMgr::showTip(message);
+        return animation.isPlaying();
+    };
+    EXPECT_TRUE(plays("Full"));
+    game.stepSeconds(0.2f);
+    EXPECT_FALSE(plays("Full"));
+    EXPECT_TRUE(plays("Empty"));
+}
+
 TEST_F(Panels, ATopToastLastsAsLongAsItsAnimation) {
     PanelMgr::showTopTip1("Hello", 60);
     game.stepSeconds(2);
@@ -188,6 +227,15 @@ TEST_F(Panels, TabsSlideAndLeaveOnlyTheLastOneShowing) {
 
     PanelMgr::hide("Host");
     EXPECT_FALSE(tab.isShowing());
+}
+
+TEST_F(Panels, AHostOpenedOnALockedTabStillTurnsToTheOthers) {
+    table()["TabC"].open = {0, 50};
+    support::openPanel(game, "Host", 0);
+    EXPECT_THAT(toast(), ElementsAre("Unlocks at level 50"));
+    game.tap("Host", "page1");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(whoHears(), ElementsAre("TabA"));
 }
 
 TEST_F(Panels, AChangeOfLanguageFromAClickLeavesNothingBehind) {

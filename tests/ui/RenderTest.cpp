@@ -4,11 +4,14 @@
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/scenes/SceneManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/canvas/Figure.h"
 #include "platform/scene/Scene.h"
+#include "support/Failures.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/HeadedZombie.h"
+#include "ui/renders/MilkRender.h"
 #include "ui/renders/ModelRender.h"
 #include "ui/renders/ModelRender2.h"
 #include "ui/renders/SkeletonRender.h"
@@ -52,6 +55,59 @@ TEST_F(Renders, OnlyTheModelAskedForLastStays) {
     onCamera->remove();
     game.step(5);
     EXPECT_EQ(zombiesAlive(), 0);
+}
+
+TEST_F(Renders, AModelThatIsNoLongerAskedForNeverShows) {
+    ui::Graph& holder = ui::make<ui::Graph>();
+    const auto render = makeRef<ModelRender>();
+    render->playAct(4);
+    render->change(zombie(1), holder, kZero, kOne);
+    game.step(5);
+    const Handle<Node> first = holder.shownNode();
+    EXPECT_EQ(first->findComponentInChildren<Animator>()->getInt("State"), 4);
+
+    // The last load fails, so nothing would cover up the outdated one.
+    const support::ExpectFailure failure("Nowhere.prefab");
+    render->change(zombie(5), holder, kZero, kOne);
+    render->change("Nowhere.prefab", holder, kZero, kOne);
+    game.step(5);
+    EXPECT_EQ(holder.shownNode(), first);
+    EXPECT_EQ(assets().loadCount(zombie(5)), 0);
+}
+
+TEST_F(Renders, ControllersAreGivenBackEvenWhenTheyArriveLate) {
+    const std::string controller = "Actor/Prefabs/Monster/5/A_C_Monster_5.controller";
+    const int before = assets().loadCount(controller);
+    const auto render = makeRef<ModelRender2>();
+    render->changeAnimator(controller);
+    game.step(5);
+    EXPECT_EQ(assets().loadCount(controller), before + 1);
+
+    render->changeAnimator(controller);
+    render->remove();
+    game.step(5);
+    EXPECT_EQ(assets().loadCount(controller), before);
+}
+
+TEST_F(Renders, TheFirstCashierHoldsTheDrinkUntilItIsServed) {
+    ui::loadPackage("Simulation");
+    ui::Component& counter = ui::create("Simulation", "Counter");
+    ui::root().addChild(counter);
+    const auto render = makeRef<MilkRender>(counter, true);
+    const auto actOf = [&](const char* cashier) {
+        return counter.child<ui::Graph>(cashier).shownNode()->component<Figure>().animation();
+    };
+    render->show(1);
+    game.step(5);
+    render->startMake();
+    render->startMake2();
+    EXPECT_EQ(actOf("Pos_Cashier"), "act_2");
+
+    game.stepSeconds(5);
+    EXPECT_EQ(actOf("Pos_Cashier"), "act_1");
+    EXPECT_EQ(actOf("Pos_Cashier2"), "act_2");
+    render->finishMake();
+    EXPECT_EQ(actOf("Pos_Cashier2"), "act_1");
 }
 
 TEST_F(Renders, ACharacterPlaysWhatWasAskedEarlyAndThenIdles) {
@@ -116,6 +172,15 @@ TEST_F(Renders, BarsGrowWithDistanceAndNumbersGoBackToThePool) {
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::visibleTexts(*zombie.bars), testing::ElementsAre("3"));
     game.stepSeconds(0.6f);
+    EXPECT_EQ(Pool::getObjectNumBySign("blood"), 3);
+}
+
+TEST_F(Renders, NumbersLeaveAHeadWhoseRenderWasDropped) {
+    support::HeadedZombie zombie({0, 0, 5}, 100);
+    for (const int motion : {1, 2, 3}) zombie.head->blood(motion, "", {0, 1, 5}, {}, false, {}, 50, motion);
+    zombie.head = nullptr;
+    game.stepSeconds(2.1f);
+    EXPECT_THAT(support::visibleTexts(*zombie.bars), testing::IsEmpty());
     EXPECT_EQ(Pool::getObjectNumBySign("blood"), 3);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/PlayerManager.h"
+#include "meta/EquipManager.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "ui/PanelMgr.h"
@@ -44,6 +45,32 @@ TEST_F(Widgets, ACellShowsACountOrALevelAndKeepsWhatItShows) {
     EXPECT_EQ(cell._key.ref<EquipData>(), piece);
     ItemRener::showItem(cell, nullptr);
     EXPECT_FALSE(cell.isVisible());
+}
+
+TEST_F(Widgets, OnlyTheEquipmentScreenMarksWhatCanBeDone) {
+    constexpr int kNoMark = -1;
+    ui::Component& cell = show("Common", "Item");
+    const auto markOf = [&](const Ref<EquipData>& piece, std::string_view screen = "EquipmentMainPanel") {
+        ItemRener::showItem(cell, piece, screen);
+        const auto& mark = cell.child<ui::Component>("m_mark");
+        return mark.isVisible() ? mark.firstController().page() : kNoMark;
+    };
+    const auto spare = makeRef<EquipData>(kPistol, false);
+    game.player().BodyEquip.clear();
+    EXPECT_EQ(markOf(spare), ItemRener::Wearable);
+    EXPECT_EQ(markOf(spare, "DShopPanel"), kNoMark);
+
+    const auto worn = makeRef<EquipData>(kPistol, true);
+    game.player().BodyEquip[0] = worn;
+    PlayerManager::_newEquip[spare] = true;
+    EXPECT_EQ(markOf(spare), ItemRener::New);
+    EXPECT_EQ(markOf(spare), kNoMark);
+
+    for (const IntList& cost : EquipManager::lvNeed(worn)->rows()) PlayerManager::addItem(cost[1], cost[2]);
+    EXPECT_EQ(markOf(worn), kNoMark);
+    EXPECT_EQ(cell.controller("promote").page(), 1);
+    markOf(worn, "DShopPanel");
+    EXPECT_EQ(cell.controller("promote").page(), 0);
 }
 
 TEST_F(Widgets, TheSelectorKeepsToWhatIsOwnedAndNeeded) {

@@ -30,6 +30,16 @@ constexpr float kPoppedScale = 1.2f;
 constexpr float kDriftSeconds = 1;
 constexpr float kDriftedScale = 0.5f;
 
+struct Range {
+    int from, below;
+};
+constexpr Range kScatterAcross{50, 100};
+constexpr Range kScatterUp{80, 150};
+constexpr Range kFallOutward{30, 80};
+constexpr Range kFallDown{150, 250};
+constexpr Range kPercent{0, 100};
+constexpr float kEvenChance = 50;
+
 constexpr float kBurstStartScale = 0.2f;
 constexpr float kBurstScale = 2;
 constexpr float kBurstSeconds = 0.1f;
@@ -60,15 +70,48 @@ ui::Text& takeNumber() {
     return pooled ? *pooled : makeNumber();
 }
 
+float draw(Range range) {
+    return static_cast<float>(rng().below(range.from, range.below));
+}
+
 Vec2 randomScatter() {
-    const int across = rng().below(50, 100);
-    const int side = rng().below(0, 100) < 50 ? -1 : 1;
-    return Vec2(side * across, -rng().below(80, 150));
+    const float across = draw(kScatterAcross);
+    const bool goesLeft = draw(kPercent) < kEvenChance;
+    return {goesLeft ? -across : across, -draw(kScatterUp)};
 }
 
 Vec2 randomFall(float x) {
-    const int outward = rng().below(30, 80);
-    return Vec2(x < 0 ? -outward : outward, rng().below(150, 250));
+    const float outward = draw(kFallOutward);
+    return {x < 0 ? -outward : outward, draw(kFallDown)};
+}
+
+void drift(ui::Text& number, int type, const Action& done) {
+    const Vec2 way = type == HeadRender2::Scatter ? randomFall(number.x()) : Vec2(0, kSinkDepth);
+    number.tweenPosition(number.position() + way, kDriftSeconds).ease(Ease::SineOut);
+    number.tweenScale(Vec2(kDriftedScale), kDriftSeconds).onComplete(done);
+}
+
+void fly(ui::Text& number, int type, const Action& done) {
+    Vec2 target(0, 0);
+    if (type == HeadRender2::Scatter) target = randomScatter();
+    if (type == HeadRender2::Rise) target.y = -kRiseHeight;
+
+    number.setScale(1);
+    number.tweenPosition(target, kPopSeconds).ease(Ease::SineIn);
+    const Action thenDrift(number, [&number, type, done] { drift(number, type, done); });
+    number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(thenDrift);
+}
+
+void burst(ui::Text& number, const Action& done) {
+    number.setY(-kRiseHeight);
+    number.setScale(kBurstStartScale);
+    const float shrinksAt = kBurstSeconds + kBurstHoldSeconds;
+    number.tweenScale(Vec2(kBurstScale), kBurstSeconds).ease(Ease::SineIn);
+    tweens()
+        .value(number, kBurstScale, 1.0f, kPopSeconds, [&number](float scale) { number.setScale(scale); })
+        .delay(shrinksAt)
+        .ease(Ease::SineIn);
+    number.tweenY(0, kDriftSeconds).delay(shrinksAt + kPopSeconds).ease(Ease::SineOut).onComplete(done);
 }
 
 }  // namespace
@@ -192,46 +235,18 @@ void HeadRender2::blood(int value, std::string_view /*font*/, Vec3 hit, Color co
     _bloodList.emplace_back(number);
 
     if (type == Burst) {
-        burst(number);
+        burst(number, ending(number));
     } else {
-        fly(number, type);
+        fly(number, type, ending(number));
     }
 }
 
-// A number's tweens end with it, so their completions may refer to it.
-void HeadRender2::fly(ui::Text& number, int type) {
-    Vec2 target(0, 0);
-    if (type == Scatter) target = randomScatter();
-    if (type == Rise) target.y = -kRiseHeight;
-
-    number.setScale(1);
-    number.tweenPosition(target, kPopSeconds).ease(Ease::SineIn);
-    number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(this, [this, &number, type] { drift(number, type); });
-}
-
-void HeadRender2::drift(ui::Text& number, int type) {
-    const Vec2 way = type == Scatter ? randomFall(number.x()) : Vec2(0, kSinkDepth);
-    number.tweenPosition(number.position() + way, kDriftSeconds).ease(Ease::SineOut);
-    number.tweenScale(Vec2(kDriftedScale), kDriftSeconds).onComplete(ending(number));
-}
-
-void HeadRender2::burst(ui::Text& number) {
-    number.setY(-kRiseHeight);
-    number.setScale(kBurstStartScale);
-    const float shrinksAt = kBurstSeconds + kBurstHoldSeconds;
-    number.tweenScale(Vec2(kBurstScale), kBurstSeconds).ease(Ease::SineIn);
-    tweens()
-        .value(number, kBurstScale, 1.0f, kPopSeconds, [&number](float scale) { number.setScale(scale); })
-        .delay(shrinksAt)
-        .ease(Ease::SineIn);
-    number.tweenY(0, kDriftSeconds).delay(shrinksAt + kPopSeconds).ease(Ease::SineOut).onComplete(ending(number));
-}
-
+// The number owns its whole motion, so that it leaves the head even when this render has been dropped meanwhile.
 Action HeadRender2::ending(ui::Text& number) {
-    return {this, [this, &number] {
+    return {number, [self = Handle<HeadRender2>(this), &number] {
                 holderOf(number).removeFromParent();
                 Pool::recover(kNumberSign, &number);
-                std::erase(_bloodList, Handle<ui::Text>(number));
+                if (self) std::erase(self->_bloodList, Handle<ui::Text>(number));
             }};
 }
 

@@ -55,9 +55,6 @@ private:
     int percentOf(int hp) const;
     void slideTo(int percent);
     void moveToWorldPoint(const ui::Text& number) const;
-    void fly(ui::Text& number, int type);
-    void drift(ui::Text& number, int type);
-    void burst(ui::Text& number);
     Action ending(ui::Text& number);
 
     Handle<MonsterObject> _obj;
