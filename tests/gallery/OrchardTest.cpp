@@ -3,6 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contacts.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/render/Camera.h"
 #include "support/Driver.h"
@@ -10,8 +12,10 @@
 namespace platform {
 namespace {
 
+constexpr float kBlast = 10040;
 constexpr Vec3 kEye{0, 1.6f, 0};
 constexpr Vec3 kHay{-1.5f, 0, 11};
+constexpr Vec3 kPond{4.6f, 0, 12};
 constexpr Vec3 kFacingThePlayer{0, 180, 0};
 
 class Orchard : public testing::Test {
@@ -35,6 +39,15 @@ protected:
         Node& body = root.child(0);
         EXPECT_TRUE(body.component<Animator>().play(state, 0, share)) << state;
         return body;
+    }
+
+    static Ragdoll& blowUp(Node& body, Vec3 direction) {
+        Ragdoll& ragdoll = *body.root().findComponentInChildren<Ragdoll>(Search::All);
+        ragdoll.setMode(RagdollMode::Active);
+        ragdoll.canDown = true;
+        Muscle& hips = *ragdoll.muscles()[0];
+        hips.Hit(10, normalized(direction) * kBlast, hips.node().position());
+        return ragdoll;
     }
 
     support::Driver driver{{.scene = "Levels_1"}};
@@ -68,7 +81,6 @@ TEST_F(Orchard, AZombieHasABadDay) {
     const Vec3 start = kHay + Vec3(0, 0, 3);
     Node& body = spawn(1, start, "Emerge");
     auto& animator = body.component<Animator>();
-    Ragdoll& ragdoll = *body.root().findComponentInChildren<Ragdoll>(Search::All);
     const Node& head = *body.findDeep("Bip001 Head");
     const auto picture = [&](const std::string& name, float distance = 4) {
         look(body.position() + Vec3(0.4f * distance, 1.7f, -distance), body.position() + Vec3(0, distance / 4, 0));
@@ -97,11 +109,8 @@ TEST_F(Orchard, AZombieHasABadDay) {
     driver.stepSeconds(0.8f);
 
     animator.play("Idle");
-    ragdoll.setMode(RagdollMode::Active);
-    ragdoll.canDown = true;
     driver.step(2);
-    Muscle& hips = *ragdoll.muscles()[0];
-    hips.Hit(10, normalized(Vec3(0, 10, 2)) * 10040.0f, hips.node().position());
+    Ragdoll& ragdoll = blowUp(body, {0, 10, 2});
     driver.stepSeconds(0.45f);
     EXPECT_TRUE(ragdoll.isLoose());
     picture("4-is-blown-up", 7);
@@ -121,6 +130,42 @@ TEST_F(Orchard, AZombieHasABadDay) {
     ragdoll.removeMuscle(arm, MuscleRemoval::Sever);
     driver.stepSeconds(0.2f);
     picture("6-loses-an-arm", 4.5f);
+    EXPECT_GT(glm::distance(arm.target().position(), body.findDeep("Bip001 R Clavicle")->position()), 0.4f);
+}
+
+TEST_F(Orchard, AZombieKnockedOverOnItsWayGetsUpAndArrives) {
+    Node& body = spawn(0, {0.5f, 0, 9}, "Walk");
+    const Vec3 goal = {0, 0, 3};
+    auto& agent = body.addComponent<NavigationAgent>();
+    agent.speed = 2;
+    agent.setDestination(goal);
+    driver.stepSeconds(0.5f);
+
+    const Ragdoll& ragdoll = blowUp(body, {0, 10, 2});
+    driver.stepSeconds(1);
+    ASSERT_TRUE(ragdoll.isLoose());
+    EXPECT_LT(glm::length(flattened(body.position() - ragdoll.muscles()[0]->node().position())), 0.1f);
+    ASSERT_TRUE(driver.stepUntil([&] { return !ragdoll.isLoose(); }));
+    EXPECT_TRUE(driver.stepUntil([&] { return glm::distance(flattened(body.position()), goal) < 0.05f; }));
+}
+
+TEST_F(Orchard, AZombieWalksRoundThePondButCanBeThrownIntoIt) {
+    struct Swimmer : ContactListener {
+        bool isWet = false;
+        void onTriggerEntered(Collider& other) override { isWet |= other.node().name() == "Water"; }
+    };
+    Node& body = spawn(0, kPond + Vec3(0, 0, 5), "Walk");
+    body.component<Collider>().setTrigger(true);
+    const Swimmer& swimmer = body.addComponent<Swimmer>();
+    const Vec3 goal = kPond + Vec3(-1, 0, -4.5f);
+    auto& agent = body.addComponent<NavigationAgent>();
+    agent.setDestination(goal);
+    ASSERT_TRUE(driver.stepUntil([&] { return glm::distance(flattened(body.position()), goal) < 0.05f; }));
+    EXPECT_FALSE(swimmer.isWet);
+
+    agent.isStopped = true;
+    blowUp(body, {1, 10, 4});
+    EXPECT_TRUE(driver.stepUntil([&] { return swimmer.isWet; }));
 }
 
 }  // namespace

@@ -218,6 +218,14 @@ TEST_F(Ragdolls, ASeveredArmStaysInOnePieceAndAFrozenBodyHangsInTheAir) {
     EXPECT_GT(bone("Pelvis").y, 2);
 }
 
+TEST_F(Ragdolls, ANumbArmIsNoLongerListedButStaysOn) {
+    ragdoll->removeMuscle(muscle("R UpperArm"), MuscleRemoval::Numb);
+    EXPECT_EQ(ragdoll->muscles().size(), 9u);
+    knock(kUp * kBlast);
+    run(1);
+    EXPECT_LT(glm::distance(bone("R UpperArm"), bone("Head")), 0.4f);
+}
+
 TEST_F(Ragdolls, SurvivesTheLossOfItsMusclesInMidAir) {
     knock(kUp * kBlast);
     run(0.3f);
