@@ -95,7 +95,7 @@ Ref<Material> Material::read(const Element& element) {
     if (!shader) element.reject(fmt::format("there is no shader \"{}\"", element.text("shader")));
     const Ref<Material> material = makeRef<Material>(shader);
     for (const auto& [name, value] : readProperties(element)) material->set(name, value);
-    material->look_.sprite = readSprite(element, Sprite::Beam);
+    material->setSprite(readSprite(element, Sprite::Beam));
     return material;
 }
 

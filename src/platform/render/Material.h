@@ -58,6 +58,8 @@ public:
     void setColor(std::string_view name, Color color);
     void setColor(Color color) { setColor("_Color", color); }
 
+    /// What lines and trails are drawn with.
+    void setSprite(Sprite sprite) { look_.sprite = sprite; }
     /// How many times the sprite repeats along a line or trail.
     void setTextureRepeats(float repeats) { look_.repeats = repeats; }
 

@@ -11,13 +11,14 @@ REGISTER_COMPONENT(Line);
 REGISTER_COMPONENT(Trail);
 
 void Ribbon::configure(const Element& element) {
+    const Ref<Material> plain = makeRef<Material>(Shader::find(element.flag("additive") ? "Additive" : "Transparent"));
+    plain->setSprite(readSprite(element, Sprite::Beam));
+    setMaterial(plain);
     Renderer::configure(element);
     startWidth = element.number("width", startWidth);
     endWidth = element.number("endWidth", startWidth);
     startColor = element.color("color", startColor);
     endColor = element.color("endColor", startColor);
-    plainLook_.sprite = readSprite(element, Sprite::Beam);
-    plainLook_.additive = element.flag("additive");
 }
 
 void Ribbon::addBand(DrawList& list, std::span<const Vec3> points) const {
@@ -25,7 +26,7 @@ void Ribbon::addBand(DrawList& list, std::span<const Vec3> points) const {
     for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
     if (!(length > 0)) return;
 
-    const Look& look = lookOr(plainLook_);
+    const Look look = lookOr({.sprite = Sprite::Beam});
     const auto edgeAt = [&](size_t i, float share) {
         const Vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
         const float halfWidth = lerp(startWidth, endWidth, share) * widthMultiplier / 2;

@@ -19,9 +19,6 @@ public:
 protected:
     void configure(const Element& element) override;
     void addBand(DrawList& list, std::span<const Vec3> points) const;
-
-private:
-    Look plainLook_;
 };
 
 class Line final : public Ribbon {
