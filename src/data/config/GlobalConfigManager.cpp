@@ -4,6 +4,7 @@
 #include "data/config/LanguageList.h"
 #include "data/config/TableLoading.h"
 #include "data/json/JsonObject.h"
+#include "frame/helpers/IOHelper.h"
 #include "platform/services/Device.h"
 
 namespace GameWorld::GameScripts::Manager {
@@ -19,7 +20,7 @@ bool GlobalConfigManager::parseTable(const std::string& name, BaseCfg& table) {
 }
 
 std::string GlobalConfigManager::LoadPath(std::string_view cfg) {
-    return cfg.empty() ? std::string(GameCfgPath) : fmt::format("{}/{}", GameCfgPath, cfg);
+    return IOHelper::Combine(std::string(GameCfgPath), std::string(cfg));
 }
 
 void GlobalConfigManager::export_() {

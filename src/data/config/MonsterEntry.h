@@ -55,7 +55,7 @@ struct C_c_lib_cfg_list_monsters : BaseCfg {
     CfgRef<C_c_lib_cfg_list_monsters_runaway> runaway;  ///< flight when hurt
     IntRows fend;                                       ///< award rows dropped while the stage has no star
     bool guide = false;                                 ///< takes part in the tutorial
-    bool guide2 = false;                                ///< unused
+    bool guide2 = false;                                ///< takes part in the second burn tutorial
     bool waitp = false;                                 ///< stands still until its close-up ends
     int thp = 0;                                        ///< hit points shared by the group `tk`
     int tk = 0;                                         ///< key of the group that shares hit points

@@ -69,7 +69,7 @@ struct SkillCfg {
         int mode = 0;                           ///< 1: flies level, just above the ground
         FloatList gap;                          ///< [_, distance short of the target, sideways scatter]
         CfgRef<C_c_lib_cfg_list_monsters> mid;  ///< the monster that rides inside the projectile
-        bool forw = false;                      ///< unused
+        bool forw = false;                      ///< cast by the monster kind's own routine
         float gdis = 0;                         ///< unused
         int ranbuf = 0;                         ///< buff given within `buffran`
         int atktime = 0;                        ///< hits by the player that drop or stop the projectile

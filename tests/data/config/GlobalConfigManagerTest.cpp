@@ -103,7 +103,12 @@ TEST(GlobalConfigManager, ALanguageChangeReachesTextsItemsAndLayouts) {
     EXPECT_EQ(Config::getContent("time_4"), english);
     EXPECT_EQ(inLayouts("Play"), "Play");
     EXPECT_EQ(Config::findItem(32000), nullptr);
+}
+
+TEST(GlobalConfigManager, FindsARecipeByItsFragment) {
     EXPECT_EQ(Config::ItemComCfg2(101), nullptr);
+    ASSERT_FALSE(Config::ItemComCfg2()->cfg.empty());
+    for (const auto& [fragment, recipe] : Config::ItemComCfg2()->cfg) EXPECT_EQ(Config::ItemComCfg2(fragment), &recipe);
 }
 
 TEST(ItemTable, TheFirstRowOfAnIdWins) {
