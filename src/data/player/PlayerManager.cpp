@@ -151,7 +151,12 @@ void PlayerManager::addItem(int16_t id, int num, bool save, bool showAwd, bool r
         resetUpgradeDots(RedManager::kGained);
         RedManager::resetRed(RedManager::milkSkin, RedManager::kGained);
     }
-    if (showAwd) PanelMgr::ShowPanel(DItemGetPanel::NAME, AwardRows{{id, num}});
+    if (!showAwd) return;
+
+    // The screen may still be showing a list of another layout.
+    DItemGetPanel::startIndex = 0;
+    DItemGetPanel::doubleNum = 1;
+    PanelMgr::ShowPanel(DItemGetPanel::NAME, AwardRows{{id, num}});
 }
 
 void PlayerManager::addItem(const AwardRows& list, bool showAwd, int startIndex, int num, bool refp,

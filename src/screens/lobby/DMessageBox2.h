@@ -12,6 +12,16 @@ public:
 
     BoxCallback ok_fun;
     Params call_params;
+
+private:
+    void CreateComponents() override;
+    void OnShowed() override;
+    void onOk();
+
+    int _money = 0;     ///< the missing gold
+    int _diamonds = 0;  ///< its price in gems
+    Handle<ui::Object> m_close, m_ok;
+    Handle<ui::Text> m_gold;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -15,12 +15,27 @@ public:
     bool closeCallCancel = false;
 
     /// An empty button text takes the box's own.
-    void showMsg(const std::string& /*content*/, const std::string& /*ok_str*/, const std::string& /*cancel_str*/) {
-        NOT_BUILT();
-    }
+    void showMsg(std::string message, std::string okLabel, std::string cancelLabel);
+
+    /// The back key counts as the close button.
+    void OnClosePanel() override { onClose(); }
 
 protected:
     using BasePanel::BasePanel;
+
+private:
+    void CreateComponents() override;
+    void OnShowed() override { showMsg2(); }
+    /// Writes the stored texts, once there is somewhere to write them.
+    void showMsg2();
+    void onOk() { answer(ok_fun); }
+    void onCancel() { answer(calcel_fun); }
+    void onClose();
+    void answer(BoxCallback callback);
+
+    std::string _content, ok_str, cancel_str;
+    Handle<ui::Object> m_close, m_cancel, m_ok;
+    Handle<ui::Text> m_txt;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "Game.h"
+#include "screens/progression/RewardScreen.h"
 
 namespace GameWorld::UI::Panel {
 
-/// Shows what the player has just been given. Its parameter is an `AwardRows`.
-class DItemGetPanel {
+/// Shows what the player has just been given.
+class DItemGetPanel : public RewardScreen {
 public:
     static constexpr const char* NAME = "DItemGetPanel";
+    DItemGetPanel() : RewardScreen(NAME) {}
 
-    /// With 0 the rows are [id, count]; with 1 they are [_, id, count] and begin at row 1.
+    /// The arguments of `showRewards`. The opener sets them, and hiding resets them.
     static inline int startIndex = 0;
-    /// Every count is shown this many times over.
     static inline int doubleNum = 1;
+    /// Raised on every hide.
+    static inline Event<> closedBack;
+
+private:
+    void OnShowed() override { showRewards(startIndex, doubleNum); }
+    void OnHided() override;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/player/AwardRows.h"
+#include "data/player/Ids.h"
+#include "support/Screens.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+class Boxes : public testing::Test {
+protected:
+    void photograph(const std::string& panel, const std::string& picture) {
+        game.stepSeconds(1.5f);
+        game.savePicture(picture);
+        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+        PanelMgr::hide(panel);
+    }
+
+    template <class T>
+    static T& addCommon(std::string_view item, Vec2 position) {
+        ui::loadPackage("Common");
+        T& object = ui::create<T>("Common", item);
+        ui::root().addChild(object);
+        object.setPosition(position);
+        return object;
+    }
+
+    support::GameDriver game;
+};
+
+TEST_F(Boxes, Questions) {
+    PanelMgr::showMsgBox("You left a fight unfinished. Go back to it?", "", "", nullptr);
+    photograph("DMessageBox", "box-question");
+    PanelMgr::showMsgBox3("Replace the game on this device with the cloud copy?", "", "", nullptr);
+    photograph("DMessageBox3", "box-cloud");
+    GlobalFunction::noMoney(ItemId::Gold, 1250);
+    photograph("DMessageBox2", "box-gold");
+}
+
+TEST_F(Boxes, Rewards) {
+    PanelMgr::ShowPanel("DItemGetPanel", AwardRows{{ItemId::Gold, 1200}, {ItemId::Gems, 30}});
+    photograph("DItemGetPanel", "rewards");
+    PanelMgr::ShowPanel("DItemGetPanel1", AwardRows{{1, 450}, {2, 5}, {3, 10}, {4, 80}, {101, 1}, {3001, 2}});
+    photograph("DItemGetPanel1", "rewards-stage");
+}
+
+TEST_F(Boxes, SharedButtonsHaveAllThatTheirWrappersBind) {
+    int clicks = 0;
+    const Callback<ui::TouchEvent&> count{forever, [&](ui::TouchEvent&) { ++clicks; }};
+    for (int page = 0; page < 3; ++page) {
+        const auto button =
+            GlobalFunction::GetCommonbtn(addCommon<ui::Button>("CommonBtn", Vec2(15 + 355 * page, 500)));
+        button.typectr->setPage(page);
+        if (page > 0) button.setItem(ItemId::Gems);
+        button.title->setText(page > 0 ? "120" : "Claim");
+        button.title2->setText("Upgrade");
+        button.onClick().add(count);
+        game.step();
+        game.tap(*button.btn);
+    }
+    for (int page = 0; page < 2; ++page) {
+        const float x = 280.0f + 360 * page;
+        const auto item = GlobalFunction::GetTacticalBtn(addCommon<ui::Button>("TacticalButton", {x, 780}), count);
+        item.Icon->setIcon("ui://Theme/energy");
+        item.Tex->setText(page == 0 ? "3" : "0");
+        item.Tex2->setText("Shock");
+        item.typectr->setPage(page);
+        item.aniController->setPage(1 - page);
+        item.ficker->play();
+
+        const auto slot = GlobalFunction::GetTacticalBtn2(addCommon<ui::Component>("TacticalButton2", {x - 20, 1080}));
+        slot.setIcon(ItemId::Gems);
+        slot.Tex->setText("2");
+        slot.Tex2->setText(page == 0 ? "Gems" : "Empty");
+        slot.typectr->setPage(page);
+        slot.btntips->onClick.add(count);
+        slot.btnclose->onClick.add(count);
+        game.step();
+        game.tap(*item.root);
+        game.tap(page == 0 ? *slot.btnclose : *slot.btntips);
+    }
+    EXPECT_EQ(clicks, 7);
+    game.stepSeconds(1);
+    game.savePicture("shared-buttons");
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,5 @@
+#include "support/game/Panels.h"
+
+PANEL_SETUP(DMessageBox2) {
+    return 500;
+}
