@@ -15,6 +15,12 @@ public:
     /// Its row of the monster table.
     int monsterid = 0;
     const CfgByClass::MonsterCfg::C_m_cfg* MonsterCfg = nullptr;
+
+    // The last hit that it took.
+    Vec3 _HitPoint = kZero;
+    Handle<Collider> _HitCollider;
+    /// Whether that hit recorded a collider.
+    bool _colider_l = false;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,7 +1,7 @@
 #include "fight/actors/BaseObject.h"
 
-#include "fight/actors/AnimatorComponent.h"
-#include "fight/actors/PendantController.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PendantController.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/assets/AssetProxy.h"

@@ -13,6 +13,8 @@ public:
     bool ismoveing = false;
     /// Of the gun in hand.
     int gun_type = 0;
+    /// The weapon whose animation set is in use.
+    int weapon_load = 0;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

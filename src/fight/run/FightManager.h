@@ -5,12 +5,14 @@
 #include "platform/core/Event.h"
 
 namespace platform {
+class Node;
 struct RaycastHit;
-}
+}  // namespace platform
 
 namespace GameWorld::GameScripts::GameObjects {
+class BaseObject;
 class PlayerObject;
-}
+}  // namespace GameWorld::GameScripts::GameObjects
 
 namespace GameWorld::GameScripts::Manager {
 
@@ -83,6 +85,8 @@ public:
     // Objects.
 
     static int GetGid();
+    /// The object that a node is part of. Without `search`, only nodes on the actors' layers are looked into.
+    static Ref<BaseObject> GetObjectByCollider(Handle<Node> node, bool search);
     /// The living monsters that count toward the wave.
     static int CurMonsterNum() { return _CurMonsterNum; }
 

@@ -6,4 +6,8 @@ void GunManager::CallAircraft() {
     NOT_BUILT();
 }
 
+void GunManager::addBullet() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::Manager

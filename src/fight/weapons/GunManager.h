@@ -17,6 +17,8 @@ public:
 
     /// Has the monster that is marked for arrest picked up.
     void CallAircraft();
+    /// Fills the magazine of the gun in hand.
+    void addBullet();
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -1,0 +1,66 @@
+#include "fight/components/AnimatorEventComonent.h"
+
+#include <unordered_map>
+
+#include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/core/Lasting.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+struct EventData {
+    std::unordered_map<std::string, Value> byKey;
+};
+
+/// A clip's event carries only a key; its data is kept here, for as long as the event: the whole run.
+std::unordered_map<std::string, Value>& events() {
+    return lasting<EventData>().byKey;
+}
+
+}  // namespace
+
+void AnimatorEventComonent::init(AnimationClip& clip, float time, Value data, const char* receiver,
+                                 const std::string& shortName) {
+    const std::string key = fmt::format("{}{}-{}", clip.name(), time, shortName);
+    if (events().try_emplace(key, std::move(data)).second) clip.addEvent({time, receiver, key});
+}
+
+const AnimationCfg::Clips* AnimatorEventComonent::clipsOf(const FightObject& actor) {
+    const AnimationCfg& table = *GlobalConfigManager::AnimationCfg2();
+    if (const auto* player = dynamic_cast<const PlayerObject*>(&actor)) return table.player.find(player->weapon_load);
+    if (dynamic_cast<const MonsterObject*>(&actor)) return table.monster.find(actor.objectResid);
+    return actor.getObjectTypeString() == "Npc" ? table.npc.find(actor.objectResid) : nullptr;
+}
+
+void AnimatorEventComonent::onAnimationEvent(const std::string& name, const std::string& argument) {
+    if (name == kTableEvent) onAnimatorEventBack(argument);
+    if (name == kEndEvent) onAnimatorEnd(argument);
+    if (name == "testFun") Log::error("testFun1111111111111");
+}
+
+void AnimatorEventComonent::onRemove() {
+    fightObject = nullptr;
+}
+
+void AnimatorEventComonent::onAnimatorEventBack(const std::string& key) {
+    const Ref<FightObject> actor = findActor();
+    const AnimationCfg::Clips* clips = actor ? clipsOf(*actor) : nullptr;
+    if (!clips || !clips->contains(key.substr(key.rfind('-') + 1))) return;
+    actor->dispatchAnimatorEvent(events().at(key).as<IntList>());
+}
+
+void AnimatorEventComonent::onAnimatorEnd(const std::string& key) {
+    const Ref<FightObject> actor = findActor();
+    const auto event = events().find(key);
+    if (actor && event != events().end()) actor->onAnimatorEnd(event->second.as<EAnimatorState>());
+}
+
+Ref<FightObject> AnimatorEventComonent::findActor() {
+    if (!fightObject) fightObject = dynamic_cast<FightObject*>(FightManager::GetObjectByCollider(&node(), true).get());
+    return fightObject.get();
+}
+
+}  // namespace GameWorld::GameScripts::GameObjects
