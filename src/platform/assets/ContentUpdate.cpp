@@ -37,7 +37,7 @@ void runFor(Ref<Request> request, Routine work, Action done = {}) {
         try {
             if (routine->step()) return false;
             request->finish();
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
             request->finish(error.what());
             Log::warning("Content server: {}", error.what());
         }

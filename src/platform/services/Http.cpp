@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <strings.h>
 
 #include "platform/core/Lasting.h"
 
@@ -34,6 +35,12 @@ std::string percentEncode(std::string_view text, std::string_view alsoEncoded) {
     return encoded;
 }
 
+/// A redirect to plain HTTP would undo the certificate check that a secure address asks for.
+const char* redirectProtocolsFor(const std::string& url) {
+    constexpr std::string_view kSecureScheme = "https:";
+    return strncasecmp(url.c_str(), kSecureScheme.data(), kSecureScheme.size()) == 0 ? "https" : kProtocols;
+}
+
 HttpResponse failure(std::string error, int status = 0) {
     return {.status = status, .body = {}, .error = std::move(error)};
 }
@@ -46,7 +53,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_URL, percentEncode(url, "").c_str());
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(url));
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
