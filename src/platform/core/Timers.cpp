@@ -62,8 +62,7 @@ void Timers::step(Timer& timer) {
     timer.elapsed += timer.options.rate ? delta * timer.options.rate() : delta;
     if (timer.elapsed < timer.interval) return;
 
-    timer.elapsed -= timer.interval;
-    if (timer.elapsed > kMaxCarryOver) timer.elapsed = 0;
+    timer.elapsed = std::min(timer.elapsed - timer.interval, kMaxCarryOver);
     if (timer.repeat > 0 && --timer.repeat == 0) timer.isRemoved = true;
     timer.callback(timer.options.param);
 }

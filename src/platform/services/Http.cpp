@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr int kFirstErrorStatus = 400;
+constexpr int kFirstErrorStatus = 300;  // A redirect that could be followed never ends a request.
 constexpr long kMostRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 constexpr const char* kProtocols = "http,https";

@@ -27,15 +27,12 @@ struct Counter : Shared {
 };
 
 TEST(Timers, CarryOverOnlyALittleTime) {
-    Counter slight, large;
-    timers().add(0.11f, 3, {&slight, &Counter::count});
-    timers().add(0.13f, 3, {&large, &Counter::count});
-    runFrames(20, 0.04f);
-    EXPECT_THAT(slight.frames, ElementsAre(3, 6, 9));
-    timers().add(0.15f, 3, {&large, &Counter::count});
-    large.frames.clear();
-    runFrames(10, 0.1f);
-    EXPECT_THAT(large.frames, ElementsAre(22, 24, 26));
+    Counter counter;
+    timers().add(0.1f, 3, {&counter, &Counter::count});
+    runFrame(0.19f);
+    runFrames(2, 0.04f);
+    runFrames(9, 0.025f);
+    EXPECT_THAT(counter.frames, ElementsAre(1, 3, 7));
     EXPECT_EQ(timers().pendingCount(), 0);
 }
 
