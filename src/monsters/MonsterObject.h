@@ -551,8 +551,6 @@ public:
     /// A watching kind watches while farther from its target than the table's "appear" and not burned.
     bool CanWatch();
     void WatchEvent();
-    /// The first and ninth stages of chapter 1 have water.
-    static bool HasWater();
 
     // Movement (MonsterObjectAiMovement.cpp).
 
@@ -724,7 +722,6 @@ public:
     void StartAccumukator(bool start);
     void WamelonMoveComplete(bool fly);
     void WamelonBreakRoll(bool paralysis);
-    void UpdateSwimming();
     void SwimmWatch_End(const Value& obj);
     int GetDeepArea();
     void SearchGrass();
@@ -799,8 +796,6 @@ public:
     /// The current hit points in ten-thousandths of the maximum, which posture thresholds are compared with.
     int hpRate() const;
 
-    /// Hits in the walking phase of the unreal mode.
-    int wait = 0;
     /// The last lightning link's target, by gid so that a pooled one is not followed.
     int _thunderGid = 0;
 

@@ -63,9 +63,4 @@ void MonsterObject::WatchEvent() {
     NOT_BUILT();
 }
 
-bool MonsterObject::HasWater() {
-    NOT_BUILT();
-    return false;
-}
-
 }  // namespace GameWorld::GameScripts::GameObjects
