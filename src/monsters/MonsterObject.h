@@ -194,7 +194,9 @@ public:
     Ref<Material> pendanmaterial;  ///< its own material
     Handle<Renderer> pendanRenderer;
     std::vector<Handle<EffectObject>> PendantEffect;
-    bool isfly = false;  ///< it is flying away
+    bool isfly = false;        ///< it is flying away
+    bool IsLock = false;       ///< a crab held by a hand: clamping or carried
+    bool throw_outed = false;  ///< a crab that was thrown
 
     // -- Hit points, shields and the boss bar.
 
