@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -11,18 +13,72 @@ namespace GameWorld {
 namespace {
 
 using support::FightStart;
+using support::kPlainChapter;
 
-TEST(FightRun, EntersAPlainStageForItsStamina) {
+int stagePower() {
+    return GlobalConfigManager::ChapterCfg2()->cfg[kPlainChapter].power;
+}
+
+bool isStageSetUp() {
+    const Ref<SceneBase> scene = GameWorld::Instance().Cur_Scene;
+    return FightManager::isFighting && scene && scene->IsLoaded();
+}
+
+void enter(int level, int maxWave = 1) {
+    GameWorld::Instance().destroyLoading();
+    FightManager::enter(kPlainChapter, level, maxWave);
+}
+
+TEST(FightRun, EntersAPlainStageForItsStaminaAndStartsARecord) {
     FightStart fight;
     const int power = fight.player().power;
-    ASSERT_TRUE(fight.enterStage(1));
-    EXPECT_EQ(fight.player().power, power - GlobalConfigManager::ChapterCfg2()->cfg[2].power);
-    EXPECT_EQ(FightManager::CurChapter, 2);
+    enter(1);
+    ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+    EXPECT_EQ(fight.player().power, power - stagePower());
+    EXPECT_EQ(FightManager::CurChapter, kPlainChapter);
     EXPECT_EQ(FightManager::CurLevel, 1);
     EXPECT_EQ(FightManager::CurMaxWave(), 1);
     ASSERT_TRUE(DataManager::fight);
-    EXPECT_EQ(DataManager::fight->chapter, 2);
-    EXPECT_TRUE(fight.stepUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    EXPECT_EQ(DataManager::fight->chapter, kPlainChapter);
+    EXPECT_EQ(DataManager::fight->chapter_level, 1);
+    EXPECT_EQ(FightManager::CurRefGroup(), &FightManager::LevelCfg->reflist);
+}
+
+TEST(FightRun, TooLittleStaminaOffersToBuySomeAndEntersNothing) {
+    FightStart fight({}, [](auto& player) { player.power = 1; });
+    enter(1);
+    fight.step(3);
+    EXPECT_FALSE(FightManager::isFighting);
+    EXPECT_FALSE(DataManager::fight);
+    EXPECT_EQ(fight.player().power, 1);
+}
+
+TEST(FightRun, AStoredFightIsResumedForNoStaminaEvenWhenShort) {
+    FightStart fight({}, [](auto& player) { player.power = 1; });
+    DataManager::fight = makeRef<FightData>();
+    DataManager::fight->chapter = kPlainChapter;
+    DataManager::fight->chapter_level = 2;
+    DataManager::fight->CurMaxWave = 2;
+    DataManager::fight->CurRandGroupIndx = 2;
+    GameWorld::Instance().destroyLoading();
+    PlayerManager::fightOk();
+    ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+    EXPECT_EQ(fight.player().power, 1);
+    EXPECT_EQ(FightManager::CurLevel, 2);
+    EXPECT_EQ(FightManager::CurMaxWave(), 2);
+    EXPECT_EQ(FightManager::RandListIdx, 2);
+    EXPECT_EQ(FightManager::CurRefGroup(), &FightManager::LevelCfg->randlist[2]);
+}
+
+TEST(FightRun, AStageOutsideTheTablesIsNotEntered) {
+    FightStart fight;
+    const int power = fight.player().power;
+    enter(99);
+    fight.step(3);
+    EXPECT_FALSE(FightManager::isFighting);
+    EXPECT_EQ(fight.player().power, power);
+    EXPECT_FALSE(FightManager::EnterChapter(kPlainChapter, 99, 1));
+    EXPECT_FALSE(FightManager::EnterChapter(99, 1, 1));
 }
 
 }  // namespace
