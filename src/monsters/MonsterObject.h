@@ -197,6 +197,8 @@ public:
     bool isfly = false;        ///< it is flying away
     bool IsLock = false;       ///< a crab held by a hand: clamping or carried
     bool throw_outed = false;  ///< a crab that was thrown
+    /// A clamping crab lets go of the player; with `out` it is flung off.
+    void ClampEndCrabOut(bool out);
 
     // -- Hit points, shields and the boss bar.
 
