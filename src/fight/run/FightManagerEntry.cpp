@@ -176,6 +176,11 @@ bool FightManager::EnterChapter(int scene_id, int level, int maxwave) {
     RefreshLevel();
 
     if (DataManager::fight) {
+        // Saved after the last max wave had ended, a record points past the plan.
+        if (_CurRefGroup && CurMaxWave() >= _CurRefGroup->size()) {
+            setCurMaxWave(_CurRefGroup->size() - 1);
+            RefreshLevel();
+        }
         TalentManager::reapplyStored();
     } else {
         DataManager::resetFight(CurChapter, CurLevel);
