@@ -6,6 +6,8 @@
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Files.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
 
@@ -79,6 +81,54 @@ TEST(FightRun, AStageOutsideTheTablesIsNotEntered) {
     EXPECT_EQ(fight.player().power, power);
     EXPECT_FALSE(FightManager::EnterChapter(kPlainChapter, 99, 1));
     EXPECT_FALSE(FightManager::EnterChapter(99, 1, 1));
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightRun, LeavingClearsTheFightAndDeletesItsRecord) {
+    support::FightStart fight;
+    ASSERT_TRUE(FightManager::EnterChapter(support::kPlainChapter, 1, 2));
+    FightManager::_result = true;
+    FightManager::TempGold = 40;
+    FightManager::pause(true);
+    DataManager::saveFightData(false, true);
+    ASSERT_TRUE(exists(DataManager::fightFilePath()));
+
+    FightManager::exit();
+    EXPECT_FALSE(FightManager::isFighting);
+    EXPECT_EQ(FightManager::CurMaxWave(), 0);
+    EXPECT_EQ(FightManager::CurRefGroup(), nullptr);
+    EXPECT_FALSE(FightManager::_player);
+    EXPECT_FALSE(FightManager::_result);
+    EXPECT_FALSE(FightManager::TimePause);
+    EXPECT_EQ(clocks().timeScale(), 1);
+    EXPECT_EQ(FightManager::TempGold, 0);
+    EXPECT_FALSE(DataManager::fight);
+    EXPECT_FALSE(exists(DataManager::fightFilePath()));
+}
+
+TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
+    support::FightStart fight;
+    ASSERT_TRUE(FightManager::EnterChapter(support::kPlainChapter, 2, 3));
+    const FloatRows* plan = FightManager::CurRefGroup();
+    FightManager::_result = FightManager::Isresult = true;
+    FightManager::TempGold = 40;
+    DataManager::fight->Money = 99;
+
+    FightManager::againFught();
+    EXPECT_TRUE(FightManager::isFighting);
+    EXPECT_EQ(FightManager::CurMaxWave(), 1);
+    EXPECT_EQ(FightManager::CurRefGroup(), plan);
+    EXPECT_FALSE(FightManager::_result);
+    EXPECT_FALSE(FightManager::Isresult);
+    EXPECT_EQ(FightManager::TempGold, 0);
+    ASSERT_TRUE(DataManager::fight);
+    EXPECT_EQ(DataManager::fight->Money, 0);
+    EXPECT_EQ(DataManager::fight->CurRandGroupIndx, FightManager::RandListIdx);
 }
 
 }  // namespace
