@@ -4,10 +4,14 @@
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
+#include "frame/Pool.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Files.h"
+#include "platform/core/Timers.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Root.h"
 #include "support/Process.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -168,6 +172,48 @@ TEST(FightRun, KilledInTheBackgroundItResumesWhereItWasForNoStamina) {
     EXPECT_EQ(FightManager::_player->position, Vec3(0.5f, 0, 5));
     EXPECT_EQ(FightManager::_player->angle, Vec3(0, 4, 0));
     EXPECT_FALSE(FightManager::_player->CanMove);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+/// What a fight could leave behind.
+struct Leftovers {
+    int timers = 0, pauseListeners = 0, tapListeners = 0, pooled = 0, nodes = 0;
+    bool operator==(const Leftovers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Leftovers& l) {
+    return out << "timers " << l.timers << ", pause listeners " << l.pauseListeners << ", tap listeners "
+               << l.tapListeners << ", pooled " << l.pooled << ", nodes " << l.nodes;
+}
+
+Leftovers leftovers() {
+    Leftovers left;
+    left.timers = timers().pendingCount();
+    left.pauseListeners = FightManager::PauseCallBack.count();
+    left.tapListeners = ui::root().onClick.count();
+    for (const auto& [sign, items] : Pool::_poolDic()) left.pooled += countOf(items);
+    left.nodes = countOf(platform::scenes().allNodes());
+    return left;
+}
+
+TEST(FightRun, FightsInARowLeaveNothingBehind) {
+    support::FightStart fight;
+    const auto oneFight = [&] {
+        enter(1);
+        ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+        fight.stepSeconds(3);
+        FightManager::exit();
+        fight.stepSeconds(1);
+    };
+    oneFight();
+    const Leftovers first = leftovers();
+    for (int i = 0; i < 9; ++i) oneFight();
+    EXPECT_EQ(leftovers(), first);
 }
 
 }  // namespace
