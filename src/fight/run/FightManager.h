@@ -393,10 +393,10 @@ public:
 
     /// The previews of an open choice; empty when none is open.
     static inline std::vector<Ref<MonsterObject>> deploy_monster;
-    static bool isDeployOpen() { return deployOpen_; }
     /// The markers of the previews, each moved to its option; the table's own stays untouched.
-    static inline std::deque<C_c_lib_cfg_list_monsters> previewEntries_;
-    static inline bool deployOpen_ = false;
+    static inline std::deque<C_c_lib_cfg_list_monsters> deployPreviews;
+    /// A choice is open, with or without its previews.
+    static inline bool isDeploying = false;
     static inline int _deployIdx = 0;
     /// `idx` 1 to 3.
     static void startDeploy(int idx);

@@ -36,8 +36,8 @@ void completeChoice(int chosen) {
     if (chosen == 0) return;
     FightManager::createDeplyMonster(FightManager::_deployIdx, chosen);
     FightManager::deploy_monster.clear();
-    FightManager::previewEntries_.clear();
-    FightManager::deployOpen_ = false;
+    FightManager::deployPreviews.clear();
+    FightManager::isDeploying = false;
     TalentManager::addTalent(FightManager::_deployIdx + kTalentOffset, 1);
     TalentManager::SaveTalent();
     if (const Action action = std::exchange(TalentManager::_DeployAction, nullptr)) action();
@@ -46,18 +46,18 @@ void completeChoice(int chosen) {
 }  // namespace
 
 void FightManager::startDeploy(int idx) {
-    if (!LevelCfg || !LevelCfg->deploy || deployOpen_ || !_player) return;
+    if (!LevelCfg || !LevelCfg->deploy || isDeploying || !_player) return;
     const int key = idx + kKeyOffset;
     const auto* options = optionsOf(key);
     const auto* preview = GlobalConfigManager::ChapterCfg2()->deploy_select.find(key);
     if (!options || options->empty() || !preview) return;
     _deployIdx = key;
-    deployOpen_ = true;
+    isDeploying = true;
     deploy_monster.clear();
-    previewEntries_.clear();
+    deployPreviews.clear();
     // Each preview stands where its option's first object will; the table's marker itself stays as it is.
     for (const CfgList<C_c_lib_cfg_list_monsters>& option : options->items()) {
-        C_c_lib_cfg_list_monsters& entry = previewEntries_.emplace_back(*preview);
+        C_c_lib_cfg_list_monsters& entry = deployPreviews.emplace_back(*preview);
         if (option.has(0)) entry.p = option[0].p;
         if (Ref<MonsterObject> monster = MonsterManager::Parse(&entry, 0, false, kZero, {}, nullptr, 0, 0)) {
             deploy_monster.push_back(monster);
@@ -69,7 +69,7 @@ void FightManager::startDeploy(int idx) {
 }
 
 void FightManager::click(const RaycastHit& hit) {
-    if (!deployOpen_) return;
+    if (!isDeploying) return;
     PanelMgr::ShowPanel("DTipTop2", false);
     int chosen = 0;
     const Ref<BaseObject> tapped = GetObjectByCollider(hit.collider, false);

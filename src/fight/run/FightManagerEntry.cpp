@@ -342,7 +342,7 @@ void FightManager::exit() {
     TempExp = TempGold = TempLevel = 0;
     isFighting = alived = isShowed = TimePause = IsFlyIteming = Isresult = false;
     deploy_monster.clear();
-    deployOpen_ = false;
+    isDeploying = false;
     grass_num = 0;
     resetWaveState();
 
