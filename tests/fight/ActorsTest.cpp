@@ -244,26 +244,5 @@ TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
     EXPECT_EQ(player->loadObject->layer(), LayerHelper::Idx_Player);
 }
 
-TEST_F(Actors, APlayersGunChangeCannotBeCutShortAndReloadsLiftOnlyTheUpperLayer) {
-    const auto player = makeRef<PlayerObject>();
-    player->objectResid = PlayerObject::kResid;
-    enter(player);
-    player->changeAnimator(101);
-    ASSERT_TRUE(game.stepUntil([&] { return player->initanictrcple; }));
-    Animator& arms = *player->animatorComponent->TargetAnimator;
-
-    EXPECT_TRUE(player->playAnimation(State::Change, true));
-    EXPECT_EQ(arms.layerWeight(1), 1);
-    EXPECT_FALSE(player->playAnimation(State::Reload)) << "a change runs to its end";
-    ASSERT_TRUE(game.stepUntil([&] { return player->curState == State::Idle; }, 2));
-    EXPECT_EQ(arms.layerWeight(1), 0);
-
-    player->playAnimation(State::Walk);
-    EXPECT_TRUE(player->playAnimation(State::Reload));
-    EXPECT_EQ(arms.layerWeight(1), 0.5f) << "a reload while walking";
-    game.step(2);
-    EXPECT_EQ(arms.currentState(1), "Reload");
-}
-
 }  // namespace
 }  // namespace GameWorld

@@ -4,6 +4,7 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Lasting.h"
@@ -58,9 +59,13 @@ void AnimatorEventComonent::onAnimatorEnd(const std::string& key) {
     if (actor && event != events().end()) actor->onAnimatorEnd(event->second.as<EAnimatorState>());
 }
 
+// A weapon in the hand plays the same clips as its holder, so its relay would deliver every event a second time: only
+// the actor's own animator speaks for it.
 Ref<FightObject> AnimatorEventComonent::findActor() {
     if (!fightObject) fightObject = dynamic_cast<FightObject*>(FightManager::GetObjectByCollider(&node(), true).get());
-    return fightObject.get();
+    const Ref<FightObject> actor = fightObject.get();
+    const bool isOwnAnimator = !actor || !actor->animatorComponent || actor->animatorComponent->belongsTo(node());
+    return isOwnAnimator ? actor : nullptr;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
