@@ -5,6 +5,7 @@
 #include "fight/actors/PickUpObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/components/TitledPathPoint.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/helpers/LayerHelper.h"
@@ -242,6 +243,27 @@ TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
     EXPECT_TRUE(player->rigidbody->isKinematic());
     EXPECT_FALSE(player->physicalBoneManager->isEnabled());
     EXPECT_EQ(player->loadObject->layer(), LayerHelper::Idx_Player);
+}
+
+TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {
+    Node& grid = Node::create("Grid");
+    Node& tile = Node::create("Tile", grid);
+    grid.setLocalScale({2, 1, 3});
+    auto& markers = grid.addComponent<TitledPathPoint>();
+    markers.cube = tile;
+    game.step(2);
+    ASSERT_EQ(markers.titleds.size(), 6u);
+    EXPECT_FALSE(tile.isActive());
+    EXPECT_EQ(markers.titleds[5]->name(), "5");
+    EXPECT_LT(glm::distance(markers.titleds[5]->localPosition(), Vec3(0.25f, 0.5f, 1 / 3.0f)), 1e-6f);
+
+    grid.setLocalScale({2, 1, 2});
+    game.step();
+    std::vector<Handle<Node>> all;
+    markers.GetActionPathPoint(&all);
+    EXPECT_EQ(all.size(), 6u);
+    EXPECT_EQ(std::ranges::count_if(all, [](const Handle<Node>& one) { return one->isActive(); }), 4);
+    EXPECT_EQ(markers.titleds[3]->localPosition(), Vec3(0.25f, 0.5f, 0.25f));
 }
 
 }  // namespace
