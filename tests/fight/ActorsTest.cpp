@@ -13,6 +13,7 @@
 #include "frame/scenes/SceneBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
+#include "platform/core/Clocks.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "support/game/GameDriver.h"
@@ -243,6 +244,64 @@ TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
     EXPECT_TRUE(player->rigidbody->isKinematic());
     EXPECT_FALSE(player->physicalBoneManager->isEnabled());
     EXPECT_EQ(player->loadObject->layer(), LayerHelper::Idx_Player);
+}
+
+TEST_F(Actors, ThePlayerWalksOnBetweenMaxWavesAndTurnsAtSharpCorners) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    game.stepSeconds(0.25f);
+    FightManager::isFighting = true;
+
+    int arrivals = 0;
+    player->CanMove = false;  // a resumed fight stands at the end of the walk already
+    player->setMove({{0, kFloor, 3}}, 0, {forever, [&] { ++arrivals; }}, 0);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(player->CanMove);
+    EXPECT_FALSE(player->ismoveing);
+
+    player->setMove({{0, kFloor, 3}, {3, kFloor, 3}}, 0, {forever, [&] { ++arrivals; }}, 0);
+    EXPECT_TRUE(player->ismoveing);
+    game.stepSeconds(1);
+    EXPECT_LT(glm::distance(player->baseObject->position(), Vec3(0, kFloor, 3)), 0.01f) << "turning at the corner";
+    game.stepSeconds(2);  // a right angle takes two seconds
+    EXPECT_GT(player->baseObject->position().x, 0.5f);
+    ASSERT_TRUE(game.stepUntil([&] { return arrivals == 2; }, 2));
+    EXPECT_FALSE(player->ismoveing);
+    EXPECT_EQ(player->baseObject->position(), Vec3(3, kFloor, 3));
+    EXPECT_LT(angleBetween(player->baseObject->forward(), kRight), 1);
+}
+
+TEST_F(Actors, AShakeAgainstTheCrabCountsOnceInAThirdOfASecond) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    player->WaggleMult();
+    player->WaggleMult();
+    EXPECT_EQ(player->waggspeed, 4);
+    EXPECT_EQ(player->randy, 0.13f);
+    EXPECT_TRUE(FightManager::IsWaggle);
+    game.stepSeconds(0.35f);
+    EXPECT_EQ(player->waggspeed, 2);
+    EXPECT_EQ(player->randy, 0);
+    player->WaggleMult();
+    EXPECT_EQ(player->waggspeed, 4);
+}
+
+TEST_F(Actors, BulletTimeNeedsTheBulletAndAThrowLooksAtTheViewsPitch) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    player->BullectfFab = nullptr;
+    player->BulletCamera({0, 1, 10});
+    EXPECT_FALSE(player->inbulletcamera);
+    EXPECT_EQ(clocks().timeScale(), 1);
+
+    const std::pair<float, bool> pitches[] = {{348.8f, false}, {0.5f, false}, {348.6f, true}, {330, true}, {20, true}};
+    for (const auto& [pitch, turnsFirst] : pitches) {
+        player->_root2->setLocalEulerAngles({pitch, 0, 0});
+        EXPECT_EQ(player->AngleCheck(), turnsFirst) << pitch;
+    }
 }
 
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {

@@ -165,7 +165,8 @@ void PlayerObject::onLoadObjectPrefabed(Node& model) {
         const Vec3 mirror = _root2->localScale();
         _root2->setLocalScale({FightManager::FightState() != 0 ? -1.0f : 1.0f, mirror.y, mirror.z});
     }
-    if (camera && CameraCon) CloseUpManager::setCmaeraTrans(CameraCon, CameraPos->localEulerAngles());
+    if (camera && CameraCon)
+        CloseUpManager::setCmaeraTrans(CameraCon, CameraPos ? CameraPos->localEulerAngles() : kZero);
 
     if (carriesBullet(weapon_load)) {
         const std::string bullet = fmt::format("Actor/Prefabs/Pendant/{0}/A_P_Pendant_{0}.prefab", kBulletPendant);
