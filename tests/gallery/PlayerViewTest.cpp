@@ -67,5 +67,17 @@ TEST_F(PlayerView, TheGunIsInHandAndKicks) {
     driver.savePicture("player-view-kick");
 }
 
+TEST_F(PlayerView, DaisyFightsBesideThePlayer) {
+    Node& daisy = assets().get<Template>("Actor/Prefabs/Npc/2025/A_P_Npc_2025.prefab")->instantiate();
+    daisy.setPosition({-0.6f, 0, 4});
+    daisy.setEulerAngles({0, 200, 0});
+    Node& blaster = assets().get<Template>("Actor/Prefabs/Weapon/2025/A_P_Weapon_2025.prefab")->instantiate();
+    blaster.setParent(daisy.findDeep("root"), Keep::Local);
+    daisy.findDeep("Body")->component<Animator>().play("Attack_end", 0, 0.45f);
+    player.findDeep("root2")->setLocalEulerAngles({14, -8, 0});
+    driver.stepSeconds(0.05f);
+    driver.savePicture("player-view-daisy");
+}
+
 }  // namespace
 }  // namespace platform
