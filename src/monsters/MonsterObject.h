@@ -514,6 +514,8 @@ public:
     void SwimmWatch(Value obj);
     void startLeave(Value obj);
     void StartSummonMonster(Value obj);
+    /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
+    int GetClampHit() const;
 
 private:
     void initComponents();
