@@ -510,6 +510,8 @@ public:
     void SwimmWatch(Value obj);
     void startLeave(Value obj);
     void StartSummonMonster(Value obj);
+    /// The lemon's thrown shield is back on its mount (`back`).
+    void UpdateLemonShieldBackState(bool back);
 
 private:
     void initComponents();

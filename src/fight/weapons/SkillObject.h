@@ -109,7 +109,7 @@ public:
     float temprat = 0;
     bool isDire = false;
     bool customRun = false;
-    std::unique_ptr<ParabolaPath> path;
+    Ref<ParabolaPath> path;
     Vec3 SkillDir = kZero;
     float cullSpeedRatio = 1;
     bool isline = false;
