@@ -123,6 +123,16 @@ void EffectObject::refResh() {
     if (loadObject) onLoadObjectPrefabed(*loadObject);
 }
 
+void EffectObject::onRemove() {
+    timers().remove(this, &EffectObject::PlayedBack);
+    isPlaying_ = false;
+    // Removed with the scene, it must not stay listed as a live instance.
+    if (EffectsManager::Instances* live = EffectsManager::GetObjectEffects(ownergid, effid)) {
+        std::erase_if(*live, [this](const Ref<EffectObject>& e) { return e == this; });
+    }
+    BaseObject::onRemove();
+}
+
 void EffectObject::onUpdate() {
     BaseObject::onUpdate();
     if (follow == kBeforeMount && mpTrans && baseObject) {

@@ -63,8 +63,9 @@ void EffectsManager::PlayEff(int gid, int eff_id, Callback<EffectObject&> onCrea
     } else {
         effect->onInitedActionParam = {};
     }
-    effect->onInitialize();
+    // Registered first: a reused model sets up at once, and may ask for its own removal.
     FightManager::AddSceneObject(effect);
+    effect->onInitialize();
 }
 
 bool EffectsManager::HasEff(const EffectObject& effect) {

@@ -134,8 +134,9 @@ void SkillComponent::playSkill(int skillid, Callback<SkillObject&>) {
         }
         if (gun.RaycastHitInfo()) skill.RayPoint = gun.RaycastHitInfo().point;
         caster.OnSkillParamAdd(skill);
-        skill.onInitialize();
+        // Registered first: a reused model sets up at once, and may ask for its own removal.
         FightManager::AddSceneObject(curSkill);
+        skill.onInitialize();
     }
 }
 

@@ -117,7 +117,8 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
     if (rigidbody) {
         if (masss < 0) masss = rigidbody->mass;
         // A shot of several pellets weighs what one bullet weighs.
-        rigidbody->mass = masss / static_cast<float>(GunManager::Instance().gunShotNum());
+        // Without a gun in hand there is no count to divide by.
+        rigidbody->mass = masss / static_cast<float>(std::max(1, GunManager::Instance().gunShotNum()));
     }
     if (!TriggerTrans) {
         TriggerTrans = model.findDeep("Trigg");
@@ -139,7 +140,8 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
     }
     baseObject->setLayer(idx_layer);
     UObjectHelper::SyncLayer(baseObject);
-    attTarget = caster ? caster->getAtttarget() : nullptr;
+    attTarget = caster ? caster->getAtttarget().get() : nullptr;
+    attTargetGid = attTarget ? attTarget->objectGid : 0;
 
     runInit();
     playerDirChosen_ = false;
@@ -444,7 +446,7 @@ void SkillObject::WalkToNext() {
         }
         is_walking = true;
         passed_time = 0;
-        walk_time = glm::length(v) / speed;
+        walk_time = speed > 0 ? glm::length(v) / speed : 0;
         move_forward = normalized(v);
         return;
     }

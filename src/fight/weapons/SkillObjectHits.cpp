@@ -104,8 +104,14 @@ void SkillObject::TargetHandle(const Collision* collision) {
         setLayer(LayerHelper::Idx_Logic);
         remove = false;
     }
-    if (attTarget && onHitBaseObjectAction)
-        onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), attTarget.get(), remove, nullptr);
+    if (BaseObject* target = liveTarget(); target && onHitBaseObjectAction) {
+        onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), target, remove, nullptr);
+    }
+}
+
+BaseObject* SkillObject::liveTarget() const {
+    BaseObject* target = attTarget.get();
+    return target && target->objectGid == attTargetGid && !target->isDisposed ? target : nullptr;
 }
 
 void SkillObject::EffectCollider(Collider& collider) {
@@ -197,7 +203,8 @@ void SkillObject::OnRayCastCheckHit() {
     }
     loadObject->translate(SkillDir * (speed * std::max(0.0f, step)));
     if (found >= 0 && _canThrough >= 1) {
-        if (found < countOf(_canThroughMonster) && _canThroughMonster[found] && onHitBaseObjectAction) {
+        const MonsterObject* monster = found < countOf(_canThroughMonster) ? _canThroughMonster[found].get() : nullptr;
+        if (monster && !monster->isDisposed && onHitBaseObjectAction) {
             _RaycastHit = _Hit[found];
             onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), _canThroughMonster[found].get(), false, nullptr);
         }
@@ -218,9 +225,10 @@ void SkillObject::DirectPlayskill() {
     if (!onHitBaseObjectAction) return;
     FightObject* caster = liveOwner();
     if (!caster) return;
-    attTarget = caster->getAtttarget();
+    attTarget = caster->getAtttarget().get();
+    attTargetGid = attTarget ? attTarget->objectGid : 0;
     if (auto* monster = dynamic_cast<MonsterObject*>(caster); monster && !monster->isAttRange(skillId)) return;
-    if (attTarget) onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), attTarget.get(), true, nullptr);
+    if (BaseObject* target = liveTarget()) onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), target, true, nullptr);
 }
 
 void SkillObject::sumMonster() {
