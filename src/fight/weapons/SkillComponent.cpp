@@ -130,6 +130,8 @@ void SkillComponent::playSkill(int skillid, Callback<SkillObject&>) {
             if (auto* monster = dynamic_cast<MonsterObject*>(&caster); monster && monster->PickObject) {
                 skill.baseObject = monster->PickObject->baseObject;
                 skill.loadObject = monster->PickObject->loadObject;
+                // Counts as its own model, so that starting the projectile keeps it.
+                skill.lastResid = skill.objectResid;
             }
         }
         if (gun.RaycastHitInfo()) skill.RayPoint = gun.RaycastHitInfo().point;
