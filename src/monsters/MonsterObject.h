@@ -516,6 +516,8 @@ public:
     void StartSummonMonster(Value obj);
     /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
     int GetClampHit() const;
+    /// The lemon's thrown shield is back on its mount (`back`).
+    void UpdateLemonShieldBackState(bool back);
 
 private:
     void initComponents();
