@@ -26,16 +26,20 @@
 #include "monsters/kinds/Watermelon.h"
 #include "platform/physics/Contacts.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 #include "ui/renders/HeadRender2.h"
 
 namespace platform {
 class Animator;
 class BoxCollider;
 class CapsuleCollider;
+class Line;
 class NavigationAgent;
 class NavigationObstacle;
 class Renderer;
+class Muscle;
 class RigidBody;
+class Timeline;
 class TimelinePlayer;
 }  // namespace platform
 
@@ -45,6 +49,8 @@ class PickUpObject;
 }  // namespace GameWorld::GameScripts::GameObjects
 
 namespace GameWorld::GameScripts::GameObjects {
+
+class EffectObject;
 
 /// A monster of a wave, built by `MonsterManager` from its table row and its wave entry, and pooled by id.
 class MonsterObject : public FightObject {
@@ -517,7 +523,281 @@ private:
 public:
     // ---- The AI step: per-frame update, movement, skill choice, animation ends, evasion, buff reactions.
 
+    // The per-frame update and the AI step (MonsterObjectAiUpdate.cpp).
+
+    void onUpdate() override;
+    /// The actor's own frame work and the AI step, unless the fight is paused.
+    void onUpdate_Profiler();
+    /// Stills the animator and the pendant while either pause holds.
+    void PauseCallBack(bool timepause, bool otherpause) override;
+    /// Stops an agent that is walking.
+    void PauseAIPath();
+    /// Decides, once a frame, whether it stands, walks, dodges or casts; then runs its kind's own step.
+    void aiUpdate();
+    /// The step of its special kind, by `aiType`.
+    void updateAiType();
+    /// Raises the ragdoll's mapping weight after a landing.
+    void updateMasterWeight();
+    /// Sinks it on the water stages once it wades too far out.
+    void UpdateTransfromPos();
+    /// Whom it attacks: the chicken, the hostage, the nearest dairy monster or the player.
+    Ref<BaseObject> getAtttarget();
+    /// The target's animated body, or else its model; null without a fighting target.
+    Handle<Node> getgetAtttargetTrans();
+    /// Where it walks to.
+    Vec3 getgetAtttargetPos();
+    /// Where its target stands; zero without one.
+    Vec3 GetAttackTargetPos();
+    /// A watching kind watches while farther from its target than the table's "appear" and not burned.
+    bool CanWatch();
+    void WatchEvent();
+
+    // Movement (MonsterObjectAiMovement.cpp).
+
+    /// One frame of walking toward its movement target.
+    void Translate();
+    /// Hands the point to the navigation agent; false when it may not path now.
+    bool StartPath(float x, float y, float z, float speed);
+    /// Arrival: what it means depends on why it was walking.
+    void translateComplete();
+    /// Whether the ground is within `CheckGroundDis` below it; kept in `sigd`.
+    bool isGround();
+    /// The end of a walk along `way`.
+    void moveComplete();
+    /// Sends a summoner to 2 m behind a leader; true when it now walks there.
+    bool CheckSkillWay();
+    /// Walks the body along terrain points over `time` seconds.
+    void setWay(const std::vector<Vec3>& points, float time);
+    /// Metres a second, boosts included.
+    float GetCurSpeed();
+    bool canwalk();
+    /// The local Euler angles of its animated body, or of its model.
+    Vec3 GetRota();
+    /// The end of a run-away: it leaves the fight, perhaps leaving others in its place.
+    void rapidDead();
+    /// The airdrop carrier has arrived.
+    void PopPanel();
+    /// Goes for a level pick-up.
+    void onSearchPick();
+    void onAttackStatr() override;
+    /// Puts the pick-up in its hands.
+    void bindPick();
+    void beginAttack();
+    void CrabMoveComplete();
+    /// The carried pick-up has flown off as a projectile.
+    void removePick();
+    void onloadCages(Handle<Node> obj, const Value& data);
+
+    /// Draws a monster's agent path; a debugging aid that no game path attaches.
+    class NavMeshLine : public Component {
+    public:
+        void onStarted() override;
+        void onUpdate() override;
+        /// A line from `begin` to `end`, relative to the monster's height, in the body's local space.
+        void Draw(Vec3 begin, Vec3 end);
+
+        Handle<MonsterObject> Monster;
+        Handle<Node> line;
+        Handle<Line> _lineRenderer;
+    };
+
+    // Skill choice and attacks (MonsterObjectAiSkills.cpp).
+
+    /// Above 0 a skill to cast, 0 nothing ready, -1 the first skills are out of reach.
+    int getNextSkill();
+    /// Whether skill `id` (0: the current one) reaches its target from here.
+    bool isAttRange(int id);
+    /// Drops `simp` from the usable skills until they are given back.
+    void SetSkillImpose(const IntList& simp);
+    /// The cast of a skill chosen by the AI step.
+    void castSkill();
+    void onAttackRealStart(int state, const IntList& parm) override;
+    void onAnimatorEventBack(const IntList& parm) override;
+    void onLoopEnd(const Value& obj);
+    /// Ends an attack: with `cd` its cooldown starts.
+    void SetAttack(bool cd);
+    /// The pumpkin's hits left for each weapon.
+    void initBlowPum();
+    /// The spawner's hand `index` (1 left, 2 right) spawns, or throws what it holds.
+    void SpawnMonster(int index);
+    /// False when the throw of skill 124 took the place of the attack.
+    bool BikiniSkill();
+    void BikiniPickup();
+    void BikiniAttack();
+    void DropParad(const Value& obj);
+    /// Starts a burn tutorial.
+    void Guide();
+    /// Back to where it stood after a weak-point window.
+    void onMonsterReturn();
+    void onMonsterReturnComplete();
+
+    // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
+
+    void onAnimatorEnd(EAnimatorState state) override;
+    void SpringAniCheck(bool end);
+    /// Counts a hit on body part `mp` toward a defence pose.
+    void UpdateKeepDamage(const std::string& mp, int dama);
+    void KeepEnd();
+    void ExecuteKeep();
+
+    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp). A `mode` is an `EEludeMode`.
+
+    /// A hit on bone `part` may open or close an elude.
+    void checkElude(const std::string& part, int damage);
+    void eludeHeadHandle(int mode, std::string part, int damage);
+    void eludeDodge(int damage);
+    /// True when the hit has broken the last of `parts`.
+    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, C_m_cfg_elud_head_part>& parts);
+    void eludeEnd(int mode, bool effect, bool recove);
+    void eludeEndTime(int mode);
+    /// A burning branch ends the head elude.
+    void RemoveBranch();
+    bool CanUnrealWalk();
+    void UpdateUnrealEffect();
+    void aiLevelCheck();
+
+    // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
+
+    void onBufferExuct(int buffid, int md);
+    void onBufferHandle(int buffid);
+    void onBufferRemove(int buffid, int md);
+    void onBufferEffectLoad(Handle<Node> effect);
+    void FlashWhite();
+    void WhiteUpdate();
+    void SetFlame(float val);
+    /// The thicket monster comes out of hiding.
+    void DestroyThick();
+    void changeMaterial(const std::string& name, int bufferid, bool changetex);
+    void setMaterial(Handle<Material> material, int bufferid, bool changetex);
+    void LoadMaterialComplete(Handle<Material> obj, const Value& data);
+    void onMuscleRemoved(Muscle& muscle);
+    void showBloodText(const std::string& text, float x, float y, float z, int type);
+    void showCirclePro(bool blood, bool bloodUI);
+    void refReshObject() override;
+    Vec3 getBindPos(int kind);
+    /// Where its off-screen arrow points.
+    Vec3 getUIShowPosition();
+    Vec3 GetDropItemPos();
+    int getPlayerDamage();
+    /// The strawberry.
+    bool isCaomei();
+    void UpdateTkData(int damage);
+    static void ClearTotalHP();
+
+    // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
+
+    void onCloseUpComplete();
+    void onRefreshMonster(const Value& data);
+    void onRefcom();
+    void SummonFlySpel(bool fly);
+    void TimeLineLoaded(Handle<Timeline> obj, const Value& data);
+    void PlayTimeLine(Handle<Timeline> asset);
+    void PlayTimeLineded(const Value& data);
+    void DanceOver();
+    void DelayRemove(const Value& data);
+    void Sink(const Value& data);
+
+    // The special kinds' steps, each built in its own file under kinds/.
+
+    void ParabRun();
+    void SetParabPlay();
+    void InitParab(int skill, Handle<Node> target, Vec3 targetpos);
+    void CrabUpdate();
+    void BikiniUpdate();
+    void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
+    void CheckSpringGround();
+    void HelmetBossSkill(int skill);
+    void growthRightWeap(const Value& obj);
+    void CheckBoomerGround();
+    /// The healer's aura.
+    void updateHealAura();
+    /// The nail trap, mine, spring trap and falling boomer.
+    void updateTrap();
+    void OnRissing();
+    void BalluetDropGround();
+    void BlowBallute(const Value& obj);
+    void BalluteMoveComplete();
+    void BalluteSummonComplete();
+    void UpdatePitaya();
+    void StartAccumukator(bool start);
+    void WamelonMoveComplete(bool fly);
+    void WamelonBreakRoll(bool paralysis);
+    void SwimmWatch_End(const Value& obj);
+    int GetDeepArea();
+    void SearchGrass();
+    void InteraPlaySkillEnd(int skil);
+    void InteraAttackEnd();
+    void InteraJumpComplete();
+    void InteraWatchEnd();
+    void InteraPreWatchEnd(const Value& obj);
+    void LemonAttack();
+    void GrapeAttack();
+    void GarbageAttackComplete();
+    void LemonAttackComplete();
+    void BasketBossAttackComplete();
+    void BasketBossDodgeComplete();
+    void GarbageStartMove();
+    void prepareLeave();
+    void removeBox();
+    void boxMoveComplete();
+    void UpdateRangeMonsterEffect();
+
     // ---- Damage intake, death and removal, the weak-point sequence, hit reactions.
+
+    /// Takes a hit whose damage the caller has worked out. Answers whether the hit was taken, even for 0; false when
+    /// it was refused or swallowed before the hit points. `collision` and `colider_l` may be absent.
+    bool onTakeDamage(Ref<BaseObject> origobj, int damage, const Collision* collision,
+                      Handle<Collider> colider_l) override;
+
+    /// The whole death: drops, blasts, the fall, the kind's consequences, the kill count and the removal.
+    void DeadHandle(const Collision* collision, Ref<BaseObject> origobj);
+    /// Drops a gold row [_, pieces, total value] around the drop point.
+    void dropGold(const IntList& gold, bool talentAdd);
+    /// The timer form: its own `gold`, with the talent bonus.
+    void dropGoldLater();
+    /// Tells its summoner that it is gone; once per life.
+    void ResetSummon();
+    /// Models 6 and 22.
+    bool isPumpkin() const;
+    /// The end of the tombstone boss's death close-up.
+    void OnDeadClose();
+    void onRemove() override;
+
+    // The weak-point window.
+    void onQTESkilltStart(int skillid);
+    void onQTESkilltEnd(int skillid);
+    /// Shows or hides the marked parts; `rmeove` is not read.
+    void setQtePartVisible(bool val, bool rmeove);
+
+    // Hit tests and reactions.
+
+    /// Whether the hit was on the head bone.
+    bool isHeadShot(const Collision* collision) const;
+    /// The same for a ray-cast collider's name.
+    bool isHeadShot(const std::string& part) const;
+    /// Whether a hit may count as a head shot at all.
+    bool IsHeadShot(const Collision* collision) const;
+    static bool IsElude(const Collision* collision);
+    /// Breaks off a ragdoll part that has taken enough.
+    void Skeleton(Ref<BaseObject> origobj, const Collision* collision, int damage);
+    /// A boss's buffs at hit-point thresholds, each once a life.
+    void PostureHandle();
+    /// A push aside, along `dir` over `re`.
+    void aside(Vec3 dir, float re, float repelSpeed);
+    /// Throws the ragdoll up.
+    void BlowHandle(Ref<BaseObject> origobj);
+    /// The next link of a lightning chain, and its stretched effect.
+    void addThunder(MonsterObject& target, int effect);
+    void onThunder(EffectObject& effect);
+    /// The tombstone boss crumbles with its hit points.
+    void tombstone();
+    /// The cow's hit points go into the resume record.
+    void SaveHp();
+    /// The current hit points in ten-thousandths of the maximum, which posture thresholds are compared with.
+    int hpRate() const;
+
+    /// The last lightning link's target, by gid so that a pooled one is not followed.
+    int _thunderGid = 0;
 
     /// Whether chained lightning may leap to it.
     bool CanLightning() const;

@@ -2,9 +2,6 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
-void MonsterObject::UpdateSwimming() {
-    NOT_BUILT();
-}
 void MonsterObject::SwimmWatch(Value) {
     NOT_BUILT();
 }
