@@ -535,6 +535,11 @@ private:
     void onPendantLoadedForLife(Handle<Node> uobj, const std::string& address, int gid);
     void showPendantLater(const Value& state);
     void syncPooledPendant();
+    Handle<Node> pendantMount(BodyPoint point) const;
+    void eludeTimeUp(const Value& mode);
+    float eatDelay() const;
+    std::optional<Vec3> kindMoveTarget() const;
+    Vec3 attackTargetPoint();
 
 public:
     // ---- The AI step: per-frame update, movement, skill choice, animation ends, evasion, buff reactions.

@@ -4,6 +4,7 @@
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/ColliderComponent.h"
 #include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectObject.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/ContinueKillManager.h"

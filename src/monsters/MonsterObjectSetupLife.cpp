@@ -85,6 +85,8 @@ void MonsterObject::resetLife() {
     showDamage = true;
     flyGuide = false;
 
+    isfly = false;
+
     // Hit points, shields and the boss bar.
     isArrest = false;
     arrested = false;

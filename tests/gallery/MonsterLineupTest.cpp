@@ -68,7 +68,7 @@ TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
     Node& pear = spawn(2077, {0, 0, 3.4f}, "Walk", 1, 0.3f);
     pear.rotate({0, 20, 0});
     Node& shield = assets().get<Template>("Actor/Prefabs/Pendant/2077/A_P_Pendant_2077.prefab")->instantiate();
-    shield.setParent(pear.findDeep("Shield"), Keep::Local);
+    shield.setParent(pear.findDeep("Pendant"), Keep::Local);
     driver.step(20);
     driver.savePicture("monsters-shield");
 }
