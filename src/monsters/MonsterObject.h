@@ -163,9 +163,9 @@ public:
 
     // -- The model: colliders, renderers and mounts found at set-up.
 
-    Handle<CapsuleCollider> collider;   ///< of the animated model
+    Handle<CapsuleCollider> collider;     ///< of the animated model
     Handle<ColliderComponent> colliderC;  ///< the trigger relay of the water stages
-    Handle<BoxCollider> boxCollider;    ///< of the box-shaped kinds
+    Handle<BoxCollider> boxCollider;      ///< of the box-shaped kinds
     Handle<Collider> headcollider;
     Handle<Collider> helmetCollider;
     std::vector<Handle<Renderer>> renderer;
@@ -471,6 +471,8 @@ public:
     /// Prepares the first elude window that its record has.
     void initElude();
     bool isOpenElude(EEludeMode mode);
+    /// The timer of a timed window, with the mode as its parameter.
+    void eludeTimeUp(const Value& mode);
     /// Piercing shots pass through it.
     bool CanThrough();
 
@@ -536,7 +538,6 @@ private:
     void showPendantLater(const Value& state);
     void syncPooledPendant();
     Handle<Node> pendantMount(BodyPoint point) const;
-    void eludeTimeUp(const Value& mode);
     float eatDelay() const;
     std::optional<Vec3> kindMoveTarget() const;
     Vec3 attackTargetPoint();

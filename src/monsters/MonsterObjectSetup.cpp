@@ -169,8 +169,9 @@ void MonsterObject::onInitObject() {
 
 void MonsterObject::placeOnTerrain() {
     if (anistate != static_cast<int>(State::Walk2)) {
-        const bool keepsHeight = monsterTYpe == kKindGroundSeeker || monsterTYpe == kKindShopCar ||
-                                 (MonsterCfg->plb < 1 && (monsterTYpe == kKindAirdrop || monsterTYpe == kKindItemLayer));
+        const bool keepsHeight =
+            monsterTYpe == kKindGroundSeeker || monsterTYpe == kKindShopCar ||
+            (MonsterCfg->plb < 1 && (monsterTYpe == kKindAirdrop || monsterTYpe == kKindItemLayer));
         const bool flies = monsterTYpe == kKindCapturer || sus || aiType == kAiBoomer || MonsterCfg->plb >= 1;
         if (!keepsHeight && !flies) position.y = SceneProxy::PickTerrainY(position);
     }
@@ -227,7 +228,8 @@ void MonsterObject::initComponents() {
         for (const Handle<Renderer>& each : renderer) origMaterial.push_back(each->sharedMaterial());
         rigidbody = body.findComponent<RigidBody>();
         if (!headcollider) {
-            if (const Handle<Node> head = GetObjectPendant(BodyPoint::Head)) headcollider = head->findComponent<Collider>();
+            if (const Handle<Node> head = GetObjectPendant(BodyPoint::Head))
+                headcollider = head->findComponent<Collider>();
         }
         blueberry = GetObjectPendant(BodyPoint::blueberry);
         if (!helmetCollider) {
@@ -348,8 +350,9 @@ void MonsterObject::takeLeftWeapon() {
 }
 
 void MonsterObject::faceTargetPoint() {
-    const Handle<Node> model =
-        animatorComponent && animatorComponent->targetAnimatorTrans ? animatorComponent->targetAnimatorTrans : loadObject;
+    const Handle<Node> model = animatorComponent && animatorComponent->targetAnimatorTrans
+                                   ? animatorComponent->targetAnimatorTrans
+                                   : loadObject;
     if (!model) return;
     model->setEulerAngles(FightManager::GetDirEulerAngle(getCurPosition(), getTargetpos(), model->forward()));
 }

@@ -10,12 +10,9 @@ constexpr int kPendantHiddenUntilHeadElude = 2;
 
 std::string_view modeName(MonsterObject::EEludeMode mode) {
     switch (mode) {
-        case MonsterObject::EEludeMode::head:
-            return "head";
-        case MonsterObject::EEludeMode::unreal:
-            return "unreal";
-        case MonsterObject::EEludeMode::dodge:
-            return "dodge";
+        case MonsterObject::EEludeMode::head: return "head";
+        case MonsterObject::EEludeMode::unreal: return "unreal";
+        case MonsterObject::EEludeMode::dodge: return "dodge";
     }
     return {};
 }
@@ -54,8 +51,8 @@ void MonsterObject::initElude() {
 
     const Ref<EludeParts> start = copyParts(window->spart, std::numeric_limits<int>::min());
     brokenDamage[mode] = start;
-    const bool waitsForDamage = std::any_of(start->parts.begin(), start->parts.end(),
-                                            [](const auto& entry) { return entry.second.val != 0; });
+    const bool waitsForDamage =
+        std::any_of(start->parts.begin(), start->parts.end(), [](const auto& entry) { return entry.second.val != 0; });
     if (waitsForDamage) {
         waitingstart[mode] = start;
         return;

@@ -2,8 +2,8 @@
 #include "data/GlobalFunction.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
-#include "fight/effects/EffectObject.h"
 #include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectObject.h"
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/assets/AssetProxy.h"
@@ -88,7 +88,8 @@ void MonsterObject::initKindByType() {
     }
     switch (monsterTYpe) {
         case kKindCow:
-            if (MonsterCfg->eat && MonsterCfg->eat.size() > 2) addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
+            if (MonsterCfg->eat && MonsterCfg->eat.size() > 2)
+                addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
             break;
         case kKindPlane:
             if (player && player->baseObject) angle = player->baseObject->eulerAngles();
@@ -104,8 +105,7 @@ void MonsterObject::initKindByType() {
             copter.FlyPosList = pointsOf(MonsterCfg->flymove);
             position = copter.FlyPosList.size() >= 2 ? copter.FlyPosList[1] : kZero;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -115,33 +115,18 @@ void MonsterObject::initKindByAiType() {
             PlayEff(kSelfDestroyerEffect, objectGid,
                     {this, [this](EffectObject& effect) { DeadremoveEff.push_back(effect); }});
             break;
-        case kAiPumpkin:
-            initPumpkin(true);
-            break;
-        case kAiMine:
-            isDetonate = false;
-            break;
+        case kAiPumpkin: initPumpkin(true); break;
+        case kAiMine: isDetonate = false; break;
         case kAiSpring:
             ReviseY = false;
             position.y -= kSpringLowering;
             break;
-        case kAiCrab:
-            crab.clamDeaded = false;
-            break;
-        case kAiHelmetBoss:
-            initPumpkin(false);
-            break;
-        case kAiBalloonBoss:
-            InitBalluteRnder();
-            break;
-        case kAiTreasureBox:
-            initBoxMonster();
-            break;
-        case kAiLemon:
-            InitLemon();
-            break;
-        default:
-            break;
+        case kAiCrab: crab.clamDeaded = false; break;
+        case kAiHelmetBoss: initPumpkin(false); break;
+        case kAiBalloonBoss: InitBalluteRnder(); break;
+        case kAiTreasureBox: initBoxMonster(); break;
+        case kAiLemon: InitLemon(); break;
+        default: break;
     }
     if (monsterTYpe == kKindChicken) {
         FightManager::Chicken = this;
@@ -151,30 +136,14 @@ void MonsterObject::initKindByAiType() {
 
 void MonsterObject::emergeByAiType() {
     switch (aiType) {
-        case kAiPumpkin:
-            growthRightWeap(true);
-            break;
-        case kAiMine:
-            NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn);
-            break;
-        case kAiBalloonBoss:
-            BalluteInit();
-            break;
-        case kAiWatermelon:
-            InitWatermelon();
-            break;
-        case kAiSwimmer:
-            InitSwimming();
-            break;
-        case kAiGrassHider:
-            InitIntera();
-            break;
-        case kAiTreasureBox:
-            boxRandPos({});
-            break;
-        default:
-            CheckHPSkill();
-            break;
+        case kAiPumpkin: growthRightWeap(true); break;
+        case kAiMine: NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); break;
+        case kAiBalloonBoss: BalluteInit(); break;
+        case kAiWatermelon: InitWatermelon(); break;
+        case kAiSwimmer: InitSwimming(); break;
+        case kAiGrassHider: InitIntera(); break;
+        case kAiTreasureBox: boxRandPos({}); break;
+        default: CheckHPSkill(); break;
     }
 }
 

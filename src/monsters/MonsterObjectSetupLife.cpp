@@ -1,6 +1,5 @@
 // The data of one life: what a new object starts with, and the reset that makes a pooled one start the same.
 #include "monsters/MonsterObject.h"
-
 #include "platform/animation/Animator.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"

@@ -165,8 +165,8 @@ void MonsterObject::PlayPendEffect() {
         if (!mount) return;
         point = mount->position();
     }
-    EffectsManager::PlayEff(objectGid, pend.aim[1], {this, [this](EffectObject& effect) { PendantEffect.push_back(effect); }},
-                            point);
+    EffectsManager::PlayEff(objectGid, pend.aim[1],
+                            {this, [this](EffectObject& effect) { PendantEffect.push_back(effect); }}, point);
 }
 
 // The pendant's own mounts are looked up on it directly, so that the monster's cache of mounts keeps the monster's.

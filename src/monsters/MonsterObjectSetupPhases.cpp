@@ -48,17 +48,20 @@ void MonsterObject::CheckHPSkill() {
 
 void MonsterObject::StrawDanceBoss(int idx) {
     const FloatList& row = MonsterCfg->hsk[idx];
-    const ChapterLibCfg::C_c_lib_cfg* library = GlobalConfigManager::ChapterLibCfg()->cfg.find(static_cast<int>(row[2]));
+    const ChapterLibCfg::C_c_lib_cfg* library =
+        GlobalConfigManager::ChapterLibCfg()->cfg.find(static_cast<int>(row[2]));
     if (!library) return;
     dance.CurLibCfg = library;
     isskillcomplete(false);
     canAttack(false);
     if (aiType == kAiDancingSpawner) {
         playAnimation(EAnimatorState::Summon2);
-        NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave, std::string(GlobalConfigManager::getContent("zombie_3")));
+        NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
+                                 std::string(GlobalConfigManager::getContent("zombie_3")));
     } else {
         playAnimation(EAnimatorState::Summon3);
-        NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave, std::string(GlobalConfigManager::getContent("zombie_2")));
+        NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
+                                 std::string(GlobalConfigManager::getContent("zombie_2")));
     }
     dance.List_CurIndex = 1;
     dance.DanceIng = true;

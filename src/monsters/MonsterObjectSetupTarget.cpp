@@ -39,22 +39,17 @@ constexpr float kAimAboveTarget = 2;
 
 Vec3 MonsterObject::getTargetpos() {
     switch (monsterTYpe) {
-        case kKindPasserBy:
-            return fiextargetpos;
+        case kKindPasserBy: return fiextargetpos;
         case kKindCapturer: {
             const Ref<MonsterObject>& target = FightManager::ArrestMonster;
             if (!target) return kZero;
             const Handle<Node> spine = target->GetObjectPendant(BodyPoint::Spine);
             return spine ? spine->position() : target->getCurPosition();
         }
-        case kKindGroundSeeker:
-            return SceneProxy::PickTerrainPos(getCurPosition()) + kUp * kGroundSeekerLift;
-        case kKindAirdrop:
-            return DropPos;
-        case kKindHelicopter:
-            return copter.FlyPosList.size() >= 3 ? copter.FlyPosList[2] : kZero;
-        default:
-            break;
+        case kKindGroundSeeker: return SceneProxy::PickTerrainPos(getCurPosition()) + kUp * kGroundSeekerLift;
+        case kKindAirdrop: return DropPos;
+        case kKindHelicopter: return copter.FlyPosList.size() >= 3 ? copter.FlyPosList[2] : kZero;
+        default: break;
     }
     if (repeling) return RepelPos;
     if (isOpenElude(EEludeMode::dodge)) return dogePos;
@@ -80,8 +75,7 @@ std::optional<Vec3> MonsterObject::kindMoveTarget() const {
         case kAiGarbage:
             if (garbage.GarbageMoveIng) return garbage.GarbageMoveTarget;
             break;
-        case kAiCrab:
-            return crab.CarbTargetPos;
+        case kAiCrab: return crab.CarbTargetPos;
         case kAiCrabCarrier: {
             const MonsterObject* held = crab.CarbMonster.get();
             if (held && held->objectGid == crab.CarbMonsterGid && !crab.IsPickup && !held->crab.throw_outed &&
@@ -108,8 +102,7 @@ std::optional<Vec3> MonsterObject::kindMoveTarget() const {
         case kAiBasketBoss:
             if (basket.BasketBossDodgeIng) return basket.BasketBossMoveTarget;
             break;
-        default:
-            break;
+        default: break;
     }
     return std::nullopt;
 }
