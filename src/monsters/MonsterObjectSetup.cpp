@@ -198,8 +198,8 @@ void MonsterObject::playEntryAnimation() {
 }
 
 void MonsterObject::initBoss() {
-    if (DataManager::player) {
-        if (MonsterCfg->pid >= 1 && !valueOr(DataManager::player->Arrest, monsterid, false)) isArrest = true;
+    if (DataManager::player && MonsterCfg->pid >= 1) {
+        if (!valueOr(DataManager::player->Arrest, monsterid, false)) isArrest = true;
         FightManager::ArrestMonster = this;
     }
     if (!aiLeveled) aiLeveled.emplace();
@@ -481,7 +481,8 @@ bool MonsterObject::canplayCloser() const {
 }
 
 void MonsterObject::SetCmaeraClose() {
-    if (!canplayCloser() || CloseUpManager::isRun) return;
+    // It plays once, whichever of placement and the player's walk-in gets to it first.
+    if (closered || !canplayCloser() || CloseUpManager::isRun) return;
     sendCloseNode(1);
     CloseUpManager::AddRestoreAction({this, &MonsterObject::ShowHp});
     CloseUpManager::Closer(closeUpTarget(), close, MonsterCfg, {this, &MonsterObject::WaitpComplete}, false, true,
@@ -587,15 +588,16 @@ void MonsterObject::emergeAsFighter() {
         isInitObject = true;
         FightObject::onInitObject();
     }
-    if (spec) NotificationIDsMgr::send(Ids::ID_ShowMonsterSpec, std::string(spec));
-    if (aiType == kAiSelfDestroyer && nextreset) {
+    const bool refreshCloseUp = aiType == kAiSelfDestroyer && nextreset;
+    if (refreshCloseUp) {
         nextreset = false;
         CloseUpManager::AddRestoreAction({this, &MonsterObject::showAimEffectLater});
         if (FightManager::IscloseMonster) FightManager::pause(true);
-    } else {
-        if (closered && close > 0 && !isBoss && monsterid != kMonsterScriptedOpening) FightManager::pause(true);
-        PlayAimEffect();
+    } else if (closered && close > 0 && !isBoss && monsterid != kMonsterScriptedOpening) {
+        FightManager::pause(true);
     }
+    if (spec) NotificationIDsMgr::send(Ids::ID_ShowMonsterSpec, std::string(spec));
+    if (!refreshCloseUp) PlayAimEffect();
     if (isangering) playAnimation(State::Walk_anger);
 }
 
