@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "support/Driver.h"
@@ -71,6 +72,18 @@ TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
     shield.setParent(pear.findDeep("Pendant"), Keep::Local);
     driver.step(20);
     driver.savePicture("monsters-shield");
+}
+
+TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
+    look({0, 1.9f, 0}, {0.4f, 1.1f, 6});
+    spawn(12, {-0.6f, 0, 4.5f}, "Walk", 1, 0.6f).rotate({0, -35, 0});
+    Node& van = spawn(25, {1.8f, 0, 9}, "Idle");
+    van.rotate({0, 40, 0});
+    TimelinePlayer& arrival = van.component<TimelinePlayer>();
+    arrival.setTimeline(assets().get<Timeline>("Actor/Prefabs/Monster/25/A_P_Monster_25_Root_Timeline_1.playable"));
+    arrival.play();
+    driver.step(80);
+    driver.savePicture("monsters-arrivals");
 }
 
 }  // namespace
