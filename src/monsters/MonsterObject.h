@@ -405,6 +405,8 @@ public:
     bool canplayCloser() const;
     /// Starts its entry close-up, when none runs.
     void SetCmaeraClose();
+    /// The entry close-up as placement starts it: a boss's waits until no close-up, walk or view turn runs.
+    void startEntryCloseUp();
     /// 1 logs `close_node1`, any other `close_node2`.
     void sendCloseNode(int type);
     /// The end of the entry close-up of a monster that waits for it.
@@ -526,7 +528,6 @@ private:
     void faceTargetPoint();
     void initLayer();
     void initPuppet();
-    void startEntryCloseUp();
     void retryBossCloseUp();
     void playEntryCloseUpLater();
     void playEntryCloseUp();
