@@ -47,6 +47,14 @@ TEST_F(MonsterLineup, TheZombiesOfTheWaves) {
     driver.savePicture("monsters-roster");
 }
 
+TEST_F(MonsterLineup, TheShamanCallsUpTheSprouts) {
+    look({0, 1.6f, 0}, {0, 1.3f, 3.5f});
+    spawn(2078, {0.4f, 0, 3.8f}, "Summon", 1, 0.45f).rotate({0, -20, 0});
+    spawn(5, {-0.9f, 0, 3.2f}, "Emerge", 0.7f, 0.6f).rotate({0, 25, 0});
+    driver.step(20);
+    driver.savePicture("monsters-shaman");
+}
+
 TEST_F(MonsterLineup, TheKingOfTheMelons) {
     look({0, 1.8f, 0}, {0, 2, 7});
     Node& king = spawn(2079, {0, 0, 7}, "Idle", 1.7f);
