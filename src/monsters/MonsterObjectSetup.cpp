@@ -660,7 +660,9 @@ bool MonsterObject::isRigidity() const {
 
 void MonsterObject::setDead(Ref<BaseObject> killer) {
     showDamage = false;
-    onTakeDamage(std::move(killer), maxhp, nullptr, nullptr);
+    onTakeDamage(killer, maxhp, nullptr, nullptr);
+    // A refused or shielded hit must not leave it marked dead but never removed, or its wave could not end.
+    if (!isDead) DeadHandle(nullptr, killer);
     isDead = true;
 }
 
