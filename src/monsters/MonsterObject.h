@@ -44,6 +44,7 @@ class TimelinePlayer;
 }  // namespace platform
 
 namespace GameWorld::GameScripts::GameObjects {
+class ColliderComponent;
 class EffectObject;
 class PickUpObject;
 }  // namespace GameWorld::GameScripts::GameObjects
@@ -118,7 +119,8 @@ public:
     Value sumParam;
     /// Its skills, [_, skill ids...]: a copy of the table's, for this life only.
     IntList skills;
-    float strds = 0;  ///< its radius as a target of range tests
+    /// The stand point that it holds around its target.
+    Ref<PathHelper> PathPoint;
 
     // -- What only a wave entry gives. Without an entry each takes a new object's value.
 
@@ -161,9 +163,9 @@ public:
 
     // -- The model: colliders, renderers and mounts found at set-up.
 
-    Handle<CapsuleCollider> collider;   ///< of the animated model
-    Handle<ContactListener> colliderC;  ///< the trigger relay of the water stages
-    Handle<BoxCollider> boxCollider;    ///< of the box-shaped kinds
+    Handle<CapsuleCollider> collider;     ///< of the animated model
+    Handle<ColliderComponent> colliderC;  ///< the trigger relay of the water stages
+    Handle<BoxCollider> boxCollider;      ///< of the box-shaped kinds
     Handle<Collider> headcollider;
     Handle<Collider> helmetCollider;
     std::vector<Handle<Renderer>> renderer;
@@ -388,18 +390,18 @@ public:
     /// "Monster/{r}/A_P_Monster_{r}_Root.prefab" among the actors.
     std::string getResLoadPath() const override;
     /// "Monster/{r}/A_C_Monster_{id}.controller" among the actors.
-    std::string getAnimatorPath(int id);
+    std::string getAnimatorPath(int id) const override;
     /// The address of a buff's look.
     static std::string getMaterialPath(const std::string& name);
-    void AnimatorControllerInitComple();
+    void AnimatorControllerInitComple() override;
     /// Sets itself up on its model: mounts, the reset of its life, hit points, layers, ragdoll and entry animation.
-    void onInitObject();
+    void onInitObject() override;
     /// Places it, 0.2 s after the actor's set-up, and starts its emergence.
-    void ondelaySetPos(Value data);
+    void ondelaySetPos() override;
     /// Refuses to get up while the unreal window is open or about to open, and when dead.
     bool playAnimation(EAnimatorState state, bool reset = false, int lay = 0) override;
     /// Also sets the pendant's speed.
-    void UpdateAnimatorSpeed(bool isauto, float speed);
+    void UpdateAnimatorSpeed(bool isauto, float speed) override;
 
     /// The entry is over: it may move and attack.
     void EmergeComple();
@@ -407,6 +409,8 @@ public:
     bool canplayCloser() const;
     /// Starts its entry close-up, when none runs.
     void SetCmaeraClose();
+    /// The entry close-up as placement starts it: a boss's waits until no close-up, walk or view turn runs.
+    void startEntryCloseUp();
     /// 1 logs `close_node1`, any other `close_node2`.
     void sendCloseNode(int type);
     /// The end of the entry close-up of a monster that waits for it.
@@ -473,6 +477,8 @@ public:
     /// Prepares the first elude window that its record has.
     void initElude();
     bool isOpenElude(EEludeMode mode);
+    /// The timer of a timed window, with the mode as its parameter.
+    void eludeTimeUp(const Value& mode);
     /// Piercing shots pass through it.
     bool CanThrough();
 
@@ -507,7 +513,6 @@ public:
     // Hooks of the special kinds, built with them.
 
     void initPumpkin(bool initPum);
-    void growthRightWeap(Value obj);
     void HelmetElude(int idx);
     void UpdateBalluteRender();
     void UpdateSwimming();
@@ -520,13 +525,31 @@ public:
     void UpdateLemonShieldBackState(bool back);
 
 private:
+    void placeOnTerrain();
+    void playEntryAnimation();
+    void initBoss();
     void initComponents();
     void initMonster();
+    void showBossBar();
+    void keepCarDoor();
+    void takeLeftWeapon();
+    void faceTargetPoint();
     void initLayer();
     void initPuppet();
-    void startEntryCloseUp();
+    void retryBossCloseUp();
+    void playEntryCloseUpLater();
+    void playEntryCloseUp();
+    Handle<Node> closeUpTarget() const;
+    void emergeAsFighter();
     void showSpecLater();
     void showAimEffectLater();
+    void onPendantLoadedForLife(Handle<Node> uobj, const std::string& address, int gid);
+    void showPendantLater(const Value& state);
+    void syncPooledPendant();
+    Handle<Node> pendantMount(BodyPoint point) const;
+    float eatDelay() const;
+    std::optional<Vec3> kindMoveTarget() const;
+    Vec3 attackTargetPoint();
 
 public:
     // ---- The AI step: per-frame update, movement, skill choice, animation ends, evasion, buff reactions.

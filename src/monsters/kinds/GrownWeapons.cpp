@@ -5,9 +5,6 @@ namespace GameWorld::GameScripts::GameObjects {
 void MonsterObject::initPumpkin(bool) {
     NOT_BUILT();
 }
-void MonsterObject::growthRightWeap(Value) {
-    NOT_BUILT();
-}
 void MonsterObject::HelmetElude(int) {
     NOT_BUILT();
 }
