@@ -14,7 +14,7 @@ void MonsterObject::onBufferRemove(int /*buffid*/, int /*md*/) {
     NOT_BUILT();
 }
 
-void MonsterObject::onBufferEffectLoad(Handle<Node> /*effect*/) {
+void MonsterObject::onBufferEffectLoad(EffectObject& /*effect*/) {
     NOT_BUILT();
 }
 

@@ -6,7 +6,7 @@ void MonsterObject::checkElude(const std::string& /*part*/, int /*damage*/) {
     NOT_BUILT();
 }
 
-void MonsterObject::eludeHeadHandle(int /*mode*/, std::string /*part*/, int /*damage*/) {
+void MonsterObject::eludeHeadHandle(EEludeMode /*mode*/, std::string /*part*/, int /*damage*/) {
     NOT_BUILT();
 }
 
@@ -15,16 +15,16 @@ void MonsterObject::eludeDodge(int /*damage*/) {
 }
 
 bool MonsterObject::damageHnalde(const std::string& /*partkey*/, int /*damage*/,
-                                 OrderedMap<std::string, C_m_cfg_elud_head_part>& /*parts*/) {
+                                 OrderedMap<std::string, EludePart>& /*parts*/) {
     NOT_BUILT();
     return false;
 }
 
-void MonsterObject::eludeEnd(int /*mode*/, bool /*effect*/, bool /*recove*/) {
+void MonsterObject::eludeEnd(EEludeMode /*mode*/, bool /*effect*/, bool /*recove*/) {
     NOT_BUILT();
 }
 
-void MonsterObject::eludeEndTime(int /*mode*/) {
+void MonsterObject::eludeEndTime(const Value& /*mode*/) {
     NOT_BUILT();
 }
 

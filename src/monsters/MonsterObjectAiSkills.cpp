@@ -28,7 +28,7 @@ void MonsterObject::onAnimatorEventBack(const IntList& /*parm*/) {
     NOT_BUILT();
 }
 
-void MonsterObject::onLoopEnd(const Value& /*obj*/) {
+void MonsterObject::onLoopEnd() {
     NOT_BUILT();
 }
 
