@@ -667,6 +667,17 @@ public:
     void onMonsterReturn();
     void onMonsterReturnComplete();
 
+private:
+    void castPlainSkill();
+    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
+    int throwWeapon(bool leftHand);
+    void thicketEvent(int show);
+    /// Finds the spawner's two hands, once.
+    void findHands();
+    void endReturn();
+
+public:
+
     // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
 
     void onAnimatorEnd(EAnimatorState state) override;
@@ -675,6 +686,19 @@ public:
     void UpdateKeepDamage(const std::string& mp, int dama);
     void KeepEnd();
     void ExecuteKeep();
+
+private:
+    /// The current skill's cooldown starts now.
+    void startCooldown();
+    void endEntry(EAnimatorState state);
+    void endAttack();
+    void endEludeStart();
+    void endWatch();
+    void endJump();
+    void endSummon(EAnimatorState state);
+    void endOtherState(EAnimatorState state);
+
+public:
 
     // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp).
 
