@@ -717,6 +717,12 @@ public:
     void UpdateUnrealEffect();
     void aiLevelCheck();
 
+private:
+    /// The start parts are broken: the window opens until its end parts break or its time runs out.
+    void openElude(EEludeMode mode);
+
+public:
+
     // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
 
     void onBufferExuct(int buffid, int md) override;
