@@ -735,8 +735,8 @@ public:
     /// The thicket monster comes out of hiding.
     void DestroyThick();
     void changeMaterial(const std::string& name, int bufferid, bool changetex);
-    void setMaterial(Handle<Material> material, int bufferid, bool changetex);
-    void LoadMaterialComplete(Handle<Material> obj, const Value& data);
+    void setMaterial(Ref<Material> material, int bufferid, bool changetex);
+    void LoadMaterialComplete(const Value& obj, const Value& data);
     void onMuscleRemoved(Muscle& muscle);
     void showBloodText(const std::string& text, float x, float y, float z, int type);
     void showCirclePro(bool blood, bool bloodUI);
@@ -751,18 +751,35 @@ public:
     void UpdateTkData(int damage);
     static void ClearTotalHP();
 
+private:
+    bool hasActiveRagdoll() const;
+    void paralyse();
+    void burn(int buffid);
+
+public:
+
     // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
 
     void onCloseUpComplete();
     void onRefreshMonster(const Value& data);
     void onRefcom();
     void SummonFlySpel(bool fly);
-    void TimeLineLoaded(Handle<Timeline> obj, const Value& data);
-    void PlayTimeLine(Handle<Timeline> asset);
+    /// `data` is the timeline's address.
+    void TimeLineLoaded(const Value& obj, const Value& data);
+    void PlayTimeLine(Ref<Timeline> asset);
     void PlayTimeLineded(const Value& data);
     void DanceOver();
     void DelayRemove(const Value& data);
     void Sink(const Value& data);
+
+private:
+    void playSecondDeathEffect();
+    /// The spawn that takes a tutorial target's place when its death close-up ends.
+    void replaceAtDeath();
+    void showDeathHint();
+    void endDanceIdle();
+
+public:
 
     // The special kinds' steps, each built in its own file under kinds/.
 
