@@ -564,7 +564,7 @@ private:
     void walkInTheAir();
     void startDodge();
     void walkUnreal();
-    void walkOwnMove(bool onGround);
+    void walkOwnMove();
     bool walkToTarget(bool onGround);
     void showTutorialTarget();
     void followPush();

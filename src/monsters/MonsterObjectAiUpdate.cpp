@@ -231,7 +231,7 @@ bool MonsterObject::decideMovement() {
     } else if (isOpenElude(EEludeMode::unreal)) {
         walkUnreal();
     } else if (pskid == 0) {
-        walkOwnMove(onGround);
+        walkOwnMove();
     } else if (anistate == static_cast<int>(S::Walk2) && !onGround && pendanimator) {
         walkInTheAir();
     } else if (pskid == -1) {
@@ -311,49 +311,48 @@ void MonsterObject::walkUnreal() {
     }
 }
 
-void MonsterObject::walkOwnMove(bool onGround) {
+void MonsterObject::walkOwnMove() {
     if (isangering && isskillcomplete()) {
         playAnimation(S::Idle);
-    } else {
-        const auto walkWhen = [this](bool moving) {
-            if (!moving) return;
-            playAnimation(S::Walk);
-            isMove = true;
-        };
-        switch (aiType) {
-            case AiType::Pitaya: walkWhen(pitaya.PitayMoveIng); break;
-            case AiType::Garbage: walkWhen(garbage.GarbageMoveIng); break;
-            case AiType::Crab: walkWhen(crab.CarbCanMove); break;
-            case AiType::Bikini: walkWhen(crab.BikiniMoveIng && isskillcomplete()); break;
-            case AiType::TreasureBox: walkWhen(box.boxCanMove); break;
-            case AiType::Grape: walkWhen(grape.GrapeMoveIng); break;
-            case AiType::Lemon: walkWhen(lemon.LemonMoveIng); break;
-            case AiType::BalloonBoss:
-                if (balloon.BalluteMoveIng && balloon.CurBalluteHp > 0) {
-                    playAnimation(S::Walk2);
-                    isMove = true;
-                }
-                break;
-            case AiType::Watermelon:
-                if (melon.WamelonMoveing) {
-                    playAnimation(S::Elude_loop);
-                    isMove = true;
-                }
-                break;
-            case AiType::GrassHider:
-                if (grass.search_grass) {
-                    isMove = true;
-                    if (!grass.Jumping && !grass.PreJump) playAnimation(S::Walk);
-                }
-                break;
-            case AiType::BasketBoss:
-                if (basket.BasketBossDodgeIng) isMove = true;
-                break;
-            default: break;
-        }
+        return;
+    }
+    const auto walkWhen = [this](bool moving) {
+        if (!moving) return;
+        playAnimation(S::Walk);
+        isMove = true;
+    };
+    switch (aiType) {
+        case AiType::Pitaya: walkWhen(pitaya.PitayMoveIng); break;
+        case AiType::Garbage: walkWhen(garbage.GarbageMoveIng); break;
+        case AiType::Crab: walkWhen(crab.CarbCanMove); break;
+        case AiType::Bikini: walkWhen(crab.BikiniMoveIng && isskillcomplete()); break;
+        case AiType::TreasureBox: walkWhen(box.boxCanMove); break;
+        case AiType::Grape: walkWhen(grape.GrapeMoveIng); break;
+        case AiType::Lemon: walkWhen(lemon.LemonMoveIng); break;
+        case AiType::BalloonBoss:
+            if (balloon.BalluteMoveIng && balloon.CurBalluteHp > 0) {
+                playAnimation(S::Walk2);
+                isMove = true;
+            }
+            break;
+        case AiType::Watermelon:
+            if (melon.WamelonMoveing) {
+                playAnimation(S::Elude_loop);
+                isMove = true;
+            }
+            break;
+        case AiType::GrassHider:
+            if (grass.search_grass) {
+                isMove = true;
+                if (!grass.Jumping && !grass.PreJump) playAnimation(S::Walk);
+            }
+            break;
+        case AiType::BasketBoss:
+            if (basket.BasketBossDodgeIng) isMove = true;
+            break;
+        default: break;
     }
     if (IsTransing) isMove = true;
-    if (anistate == static_cast<int>(S::Walk2) && !onGround && pendanimator) walkInTheAir();
 }
 
 bool MonsterObject::walkToTarget(bool onGround) {
