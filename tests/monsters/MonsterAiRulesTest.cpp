@@ -100,6 +100,22 @@ TEST_F(MonsterRules, ABossTakesOneLevelForEachTimeAndItsOwnCopyOfTheSkills) {
     EXPECT_THAT(monster->aileveljson[2].sk.items(), ElementsAre(0, 22));
 }
 
+TEST_F(MonsterRules, ABrokenWeakPointWindowLetsTheMonsterCastAgain) {
+    monster->isskillcomplete(false);
+    monster->onAnimatorEnd(State::Hit2);
+    driver.stepSeconds(0.5f);
+    EXPECT_FALSE(monster->isskillcomplete());
+    driver.stepSeconds(1);
+    EXPECT_TRUE(monster->isskillcomplete());
+
+    // A loop phase still to come returns through the end of its own attack instead.
+    const auto other = makeRef<MonsterObject>();
+    other->loopani = FightObject::Loopani{State::Attack_start, State::Attack_end};
+    other->onAnimatorEnd(State::Hit2);
+    driver.stepSeconds(2);
+    EXPECT_FALSE(other->isskillcomplete());
+}
+
 TEST_F(MonsterRules, LightningSparesTheKindsThatWithstandItAndTheDead) {
     EXPECT_TRUE(monster->CanLightning());
     for (const int kind : {12, 14, 18}) {
