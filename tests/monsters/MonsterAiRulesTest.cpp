@@ -100,6 +100,17 @@ TEST_F(MonsterRules, ABossTakesOneLevelForEachTimeAndItsOwnCopyOfTheSkills) {
     EXPECT_THAT(monster->aileveljson[2].sk.items(), ElementsAre(0, 22));
 }
 
+TEST_F(MonsterRules, AWalkAlongPointsEndsOnceAfterTheLastPoint) {
+    monster->isWaying = true;
+    monster->way = {{0, 0, 2}, {0, 0, 4}};
+    monster->translateComplete();
+    EXPECT_TRUE(monster->isWaying);
+    EXPECT_EQ(monster->wayIdx, 1);
+    monster->translateComplete();
+    EXPECT_FALSE(monster->isWaying);
+    EXPECT_EQ(monster->wayIdx, 2);
+}
+
 TEST_F(MonsterRules, ABrokenWeakPointWindowLetsTheMonsterCastAgain) {
     monster->isskillcomplete(false);
     monster->onAnimatorEnd(State::Hit2);
