@@ -572,17 +572,39 @@ public:
     /// Sinks it on the water stages once it wades too far out.
     void UpdateTransfromPos();
     /// Whom it attacks: the chicken, the hostage, the nearest dairy monster or the player.
-    Ref<BaseObject> getAtttarget();
+    Ref<BaseObject> getAtttarget() override;
     /// The target's animated body, or else its model; null without a fighting target.
-    Handle<Node> getgetAtttargetTrans();
+    Handle<Node> getgetAtttargetTrans() override;
     /// Where it walks to.
-    Vec3 getgetAtttargetPos();
+    Vec3 getgetAtttargetPos() override;
     /// Where its target stands; zero without one.
     Vec3 GetAttackTargetPos();
     /// A watching kind watches while farther from its target than the table's "appear" and not burned.
     bool CanWatch();
     void WatchEvent();
 
+private:
+    bool isPlayingEntry() const;
+    void sinkIfInWater();
+    /// A monster that has left the level can never be shot, so it must not hold up the wave.
+    void leaveIfFallenOut();
+    /// Chooses this frame's walk; false ends the AI step.
+    bool decideMovement();
+    void walkTheWay(bool onGround);
+    void walkWatching();
+    void walkInTheAir();
+    void startDodge();
+    void walkUnreal();
+    void walkOwnMove();
+    bool walkToTarget(bool onGround);
+    void showTutorialTarget();
+    void followPush();
+    void keepAboveFloor();
+    void dieWithArrestTarget();
+    void watchFromThicket();
+    void drown(float depth);
+
+public:
     // Movement (MonsterObjectAiMovement.cpp).
 
     /// One frame of walking toward its movement target.
@@ -619,6 +641,20 @@ public:
     void removePick();
     void onloadCages(Handle<Node> obj, const Value& data);
 
+private:
+    void setWalkAnimationSpeed();
+    void dropBoomerOnTheWay();
+    void showFlyingTutorial();
+    void placeFlyingTutorialEffect(EffectObject& effect);
+    /// The arrivals that end the kind's own move; true when nothing else follows.
+    bool arriveByKind();
+    void arriveByAiType();
+    void catchArrestTarget();
+    void endArrestCatch();
+    void endArrestCaged();
+    void bringDeathSpawns();
+
+public:
     /// Draws a monster's agent path; a debugging aid that no game path attaches.
     class NavMeshLine : public Component {
     public:
@@ -644,7 +680,7 @@ public:
     void castSkill();
     void onAttackRealStart(int state, const IntList& parm) override;
     void onAnimatorEventBack(const IntList& parm) override;
-    void onLoopEnd(const Value& obj);
+    void onLoopEnd() override;
     /// Ends an attack: with `cd` its cooldown starts.
     void SetAttack(bool cd);
     /// The pumpkin's hits left for each weapon.
@@ -662,6 +698,17 @@ public:
     void onMonsterReturn();
     void onMonsterReturnComplete();
 
+private:
+    void castPlainSkill();
+    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
+    int throwWeapon(bool leftHand);
+    void thicketEvent(int show);
+    /// Finds the spawner's two hands, once.
+    void findHands();
+    void endReturn();
+
+public:
+
     // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
 
     void onAnimatorEnd(EAnimatorState state) override;
@@ -671,36 +718,56 @@ public:
     void KeepEnd();
     void ExecuteKeep();
 
-    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp). A `mode` is an `EEludeMode`.
+private:
+    /// The current skill's cooldown starts now.
+    void startCooldown();
+    void endEntry(EAnimatorState state);
+    void endAttack();
+    void endEludeStart();
+    void endWatch();
+    void endJump();
+    void endSummon(EAnimatorState state);
+    void endOtherState(EAnimatorState state);
+
+public:
+
+    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp).
 
     /// A hit on bone `part` may open or close an elude.
     void checkElude(const std::string& part, int damage);
-    void eludeHeadHandle(int mode, std::string part, int damage);
+    void eludeHeadHandle(EEludeMode mode, std::string part, int damage);
     void eludeDodge(int damage);
     /// True when the hit has broken the last of `parts`.
-    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, C_m_cfg_elud_head_part>& parts);
-    void eludeEnd(int mode, bool effect, bool recove);
-    void eludeEndTime(int mode);
+    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, EludePart>& parts);
+    void eludeEnd(EEludeMode mode, bool effect, bool recove);
+    /// The timer's parameter is the mode.
+    void eludeEndTime(const Value& mode);
     /// A burning branch ends the head elude.
     void RemoveBranch();
     bool CanUnrealWalk();
     void UpdateUnrealEffect();
     void aiLevelCheck();
 
+private:
+    /// The start parts are broken: the window opens until its end parts break or its time runs out.
+    void openElude(EEludeMode mode);
+
+public:
+
     // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
 
-    void onBufferExuct(int buffid, int md);
-    void onBufferHandle(int buffid);
-    void onBufferRemove(int buffid, int md);
-    void onBufferEffectLoad(Handle<Node> effect);
+    void onBufferExuct(int buffid, int md) override;
+    void onBufferHandle(int buffid) override;
+    void onBufferRemove(int buffid, int md) override;
+    void onBufferEffectLoad(EffectObject& effect) override;
     void FlashWhite();
     void WhiteUpdate();
     void SetFlame(float val);
     /// The thicket monster comes out of hiding.
     void DestroyThick();
     void changeMaterial(const std::string& name, int bufferid, bool changetex);
-    void setMaterial(Handle<Material> material, int bufferid, bool changetex);
-    void LoadMaterialComplete(Handle<Material> obj, const Value& data);
+    void setMaterial(Ref<Material> material, int bufferid, bool changetex);
+    void LoadMaterialComplete(const Value& obj, const Value& data);
     void onMuscleRemoved(Muscle& muscle);
     void showBloodText(const std::string& text, float x, float y, float z, int type);
     void showCirclePro(bool blood, bool bloodUI);
@@ -715,18 +782,35 @@ public:
     void UpdateTkData(int damage);
     static void ClearTotalHP();
 
+private:
+    bool hasActiveRagdoll() const;
+    void paralyse();
+    void burn(int buffid);
+
+public:
+
     // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
 
     void onCloseUpComplete();
     void onRefreshMonster(const Value& data);
     void onRefcom();
     void SummonFlySpel(bool fly);
-    void TimeLineLoaded(Handle<Timeline> obj, const Value& data);
-    void PlayTimeLine(Handle<Timeline> asset);
+    /// `data` is the timeline's address.
+    void TimeLineLoaded(const Value& obj, const Value& data);
+    void PlayTimeLine(Ref<Timeline> asset);
     void PlayTimeLineded(const Value& data);
     void DanceOver();
     void DelayRemove(const Value& data);
     void Sink(const Value& data);
+
+private:
+    void playSecondDeathEffect();
+    /// The spawn that takes a tutorial target's place when its death close-up ends.
+    void replaceAtDeath();
+    void showDeathHint();
+    void endDanceIdle();
+
+public:
 
     // The special kinds' steps, each built in its own file under kinds/.
 
@@ -738,7 +822,6 @@ public:
     void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
     void CheckSpringGround();
     void HelmetBossSkill(int skill);
-    void growthRightWeap(const Value& obj);
     void CheckBoomerGround();
     /// The healer's aura.
     void updateHealAura();
