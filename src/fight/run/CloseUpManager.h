@@ -64,7 +64,7 @@ public:
     static inline Handle<ScreenEffectScript> blur;
 
 private:
-    static void showCard();
+    static void restoreLater();
     static void setBlur(bool on, bool gauss);
 };
 
