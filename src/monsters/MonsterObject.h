@@ -823,6 +823,8 @@ public:
     void ClearGrape();
     void ClearLemon();
     void ClearBasketBoss();
+    /// The swimmer is in the water.
+    bool IsWater();
 
 private:
     void runHitTalents();
@@ -834,6 +836,16 @@ private:
     void unrealWalkBookkeeping(int damage);
     void showNumber(Ref<BaseObject> origobj, bool headShot, bool headKill, Vec3 at, int damage);
     void blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
+    void dropLoot();
+    void scheduleRemoval();
+    void dieAsOrdinary(const Collision* collision, Ref<BaseObject> origobj,
+                       const std::vector<Ref<MonsterObject>>& around, int& soundClass);
+    void dieByKind(const std::vector<Ref<MonsterObject>>& around);
+    void dieAsTutorialTarget();
+    void selfDestroyerBlast();
+    void releasePendant();
+    void clearKindAtDeath();
+    void hideModel();
 
 public:
     /// Whether chained lightning may leap to it.
