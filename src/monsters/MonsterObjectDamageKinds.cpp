@@ -62,4 +62,9 @@ void MonsterObject::ClearBasketBoss() {
     NOT_BUILT();
 }
 
+bool MonsterObject::IsWater() {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects
