@@ -799,6 +799,8 @@ public:
 
     /// The death path has run in this life, however the monster died.
     bool _deadHandled = false;
+    /// It has been taken off its wave's count of the living.
+    bool _countedDead = false;
 
     // Hooks of the special kinds that damage and death call, built with those kinds.
 
@@ -827,6 +829,7 @@ public:
     bool IsWater();
 
 private:
+    void leaveTheWave();
     void runHitTalents();
     void chainLightning(int links, int radius, int effect);
     void dieFrom(const Collision* collision, Ref<BaseObject> origobj);

@@ -322,13 +322,19 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
         NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree) {
         NewGuideManager::NextGuide();
     }
-    if (isDead && stat != 1 && dmonster == 0) FightManager::UpdateMonsterNum(-1);
+    if (isDead) leaveTheWave();
     if (monsterid == kTombstoneBoss) tombstone();
     showDamage = true;
     if (aiType == kLeaderAi) UpdatePumBorken(collision, damage);
     CheckHPSkill();
     SaveHp();
     return true;
+}
+
+void MonsterObject::leaveTheWave() {
+    if (_countedDead || stat == 1 || dmonster != 0) return;
+    _countedDead = true;
+    FightManager::UpdateMonsterNum(-1);
 }
 
 void MonsterObject::runHitTalents() {
@@ -371,7 +377,7 @@ void MonsterObject::chainLightning(int links, int radius, int effect) {
     Ref<MonsterObject> previous(this);
     for (int i = 0; i < links; ++i) {
         const auto found =
-            scene->GetMonstersByRadius(previous->getCurPosition(), static_cast<float>(radius), 1, 0, 1, struck, true);
+            scene->GetMonstersByRadius(getCurPosition(), static_cast<float>(radius), 1, 0, 1, struck, true);
         if (found.empty()) break;
         MonsterObject& next = *found.front();
         struck.insert(next.objectGid);

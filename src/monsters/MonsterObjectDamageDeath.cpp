@@ -251,6 +251,8 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     }
     setLayer(LayerHelper::Idx_Dead);
     setShadow(false);
+    // However it died, it no longer holds up its wave.
+    leaveTheWave();
     if (FightManager::_player && isEnemy(FightManager::_player.get()) && !tutorialTarget) {
         ContinueKillManager& streak = ContinueKillManager::Instance();
         streak.start();
@@ -324,6 +326,8 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
             if (FightManager::_player && other->isEnemy(FightManager::_player.get()) == false) continue;
             other->showDamage = false;
             other->onTakeDamage(self, other->maxhp, nullptr, nullptr);
+            // A refused or shielded hit must not leave it dead in name only, holding up the wave.
+            if (!other->_deadHandled) other->DeadHandle(nullptr, self);
         }
     }
     recoverBallute(true, kZero, false);
@@ -593,6 +597,7 @@ void MonsterObject::onRemove() {
     origMaterial.clear();
     isDead = false;
     _deadHandled = false;
+    _countedDead = false;
     isShowArrow = false;
     spring.begCheck = false;
     _thunderMonster = nullptr;
