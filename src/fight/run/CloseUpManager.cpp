@@ -48,6 +48,7 @@ void CloseUpManager::init() {
     }
     if (MainCameraCM1) Camera1Virtual = MainCameraCM1->findComponent<VirtualCamera>();
     if (MainCameraCM2) Camera2Virtual = MainCameraCM2->findComponent<VirtualCamera>();
+    closeTransposer = closeComposer = Camera2Virtual;
 }
 
 void CloseUpManager::setCmaeraTrans(Handle<Node> parent, Vec3 euler) {
@@ -86,9 +87,9 @@ void CloseUpManager::Closer(Handle<Node> target, int close_id, Value param, Acti
     if (target && Camera2Virtual) {
         Camera2Virtual->lookAt = target;
         if (follow) Camera2Virtual->follow = target;
-        Camera2Virtual->followOffset = closecfg->offset;
-        Camera2Virtual->aimOffset = closecfg->rotate;
     }
+    if (closeTransposer) closeTransposer->followOffset = closecfg->offset;
+    if (closeComposer) closeComposer->aimOffset = closecfg->rotate;
     if (MainCameraCM2) MainCameraCM2->setActive(true);
     isRun = true;
     timers().add(closecfg->time_s + kBlendMargin, 1, &CloseUpManager::CloserComplete);
