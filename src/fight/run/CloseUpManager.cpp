@@ -87,9 +87,9 @@ void CloseUpManager::Closer(Handle<Node> target, int close_id, Value param, Acti
     if (target && Camera2Virtual) {
         Camera2Virtual->lookAt = target;
         if (follow) Camera2Virtual->follow = target;
+        if (closeTransposer) closeTransposer->followOffset = closecfg->offset;
+        if (closeComposer) closeComposer->aimOffset = closecfg->rotate;
     }
-    if (closeTransposer) closeTransposer->followOffset = closecfg->offset;
-    if (closeComposer) closeComposer->aimOffset = closecfg->rotate;
     if (MainCameraCM2) MainCameraCM2->setActive(true);
     isRun = true;
     timers().add(closecfg->time_s + kBlendMargin, 1, &CloseUpManager::CloserComplete);
