@@ -192,7 +192,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
 
     int soundClass = 0;
     if (monsterTYpe == kOrdinaryKind || monsterTYpe == kDancerKind) {
-        if (!arrested) {
+        if (!isArrest) {
             scheduleRemoval();
             TalentManager::monsterDead();
         }
@@ -220,7 +220,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
         if (!sound.empty()) SoundManager::play(sound);
     }
 
-    if (!arrested) scheduleRemoval();
+    if (!isArrest) scheduleRemoval();
     if (!runAway) {
         for (const auto& entry : dmonster2.rows()) {
             const Value param = entry.transp != 0 ? Value(getCurPosition()) : Value();
@@ -331,7 +331,7 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
         }
     }
     recoverBallute(true, kZero, false);
-    if (arrested && btime < 1) {
+    if (isArrest && btime < 1) {
         NotificationIDsMgr::send(NotificationIDs::ID_AressBoss, true);
         const Ref<MonsterObject> self(this);
         if (FightManager::sceneValidObjectCheck()) {
@@ -551,6 +551,7 @@ void MonsterObject::onRemove() {
     if (bufferComponent) bufferComponent->RemoveAll();
     EffectsManager::Remove(objectGid);
     if (monsterTYpe == kChickenKind && FightManager::Chicken.get() == this) FightManager::Chicken = nullptr;
+    isArrest = false;
     arrested = false;
     isInitObject = false;
     if (puppetComponent) puppetComponent->Remove();
