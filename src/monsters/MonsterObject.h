@@ -47,6 +47,7 @@ namespace GameWorld::GameScripts::GameObjects {
 class ColliderComponent;
 class EffectObject;
 class PickUpObject;
+class SkillObject;
 }  // namespace GameWorld::GameScripts::GameObjects
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -878,8 +879,8 @@ public:
     void onRemove() override;
 
     // The weak-point window.
-    void onQTESkilltStart(int skillid);
-    void onQTESkilltEnd(int skillid);
+    void onQTESkilltStart(int skillid) override;
+    void onQTESkilltEnd(int skillid) override;
     /// Shows or hides the marked parts; `rmeove` is not read.
     void setQtePartVisible(bool val, bool rmeove);
 
@@ -910,9 +911,60 @@ public:
     /// The current hit points in ten-thousandths of the maximum, which posture thresholds are compared with.
     int hpRate() const;
 
-    /// The last lightning link's target, by gid so that a pooled one is not followed.
-    int _thunderGid = 0;
+    /// The death path has run in this life, however the monster died.
+    bool _deadHandled = false;
+    /// It has been taken off its wave's count of the living.
+    bool _countedDead = false;
 
+    // Hooks of the special kinds that damage and death call, built with those kinds.
+
+    /// The helmet boss sends a shot back; true when it did.
+    bool HelmetRebound(SkillObject& skill);
+    void UpdatePumBorken(const Collision* collision, int damage);
+    void BalluteHit(int damage);
+    void PitayaBeatHand(int weap_type);
+    void CarbRandPos();
+    /// The crab lets go of the player; `dead` when it was killed.
+    void ClampEndCrabOut(bool dead);
+    void BikiniDead();
+    void ClearParab();
+    void ClearSpawnMonster();
+    void AddforcePum();
+    void ClearCarbData();
+    void ClearnStraw();
+    void ClearBalluteBoss();
+    void InteraDead();
+    void BreakAccumuLator();
+    void ClearGarbage();
+    void ClearGrape();
+    void ClearLemon();
+    void ClearBasketBoss();
+    /// The swimmer is in the water.
+    bool IsWater();
+
+private:
+    void leaveTheWave();
+    void runHitTalents();
+    void chainLightning(int links, int radius, int effect);
+    void dieFrom(const Collision* collision, Ref<BaseObject> origobj);
+    void reactToHit(Ref<BaseObject> origobj, const Collision* collision, int damage);
+    void creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,
+                   const std::string& partEffect, const std::string& tag);
+    void unrealWalkBookkeeping(int damage);
+    void showNumber(Ref<BaseObject> origobj, bool headShot, bool headKill, Vec3 at, int damage);
+    void blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
+    void dropLoot();
+    void scheduleRemoval();
+    void dieAsOrdinary(const Collision* collision, Ref<BaseObject> origobj,
+                       const std::vector<Ref<MonsterObject>>& around, int& soundClass);
+    void dieByKind(const std::vector<Ref<MonsterObject>>& around);
+    void dieAsTutorialTarget();
+    void selfDestroyerBlast();
+    void releasePendant();
+    void clearKindAtDeath();
+    void hideModel();
+
+public:
     /// Whether chained lightning may leap to it.
     bool CanLightning() const;
 
