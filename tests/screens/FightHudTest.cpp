@@ -3,6 +3,8 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/player/PlayerData.h"
+#include "data/player/TactPagData.h"
+#include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
@@ -178,6 +180,57 @@ TEST_F(Hud, TheForcedReloadWaitsForTheFightAndNotForTheLobby) {
     PanelMgr::hide(DFightPanel::NAME);
     game.stepSeconds(3);
     EXPECT_FALSE(hud->_isEnforce) << "leaving the fight drops the prompt";
+}
+
+TEST_F(Hud, TheSlotsFollowTheCarriedItemsAndTheirHints) {
+    game.player().TaciPags[5006] = makeRef<TactPagData>(5006);
+    game.player().item[5006] = 3;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, Value());
+    EXPECT_FALSE(hud->m_tempItem[0].visible()) << "no item, no change";
+
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, int16_t{5006});
+    ASSERT_TRUE(hud->m_tempItem[0].visible());
+    EXPECT_EQ(hud->m_tempItem[0].Tex2->text(), "3");
+    EXPECT_EQ(hud->m_tempItem[0].root->_obj, Value(5006));
+    EXPECT_FALSE(hud->m_tempItem[1].visible());
+
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuide, std::vector<int>{5006, 1});
+    EXPECT_EQ(hud->m_tempItem[0].aniController->page(), 1);
+    game.stepSeconds(6.6f);
+    EXPECT_EQ(hud->m_tempItem[0].aniController->page(), 0) << "the hint lasts 6.5 s";
+
+    game.tap(DFightPanel::NAME, "Temp1");
+    EXPECT_EQ(hud->temp_Index, 0) << "without a player a press only marks the old selection";
+    EXPECT_FALSE(hud->m_tempItem[0].root->isSelected());
+}
+
+TEST_F(Hud, StreakStepsWaitForTheAnimationBeforeThem) {
+    ContinueKillManager& streak = ContinueKillManager::Instance();
+    streak.totalCD = 4;
+    streak.curCD = 4;
+    for (const int kill : {1, 2, 3}) streak.combeItems.push_back({.killNum = kill});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+    const auto count = [] { return support::childOf(DFightPanel::NAME, "n55/n2").text(); };
+    EXPECT_EQ(count(), "1");
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateContinueKill);
+    EXPECT_EQ(count(), "1") << "the next kill waits for the bump";
+    EXPECT_EQ(streak.timeStep, 0) << "and the streak's clock waits with it";
+    ASSERT_TRUE(game.stepUntil([&] { return count() == "3"; }, 2));
+    ASSERT_TRUE(game.stepUntil([&] { return streak.combeItems.empty() && streak.timeStep == 1; }, 2));
+
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueEnd);
+    EXPECT_FALSE(support::childOf(DFightPanel::NAME, "n55").isVisible());
+}
+
+TEST_F(Hud, AMilestoneFliesItsCoinsToTheTopBar) {
+    support::openPanel(game, DFightTopPanel::NAME);
+    const IntList milestone{0, 0, 250, 2, 0, 6, 0};
+    ContinueKillManager::Instance().combeItems.push_back(
+        {.numCfg = &milestone, .isSend = true, .isGrade = true, .killNum = 10});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+    EXPECT_TRUE(support::childOf(DFightPanel::NAME, "n56").isVisible());
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "n56/n1").as<ui::Image>().url(), "ui://battle_fight/kill_2");
+    ASSERT_TRUE(game.stepUntil([] { return support::childOf(DFightTopPanel::NAME, "n65").text() == "+250"; }, 4));
 }
 
 // The top bar, opened by name over a fight record.
