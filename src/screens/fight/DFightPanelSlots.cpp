@@ -95,6 +95,8 @@ void DFightPanel::onTactical(ui::TouchEvent& touch) {
             guideTime[id] = clocks().time() + kHintPause;
             if (player->changeGun(id, false) != 0 || id < 1) {
                 temp_Index = pressed._key.toInt();
+                // The press marked its own slot; the one held before lets go.
+                for (const auto& slot : m_tempItem) slot.root->setSelected(slot.root.get() == &pressed);
                 if (guide && guide->root->_obj == pressed._obj) guide->aniController->setPage(0);
             } else {
                 if (aBurnGuideDone()) player->changeGun(GunManager::Instance().LastGunIdx, true);
