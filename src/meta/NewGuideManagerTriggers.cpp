@@ -62,7 +62,7 @@ bool isDueWithoutTrigger(int guide) {
 
 bool shouldChangeToShotgun() {
     if (!isPlayerIdleAt(kShotgunStage)) return false;
-    return PlayerManager::CanBodyGunByType(kShotgunType) && FightManager::_player->gun_type != kShotgunType;
+    return PlayerManager::CanBodyGunByType(kShotgunType) && FightManager::_player->gun_type() != kShotgunType;
 }
 
 const ItemData& itemOf(const EquipData& piece) {

@@ -1,24 +1,803 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/config/MonsterCfg.h"
 #include "fight/actors/FightObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/BasketBoss.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/Grape.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/GrownWeapons.h"
+#include "monsters/kinds/Helicopter.h"
+#include "monsters/kinds/Lemon.h"
+#include "monsters/kinds/Pitaya.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/StrawDance.h"
+#include "monsters/kinds/Swimmer.h"
+#include "monsters/kinds/TreasureBox.h"
+#include "monsters/kinds/Watermelon.h"
+#include "platform/physics/Contacts.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "ui/renders/HeadRender2.h"
+
+namespace platform {
+class Animator;
+class BoxCollider;
+class CapsuleCollider;
+class Line;
+class NavigationAgent;
+class NavigationObstacle;
+class Renderer;
+class Muscle;
+class RigidBody;
+class Timeline;
+class TimelinePlayer;
+}  // namespace platform
 
 namespace GameWorld::GameScripts::GameObjects {
+class EffectObject;
+class PickUpObject;
+}  // namespace GameWorld::GameScripts::GameObjects
+
+namespace GameWorld::GameScripts::GameObjects {
+
+class EffectObject;
 
 /// A monster of a wave, built by `MonsterManager` from its table row and its wave entry, and pooled by id.
 class MonsterObject : public FightObject {
 public:
     // ---- Set-up: the data of one life, emergence, target point, pendants, elude windows, phase skills.
 
-    /// Its kind of behaviour.
-    int aiType = 0;
-    /// Its row of the monster table.
-    int monsterid = 0;
-    const CfgByClass::MonsterCfg::C_m_cfg* MonsterCfg = nullptr;
+    /// The elude windows. Their names in a wave entry's `openelude` are "head", "unreal" and "dodge".
+    enum class EEludeMode { head = 1, unreal = 2, dodge = 3 };
+    using ELeaveState = GameObjects::ELeaveState;
+    /// Damage taken by one body part inside a weak-point window.
+    struct QteHelper {
+        int damage = 0;
+        float t = 0;
+    };
+    /// A start or end part of an elude window as copied at spawn: `orig` keeps the `val` it started with.
+    using EludePart = CfgByClass::C_m_cfg_elud_head_part;
+    /// The parts of one window. The start parts are one map, shared by `waitingstart` and `brokenDamage`.
+    struct EludeParts : Shared {
+        OrderedMap<std::string, EludePart> parts;
+    };
+    using EludeTable = OrderedMap<EEludeMode, Ref<EludeParts>>;
 
+    /// The summon parameter that makes the tutorial's zombie.
+    static constexpr int kGuideZombieParam = 101;
+    /// Length of the ray of the ground test.
+    static inline float CheckGroundDis = 0.5f;
+
+    MonsterObject();
+
+    // -- What the table and the wave entry make it (copied by `MonsterManager::Parse`).
+
+    const CfgByClass::MonsterCfg::C_m_cfg* MonsterCfg = nullptr;  ///< its row of the monster table
+    int monsterid = 0;                                            ///< also names its pool, "Monster_{id}"
+    float delaytime = 0;                                          ///< seconds that damage and death handling wait
+    float alivetime = 0;                                          ///< seconds that a kind which removes itself lives
+    /// The `EAnimatorState` it starts in; `Null` before the factory sets it.
+    int anistate = -1;
+    bool sus = false;    ///< hangs in the air: not snapped to the terrain, no path
+    float attSpeed = 1;  ///< the animator's "AttSpeed"
+    /// Toughness by limb ("skill damage": the table's `pa`).
+    OrderedMap<std::string, int> skDamage;
+    float crigRatio = 0;  ///< "rigidity ratio": chance of a stagger, against a draw from 0 to 0.3
+    int exp = 0;          ///< experience at its death
+    int monsterTYpe = 0;  ///< monster kind
+    float attackRange = 0;
+    Vec3 fiextargetpos = kZero;  ///< "fixed target position" of kind 2
+    int combatType = 0;          ///< for the damage calculation
+    float force = 0;             ///< knock-down force; above 0 lets the ragdoll fall
+    float blowforce = 0;         ///< blow-up force
+    bool isBoss = false;
+    int deadEff = 0;          ///< death effect
+    int aiType = 0;           ///< its kind of behaviour
+    int aniControllerID = 0;  ///< controller to switch to after loading; below 1 keeps the model's own
+    float walkv = 0;          ///< the speed at which the walk animation plays at rate 1
+    float walkvrecip = 0;     ///< 1 / `walkv`
+    int planteid = 0;         ///< "plant id": the plot opened when this boss is captured
+    int plantstar = 0;        ///< the star of that plot
+    /// 0 counts toward the wave's live monsters at spawn; its removal subtracts it unless it is 1.
+    int stat = 0;
+    CfgRef<CfgByClass::C_m_cfg_elud> EludeCfg;  ///< its elude windows
+    CfgText spec;                               ///< text key shown as it emerges
+    int aimeff = 0;                             ///< aim effect played as it emerges
+    /// The summon parameter: none, an int (101 the guide zombie), ints (summoner's gid, flag, ...), a point, or an
+    /// action.
+    Value sumParam;
+    /// Its skills, [_, skill ids...]: a copy of the table's, for this life only.
+    IntList skills;
+    float strds = 0;  ///< its radius as a target of range tests
+
+    // -- What only a wave entry gives. Without an entry each takes a new object's value.
+
+    const CfgByClass::C_c_lib_cfg_list_monsters* chaptercfg = nullptr;  ///< the entry it was built from, or null
+    IntList gold;                                                       ///< gold drop row
+    IntList item;                                                       ///< [_, drop libraries...]
+    IntList tact;                                                       ///< [_, tactical libraries...]
+    IntRows fend;         ///< award rows dropped while the stage has no star
+    float falldis = 0;    ///< "fall distance" of a monster that arrives from the air
+    float flyspeed = 0;   ///< speed factor in the air
+    int talk_s = 0;       ///< talk at its spawn
+    int talk_e = 0;       ///< talk at its death
+    TextList openelude;   ///< the elude modes it uses
+    int close = 0;        ///< close-up at its entry
+    int close_node1 = 0;  ///< funnel step when that close-up starts
+    int close_node2 = 0;  ///< funnel step when it ends
+    int dead_close = 0;   ///< close-up at its death
+    int btime = 0;        ///< above 0: the killing shot gets the bullet camera
+    CfgRef<CfgByClass::C_m_cfg_anger2> anger2;
+    int dmonster = 0;  ///< the monster that replaces it at death; it is then not subtracted from the live count
+    CfgList<CfgByClass::C_c_lib_cfg_list_monsters> dmonster2;  ///< monsters that its death brings
+    CfgRef<CfgByClass::C_c_lib_cfg_list_monsters_runaway> runAway;
+    bool isGuide = false;  ///< takes part in the tutorial
+    bool waitp = false;    ///< stands still until its entry close-up ends
+    /// Fixed walk points, on the terrain, counted from 0.
+    std::vector<Vec3> way;
+
+    // -- Emergence.
+
+    bool emergeEnd = false;                           ///< the entry is over: it may move and attack
+    bool isInitObject = false;                        ///< the actor's own set-up has run in this life
+    bool closered = false;                            ///< "closer ed": its entry close-up has been played
+    bool isguidezombie = false;                       ///< the tutorial's zombie
+    Handle<EffectObject> guideeff;                    ///< the tutorial's effect on it
+    std::vector<Handle<EffectObject>> DeadremoveEff;  ///< effects removed at its death
+    bool showDamage = true;                           ///< its damage numbers are shown; false for silent kills
+    bool flyGuide = false;                            ///< the flying-enemy tutorial was shown for it
+    /// A refresh close-up waits for the next self-destroyer (aiType 1).
+    static inline bool nextreset = false;
+
+    // -- The model: colliders, renderers and mounts found at set-up.
+
+    Handle<CapsuleCollider> collider;   ///< of the animated model
+    Handle<ContactListener> colliderC;  ///< the trigger relay of the water stages
+    Handle<BoxCollider> boxCollider;    ///< of the box-shaped kinds
+    Handle<Collider> headcollider;
+    Handle<Collider> helmetCollider;
+    std::vector<Handle<Renderer>> renderer;
+    /// The renderers' own materials, kept while a buff's look replaces them.
+    std::vector<Ref<Material>> origMaterial;
+    Handle<Node> head2Trans;       ///< "Head2", which carries the hit-point head
+    Ref<HeadRender2> _headPanel;   ///< its hit-point head
+    Handle<Node> blueberry;        ///< the "blueberry" mount
+    Handle<Node> shadowTransform;  ///< the "Shadow" mount
+    Handle<Node> LeftWeapon;
+    Handle<RigidBody> LeftWeaponRig;
+    Handle<Node> leftWeapParent;  ///< its parent before it is thrown off
+    Handle<TimelinePlayer> playableDirector;
+    int WalkSpeedHash = 0;        ///< of the animator's "WalkSpeed"
+    bool bInitCopterDir = false;  ///< the helicopter's model has been turned, once for the object
+    // A boss's car door, as it was at the first set-up.
+    Handle<Node> cardoor;
+    Vec3 cardoorPos = kZero;
+    Vec3 cardoorEuler = kZero;
+    Handle<Node> cardoorParent;
+    Handle<Node> Cages;  ///< the cage over a captured boss
+
+    // -- Pendant.
+
+    Handle<Node> pendantObject;
+    Handle<Node> pendantPoint;  ///< its mount
+    Handle<Animator> pendanimator;
+    Ref<Material> pendanmaterial;  ///< its own material
+    Handle<Renderer> pendanRenderer;
+    std::vector<Handle<EffectObject>> PendantEffect;
+    bool isfly = false;  ///< it is flying away
+
+    // -- Hit points, shields and the boss bar.
+
+    bool isArrest = false;  ///< the boss may be captured
+    bool arrested = false;  ///< it has been captured
+    int shield = 0;
+    int maxshield = 0;
+    bool hidHp = false;        ///< the hit-point bar is hidden
+    float curpro = 0;          ///< what the boss skill bar shows
+    bool isShowArrow = false;  ///< an off-screen arrow points at it
+    // Hit points shared by a group of monsters, by their wave entries' `tk`; absent until a group appears.
+    static inline std::optional<OrderedMap<int, int>> MonsterTotalMaxHp;
+    static inline std::optional<OrderedMap<int, int>> MonsterTotalCurHp;
+    static inline bool showedHp = false;  ///< the boss bar was shown for a shared group
+
+    // -- Moving: target point, path, pushes, runs and scripted moves.
+
+    Handle<NavigationAgent> navMeshAgent;
+    Handle<NavigationObstacle> navMeshObstacle;
+    bool pathed = false;         ///< a path was started
+    Vec3 moveTargetPos = kZero;  ///< where it walks or looks now
+    Vec3 RepelPos = kZero;       ///< where a push-aside takes it
+    bool repeling = false;
+    float repelSpeed = 0;   ///< added to its walk speed
+    Vec3 dogePos = kZero;   ///< where a dodge takes it
+    bool isWaying = false;  ///< it walks `way`
+    int wayIdx = 0;         ///< the next point of `way`
+    Vec3 runAwayPos = kZero;
+    bool isRunAway = false;
+    bool isOpenRunAway = false;  ///< a run is armed
+    float runAwaySpeed = 0;
+    Vec3 transTarget = kZero;  ///< the end of a scripted move
+    float TransSpeed = 0;
+    bool IsTransing = false;
+    Vec3 DropPos = kZero;  ///< where an airdrop (kind 17) lands
+    Vec3 RevisePos = kZero;
+    /// The terrain under its spawn point: the floor of the walk's height correction.
+    Vec3 RevisePosOne = kZero;
+    bool ReviseY = true;     ///< its height follows the terrain as it walks
+    float _skin_y = -5.63f;  ///< the height of effect 91 and of the water kinds
+    bool isMove = false;     ///< it walks in this frame
+    bool sigd = false;       ///< the last ground test found ground
+    bool isgetup = false;    ///< getting up after a fall
+    bool isRebuild = true;   ///< it is rebuilt when it falls out of the level
+    float RebuildTime = 0;
+    float espSpeed = 0;  ///< its walk speed in this frame
+    // Scratch of the move step.
+    Vec3 curObjectPos = kZero;
+    float moveSpeed = 0;
+    Vec3 moveForward = kZero;
+    float moveDistance = 0;
+    Vec3 disObjectSub = kZero;
+    float moveCostTime = 0;
+    float deltaTime = 0;
+    float deltaMoveSpeed = 0;
+    Quat rot = kNoRotation;  ///< scratch of a skill's rebound
+    // Random walks of the crab and the box.
+    float lastMoveTime = 0;  ///< when it next picks a point
+    Vec3 randPos = kZero;
+
+    // -- AI: the step, skills and attacks.
+
+    float aiUpdateFrame = 1;  ///< frames between two AI steps
+    float aiUpdateFramePassed = 0;
+    bool canAttack() const { return _canAttack; }
+    void canAttack(bool value) { _canAttack = value; }
+    bool _canAttack = true;
+    bool isskillcomplete() const { return _isskillcomplete; }
+    void isskillcomplete(bool value) { _isskillcomplete = value; }
+    bool _isskillcomplete = false;
+    /// The chosen skill: above 0 one to cast, 0 none, -1 the target is out of reach.
+    int pskid = 0;
+    int skillstate = 0;  ///< of the skill rotation
+    int skillindex = 1;  ///< the next skill
+    // Scratch of the skill rotation.
+    int tempskill = 0;
+    int tempskill2 = 0;
+    int skillen = 0;
+    Handle<Node> _attackTrans;
+    Handle<Node> Temptarget;  ///< scratch of range tests
+    Handle<FightObject> Tempobj;
+    Vec3 tempCurpos = kZero;
+    bool isWatch = false;                          ///< a watching kind stands and watches
+    bool isDance = false;                          ///< it dances (kind 21)
+    bool isDanceOverIdle = false;                  ///< a short idle after its dance
+    float lasthpTime = 0;                          ///< when the healing aura may pulse again
+    float lastAiTriggTime = 0;                     ///< when a trap may trigger again
+    std::array<Handle<Collider>, 10> colliderObj;  ///< buffer of overlap queries
+    Vec3 halfExtents{0.5f, 0.5f, 0.5f};            ///< of the trap's box
+    bool isDetonate = false;                       ///< the mine has gone off
+    OrderedMap<int, bool> OneMonster;              ///< gids that one blast has already hit
+    Handle<PickUpObject> PickObject;               ///< what it goes for or carries
+    bool isbindpick = false;                       ///< it carries it
+    int searstate = 0;                             ///< "search state" for pick-ups
+    bool islerpmapp = false;                       ///< the ragdoll's mapping weight is being raised
+    float maplerpvalue = 0;
+    float weiginter = 1;  ///< the speed of that raise
+    // Boss AI levels.
+    float aitime = 0;
+    std::optional<OrderedMap<float, bool>> aiLeveled;  ///< the levels applied
+    int count = 0;
+    CfgList<CfgByClass::MonsterCfg::C_m_cfg_ai> aileveljson;  ///< the table's `ai`
+
+    // -- Phase skills: hit-point thresholds, anger, time phases and imposed skills.
+
+    OrderedMap<int, bool> HpSkill;  ///< hit-point rows fired in this life
+    int angerv = -1;                ///< anger points left; -1 before the first hit
+    bool isangering = false;        ///< angry
+    int curindex = 0;               ///< the time-phase row in use; 0 none yet
+    FloatRows timeskill;            ///< the time-phase rows in use
+    float lifetime = 0;             ///< seconds of AI life, for the time phases
+    IntList _simmp;                 ///< skills removed by an imposition
+    IntList _origskill;             ///< `skills` before it; empty while none is active
+
+    // -- Elude windows, by mode.
+
+    EludeTable waitingstart;                ///< parts whose damage opens a window
+    EludeTable waitingend;                  ///< parts whose damage closes an open window
+    OrderedMap<EEludeMode, int> eludeTime;  ///< seconds an open window lasts; -1 a closed timed one
+    EludeTable brokenDamage;                ///< the start parts as copied at spawn
+    OrderedMap<EEludeMode, int> eludeNum;   ///< how many more times each may open
+    int tempTime = 0;
+    OrderedMap<EEludeMode, int> dodgeData;  ///< dodges; below 1 is open
+    // The walking phase of the unreal window: hits, damage and the time of the last step.
+    int wait = 0;
+    int wad = 0;
+    float walktime = 0;
+
+    // -- Defence, looks and reactions.
+
+    std::array<int, 2> damage{};  ///< damage counters of the two defence poses
+    EAnimatorState CurDefense = EAnimatorState::Null;
+    float conttime = 0;                                      ///< of the white flash
+    float power = 2;                                         ///< strength of the white flash
+    bool white = false;                                      ///< the white flash runs
+    OrderedMap<std::string, QteHelper> qteDamage;            ///< by body part, inside a weak-point window
+    OrderedMap<std::string, std::vector<int>> qteproDamage;  ///< progress by body part
+    OrderedMap<int, bool> Posture;                           ///< hit postures played
+    bool isBurned = false;
+    bool isDrowning = false;
+    bool isMelt = false;                  ///< melting away as it dies
+    float curmelt = 0;                    ///< how far it has melted
+    bool selfkill = false;                ///< it killed itself, as an exploding attack does
+    int headmode = 0;                     ///< the head variant drawn at its death
+    int closestate = 0;                   ///< step of its death close-up
+    float emertime = 0;                   ///< when a tutorial target's close-up began, in real seconds
+    bool _firstHurt = true;               ///< it has not been hit yet
+    bool _isHead = false;                 ///< the last hit was a head shot
+    Handle<BaseObject> origobj;           ///< the last attacker
+    std::optional<Collision> collision;   ///< the last collision that hurt it
+    std::optional<Collision> _collision;  ///< scratch of the last collision
+    CfgText _HitColliderName;             ///< of the last hit
+    Handle<Node> _HitColliderObject;      ///< the object of the last hit collider
+    // The next link of a chain of lightning, with its buff and rate.
+    Handle<MonsterObject> _thunderMonster;
+    int _thunderMonsterGid = 0;  ///< the gid that link was made with: monsters are pooled
+    int _thunderBuff = 0;
+    float _thunderRate = 0;
+
+    // -- The special kinds' own state.
+
+    ArcFlight arc;
+    CrabState crab;
+    SpringState spring;
+    GrownWeapons weapons;
+    BoomerState boomer;
+    CopterState copter;
+    BalloonState balloon;
+    StrawDance dance;
+    PitayaState pitaya;
+    WatermelonState melon;
+    SwimmerState swimmer;
+    GrassHiderState grass;
+    TreasureBoxState box;
+    GrapeState grape;
+    LemonState lemon;
+    BasketBossState basket;
+    GarbageState garbage;
+
+    // -- Operations.
+
+    /// Makes this object like a new one, for the next life it is taken from the pool for. Every topic resets its own
+    /// fields here; the model and the mounts found on it stay.
+    void resetLife();
+
+    std::string getObjectTypeString() const override { return "Monster"; }
+    /// "Monster/{r}/A_P_Monster_{r}_Root.prefab" among the actors.
+    std::string getResLoadPath() const override;
+    /// "Monster/{r}/A_C_Monster_{id}.controller" among the actors.
+    std::string getAnimatorPath(int id);
+    /// The address of a buff's look.
+    static std::string getMaterialPath(const std::string& name);
+    void AnimatorControllerInitComple();
+    /// Sets itself up on its model: mounts, the reset of its life, hit points, layers, ragdoll and entry animation.
+    void onInitObject();
+    /// Places it, 0.2 s after the actor's set-up, and starts its emergence.
+    void ondelaySetPos(Value data);
+    /// Refuses to get up while the unreal window is open or about to open, and when dead.
+    bool playAnimation(EAnimatorState state, bool reset = false, int lay = 0) override;
+    /// Also sets the pendant's speed.
+    void UpdateAnimatorSpeed(bool isauto, float speed);
+
+    /// The entry is over: it may move and attack.
+    void EmergeComple();
+    /// Its entry close-up may play: it has one, and the stage has no star yet or it is a boss.
+    bool canplayCloser() const;
+    /// Starts its entry close-up, when none runs.
+    void SetCmaeraClose();
+    /// 1 logs `close_node1`, any other `close_node2`.
+    void sendCloseNode(int type);
+    /// The end of the entry close-up of a monster that waits for it.
+    void WaitpComplete();
+    /// The end of an entry close-up.
+    void PlayAudio();
+    void ShowHp();
+    /// Plays an effect at its mount point on the model, or where the monster is. `gid` owns it.
+    void PlayEff(int effid, int gid, Callback<EffectObject&> onCreate = {});
+    void PlayAimEffect();
+    void PlayEmergEffect();
+    /// Only at the quality that draws shadows.
+    void setShadow(bool show);
+    /// A stagger test.
+    bool isRigidity() const;
+    /// Kills it without a damage number.
+    void setDead(Ref<BaseObject> origobj);
+    /// Puts back the materials that a buff's look replaced, the pendant's too.
+    void recoverMaterial();
+    /// The water stages.
+    static bool HasWater();
+    void SetColliderState(bool state);
+    /// The water trigger: a monster that touches water drowns.
+    void OnTriggeEnterAct(Collider& other, bool entered);
+    /// The cow takes the hit points that the resume record kept for it.
+    void ReadHp();
+    /// Makes its hit-point head on "Head2".
+    void InitHead2();
+    /// Opens the hit points shared by its wave entry's group.
+    void InitTkData();
+
+    /// Where it goes now.
+    Vec3 getTargetpos();
+    /// Turns it toward where it goes. `isinit` turns it also where a path would.
+    void updateRotation(bool isinit);
+    /// It may walk on the navigation mesh now.
+    bool CanPath();
+    void InitAIPath();
+    void ClearAIPath();
+    /// Prepares a scripted move from the summon point to its spawn point.
+    void InitTrans();
+    void SetTrans(bool b);
+
+    void onLoadPendant(int pendid);
+    void onPendantLoaded(Handle<Node> uobj, Value data);
+    /// `pool`: it came from its pool, not from a load.
+    void initPendant(bool pool);
+    /// `time` and `sys` are not used.
+    void pendPlayAnimation(EAnimatorState state, float time = 0, bool sys = false);
+    /// Plays the pendant's state from where the monster's animation is.
+    void SysnPendantAni(EAnimatorState state);
+    void PlayPendEffect();
+    void UpdatePendantPosition();
+    void PlayPendBrokenEff(Vec3 point);
+    /// `bloodUI` shows the whole head, `blood` its bar.
+    void showBlood(bool blood, bool bloodUI);
+    void RemovePendEffect();
+    void updatePendantAnimatorSpeed(float speed);
+    /// The pendant rises and goes.
+    void flyPendant();
+    /// Takes the pendant off and pools it; `dis` also when it is not flying.
+    void recoverBallute(bool dis, Vec3 point, bool effect);
+
+    /// Prepares the first elude window that its record has.
+    void initElude();
+    bool isOpenElude(EEludeMode mode);
+    /// Piercing shots pass through it.
+    bool CanThrough();
+
+    /// Fires the first hit-point phase that its hit points have reached.
+    void CheckHPSkill();
+    /// Starts the summoning dance of hit-point row `idx`.
+    void StrawDanceBoss(int idx);
+    void checkAnger(int damage);
+    /// Moves on to the time phase that its life has reached.
+    void TimeRefreshSkill();
+    /// A minion takes skills away from its summoner.
+    void SetSummon();
+    void RecoverSkillImpose();
+
+    /// The kind's own part of the set-up, by monster kind and then by aiType.
+    void initKindByType();
+    void initKindByAiType();
+    /// The kind's own part of the emergence.
+    void emergeByAiType();
+    void MonsterEat(Value obj);
+    void InitParadrop();
+    void InitBalluteRnder();
+    void BalluteInit();
+    void InitWatermelon();
+    void InitSwimming();
+    void InitIntera();
+    void initBoxMonster();
+    void boxRandPos(Value obj);
+    void InitLemon();
+    void OnLoadTimeLine(int id);
+
+    // Hooks of the special kinds, built with them.
+
+    void initPumpkin(bool initPum);
+    void growthRightWeap(Value obj);
+    void HelmetElude(int idx);
+    void UpdateBalluteRender();
+    void UpdateSwimming();
+    void SwimmWatch(Value obj);
+    void startLeave(Value obj);
+    void StartSummonMonster(Value obj);
+
+private:
+    void initComponents();
+    void initMonster();
+    void initLayer();
+    void initPuppet();
+    void startEntryCloseUp();
+    void showSpecLater();
+    void showAimEffectLater();
+
+public:
     // ---- The AI step: per-frame update, movement, skill choice, animation ends, evasion, buff reactions.
 
+    // The per-frame update and the AI step (MonsterObjectAiUpdate.cpp).
+
+    void onUpdate() override;
+    /// The actor's own frame work and the AI step, unless the fight is paused.
+    void onUpdate_Profiler();
+    /// Stills the animator and the pendant while either pause holds.
+    void PauseCallBack(bool timepause, bool otherpause) override;
+    /// Stops an agent that is walking.
+    void PauseAIPath();
+    /// Decides, once a frame, whether it stands, walks, dodges or casts; then runs its kind's own step.
+    void aiUpdate();
+    /// The step of its special kind, by `aiType`.
+    void updateAiType();
+    /// Raises the ragdoll's mapping weight after a landing.
+    void updateMasterWeight();
+    /// Sinks it on the water stages once it wades too far out.
+    void UpdateTransfromPos();
+    /// Whom it attacks: the chicken, the hostage, the nearest dairy monster or the player.
+    Ref<BaseObject> getAtttarget();
+    /// The target's animated body, or else its model; null without a fighting target.
+    Handle<Node> getgetAtttargetTrans();
+    /// Where it walks to.
+    Vec3 getgetAtttargetPos();
+    /// Where its target stands; zero without one.
+    Vec3 GetAttackTargetPos();
+    /// A watching kind watches while farther from its target than the table's "appear" and not burned.
+    bool CanWatch();
+    void WatchEvent();
+
+    // Movement (MonsterObjectAiMovement.cpp).
+
+    /// One frame of walking toward its movement target.
+    void Translate();
+    /// Hands the point to the navigation agent; false when it may not path now.
+    bool StartPath(float x, float y, float z, float speed);
+    /// Arrival: what it means depends on why it was walking.
+    void translateComplete();
+    /// Whether the ground is within `CheckGroundDis` below it; kept in `sigd`.
+    bool isGround();
+    /// The end of a walk along `way`.
+    void moveComplete();
+    /// Sends a summoner to 2 m behind a leader; true when it now walks there.
+    bool CheckSkillWay();
+    /// Walks the body along terrain points over `time` seconds.
+    void setWay(const std::vector<Vec3>& points, float time);
+    /// Metres a second, boosts included.
+    float GetCurSpeed();
+    bool canwalk();
+    /// The local Euler angles of its animated body, or of its model.
+    Vec3 GetRota();
+    /// The end of a run-away: it leaves the fight, perhaps leaving others in its place.
+    void rapidDead();
+    /// The airdrop carrier has arrived.
+    void PopPanel();
+    /// Goes for a level pick-up.
+    void onSearchPick();
+    void onAttackStatr() override;
+    /// Puts the pick-up in its hands.
+    void bindPick();
+    void beginAttack();
+    void CrabMoveComplete();
+    /// The carried pick-up has flown off as a projectile.
+    void removePick();
+    void onloadCages(Handle<Node> obj, const Value& data);
+
+    /// Draws a monster's agent path; a debugging aid that no game path attaches.
+    class NavMeshLine : public Component {
+    public:
+        void onStarted() override;
+        void onUpdate() override;
+        /// A line from `begin` to `end`, relative to the monster's height, in the body's local space.
+        void Draw(Vec3 begin, Vec3 end);
+
+        Handle<MonsterObject> Monster;
+        Handle<Node> line;
+        Handle<Line> _lineRenderer;
+    };
+
+    // Skill choice and attacks (MonsterObjectAiSkills.cpp).
+
+    /// Above 0 a skill to cast, 0 nothing ready, -1 the first skills are out of reach.
+    int getNextSkill();
+    /// Whether skill `id` (0: the current one) reaches its target from here.
+    bool isAttRange(int id);
+    /// Drops `simp` from the usable skills until they are given back.
+    void SetSkillImpose(const IntList& simp);
+    /// The cast of a skill chosen by the AI step.
+    void castSkill();
+    void onAttackRealStart(int state, const IntList& parm) override;
+    void onAnimatorEventBack(const IntList& parm) override;
+    void onLoopEnd(const Value& obj);
+    /// Ends an attack: with `cd` its cooldown starts.
+    void SetAttack(bool cd);
+    /// The pumpkin's hits left for each weapon.
+    void initBlowPum();
+    /// The spawner's hand `index` (1 left, 2 right) spawns, or throws what it holds.
+    void SpawnMonster(int index);
+    /// False when the throw of skill 124 took the place of the attack.
+    bool BikiniSkill();
+    void BikiniPickup();
+    void BikiniAttack();
+    void DropParad(const Value& obj);
+    /// Starts a burn tutorial.
+    void Guide();
+    /// Back to where it stood after a weak-point window.
+    void onMonsterReturn();
+    void onMonsterReturnComplete();
+
+    // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
+
+    void onAnimatorEnd(EAnimatorState state) override;
+    void SpringAniCheck(bool end);
+    /// Counts a hit on body part `mp` toward a defence pose.
+    void UpdateKeepDamage(const std::string& mp, int dama);
+    void KeepEnd();
+    void ExecuteKeep();
+
+    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp). A `mode` is an `EEludeMode`.
+
+    /// A hit on bone `part` may open or close an elude.
+    void checkElude(const std::string& part, int damage);
+    void eludeHeadHandle(int mode, std::string part, int damage);
+    void eludeDodge(int damage);
+    /// True when the hit has broken the last of `parts`.
+    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, C_m_cfg_elud_head_part>& parts);
+    void eludeEnd(int mode, bool effect, bool recove);
+    void eludeEndTime(int mode);
+    /// A burning branch ends the head elude.
+    void RemoveBranch();
+    bool CanUnrealWalk();
+    void UpdateUnrealEffect();
+    void aiLevelCheck();
+
+    // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
+
+    void onBufferExuct(int buffid, int md);
+    void onBufferHandle(int buffid);
+    void onBufferRemove(int buffid, int md);
+    void onBufferEffectLoad(Handle<Node> effect);
+    void FlashWhite();
+    void WhiteUpdate();
+    void SetFlame(float val);
+    /// The thicket monster comes out of hiding.
+    void DestroyThick();
+    void changeMaterial(const std::string& name, int bufferid, bool changetex);
+    void setMaterial(Handle<Material> material, int bufferid, bool changetex);
+    void LoadMaterialComplete(Handle<Material> obj, const Value& data);
+    void onMuscleRemoved(Muscle& muscle);
+    void showBloodText(const std::string& text, float x, float y, float z, int type);
+    void showCirclePro(bool blood, bool bloodUI);
+    void refReshObject() override;
+    Vec3 getBindPos(int kind);
+    /// Where its off-screen arrow points.
+    Vec3 getUIShowPosition();
+    Vec3 GetDropItemPos();
+    int getPlayerDamage();
+    /// The strawberry.
+    bool isCaomei();
+    void UpdateTkData(int damage);
+    static void ClearTotalHP();
+
+    // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
+
+    void onCloseUpComplete();
+    void onRefreshMonster(const Value& data);
+    void onRefcom();
+    void SummonFlySpel(bool fly);
+    void TimeLineLoaded(Handle<Timeline> obj, const Value& data);
+    void PlayTimeLine(Handle<Timeline> asset);
+    void PlayTimeLineded(const Value& data);
+    void DanceOver();
+    void DelayRemove(const Value& data);
+    void Sink(const Value& data);
+
+    // The special kinds' steps, each built in its own file under kinds/.
+
+    void ParabRun();
+    void SetParabPlay();
+    void InitParab(int skill, Handle<Node> target, Vec3 targetpos);
+    void CrabUpdate();
+    void BikiniUpdate();
+    void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
+    void CheckSpringGround();
+    void HelmetBossSkill(int skill);
+    void growthRightWeap(const Value& obj);
+    void CheckBoomerGround();
+    /// The healer's aura.
+    void updateHealAura();
+    /// The nail trap, mine, spring trap and falling boomer.
+    void updateTrap();
+    void OnRissing();
+    void BalluetDropGround();
+    void BlowBallute(const Value& obj);
+    void BalluteMoveComplete();
+    void BalluteSummonComplete();
+    void UpdatePitaya();
+    void StartAccumukator(bool start);
+    void WamelonMoveComplete(bool fly);
+    void WamelonBreakRoll(bool paralysis);
+    void SwimmWatch_End(const Value& obj);
+    int GetDeepArea();
+    void SearchGrass();
+    void InteraPlaySkillEnd(int skil);
+    void InteraAttackEnd();
+    void InteraJumpComplete();
+    void InteraWatchEnd();
+    void InteraPreWatchEnd(const Value& obj);
+    void LemonAttack();
+    void GrapeAttack();
+    void GarbageAttackComplete();
+    void LemonAttackComplete();
+    void BasketBossAttackComplete();
+    void BasketBossDodgeComplete();
+    void GarbageStartMove();
+    void prepareLeave();
+    void removeBox();
+    void boxMoveComplete();
+    void UpdateRangeMonsterEffect();
+
     // ---- Damage intake, death and removal, the weak-point sequence, hit reactions.
+
+    /// Takes a hit whose damage the caller has worked out. Answers whether the hit was taken, even for 0; false when
+    /// it was refused or swallowed before the hit points. `collision` and `colider_l` may be absent.
+    bool onTakeDamage(Ref<BaseObject> origobj, int damage, const Collision* collision,
+                      Handle<Collider> colider_l) override;
+
+    /// The whole death: drops, blasts, the fall, the kind's consequences, the kill count and the removal.
+    void DeadHandle(const Collision* collision, Ref<BaseObject> origobj);
+    /// Drops a gold row [_, pieces, total value] around the drop point.
+    void dropGold(const IntList& gold, bool talentAdd);
+    /// The timer form: its own `gold`, with the talent bonus.
+    void dropGoldLater();
+    /// Tells its summoner that it is gone; once per life.
+    void ResetSummon();
+    /// Models 6 and 22.
+    bool isPumpkin() const;
+    /// The end of the tombstone boss's death close-up.
+    void OnDeadClose();
+    void onRemove() override;
+
+    // The weak-point window.
+    void onQTESkilltStart(int skillid);
+    void onQTESkilltEnd(int skillid);
+    /// Shows or hides the marked parts; `rmeove` is not read.
+    void setQtePartVisible(bool val, bool rmeove);
+
+    // Hit tests and reactions.
+
+    /// Whether the hit was on the head bone.
+    bool isHeadShot(const Collision* collision) const;
+    /// The same for a ray-cast collider's name.
+    bool isHeadShot(const std::string& part) const;
+    /// Whether a hit may count as a head shot at all.
+    bool IsHeadShot(const Collision* collision) const;
+    static bool IsElude(const Collision* collision);
+    /// Breaks off a ragdoll part that has taken enough.
+    void Skeleton(Ref<BaseObject> origobj, const Collision* collision, int damage);
+    /// A boss's buffs at hit-point thresholds, each once a life.
+    void PostureHandle();
+    /// A push aside, along `dir` over `re`.
+    void aside(Vec3 dir, float re, float repelSpeed);
+    /// Throws the ragdoll up.
+    void BlowHandle(Ref<BaseObject> origobj);
+    /// The next link of a lightning chain, and its stretched effect.
+    void addThunder(MonsterObject& target, int effect);
+    void onThunder(EffectObject& effect);
+    /// The tombstone boss crumbles with its hit points.
+    void tombstone();
+    /// The cow's hit points go into the resume record.
+    void SaveHp();
+    /// The current hit points in ten-thousandths of the maximum, which posture thresholds are compared with.
+    int hpRate() const;
+
+    /// The last lightning link's target, by gid so that a pooled one is not followed.
+    int _thunderGid = 0;
 
     /// Whether chained lightning may leap to it.
     bool CanLightning() const;

@@ -33,7 +33,7 @@ protected:
     Ref<SceneBase> changeTo(int sceneId) {
         auto& stage = GlobalConfigManager::ChapterCfg2()->cfg[1].list[1];
         stage.sid = sceneId;
-        FightManager::LevelCfg.create() = stage;
+        FightManager::LevelCfg = &stage;
         world.region_id = 1;
         world.ChangeScene();
         return world.Cur_Scene;

@@ -1,0 +1,13 @@
+#include "monsters/MonsterObject.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+void MonsterObject::GarbageAttackComplete() {
+    NOT_BUILT();
+}
+
+void MonsterObject::GarbageStartMove() {
+    NOT_BUILT();
+}
+
+}  // namespace GameWorld::GameScripts::GameObjects

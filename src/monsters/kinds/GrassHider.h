@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+class MonsterObject;
+
+/// The grass-hider (aiType 19), which dives into a patch of grass and jumps out.
+struct GrassHiderState {
+    bool search_grass = false;  ///< it looks for a patch
+    // The patch it goes to. Patches are pooled monsters, so the link also remembers the gid.
+    Handle<MonsterObject> target_grass;
+    int target_grassGid = 0;
+    bool Predive = false;
+    bool Jumping = false;
+    bool PreJump = false;
+    Vec3 grass_pos = kZero;
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects

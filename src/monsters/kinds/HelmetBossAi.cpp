@@ -1,0 +1,13 @@
+#include "monsters/MonsterObject.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+void MonsterObject::HelmetBossSkill(int /*skill*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::growthRightWeap(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
+}  // namespace GameWorld::GameScripts::GameObjects

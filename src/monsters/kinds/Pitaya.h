@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+/// The dragon fruit (aiType 3), which charges up while it is not hit.
+struct PitayaState {
+    float PitayaCurPro = 0;  ///< the charge
+    bool PitayaIng = false;  ///< charging
+    bool PitayMoveIng = false;
+    Vec3 PitayTargetPos = kZero;
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects

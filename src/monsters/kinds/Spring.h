@@ -1,0 +1,13 @@
+#pragma once
+
+namespace GameWorld::GameScripts::GameObjects {
+
+/// A monster that a spring trap has launched.
+struct SpringState {
+    bool IsSpringTrigg = false;
+    int springDamage = 0;      ///< dealt to those it lands among
+    int springrealDamage = 0;  ///< taken itself when it lands
+    bool begCheck = false;     ///< the landing test is armed, a moment after the launch
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace GameWorld::GameScripts::GameObjects {
+
+/// The swimmer (aiType 18), which crosses the water stages' areas.
+struct SwimmerState {
+    int laterarea = 0;  ///< the area it swam in before
+    int curarea = 0;
+    bool Swimming = false;
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects

@@ -1,0 +1,18 @@
+#include "monsters/MonsterObject.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+void MonsterObject::UpdateSwimming() {
+    NOT_BUILT();
+}
+
+void MonsterObject::SwimmWatch_End(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
+int MonsterObject::GetDeepArea() {
+    NOT_BUILT();
+    return 0;
+}
+
+}  // namespace GameWorld::GameScripts::GameObjects

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Game.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+/// The watermelon (aiType 17), which rolls at the player.
+struct WatermelonState {
+    bool HitTagret = false;  ///< it hit its target
+    bool WamelonMoveing = false;
+    Vec3 WameMoveTargetPos = kZero;  ///< 2 m in front of the player when it emerged
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects

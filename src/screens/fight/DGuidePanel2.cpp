@@ -1,0 +1,15 @@
+#include "screens/fight/DGuidePanel2.h"
+
+#include "platform/ui/Ui.h"
+
+namespace GameWorld::UI::Panel {
+
+REGISTER_PANEL(DGuidePanel2);
+
+DGuidePanel2::DGuidePanel2() : BasePanel(NAME) {}
+
+void DGuidePanel2::OnHided() {
+    NOT_BUILT();
+}
+
+}  // namespace GameWorld::UI::Panel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/BasePanel.h"
+
+namespace platform {
+class Node;
+}
+
+namespace GameWorld::GameScripts::GameObjects {
+class MonsterObject;
+}
+
+namespace GameWorld::UI::Panel {
+
+/// Arrows at the edges of the screen that point to the nearby monsters out of view.
+class DPosArrowPanel : public BasePanel {
+public:
+    static constexpr const char* NAME = "DPosArrowPanel";
+
+    DPosArrowPanel();
+    /// For the plainer arrow panel, which shares the watching.
+    explicit DPosArrowPanel(std::string name);
+
+    /// The monsters watched, since the last refresh; empty after hide. Pooled monsters keep their gid here.
+    struct Watched {
+        Handle<MonsterObject> monster;
+        int gid = 0;
+    };
+    std::vector<Watched> monsterObjects;
+    bool hasMonsterList = false;
+    /// The template; its inner child "m_arrow" turns.
+    Handle<ui::Object> m_arrow;
+    std::vector<Handle<ui::Object>> m_arrows;
+    Handle<Node> cameraTrans;
+    /// The centre of the screen in pixels.
+    Vec2 tpivot;
+    /// The lowest place of an arrow, as a fraction of the root's height.
+    float bottomOffset = 0.8f;
+    Vec3 worldPos, toTargetDir, cross;
+    Vec2 viewPos;
+    float angle = 0, arrowang = 0;
+
+    void UpdateMonsterList();
+    virtual void UpdatePosArrow();
+
+protected:
+    void CreateComponents() override;
+    void OnShowed() override;
+    void OnHided() override;
+    void HandleNotification(int notify_id, const Value& arg) override;
+
+    /// The arrow for index i, made when there are too few.
+    ui::Object& arrowFor(int index);
+};
+
+}  // namespace GameWorld::UI::Panel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "support/game/GameDriver.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+class MonsterObject;
+}
+
+namespace support {
+
+/// The chapter whose first stages are plain fights: no script, no tutorial.
+inline constexpr int kPlainChapter = 2;
+
+/// A player who is past the tutorial: the first guided fight done, every guide complete, chapter 1 cleared with stars.
+void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player);
+
+/// The game booted with a veteran's record, which starts stages as the lobby will, and a player that fights by touches
+/// alone.
+///
+///     FightStart fight;
+///     fight.enterStage(1);
+///     ASSERT_TRUE(fight.playUntil([] { return FightManager::fightResult; }, 300));
+class FightStart : public GameDriver {
+public:
+    /// `prepare` changes the record further, after `prepareVeteran`.
+    explicit FightStart(const DriverOptions& options = {}, const std::function<void(PlayerData&)>& prepare = {});
+
+    /// Enters a stage of the plain chapter from the lobby, and steps until its loading screen has gone. False when the
+    /// fight was refused or did not start within `maxSeconds`.
+    bool enterStage(int level, int maxWave = 1, float maxSeconds = 60);
+    /// Takes up the stored fight, as the lobby's offer to continue does, and steps until it is in play.
+    bool resumeStage(float maxSeconds = 60);
+    /// The fight is set up, its loading screen has gone and the player stands in the level.
+    static bool isInPlay();
+
+    /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there, and
+    /// taps the buttons that the fight's screens offer to go on. False when `done` has not held within `maxSeconds`.
+    bool playUntil(const std::function<bool()>& done, float maxSeconds = 120);
+    /// Steps without touching anything.
+    bool idleUntil(const std::function<bool()>& done, float maxSeconds = 120);
+
+    /// One drag that turns the view toward the monster; the gun fires by itself once it is on it.
+    void aimAt(const GameWorld::GameScripts::GameObjects::MonsterObject& monster);
+    /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
+    Vec2 screenPointOf(platform::Vec3 world);
+    /// Taps the world where the point is seen.
+    void tapWorld(platform::Vec3 world);
+};
+
+}  // namespace support
