@@ -18,13 +18,13 @@ namespace GameWorld::UI::Panel {
 REGISTER_PANEL(DFightDefeatPanel);
 
 void DFightDefeatPanel::CreateComponents() {
-    bind(rewardlist, "rewardlist");
+    bind(rewardlist, "card/rewardlist");
     bind(closebtn, "closebtn");
-    bind(m_wave, "m_wave");
-    bind(m_chapter, "m_chapter");
-    bind(m_people, "m_people");
-    bind(m_lvPro, "m_lvPro");
-    bind(m_level, "m_lvPro/n3");
+    bind(m_wave, "card/m_wave");
+    bind(m_chapter, "card/m_chapter");
+    bind(m_people, "card/m_people");
+    bind(m_lvPro, "card/m_lvPro");
+    bind(m_level, "card/m_lvPro/n3");
     bind(t3, "t3");
     rewardlist->itemRenderer = {this, &DFightDefeatPanel::RenderListItem};
     rewardlist->onItemClick.add(this, &DFightDefeatPanel::onClickItem);

@@ -21,8 +21,8 @@ constexpr Vec3 kEffectScale{200, 200, 200};
 
 void DFightLevelUpPanel::CreateComponents() {
     bind(m_level, "n1");
-    bind(m_level2, "n3");
-    bind(m_money, "n6");
+    bind(m_level2, "disc/n3");
+    bind(m_money, "gems/n6");
     bind(holder, "m_model");
 }
 

@@ -35,9 +35,9 @@ void DFightSuccessPanel1::CreateComponents() {
     bind(m_star, "stars/star");
     bind(t0, "t0");
     bind(t2, "t2");
-    bind(texLoader, "conditionlist");
+    bind(texLoader, "card/conditionlist");
     for (int slot = 0; slot < kSlots; ++slot) {
-        bind(arrCom[slot], "n66/n" + std::to_string(slot));
+        bind(arrCom[slot], "card/n66/n" + std::to_string(slot));
         arrCom[slot]->onClick.add(this, [this, slot] { ItemTip(slot); });
     }
     bind(multiplyBtn, "n52");
