@@ -26,7 +26,7 @@ void DFightShoptalkPanel::CreateComponents() {
     bind(n4, "n4");
     arrowX = n4->position().x;
     bind(c1, "c1");
-    bind(n0, "n0");
+    bind(n0, "bubble/n0");
     bindClick("n1", &DFightShoptalkPanel::onEnter);
 }
 

@@ -79,7 +79,7 @@ void FightShopScreen::CreateComponents() {
     bind(m_addhp, "m_hp/m_addhp");
     m_addhpT0 = m_hp->transition("t0");
     bind(m_money, "m_money");
-    bind(m_talk, "n10");
+    bind(m_talk, "bubble/n10");
     bind(pos0, "n13/pos0");
     bind(t1, "t1");
     m_list->itemRenderer = {this, &FightShopScreen::RenderListItem};
