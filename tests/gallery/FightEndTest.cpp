@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/TacticalCfg.h"
 #include "data/player/Ids.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
@@ -75,6 +77,33 @@ TEST_F(FightEndPictures, ExtraLife) {
 
 TEST_F(FightEndPictures, Pause) {
     photograph("DFightPausePanel", true, "fight-pause", 1);
+}
+
+TEST_F(FightEndPictures, TreasureBox) {
+    game.player().chapter = 1010;
+    ChapterManager::setBoxLib(1);
+    photograph("DFightBoxPanel", true, "fight-box", 3);
+}
+
+TEST_F(FightEndPictures, Airdrop) {
+    photograph("DFightKongTouPanel", true, "fight-airdrop", 1);
+}
+
+TEST_F(FightEndPictures, Supply) {
+    photograph("DFightSupplyPanel", int16_t{5006}, "fight-supply", 1);
+}
+
+TEST_F(FightEndPictures, NewGadget) {
+    photograph("DFightNewfunctionPanel", &GlobalConfigManager::TacticalCfg()->cfg[1], "fight-new-gadget", 1);
+}
+
+TEST_F(FightEndPictures, ShopkeepersGreeting) {
+    photograph("DFightShoptalkPanel", true, "fight-shop-greeting", 1);
+}
+
+TEST_F(FightEndPictures, SingleOffer) {
+    DataManager::fight->Money2 = 40;
+    photograph("DFightShopBuyPanel", 0, "fight-shop-offer", 1);
 }
 
 }  // namespace
