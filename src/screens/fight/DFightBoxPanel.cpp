@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "services/LogEventManager.h"
+#include "services/MobileAdsManager.h"
 #include "ui/renders/ModelRender.h"
 #include "ui/widgets/ItemRener.h"
 
@@ -182,6 +183,10 @@ void DFightBoxPanel::onStart() {
 
 void DFightBoxPanel::HandleNotification(int notify_id, const Value& arg) {
     if (notify_id == ID_BoxAwardBack && arg.isInteger() && isReady()) onBoxBack(arg.toInt());
+}
+
+void DFightBoxPanel::OnClosePanel() {
+    if (!spinning && !MobileAdsManager::isPlaying) BasePanel::OnClosePanel();
 }
 
 void DFightBoxPanel::onBoxBack(int id) {

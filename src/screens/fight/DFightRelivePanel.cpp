@@ -15,6 +15,7 @@
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "services/LogEventManager.h"
+#include "services/MobileAdsManager.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -60,6 +61,10 @@ void DFightRelivePanel::OnShowed() {
     FightManager::pause(true);
     TalentManager::sceneGray(true);
     c2->setPage(!player.fristRevival && c1->page() == 0 ? 1 : 0);
+}
+
+void DFightRelivePanel::OnClosePanel() {
+    if (!MobileAdsManager::isPlaying) onExit();
 }
 
 void DFightRelivePanel::onTimer() {

@@ -18,6 +18,7 @@
 #include "platform/ui/Ui.h"
 #include "screens/progression/DItemGetPanel1.h"
 #include "services/LogEventManager.h"
+#include "services/MobileAdsManager.h"
 #include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
@@ -147,7 +148,7 @@ void DFightSuccessPanel1::enableClose() {
 }
 
 void DFightSuccessPanel1::OnClosePanel() {
-    if (canClaim && !claimed) UpdateData(0);
+    if (canClaim && !claimed && !MobileAdsManager::isPlaying) UpdateData(0);
 }
 
 void DFightSuccessPanel1::onMultiply() {

@@ -7,6 +7,7 @@
 #include "meta/TacticalPackageManager.h"
 #include "meta/advManager.h"
 #include "platform/ui/Ui.h"
+#include "services/MobileAdsManager.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -26,6 +27,10 @@ void DFightSupplyPanel::OnShowed() {
     GlobalFunction::showItemIcon(item_ID, *item);
     itemName->setText(GlobalFunction::getItemName(item_ID));
     if (const ItemData* data = GlobalConfigManager::findItem(item_ID)) itemDes->setText(data->des);
+}
+
+void DFightSupplyPanel::OnClosePanel() {
+    if (!MobileAdsManager::isPlaying) BasePanel::OnClosePanel();
 }
 
 void DFightSupplyPanel::onRecrive() {
