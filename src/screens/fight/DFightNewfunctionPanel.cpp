@@ -28,8 +28,11 @@ void DFightNewfunctionPanel::CreateComponents() {
 
 void DFightNewfunctionPanel::OnShowed() {
     title->setText(GlobalConfigManager::getContent("OpenFun_1"));
-    const TacticalCfg::C_t_cfg* const* record = _params.tryAs<const TacticalCfg::C_t_cfg*>();
-    cfg = record ? *record : nullptr;
+    if (const auto* record = _params.tryAs<const TacticalCfg::C_t_cfg*>()) {
+        cfg = *record;
+    } else {
+        cfg = _params.valueOr<TacticalCfg::C_t_cfg*>(nullptr);
+    }
     itemdid = cfg ? cfg->id : 0;
     fname->setText(GlobalFunction::getItemName(static_cast<int16_t>(itemdid), true));
     GlobalFunction::showItemIcon(static_cast<int16_t>(itemdid), *ico);
