@@ -514,6 +514,7 @@ public:
     // Hooks of the special kinds, built with them.
 
     void initPumpkin(bool initPum);
+    void growthRightWeap(const Value& obj);
     void HelmetElude(int idx);
     void UpdateBalluteRender();
     void UpdateSwimming();
@@ -924,8 +925,6 @@ public:
     void BalluteHit(int damage);
     void PitayaBeatHand(int weap_type);
     void CarbRandPos();
-    /// The crab lets go of the player; `dead` when it was killed.
-    void ClampEndCrabOut(bool dead);
     void BikiniDead();
     void ClearParab();
     void ClearSpawnMonster();

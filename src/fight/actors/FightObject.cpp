@@ -79,11 +79,11 @@ void FightObject::onLoadObjectPrefabed(Node& model) {
     if (!skillComponent) {
         skillComponent = makeRef<SkillComponent>(this);
         skillComponent->onHitBaseObjectAction = {
-            this, [this](const Collision* collision, SkillObject& skill, BaseObject& hit, bool dele,
-                         Handle<Collider> collider) { onSkillHitObject(collision, &skill, &hit, dele, collider); }};
+            this, [this](const Collision* collision, Ref<BaseObject> skill, Ref<BaseObject> hit, bool dele,
+                         Handle<Collider> collider) { onSkillHitObject(collision, skill, hit, dele, collider); }};
         skillComponent->onHitGameObjectAction = {
-            this, [this](const Collision* collision, SkillObject& skill, Handle<Node> hit, bool dele,
-                         Handle<Collider> collider) { onSkillHitObject(collision, &skill, hit, dele, collider); }};
+            this, [this](const Collision* collision, Ref<BaseObject> skill, Handle<Node> hit, bool dele,
+                         Handle<Collider> collider) { onSkillHitObject(collision, skill, hit, dele, collider); }};
     }
     if (!bufferComponent) bufferComponent = makeRef<BufferComponent>(this);
     onInitObject();
