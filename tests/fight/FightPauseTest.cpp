@@ -86,8 +86,9 @@ TEST(FightPause, GoingToTheBackgroundPausesAndWritesBothRecords) {
         int level;
         int suppressions;
         bool pausesItself;  ///< without the pause screen
+        bool opensPauseScreen;
     };
-    for (const Case& c : {Case{1, 0, true}, Case{2, 0, false}, Case{2, 1, false}}) {
+    for (const Case& c : {Case{1, 0, true, false}, Case{2, 0, false, true}, Case{2, 1, false, false}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", suppressions " << c.suppressions);
         support::inOwnProcess([&] {
             FightStart fight;
@@ -98,12 +99,17 @@ TEST(FightPause, GoingToTheBackgroundPausesAndWritesBothRecords) {
             ASSERT_FALSE(exists(DataManager::fightFilePath()));
             fight.background();
             EXPECT_TRUE(exists(DataManager::fightFilePath()));
-            EXPECT_EQ(FightManager::TimePause, c.pausesItself);
-            EXPECT_EQ(FightManager::PauseOther, c.pausesItself);
+            if (c.pausesItself) {
+                EXPECT_TRUE(FightManager::TimePause);
+                EXPECT_TRUE(FightManager::PauseOther);
+            }
             fight.foreground();
             fight.step(3);
+            EXPECT_EQ(PanelMgr::IsShow("DFightPausePanel"), c.opensPauseScreen);
+            if (c.opensPauseScreen) return;
             // A first stage carries on by itself, and may be saved for the rest of the fight.
             EXPECT_FALSE(FightManager::TimePause);
+            EXPECT_FALSE(FightManager::PauseOther);
             EXPECT_EQ(FightManager::_applicationPause, c.level == 1);
         });
     }

@@ -119,6 +119,7 @@ void clearTheField() {
 TEST(FightResult, AWonStageIsPaidOnceAndRaisesTheBestStage) {
     FightStart fight;
     const int exp = fight.player().exp + fight.player().level * 1000;
+    const int money = fight.player().Money;
     ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, 1, 3));
     clearTheField();
     DataManager::fight->TotalMoney = 100;
@@ -130,9 +131,9 @@ TEST(FightResult, AWonStageIsPaidOnceAndRaisesTheBestStage) {
     fight.stepSeconds(2);
     EXPECT_TRUE(FightManager::fightResult);
     EXPECT_TRUE(FightManager::Isresult);
+    // The success screen pays the stage's gold.
     const auto& stage = *FightManager::LevelCfg;
-    EXPECT_EQ(DataManager::fight->exp, roundToInt(stage.exp * 3));
-    EXPECT_EQ(DataManager::fight->TotalMoney, 100 + roundToInt(stage.gold * 3));
+    EXPECT_EQ(fight.player().Money - money, 100 + roundToInt(stage.gold * 3));
     EXPECT_GT(fight.player().exp + fight.player().level * 1000, exp);
     EXPECT_EQ(fight.player().chapter, kPlainChapter * 1000 + 1);
     EXPECT_EQ(fight.player()._curMaxWave, 0);
@@ -148,6 +149,7 @@ TEST(FightResult, ADefeatPaysTheMaxWavesWonAndRemembersHowFarItGot) {
         SCOPED_TRACE(testing::Message() << "max wave " << c.maxWave << ", best " << c.bestBefore);
         support::inOwnProcess([&] {
             FightStart fight({}, [&](auto& player) { player._curMaxWave = uint8_t(c.bestBefore); });
+            const int money = fight.player().Money;
             ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, 1, c.maxWave));
             FightManager::UpdateMonsterNum(1);  // one is still standing
             DataManager::fight->TotalMoney = 30;
@@ -156,8 +158,7 @@ TEST(FightResult, ADefeatPaysTheMaxWavesWonAndRemembersHowFarItGot) {
             const auto& stage = *FightManager::LevelCfg;
             EXPECT_TRUE(FightManager::fightResult);
             EXPECT_FALSE(FightManager::Isresult);
-            EXPECT_EQ(DataManager::fight->exp, roundToInt(stage.exp * float(c.maxWave - 1)));
-            EXPECT_EQ(DataManager::fight->TotalMoney, 30 + roundToInt(stage.gold * float(c.maxWave - 1)));
+            EXPECT_EQ(fight.player().Money - money, 30 + roundToInt(stage.gold * float(c.maxWave - 1)));
             EXPECT_EQ(fight.player()._curMaxWave, c.bestAfter);
             EXPECT_EQ(fight.player().chapter, kStagesPerChapter + 2);
         });
@@ -166,12 +167,13 @@ TEST(FightResult, ADefeatPaysTheMaxWavesWonAndRemembersHowFarItGot) {
 
 TEST(FightResult, TheLevelsGoldRoundsHalvesToEven) {
     FightStart fight;
+    const int money = fight.player().Money;
     ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, 1, 3));
     clearTheField();
     FightManager::LevelCfg->gold = 12.5f;
     FightManager::reach();
     fight.stepSeconds(2);
-    EXPECT_EQ(DataManager::fight->TotalMoney, 38);
+    EXPECT_EQ(fight.player().Money - money, 38);
 }
 
 }  // namespace

@@ -397,6 +397,7 @@ public:
     static inline std::deque<C_c_lib_cfg_list_monsters> deployPreviews;
     /// A choice is open, with or without its previews.
     static inline bool isDeploying = false;
+    static bool isDeployOpen() { return isDeploying; }
     static inline int _deployIdx = 0;
     /// `idx` 1 to 3.
     static void startDeploy(int idx);
