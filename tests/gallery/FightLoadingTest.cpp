@@ -2,6 +2,7 @@
 
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "screens/lobby/DFightLoadingPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -14,6 +15,8 @@ TEST(FightLoadingPicture, CoversTheWayIntoTheOrchard) {
     // The tip is the stage's that was entered before, so this is the second entry of the run.
     FightManager::CurChapter = support::kPlainChapter;
     FightManager::CurLevel = 1;
+    // Preloaded before, so it stays its shortest time.
+    DFightLoadingPanel::preloadeddic[support::kPlainChapter * 1000 + 1] = true;
     GameWorld::Instance().destroyLoading();
     FightManager::enter(support::kPlainChapter, 1, 1);
     ASSERT_TRUE(fight.stepUntil([] { return PanelMgr::IsShow("DFightLoadingPanel"); }, 5));
