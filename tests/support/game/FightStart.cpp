@@ -4,6 +4,7 @@
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/NewGuideManager.h"
@@ -54,6 +55,7 @@ bool tapWayOn(Driver& driver) {
         if (!findWindow(window)) continue;
         try {
             driver.tap(window, button);
+            platform::Log::info("The player taps {} in {}", button, window);
             return true;
         } catch (const std::exception&) {
             // That screen is still coming in, or offers no such button.
@@ -98,13 +100,23 @@ bool FightStart::isInPlay() {
 }
 
 bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) {
-    constexpr float kLook = 0.25f;
+    constexpr float kLook = 0.2f;
     for (float played = 0; played < maxSeconds; played += kLook) {
-        if (done()) return true;
-        if (tapWayOn(*this)) continue;
-        if (const Ref<MonsterObject> monster = nearestLivingMonster()) aimAt(*monster);
+        if (done()) break;
+        if (tapWayOn(*this)) {
+            isHolding_ = false;
+            continue;
+        }
+        if (const Ref<MonsterObject> monster = nearestLivingMonster()) {
+            aimAt(*monster);
+        } else if (isHolding_) {
+            release();
+            isHolding_ = false;
+        }
         stepSeconds(kLook);
     }
+    if (isHolding_) release();
+    isHolding_ = false;
     return done();
 }
 
@@ -113,15 +125,36 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 }
 
 void FightStart::aimAt(const MonsterObject& monster) {
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    if (!camera) return;
+    const Node& eye = camera->node();
+    const Vec3 look = eye.forward();
+    const Vec3 toward = normalized(monster.getCurPosition() + Vec3(0, 1, 0) - eye.position());
+    float yaw = glm::degrees(std::atan2(toward.x, toward.z) - std::atan2(look.x, look.z));
+    if (yaw > 180) yaw -= 360;
+    if (yaw < -180) yaw += 360;
+    const float pitch =
+        glm::degrees(std::asin(std::clamp(toward.y, -1.0f, 1.0f)) - std::asin(std::clamp(look.y, -1.0f, 1.0f)));
+    // The gun fires while a finger is down and the reticle is on a monster.
     const Vec2 centre = size_ / 2.0f;
-    const Vec2 seen = screenPointOf(monster.getCurPosition() + Vec3(0, 1, 0));
-    const Vec2 offset = seen - centre;
-    if (length(offset) < size_.x * 0.03f) return;
-    // A drag turns the view by its length; which way it turns is learned from how the target moved.
-    const Vec2 from = centre;
-    drag(from, from + offset * aimGain_ * aimSign_, 0.1f);
-    const Vec2 after = screenPointOf(monster.getCurPosition() + Vec3(0, 1, 0)) - centre;
-    if (length(after) > length(offset)) aimSign_ = -aimSign_;
+    if (!isHolding_) {
+        press(centre);
+        finger_ = centre;
+        isHolding_ = true;
+    }
+    if (std::abs(yaw) < 1 && std::abs(pitch) < 1) return;
+    // The player knows how far a drag turns the view: the sensitivity of its settings.
+    const float perPixel = std::max(GunManager::Instance().touchSensitivity, 0.01f);
+    const float reach = size_.x * 0.3f;
+    const Vec2 step = glm::clamp(Vec2(yaw, pitch) / perPixel, Vec2(-reach), Vec2(reach));
+    if (glm::any(glm::greaterThan(glm::abs(finger_ + step - centre), size_ * 0.45f))) {
+        release();
+        press(centre);
+        finger_ = centre;
+    }
+    constexpr int kMoveFrames = 4;
+    for (int i = 1; i <= kMoveFrames; ++i) move(finger_ + step * (float(i) / kMoveFrames));
+    finger_ += step;
 }
 
 Driver::Vec2 FightStart::screenPointOf(platform::Vec3 world) {

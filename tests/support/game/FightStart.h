@@ -41,7 +41,8 @@ public:
     /// Steps without touching anything.
     bool idleUntil(const std::function<bool()>& done, float maxSeconds = 120);
 
-    /// One drag that turns the view toward the monster; the gun fires by itself once it is on it.
+    /// Holds a finger down and drags it so that the view turns toward the monster; the gun fires while the finger is
+    /// down and the reticle is on a monster.
     void aimAt(const GameWorld::GameScripts::GameObjects::MonsterObject& monster);
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);
@@ -50,8 +51,9 @@ public:
 
 private:
     Vec2 size_;
-    float aimGain_ = 0.6f;
-    float aimSign_ = 1;
+    /// Where the finger that aims is held, if it is.
+    Vec2 finger_{0, 0};
+    bool isHolding_ = false;
 };
 
 }  // namespace support
