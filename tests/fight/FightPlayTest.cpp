@@ -2,8 +2,11 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterObject.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
 
@@ -49,6 +52,54 @@ TEST(FightPlay, APlayerWinsAPlainStageByTouchesAloneAndIsPaidOnce) {
     fight.stepSeconds(2);
     EXPECT_EQ(fight.player().Money - gold, paid);
     EXPECT_FALSE(DataManager::fight);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+/// Opens the deployment of stage 2-3, and steps until its previews stand.
+void openTheDeployment(support::FightStart& fight) {
+    ASSERT_TRUE(fight.enterStage(3));
+    fight.stepSeconds(1);
+    FightManager::startDeploy(1);
+    const auto previewsStand = [] {
+        const auto& previews = FightManager::deploy_monster;
+        return previews.size() == 2 && previews[0]->isInitized && previews[1]->isInitized;
+    };
+    ASSERT_TRUE(fight.stepUntil(previewsStand, 5));
+    fight.stepSeconds(1);
+}
+
+TEST(FightPlay, ADeploymentIsPlacedByATap) {
+    support::FightStart fight;
+    openTheDeployment(fight);
+    fight.tapWorld(FightManager::deploy_monster[1]->getCurPosition() + Vec3(0, 0.8f, 0));
+    ASSERT_TRUE(fight.stepUntil([] { return !FightManager::isDeployOpen(); }, 5));
+    EXPECT_EQ(DataManager::fight->_deploy, (std::array<int, 3>{2, 0, 0}));
+    EXPECT_TRUE(FightManager::deploy_monster.empty());
+    int level = 0;
+    TalentManager::findTalentValue(26, level);
+    EXPECT_EQ(level, 1);
+    // The decoy stands where the preview did.
+    const auto decoyStands = [] {
+        const auto near = FightManager::GetMonstersByRadius({1.8f, 0, 7}, 0.5f, 2, 0);
+        return near.size() == 1 && near[0]->monsterid == 2002 && near[0]->isInitized;
+    };
+    EXPECT_TRUE(fight.stepUntil(decoyStands, 3));
+}
+
+TEST(FightPlay, ATapOnTheGroundLeavesTheDeploymentOpen) {
+    support::FightStart fight;
+    openTheDeployment(fight);
+    fight.tapWorld({0, 0, 4});
+    fight.stepSeconds(2);
+    EXPECT_TRUE(FightManager::isDeployOpen());
+    EXPECT_EQ(FightManager::deploy_monster.size(), 2u);
+    EXPECT_EQ(DataManager::fight->_deploy[0], 0);
+    EXPECT_FALSE(CloseUpManager::isRun);
 }
 
 }  // namespace

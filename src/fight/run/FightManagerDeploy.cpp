@@ -22,6 +22,8 @@ constexpr float kMineReach = 100;
 constexpr float kMineHeight = 1;
 constexpr float kMineSearch = 1000;
 constexpr float kMineSearchHeight = 10000;
+/// `CloseUpManager::state` while the view blends back.
+constexpr int kReturning = 1;
 
 const CfgList<CfgList<C_c_lib_cfg_list_monsters>>* optionsOf(int key) {
     return FightManager::LevelCfg ? FightManager::LevelCfg->deploy.find(key) : nullptr;
@@ -84,7 +86,15 @@ void FightManager::click(const RaycastHit& hit) {
             EffectsManager::PlayEff(0, effect, {}, entry.p);
         for (const Ref<MonsterObject>& monster : deploy_monster) RemoveObject(monster);
     }
-    CloseUpManager::Restore({forever, [chosen] { completeChoice(chosen); }});
+    // After a tap on the ground the view is already on its way back, or back: the choice must still complete.
+    const Action complete(forever, [chosen] { completeChoice(chosen); });
+    if (!CloseUpManager::isRun) {
+        complete();
+    } else if (CloseUpManager::state == kReturning) {
+        CloseUpManager::AddRestoreAction(complete);
+    } else {
+        CloseUpManager::Restore(complete);
+    }
 }
 
 void FightManager::createDeplyMonster(int key, int option) {

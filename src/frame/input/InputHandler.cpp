@@ -39,7 +39,10 @@ Handle<Camera> InputHandler::touchedCamera() {
 
 RaycastHit InputHandler::hitUnder(const InputData& record, const Camera& camera) {
     const LayerMask moveableMask = LayerHelper::Item | LayerHelper::UIModel;
-    return raycast(camera.screenPointToRay(Vec2(record.Current)), kReach, moveableMask);
+    // In a fight a tap also picks a monster, as the previews of a deployment are, or the ground.
+    const LayerMask mask =
+        FightManager::isFighting ? moveableMask | LayerHelper::Enemy | LayerHelper::Ground : moveableMask;
+    return raycast(camera.screenPointToRay(Vec2(record.Current)), kReach, mask);
 }
 
 void InputHandler::onDown(const InputManager::Records& records) {
