@@ -28,3 +28,18 @@ TEST(FightLoadingPicture, CoversTheWayIntoTheOrchard) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(DeploymentPicture, OffersTwoPlacesFromAbove) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(3));
+    fight.stepSeconds(1);
+    FightManager::startDeploy(1);
+    fight.stepSeconds(2);
+    fight.savePicture("deployment-choice");
+}
+
+}  // namespace
+}  // namespace GameWorld

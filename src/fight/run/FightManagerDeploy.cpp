@@ -66,7 +66,7 @@ void FightManager::startDeploy(int idx) {
         }
     }
     const int closeUp = LevelCfg->camera < 1 ? kDefaultCloseUp : LevelCfg->camera;
-    CloseUpManager::Closer(_player->LocalBaseTransform, closeUp, {}, nullptr, false, false, false);
+    CloseUpManager::Closer(_player->LocalBaseTransform, closeUp, {}, nullptr, false, true, false);
     PanelMgr::ShowPanel("DTipTop2", true);
 }
 
