@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "data/config/GlobalConfigManager.h"
@@ -7,6 +9,8 @@
 #include "fight/run/TalentManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
+#include "support/Process.h"
+#include "support/TestFolder.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
 
@@ -100,6 +104,48 @@ TEST(FightPlay, ATapOnTheGroundLeavesTheDeploymentOpen) {
     EXPECT_EQ(FightManager::deploy_monster.size(), 2u);
     EXPECT_EQ(DataManager::fight->_deploy[0], 0);
     EXPECT_FALSE(CloseUpManager::isRun);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightPlay, KilledInTheBackgroundAtMaxWave2ItResumesWhereItWasForNoStamina) {
+    const auto notes = support::testDataFolder() / "before.txt";
+    support::inOwnProcess([&] {
+        support::FightStart fight;
+        ASSERT_TRUE(fight.enterStage(2));
+        const auto inMaxWave2 = [] { return FightManager::CurMaxWave() == 2 && FightManager::CurMonsterNum() > 0; };
+        ASSERT_TRUE(fight.playUntil(inMaxWave2, 120));
+        fight.background();
+        const Vec3 at = FightManager::_player->getCurPosition();
+        support::writeFile(notes,
+                           fmt::format("{} {} {} {}", FightManager::RandListIdx, DataManager::fight->hp, at.x, at.z));
+        // The process ends here, as when the system kills a game in the background.
+    });
+    std::istringstream before(support::readFile(notes));
+    int plan = 0, hp = 0;
+    float x = 0, z = 0;
+    before >> plan >> hp >> x >> z;
+    ASSERT_GE(plan, 1);
+
+    support::FightStart fight;
+    ASSERT_TRUE(DataManager::fight);
+    const int power = fight.player().power;
+    ASSERT_TRUE(fight.resumeStage());
+    EXPECT_EQ(fight.player().power, power);
+    EXPECT_EQ(FightManager::CurLevel, 2);
+    EXPECT_EQ(FightManager::CurMaxWave(), 2);
+    EXPECT_EQ(FightManager::RandListIdx, plan);
+    EXPECT_EQ(DataManager::fight->hp, hp);
+    fight.stepSeconds(0.5f);
+    const Vec3 at = FightManager::_player->getCurPosition();
+    EXPECT_NEAR(at.x, x, 0.05f);
+    EXPECT_NEAR(at.z, z, 0.05f);
+    // It goes on from there: the max wave's monsters come again.
+    EXPECT_TRUE(fight.stepUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
 }
 
 }  // namespace

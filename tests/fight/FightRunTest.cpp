@@ -142,44 +142,6 @@ TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
 namespace GameWorld {
 namespace {
 
-TEST(FightRun, KilledInTheBackgroundItResumesWhereItWasForNoStamina) {
-    const auto notes = support::testDataFolder() / "before.txt";
-    support::inOwnProcess([&] {
-        support::FightStart fight;
-        enter(2);
-        ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
-        // As if the first max wave had been won and the player hurt.
-        FightManager::setCurMaxWave(2);
-        DataManager::fight->hp = 37;
-        fight.background();
-        support::writeFile(notes, std::to_string(FightManager::RandListIdx));
-    });
-    const int plan = std::stoi(support::readFile(notes));
-    ASSERT_GE(plan, 1);
-
-    support::FightStart fight;
-    ASSERT_TRUE(DataManager::fight);
-    const int power = fight.player().power;
-    GameWorld::Instance().destroyLoading();
-    PlayerManager::fightOk();
-    ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
-    EXPECT_EQ(fight.player().power, power);
-    EXPECT_EQ(FightManager::CurLevel, 2);
-    EXPECT_EQ(FightManager::CurMaxWave(), 2);
-    EXPECT_EQ(FightManager::RandListIdx, plan);
-    EXPECT_EQ(DataManager::fight->hp, 37);
-    // At the end of the walk into the second max wave, which is not walked again.
-    EXPECT_EQ(FightManager::_player->position, Vec3(0.5f, 0, 5));
-    EXPECT_EQ(FightManager::_player->angle, Vec3(0, 4, 0));
-    EXPECT_FALSE(FightManager::_player->CanMove);
-}
-
-}  // namespace
-}  // namespace GameWorld
-
-namespace GameWorld {
-namespace {
-
 /// What a fight could leave behind.
 struct Leftovers {
     int timers = 0, pauseListeners = 0, tapListeners = 0, pooled = 0, nodes = 0;
