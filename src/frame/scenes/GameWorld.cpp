@@ -36,7 +36,8 @@ void GameWorld::ChangeScene() {
     const int chapter = region_id;
     if (!GlobalConfigManager::ChapterCfg2()->cfg.has(chapter)) return;
     PanelMgr::hide("DMainPanel");
-    FightManager::EnterChapter(chapter, level, maxwave);
+    // A stage outside the tables has no level scene to build.
+    if (!FightManager::EnterChapter(chapter, level, maxwave)) return;
     region_id = FightManager::LevelCfg->sid;
 
     if (Cur_Scene && Cur_Scene->CurrSceneState < SceneState::GAME) {
