@@ -9,6 +9,7 @@
 #include "fight/run/TalentManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/core/Clocks.h"
 #include "support/Process.h"
 #include "support/TestFolder.h"
 #include "support/game/FightStart.h"
@@ -146,6 +147,43 @@ TEST(FightPlay, KilledInTheBackgroundAtMaxWave2ItResumesWhereItWasForNoStamina) 
     EXPECT_NEAR(at.z, z, 0.05f);
     // It goes on from there: the max wave's monsters come again.
     EXPECT_TRUE(fight.stepUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightPlay, BothPausesStopTheZombiesAndOnlyTheFullOneStopsTime) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.stepUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    fight.stepSeconds(2);
+    const auto nearestZ = [] {
+        float z = 1000;
+        for (const auto& monster : FightManager::GetMonstersByRadius(kZero, 300, 300, 0)) {
+            z = std::min(z, monster->getCurPosition().z);
+        }
+        return z;
+    };
+    const auto walksIn = [&](float seconds) {
+        const float before = nearestZ();
+        fight.stepSeconds(seconds);
+        return before - nearestZ();
+    };
+    EXPECT_GT(walksIn(1), 0.3f);
+
+    FightManager::pauseOther(true);
+    EXPECT_LT(walksIn(1), 0.05f);
+    FightManager::pauseOther(false);
+    EXPECT_GT(walksIn(1), 0.3f);
+
+    FightManager::pause(true);
+    EXPECT_LT(walksIn(1), 0.05f);
+    EXPECT_EQ(clocks().timeScale(), 0);
+    FightManager::pause(false);
+    EXPECT_GT(walksIn(1), 0.3f);
 }
 
 }  // namespace
