@@ -6,6 +6,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/TitledPathPoint.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/helpers/LayerHelper.h"
@@ -231,7 +232,7 @@ TEST_F(Actors, PickUpsStandOnTheGroundAndAreHandedOutOldestFirstOnce) {
     EXPECT_FALSE(PickUpManager::getPick());
 }
 
-TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
+TEST_F(Actors, ThePlayerHoldsItsGunBeforeTheEyeAndCarriesTheCameraRig) {
     const auto player = makeRef<PlayerObject>();
     player->objectResid = PlayerObject::kResid;
     enter(player);
@@ -244,6 +245,38 @@ TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
     EXPECT_TRUE(player->rigidbody->isKinematic());
     EXPECT_FALSE(player->physicalBoneManager->isEnabled());
     EXPECT_EQ(player->loadObject->layer(), LayerHelper::Idx_Player);
+
+    const Handle<Node> rig = CloseUpManager::MainCameraCM1;
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->parent(), player->CameraCon);
+    EXPECT_LT(glm::distance(rig->position(), player->_root2->position()), 1e-4f) << "the view is from the eye";
+
+    ASSERT_TRUE(game.stepUntil([&] { return player->_weapon && player->initanictrcple; }));
+    EXPECT_EQ(player->_weapon->parent(), player->_root);
+    ASSERT_TRUE(player->SpawnBulletTrans);
+    EXPECT_TRUE(player->SpawnBulletTrans->isUnder(*player->_weapon));
+    EXPECT_GT(player->SpawnBulletTrans->position().z, player->_root->position().z) << "the muzzle is ahead";
+
+    scene->RemoveObject(player->objectGid);
+    scene->Update();
+    EXPECT_EQ(rig->parent()->name(), "Launcher");
+    EXPECT_FALSE(player->_weapon);
+}
+
+TEST_F(Actors, APlayersGunChangeCannotBeCutShort) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    player->changeAnimator(101);
+    ASSERT_TRUE(game.stepUntil([&] { return player->initanictrcple; }));
+    Animator& hands = *player->animatorComponent->TargetAnimator;
+
+    EXPECT_TRUE(player->playAnimation(State::Change, true));
+    EXPECT_FALSE(player->playAnimation(State::Reload)) << "a change runs to its end";
+    ASSERT_TRUE(game.stepUntil([&] { return player->curState == State::Idle; }, 2));
+    EXPECT_TRUE(player->playAnimation(State::Reload));
+    game.step(2);
+    EXPECT_EQ(hands.currentState(), "Reload");
 }
 
 TEST_F(Actors, ThePlayerWalksOnBetweenMaxWavesAndTurnsAtSharpCorners) {
