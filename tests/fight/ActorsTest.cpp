@@ -12,6 +12,8 @@
 #include "frame/helpers/LayerHelper.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
+#include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
 #include "platform/core/Clocks.h"
@@ -26,6 +28,8 @@ namespace {
 using State = EAnimatorState;
 
 constexpr int kDaisy = 2025;
+/// The tomato brute of the roster.
+constexpr int kBrute = 2075;
 constexpr Vec3 kOutOfSight{0, 1000, 0};
 
 /// A sprout of the plain zombie's model that runs only the fighting actor's own steps, staggered like any monster.
@@ -64,7 +68,7 @@ protected:
         npc->objectResid = kDaisy;
         npc->camp = NpcObject::kCamp;
         npc->position = at;
-        npc->initBaseAtt(OrderedMap<int, int>{{100, 500}});
+        npc->initBaseAtt(OrderedMap<int, int>{{100, 500}, {200, 30}});
         return npc;
     }
 
@@ -153,6 +157,14 @@ TEST_F(Actors, AnActorIsPlacedAFifthOfASecondAfterItsModelComes) {
     ASSERT_TRUE(game.stepUntil([&] { return npc->_weapon && npc->initanictrcple; }));
     EXPECT_TRUE(npc->_weapon->isUnder(*npc->loadObject->findDeep("Bip001 R Hand")));
     EXPECT_TRUE(npc->GetObjectPendant(BodyPoint::BulletSpawn));
+
+    EXPECT_TRUE(npc->onTakeDamage(nullptr, 499, nullptr, nullptr));
+    EXPECT_EQ(npc->hp(), 1);
+    EXPECT_TRUE(npc->onTakeDamage(nullptr, 5, nullptr, nullptr));
+    EXPECT_TRUE(npc->isDead);
+    game.step();
+    EXPECT_TRUE(npc->isDisposed) << "with nobody to protect, her death only takes her away";
+    EXPECT_FALSE(FightManager::_result);
 }
 
 TEST_F(Actors, RemovalStopsWhatTheLifeHadPendingAndThePooledActorComesBackClean) {
@@ -335,6 +347,30 @@ TEST_F(Actors, BulletTimeNeedsTheBulletAndAThrowLooksAtTheViewsPitch) {
         player->_root2->setLocalEulerAngles({pitch, 0, 0});
         EXPECT_EQ(player->AngleCheck(), turnsFirst) << pitch;
     }
+}
+
+// Her shots land; what they take away is the damage rules' business, which count only the player's and the monsters'
+// attack.
+TEST_F(Actors, DaisyTurnsToTheNearestZombieAndShootsAtIt) {
+    const auto npc = enter(daisy({0, kFloor, 2}));
+    const Ref<MonsterObject> near = MonsterManager::CreateMonsterByid(kBrute, false, {3, kFloor, 9}, {});
+    const Ref<MonsterObject> far = MonsterManager::CreateMonsterByid(kBrute, false, {-2, kFloor, 16}, {});
+    ASSERT_TRUE(near && far);
+    // Each model's controller is its own, so that its clips can carry its events.
+    near->aniControllerID = far->aniControllerID = kBrute;
+    ASSERT_TRUE(game.stepUntil([&] { return near->emergeEnd && far->emergeEnd; }, 10));
+    EXPECT_EQ(npc->getMonster(), near);
+    ASSERT_TRUE(game.stepUntil([&] { return near->_HitPoint != kZero; }, 5));
+    EXPECT_EQ(far->_HitPoint, kZero);
+    EXPECT_GT(
+        glm::dot(flattened(npc->GetForward()), normalized(flattened(near->getCurPosition() - npc->getCurPosition()))),
+        0.9f);
+
+    daisyCfg.isat = false;  // a hostage stands still
+    game.stepSeconds(2);
+    near->_HitPoint = kZero;
+    game.stepSeconds(3);
+    EXPECT_EQ(near->_HitPoint, kZero);
 }
 
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {

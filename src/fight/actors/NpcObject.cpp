@@ -25,6 +25,7 @@ constexpr int kProtectTheHostage = 4;
 constexpr int kPlainMonster = 0;
 constexpr float kLookAhead = 0.8f;
 constexpr int kSamplesPerSegment = 10;
+constexpr float kChestHeight = 1.2f;
 
 }  // namespace
 
@@ -151,6 +152,15 @@ Handle<Node> NpcObject::getgetAtttargetTrans() {
         return target->animatorComponent->targetAnimatorTrans;
     }
     return target->loadObject;
+}
+
+// Shots that fly at their target would otherwise make for the world's origin.
+Vec3 NpcObject::getgetAtttargetPos() {
+    const Handle<Node> body = getgetAtttargetTrans();
+    if (!body) return kZero;
+    const Ref<MonsterObject> target = aimMonster.get();
+    const Handle<Node> chest = target ? target->GetObjectPendant(BodyPoint::Chest) : nullptr;
+    return chest ? chest->position() : body->position() + kUp * kChestHeight;
 }
 
 void NpcObject::onAnimatorEnd(EAnimatorState state) {
