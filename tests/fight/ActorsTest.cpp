@@ -275,6 +275,22 @@ TEST_F(Actors, ThePlayerHoldsItsGunBeforeTheEyeAndCarriesTheCameraRig) {
     EXPECT_FALSE(player->_weapon);
 }
 
+TEST_F(Actors, AShotLeavesOnceThoughTheGunPlaysTheSameClipAsTheHands) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    ASSERT_TRUE(game.stepUntil([&] { return player->_weaponAni && player->initanictrcple; }));
+    game.stepSeconds(1);  // the gun comes up
+    const auto shots = [&] {
+        return std::ranges::count_if(scene->ObjList(),
+                                     [](const auto& entry) { return entry.second->getObjectTypeString() == "Skill"; });
+    };
+    const auto before = shots();
+    player->playAnimation(State::Attack_end, true);
+    game.step(10);
+    EXPECT_EQ(shots(), before + 1);
+}
+
 TEST_F(Actors, APlayersGunChangeCannotBeCutShort) {
     const auto player = makeRef<PlayerObject>();
     player->objectResid = PlayerObject::kResid;
