@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/SkillCfg.h"
 #include "fight/actors/NpcObject.h"
 #include "fight/actors/PickUpObject.h"
 #include "fight/actors/PlayerObject.h"
@@ -37,7 +39,10 @@ struct Sprout : FightObject {
     std::string getObjectTypeString() const override { return type; }
     std::string getResLoadPath() const override { return resPathCombine("Monster/0/A_P_Monster_0_Root.prefab"); }
 
+    void onLoopEnd() override { ++loopEnds; }
+
     std::string type = "Monster";
+    int loopEnds = 0;
 };
 
 class Actors : public testing::Test {
@@ -208,6 +213,35 @@ TEST_F(Actors, AMonsterRemovedWhileItWaitsItsTurnNeverLoads) {
     game.stepSeconds(1);
     EXPECT_FALSE(sprout->loadObject);
     EXPECT_FALSE(sprout->isInitized);
+}
+
+TEST_F(Actors, ALoopingCastEndsWithTheLifeThatBeganIt) {
+    constexpr int kChargedShot = 2049;
+    SkillCfg::C_s_cfg charged;
+    charged.fat = static_cast<int>(State::Attack_start);
+    charged.at = static_cast<int>(State::Attack_end);
+    charged.t = 0.5f;
+    GlobalConfigManager::SkillCfg2()->cfg.edit()[kChargedShot] = charged;
+
+    const auto sprout = makeRef<Sprout>();
+    sprout->type = "Npc";
+    enter(sprout);
+    sprout->PlaySkill(kChargedShot);
+    ASSERT_TRUE(sprout->loopani);
+    EXPECT_EQ(sprout->loopani->curani, State::Attack_end);
+    sprout->PlaySkill(2);
+    EXPECT_EQ(sprout->curSkill, kChargedShot) << "a cast waits for the loop to end";
+
+    scene->RemoveObject(sprout->objectGid);
+    scene->Update();
+    EXPECT_FALSE(sprout->loopani);
+    game.stepSeconds(1);
+    EXPECT_EQ(sprout->loopEnds, 0);
+
+    sprout->onInitialize();
+    sprout->PlaySkill(kChargedShot);
+    game.stepSeconds(1);
+    EXPECT_EQ(sprout->loopEnds, 1);
 }
 
 TEST_F(Actors, AModelThatArrivesForAnEarlierLifeIsReleased) {
