@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/effects/EffectObject.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
@@ -49,6 +50,30 @@ TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
     constexpr int kCaptureNet = 8001;  // an item in the hand, as a temporary gun
     ASSERT_NE(player.changeGun(kCaptureNet, true), 0);
     EXPECT_EQ(player.getAttValue(2), PlayerManager::getPlayerAtt(200) + 7) << "the gain is kept, and counted once";
+}
+
+TEST(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    constexpr int kPopcornGrenade = 5002;
+    ASSERT_EQ(player.changeGun(kPopcornGrenade, true), 502);
+    ASSERT_TRUE(fight.stepUntil([&] { return player.lineRenderer && player.IdleEff; }, 5));
+    EXPECT_EQ(player.range, 9) << "it starts at the third distance";
+    EXPECT_GT(player.LineCount, 10);
+    EXPECT_LT(std::abs(player.TargetPos.z - 9), 1.5f);
+
+    player.range = 40;
+    player.updateHelpLine(FightObject::EHelpIneState::Down);
+    EXPECT_EQ(player.range, 16);
+    EXPECT_TRUE(player.cirmax);
+    EXPECT_FALSE(player.IdleEff->baseObject->isActive());
+    EXPECT_TRUE(player.DownEff->baseObject->isActive());
+    fight.savePicture("player-view-throw");
+
+    player.updateHelpLine(FightObject::EHelpIneState::Up);
+    EXPECT_FALSE(player.lineRenderer);
+    EXPECT_FALSE(player.IdleEff);
 }
 
 }  // namespace
