@@ -7,6 +7,7 @@
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
 #include "meta/DataManager.h"
+#include "platform/core/Clocks.h"
 #include "platform/services/Haptics.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -74,6 +75,25 @@ TEST(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
     player.updateHelpLine(FightObject::EHelpIneState::Up);
     EXPECT_FALSE(player.lineRenderer);
     EXPECT_FALSE(player.IdleEff);
+}
+
+TEST(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(
+        fight.stepUntil([&] { return player.BullectfFab && player.SpawnBulletTrans && player.isInitedPosition; }));
+    const Vec3 mark = player.SpawnBulletTrans->position() + Vec3(0, 0, 9);
+    player.BulletCamera(mark);
+    EXPECT_TRUE(player.inbulletcamera);
+    EXPECT_TRUE(player.BullectfFab->isActive());
+    fight.stepSeconds(1.5f);
+    EXPECT_EQ(clocks().timeScale(), 0);
+    EXPECT_LT(glm::distance(player.BullectfFab->position(), mark), 5) << "halfway there on real time";
+    fight.stepSeconds(1.8f);
+    EXPECT_FALSE(player.BullectfFab->isActive());
+    EXPECT_EQ(clocks().timeScale(), 0.6f);
+    ASSERT_TRUE(fight.stepUntil([] { return clocks().timeScale() == 1; }, 5));
 }
 
 }  // namespace
