@@ -3,6 +3,7 @@
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/effects/EffectObject.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
@@ -94,6 +95,32 @@ TEST(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
     EXPECT_FALSE(player.BullectfFab->isActive());
     EXPECT_EQ(clocks().timeScale(), 0.6f);
     ASSERT_TRUE(fight.stepUntil([] { return clocks().timeScale() == 1; }, 5));
+}
+
+TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.isInitedPosition; }));
+    fight.stepSeconds(1);
+    const int gun = player.weapon_load;
+    const Handle<Node> rig = CloseUpManager::MainCameraCM1Trans;
+    ASSERT_EQ(rig->parent(), player.CameraCon);
+    const Vec3 rigPlace = rig->localPosition();
+
+    player.CrabClamp(true);
+    EXPECT_EQ(rig->parent(), player.baseObject) << "the view is held still while the hands struggle";
+    EXPECT_NE(player.weapon_load, gun) << "the hands take what the clamp gives them";
+    EXPECT_NE(player.star_eular, kZero);
+    const int held = player.weapon_load;
+    player.CrabClamp(true);  // a second grip changes nothing
+    EXPECT_EQ(player.weapon_load, held);
+
+    player.CrabClamp(false);
+    EXPECT_EQ(rig->parent(), player.CameraCon);
+    EXPECT_EQ(rig->localPosition(), rigPlace);
+    EXPECT_EQ(player.star_eular, kZero);
+    EXPECT_EQ(player.weapon_load, gun);
 }
 
 }  // namespace
