@@ -52,6 +52,12 @@ TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
     constexpr int kCaptureNet = 8001;  // an item in the hand, as a temporary gun
     ASSERT_NE(player.changeGun(kCaptureNet, true), 0);
     EXPECT_EQ(player.getAttValue(2), PlayerManager::getPlayerAtt(200) + 7) << "the gain is kept, and counted once";
+
+    // The net shimmers in the hand until it is cast.
+    ASSERT_TRUE(fight.stepUntil([&] { return static_cast<bool>(player.weapeff); }, 3));
+    player.onAttackRealStart(16, {});
+    EXPECT_FALSE(player.weapeff);
+    EXPECT_TRUE(player.isremove);
 }
 
 TEST(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
