@@ -125,7 +125,8 @@ bool throwGuideRuns() {
 }  // namespace
 
 PlayerObject::PlayerObject() {
-    initBaseAtt(PlayerManager::GetAtt());
+    // Without a player record there is nothing to take; the first gun in hand sets them anew anyway.
+    if (DataManager::player) initBaseAtt(PlayerManager::GetAtt());
     camp = kCamp;
 }
 
