@@ -423,6 +423,23 @@ TEST_F(Actors, DaisyTurnsToTheNearestZombieAndShootsAtIt) {
     EXPECT_EQ(near->_HitPoint, kZero);
 }
 
+TEST_F(Actors, DaisyWalksHerPathButNotBeyondHerLife) {
+    C_c_cfg_list_list_move& walk = daisyCfg.move.create();
+    walk.pos = CfgList<Vec3>({{}, {0, kFloor, 2}, {0, kFloor, 6}});
+    walk.t = 2;
+    const auto npc = enter(daisy({0, kFloor, 2}));
+    EXPECT_TRUE(npc->ismoveing);
+    game.stepSeconds(1);
+    const float halfway = npc->loadObject->position().z;
+    EXPECT_GT(halfway, 2.5f);
+    EXPECT_LT(halfway, 5.5f);
+
+    scene->RemoveObject(npc->objectGid);
+    game.stepSeconds(2);
+    EXPECT_FALSE(npc->ismoveing);
+    EXPECT_LT(npc->loadObject->position().z, 5.5f) << "the walk went with her life";
+}
+
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {
     Node& grid = Node::create("Grid");
     Node& tile = Node::create("Tile", grid);

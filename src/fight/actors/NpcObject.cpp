@@ -61,6 +61,8 @@ void NpcObject::setMove(const CfgList<Vec3>& points, float time) {
     std::vector<Vec3> path;
     for (const Vec3& point : points.rows()) path.push_back(point);
     if (path.empty() || !loadObject) return;
+    // The shell still waits out of sight, and the walk would start from there.
+    loadObject->setPosition(path.front());
     const PathOptions options{.isCurved = false, .samplesPerSegment = kSamplesPerSegment, .lookAhead = kLookAhead};
     tweenPath(*loadObject, std::move(path), time, options)
         .ease(Ease::Linear)
@@ -120,6 +122,8 @@ void NpcObject::onUpdate() {
 }
 
 void NpcObject::onRemove() {
+    // A walk that outlived its life would carry the pooled model about and start its talk.
+    if (loadObject) tweens().kill(*loadObject);
     FightObject::onRemove();
     ismoveing = false;
 }
