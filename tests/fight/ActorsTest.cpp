@@ -7,20 +7,24 @@
 #include "fight/actors/PickUpObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/components/IKComponent.h"
 #include "fight/components/TitledPathPoint.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/helpers/LayerHelper.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Objects.h"
 
@@ -438,6 +442,16 @@ TEST_F(Actors, DaisyWalksHerPathButNotBeyondHerLife) {
     game.stepSeconds(2);
     EXPECT_FALSE(npc->ismoveing);
     EXPECT_LT(npc->loadObject->position().z, 5.5f) << "the walk went with her life";
+}
+
+TEST_F(Actors, HandsAreHeldUpBeforeTheCamera) {
+    Node& holder = assets().get<Template>("Test/Holder.prefab")->instantiate();
+    Node& right = *holder.findDeep("Hand R");
+    const Vec3 goal = holder.position() + CameraManager::MainCamera()->node().forward() * IKComponent::kReach +
+                      IKComponent::kHandHeight;
+    const float before = glm::distance(right.position(), goal);
+    game.step(3);
+    EXPECT_NEAR(glm::distance(right.position(), goal), before * 0.8f, 0.01f) << "a fifth of the way, each frame anew";
 }
 
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {
