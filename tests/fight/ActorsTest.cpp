@@ -7,6 +7,7 @@
 #include "fight/actors/PickUpObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/components/ColliderComponent.h"
 #include "fight/components/IKComponent.h"
 #include "fight/components/TitledPathPoint.h"
 #include "fight/run/CloseUpManager.h"
@@ -23,6 +24,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contacts.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "support/game/GameDriver.h"
@@ -452,6 +454,29 @@ TEST_F(Actors, HandsAreHeldUpBeforeTheCamera) {
     const float before = glm::distance(right.position(), goal);
     game.step(3);
     EXPECT_NEAR(glm::distance(right.position(), goal), before * 0.8f, 0.01f) << "a fifth of the way, each frame anew";
+}
+
+TEST_F(Actors, AContactForwarderTellsOfBlowsAndOfWhatEntersItsTrigger) {
+    Node& pond = Node::create("Pond");
+    pond.setLayer(LayerHelper::Idx_Water);
+    pond.setPosition({0, 2, 10});
+    pond.addComponent<BoxCollider>().setTrigger(true);
+    auto& pondEar = pond.addComponent<ColliderComponent>();
+    Node& drop = Node::create("Drop");
+    drop.setLayer(LayerHelper::Idx_Item);
+    drop.setPosition({0, 4, 10});
+    drop.addComponent<BoxCollider>();
+    drop.addComponent<RigidBody>();
+    auto& dropEar = drop.addComponent<ColliderComponent>();
+
+    int entered = 0, blows = 0, stays = 0;
+    pondEar.OnTriggeEnterAct = {forever,
+                                [&](Collider& other, bool flag) { entered += flag && &other.node() == &drop; }};
+    dropEar.OnCollisionEnterAct = {forever, [&](const Collision& hit) { blows += hit.node->name() == "Floor"; }};
+    dropEar.OnCollisionStayAct = {forever, [&] { ++stays; }};
+    ASSERT_TRUE(game.stepUntil([&] { return stays > 3; }, 3));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(blows, 1);
 }
 
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {
