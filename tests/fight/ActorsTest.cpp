@@ -8,6 +8,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/ColliderComponent.h"
+#include "fight/components/DairyComponent.h"
 #include "fight/components/IKComponent.h"
 #include "fight/components/TitledPathPoint.h"
 #include "fight/run/CloseUpManager.h"
@@ -477,6 +478,19 @@ TEST_F(Actors, AContactForwarderTellsOfBlowsAndOfWhatEntersItsTrigger) {
     ASSERT_TRUE(game.stepUntil([&] { return stays > 3; }, 3));
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(blows, 1);
+}
+
+TEST_F(Actors, ACowGrazesNowAndThen) {
+    Node& cow = assets().get<Template>("Actor/Prefabs/Monster/0/A_P_Monster_0_Root.prefab")->instantiate();
+    cow.addComponent<DairyComponent>();
+    const Animator& animator = *cow.findComponentInChildren<Animator>(Search::All);
+    const auto state = [&] { return static_cast<State>(animator.getInt("State")); };
+    game.step();
+    EXPECT_EQ(state(), State::Idle);
+    ASSERT_TRUE(game.stepUntil([&] { return state() == State::Idle2; }, 3.1f)) << "within the first few seconds";
+    game.stepSeconds(4.9f);
+    EXPECT_EQ(state(), State::Idle2);
+    ASSERT_TRUE(game.stepUntil([&] { return state() == State::Idle; }, 0.3f)) << "five seconds of grazing";
 }
 
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {
