@@ -143,5 +143,71 @@ TEST(GunFight, EachGunKeepsItsMagazine) {
     EXPECT_EQ(gun.CurBullet_Num(), 2);
 }
 
+// The popcorn grenade is wound up while the finger is down and leaves when it lifts; it flies its arc to where the
+// view points and hurts every zombie near where it lands.
+TEST(GunFight, AGrenadeFliesItsArcAndHurtsAllNearIt) {
+    FightStart fight({}, [](PlayerData& player) {
+        wearGuns(player);
+        player.item[kGrenadeItem] = 3;
+    });
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const Vec3 ahead = player.getCurPosition() + Vec3(0, 0, 9);
+    const std::vector<Ref<MonsterObject>> near{
+        MonsterManager::CreateMonsterByid(kZombie, false, ahead + Vec3(-0.7f, 0, 0), {}),
+        MonsterManager::CreateMonsterByid(kZombie, false, ahead + Vec3(0.7f, 0, 0), {})};
+    ASSERT_TRUE(fight.stepUntil([&] { return near[0]->isInitized && near[1]->isInitized; }, 5));
+    ASSERT_EQ(player.changeGun(kGrenadeItem, true), 502);
+    ASSERT_TRUE(fight.stepUntil([&] { return player._weapon && player.curState == EAnimatorState::Idle; }, 5));
+    {
+        Aim aim(fight);
+        for (int i = 0; i < 40; ++i) aim.toward((near[0]->getCurPosition() + near[1]->getCurPosition()) * 0.5f);
+    }
+    float highest = -1000;
+    Vec3 landed = kZero;
+    ASSERT_TRUE(fight.stepUntil(
+        [&] {
+            for (const Ref<SkillObject>& grenade : liveSkills(kGrenadeSkill)) {
+                if (!grenade->loadObject) continue;
+                highest = std::max(highest, grenade->loadObject->position().y);
+                landed = grenade->loadObject->position();
+            }
+            return highest > -1000 && liveSkills(kGrenadeSkill).empty();
+        },
+        10));
+    EXPECT_GT(highest, landed.y + 1);
+    for (const Ref<MonsterObject>& monster : near) {
+        EXPECT_LT(monster->hp(), monster->maxhp)
+            << glm::distance(flattened(monster->getCurPosition()), flattened(landed));
+    }
+}
+
+// A zombie's seed missile flies at the player; held in the reticle, it is shot until it bursts in the air.
+TEST(GunFight, AMonstersMissileIsShotDown) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const Ref<MonsterObject> thrower =
+        MonsterManager::CreateMonsterByid(kZombie, false, player.getCurPosition() + Vec3(0, 0, 16), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return thrower->isInitized && thrower->isInitedPosition; }, 5));
+    fight.stepSeconds(0.5f);
+    thrower->skillComponent->playSkill(kSeedMissile);
+    ASSERT_TRUE(fight.stepUntil([] { return !liveSkills(kSeedMissile).empty(); }, 5));
+    const Ref<SkillObject> missile = liveSkills(kSeedMissile).front();
+    const int gid = missile->objectGid;
+    const auto gone = [&] { return missile->isDisposed || missile->objectGid != gid; };
+    bool aimedAtIt = false;
+    {
+        Aim aim(fight);
+        for (int i = 0; i < 60 * 6 && !gone(); ++i) {
+            if (missile->loadObject) aim.toward(missile->loadObject->position());
+            aimedAtIt = aimedAtIt || GunManager::Instance().CheckHitEnemy();
+        }
+    }
+    EXPECT_TRUE(aimedAtIt);
+    EXPECT_TRUE(gone());
+    EXPECT_LE(missile->hp, 0);
+}
+
 }  // namespace
 }  // namespace GameWorld
