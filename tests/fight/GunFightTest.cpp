@@ -5,6 +5,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "fight/weapons/SkillObject.h"
@@ -207,6 +208,34 @@ TEST(GunFight, AMonstersMissileIsShotDown) {
     EXPECT_TRUE(aimedAtIt);
     EXPECT_TRUE(gone());
     EXPECT_LE(missile->hp, 0);
+}
+
+// With the pierce talent a bullet passes through two zombies and stops in the third; the fourth in the line is spared.
+TEST(GunFight, APiercingShotHitsALineOfZombies) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    TalentManager::addTalent(TalentManager::TalentDef::Through, 1);
+    PlayerObject& player = *FightManager::_player;
+    std::vector<Ref<MonsterObject>> line;
+    for (const float z : {9.0f, 10.5f, 12.0f, 13.5f}) {
+        line.push_back(MonsterManager::CreateMonsterByid(kZombie, false, player.getCurPosition() + Vec3(0, 0, z), {}));
+    }
+    ASSERT_TRUE(fight.stepUntil(
+        [&] { return std::ranges::all_of(line, [](const auto& m) { return m->isInitized && m->isInitedPosition; }); },
+        5));
+    GunManager& gun = GunManager::Instance();
+    const int full = gun.CurBullet_Num();
+    {
+        Aim aim(fight);
+        for (int i = 0; i < 60 * 3 && gun.CurBullet_Num() == full; ++i) {
+            aim.toward(line.front()->getCurPosition() + Vec3(0, 1.1f, 0));
+        }
+    }
+    ASSERT_EQ(gun.CurBullet_Num(), full - 1);
+    fight.stepSeconds(1);
+    std::vector<bool> hurt;
+    for (const Ref<MonsterObject>& monster : line) hurt.push_back(monster->hp() < monster->maxhp);
+    EXPECT_EQ(hurt, (std::vector<bool>{true, true, true, false}));
 }
 
 }  // namespace
