@@ -4,13 +4,16 @@
 #include "data/player/PlayerData.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/CloseUpManager.h"
+#include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
+#include "fight/weapons/ReboundBullectMoveComponent.h"
 #include "fight/weapons/SkillComponent.h"
 #include "fight/weapons/SkillObject.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
+#include "meta/DataManager.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/host/Screen.h"
@@ -26,6 +29,7 @@ constexpr int kGrenadeItem = 5002, kGrenadeSkill = 502;
 constexpr int kSeedMissile = 2050;
 constexpr int kZombie = 1;
 constexpr int kPistolShot = 101;
+constexpr int kBoomerang = 2053;
 
 std::vector<Ref<MonsterObject>> liveMonsters() {
     std::vector<Ref<MonsterObject>> found;
@@ -236,6 +240,59 @@ TEST(GunFight, APiercingShotHitsALineOfZombies) {
     std::vector<bool> hurt;
     for (const Ref<MonsterObject>& monster : line) hurt.push_back(monster->hp() < monster->maxhp);
     EXPECT_EQ(hurt, (std::vector<bool>{true, true, true, false}));
+}
+
+// A bullet that a zombie knocks back flies at the player's face and hurts him when it arrives; the soft pause holds
+// it in the air.
+TEST(GunFight, AReboundBulletHurtsThePlayerAndWaitsOutASoftPause) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const Ref<MonsterObject> zombie =
+        MonsterManager::CreateMonsterByid(kZombie, false, player.getCurPosition() + Vec3(0, 0, 12), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return zombie->isInitized && zombie->isInitedPosition; }, 5));
+    Node& bullet = Node::create("Rebound");
+    bullet.setActive(false);
+    bullet.setPosition(zombie->getCurPosition() + Vec3(0, 1.2f, 0));
+    auto& flight = bullet.addComponent<ReboundBullectMoveComponent>();
+    flight.owner = zombie.get();
+    flight.damage = 7;
+    flight.path = "Rebound";
+    const int before = DataManager::fight->hp;
+
+    FightManager::pauseOther(true);
+    bullet.setActive(true);
+    const Vec3 start = bullet.position();
+    fight.step(8);
+    EXPECT_EQ(bullet.position(), start);
+    FightManager::pauseOther(false);
+    ASSERT_TRUE(fight.stepUntil([&] { return !bullet.isActive(); }, 3));
+    EXPECT_EQ(DataManager::fight->hp, before - 7);
+}
+
+// A zombie's peel boomerang flies its curved path to the player, hurts him where he stands, and comes back.
+TEST(GunFight, ABoomerangFliesItsPathHitsThePlayerAndReturns) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const Ref<MonsterObject> thrower =
+        MonsterManager::CreateMonsterByid(kZombie, false, player.getCurPosition() + Vec3(0, 0, 12), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return thrower->isInitized && thrower->isInitedPosition; }, 5));
+    fight.stepSeconds(0.5f);
+    const int before = DataManager::fight->hp;
+    thrower->skillComponent->playSkill(kBoomerang);
+    ASSERT_TRUE(fight.stepUntil([] { return !liveSkills(kBoomerang).empty(); }, 5));
+    const Ref<SkillObject> boomerang = liveSkills(kBoomerang).front();
+    ASSERT_TRUE(boomerang->move_obj);
+    float sideways = 0;
+    ASSERT_TRUE(fight.stepUntil(
+        [&] {
+            sideways = std::max(sideways, std::abs(boomerang->move_obj->position().x - thrower->getCurPosition().x));
+            return DataManager::fight->hp < before;
+        },
+        6));
+    EXPECT_GT(sideways, 0.5f);
+    EXPECT_TRUE(fight.stepUntil([&] { return boomerang->isDisposed; }, 6));
 }
 
 }  // namespace
