@@ -30,6 +30,7 @@ constexpr int kSeedMissile = 2050;
 constexpr int kZombie = 1;
 constexpr int kPistolShot = 101;
 constexpr int kBoomerang = 2053;
+constexpr int kPellet = 301;
 
 std::vector<Ref<MonsterObject>> liveMonsters() {
     std::vector<Ref<MonsterObject>> found;
@@ -293,6 +294,46 @@ TEST(GunFight, ABoomerangFliesItsPathHitsThePlayerAndReturns) {
         6));
     EXPECT_GT(sideways, 0.5f);
     EXPECT_TRUE(fight.stepUntil([&] { return boomerang->isDisposed; }, 6));
+}
+
+// The pepper mill's five pellets leave together: the first near the aim, the other four spread round it, one in each
+// quarter.
+TEST(GunFight, AShotgunSpreadsItsPelletsRoundTheAim) {
+    FightStart fight({}, [](PlayerData& player) {
+        wearGuns(player);
+        player._curWeapon = kRightGun;
+    });
+    ASSERT_TRUE(fight.enterStage(1));
+    GunManager& gun = GunManager::Instance();
+    ASSERT_EQ(gun.CurGunId, 301);
+    const Ref<MonsterObject> zombie =
+        MonsterManager::CreateMonsterByid(kZombie, false, FightManager::_player->getCurPosition() + Vec3(0, 0, 12), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return zombie->isInitized && zombie->isInitedPosition; }, 5));
+    std::vector<Ref<SkillObject>> pellets;
+    {
+        Aim aim(fight);
+        for (int i = 0; i < 60 * 3 && pellets.size() < 5; ++i) {
+            aim.toward(zombie->getCurPosition() + Vec3(0, 1.2f, 0));
+            pellets = liveSkills(kPellet);
+        }
+    }
+    ASSERT_EQ(pellets.size(), 5u);
+    std::ranges::sort(pellets, {}, &SkillObject::skillindex);
+    const Vec3 aim = normalized(GunManager::_ShotHitPos - GunManager::_ShotSpawPos);
+    std::vector<int> quarters;
+    for (const Ref<SkillObject>& pellet : pellets) {
+        const float off = glm::degrees(std::acos(std::clamp(glm::dot(pellet->SkillDir, aim), -1.0f, 1.0f)));
+        if (pellet->skillindex == 1) {
+            EXPECT_LT(off, 0.7f);
+        } else {
+            EXPECT_GT(off, 2.5f) << pellet->skillindex;
+            EXPECT_LT(off, 6) << pellet->skillindex;
+            const Vec3 d = pellet->SkillDir - aim;
+            quarters.push_back((d.x > 0 ? 1 : 0) + (d.y > 0 ? 2 : 0));
+        }
+    }
+    std::ranges::sort(quarters);
+    EXPECT_EQ(quarters, (std::vector<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
