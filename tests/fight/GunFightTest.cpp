@@ -31,6 +31,7 @@ constexpr int kZombie = 1;
 constexpr int kPistolShot = 101;
 constexpr int kBoomerang = 2053;
 constexpr int kPellet = 301;
+constexpr int kFrostJarItem = 5003, kFrostJarSkill = 503;
 
 std::vector<Ref<MonsterObject>> liveMonsters() {
     std::vector<Ref<MonsterObject>> found;
@@ -334,6 +335,38 @@ TEST(GunFight, AShotgunSpreadsItsPelletsRoundTheAim) {
     }
     std::ranges::sort(quarters);
     EXPECT_EQ(quarters, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The frost jar is fired like a gun, but its one shot waits until the player has a jar to fire.
+TEST(GunFight, TheLastShotOfAGunThatUsesAnItemWaitsForTheItem) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    GunManager& gun = GunManager::Instance();
+    ASSERT_EQ(player.changeGun(kFrostJarItem, true), 503);
+    ASSERT_TRUE(fight.stepUntil([&] { return player._weapon && player.curState != EAnimatorState::Change; }, 5));
+    ASSERT_EQ(gun.CurBullet_Num(), 1);
+    const Ref<MonsterObject> zombie =
+        MonsterManager::CreateMonsterByid(kZombie, false, player.getCurPosition() + Vec3(0, 0, 9), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return zombie->isInitized && zombie->isInitedPosition; }, 5));
+    Aim aim(fight);
+    bool aimed = false;
+    for (int i = 0; i < 90; ++i) {
+        aim.toward(zombie->getCurPosition() + Vec3(0, 1.2f, 0));
+        aimed = aimed || gun.CheckHitEnemy();
+    }
+    EXPECT_TRUE(aimed);
+    EXPECT_EQ(gun.CurBullet_Num(), 1);
+    EXPECT_TRUE(liveSkills(kFrostJarSkill).empty());
+
+    DataManager::player->item[kFrostJarItem] = 1;
+    bool thrown = false;
+    for (int i = 0; i < 90 && !thrown; ++i) {
+        aim.toward(zombie->getCurPosition() + Vec3(0, 1.2f, 0));
+        thrown = !liveSkills(kFrostJarSkill).empty();
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(gun.CurBullet_Num(), 0);
 }
 
 }  // namespace
