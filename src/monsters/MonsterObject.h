@@ -47,6 +47,7 @@ namespace GameWorld::GameScripts::GameObjects {
 class ColliderComponent;
 class EffectObject;
 class PickUpObject;
+class SkillObject;
 }  // namespace GameWorld::GameScripts::GameObjects
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -196,7 +197,11 @@ public:
     Ref<Material> pendanmaterial;  ///< its own material
     Handle<Renderer> pendanRenderer;
     std::vector<Handle<EffectObject>> PendantEffect;
-    bool isfly = false;  ///< it is flying away
+    bool isfly = false;        ///< it is flying away
+    bool IsLock = false;       ///< a crab held by a hand: clamping or carried
+    bool throw_outed = false;  ///< a crab that was thrown
+    /// A clamping crab lets go of the player; with `out` it is flung off.
+    void ClampEndCrabOut(bool out);
 
     // -- Hit points, shields and the boss bar.
 
@@ -509,12 +514,17 @@ public:
     // Hooks of the special kinds, built with them.
 
     void initPumpkin(bool initPum);
+    void growthRightWeap(const Value& obj);
     void HelmetElude(int idx);
     void UpdateBalluteRender();
     void UpdateSwimming();
     void SwimmWatch(Value obj);
     void startLeave(Value obj);
     void StartSummonMonster(Value obj);
+    /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
+    int GetClampHit() const;
+    /// The lemon's thrown shield is back on its mount (`back`).
+    void UpdateLemonShieldBackState(bool back);
 
 private:
     void placeOnTerrain();
@@ -564,17 +574,39 @@ public:
     /// Sinks it on the water stages once it wades too far out.
     void UpdateTransfromPos();
     /// Whom it attacks: the chicken, the hostage, the nearest dairy monster or the player.
-    Ref<BaseObject> getAtttarget();
+    Ref<BaseObject> getAtttarget() override;
     /// The target's animated body, or else its model; null without a fighting target.
-    Handle<Node> getgetAtttargetTrans();
+    Handle<Node> getgetAtttargetTrans() override;
     /// Where it walks to.
-    Vec3 getgetAtttargetPos();
+    Vec3 getgetAtttargetPos() override;
     /// Where its target stands; zero without one.
     Vec3 GetAttackTargetPos();
     /// A watching kind watches while farther from its target than the table's "appear" and not burned.
     bool CanWatch();
     void WatchEvent();
 
+private:
+    bool isPlayingEntry() const;
+    void sinkIfInWater();
+    /// A monster that has left the level can never be shot, so it must not hold up the wave.
+    void leaveIfFallenOut();
+    /// Chooses this frame's walk; false ends the AI step.
+    bool decideMovement();
+    void walkTheWay(bool onGround);
+    void walkWatching();
+    void walkInTheAir();
+    void startDodge();
+    void walkUnreal();
+    void walkOwnMove();
+    bool walkToTarget(bool onGround);
+    void showTutorialTarget();
+    void followPush();
+    void keepAboveFloor();
+    void dieWithArrestTarget();
+    void watchFromThicket();
+    void drown(float depth);
+
+public:
     // Movement (MonsterObjectAiMovement.cpp).
 
     /// One frame of walking toward its movement target.
@@ -611,6 +643,20 @@ public:
     void removePick();
     void onloadCages(Handle<Node> obj, const Value& data);
 
+private:
+    void setWalkAnimationSpeed();
+    void dropBoomerOnTheWay();
+    void showFlyingTutorial();
+    void placeFlyingTutorialEffect(EffectObject& effect);
+    /// The arrivals that end the kind's own move; true when nothing else follows.
+    bool arriveByKind();
+    void arriveByAiType();
+    void catchArrestTarget();
+    void endArrestCatch();
+    void endArrestCaged();
+    void bringDeathSpawns();
+
+public:
     /// Draws a monster's agent path; a debugging aid that no game path attaches.
     class NavMeshLine : public Component {
     public:
@@ -636,7 +682,7 @@ public:
     void castSkill();
     void onAttackRealStart(int state, const IntList& parm) override;
     void onAnimatorEventBack(const IntList& parm) override;
-    void onLoopEnd(const Value& obj);
+    void onLoopEnd() override;
     /// Ends an attack: with `cd` its cooldown starts.
     void SetAttack(bool cd);
     /// The pumpkin's hits left for each weapon.
@@ -654,6 +700,16 @@ public:
     void onMonsterReturn();
     void onMonsterReturnComplete();
 
+private:
+    void castPlainSkill();
+    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
+    int throwWeapon(bool leftHand);
+    void thicketEvent(int show);
+    /// Finds the spawner's two hands, once.
+    void findHands();
+    void endReturn();
+
+public:
     // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
 
     void onAnimatorEnd(EAnimatorState state) override;
@@ -663,36 +719,54 @@ public:
     void KeepEnd();
     void ExecuteKeep();
 
-    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp). A `mode` is an `EEludeMode`.
+private:
+    /// The current skill's cooldown starts now.
+    void startCooldown();
+    void endEntry(EAnimatorState state);
+    void endAttack();
+    void endEludeStart();
+    void endWatch();
+    void endJump();
+    void endSummon(EAnimatorState state);
+    void endOtherState(EAnimatorState state);
+
+public:
+    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp).
 
     /// A hit on bone `part` may open or close an elude.
     void checkElude(const std::string& part, int damage);
-    void eludeHeadHandle(int mode, std::string part, int damage);
+    void eludeHeadHandle(EEludeMode mode, std::string part, int damage);
     void eludeDodge(int damage);
     /// True when the hit has broken the last of `parts`.
-    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, C_m_cfg_elud_head_part>& parts);
-    void eludeEnd(int mode, bool effect, bool recove);
-    void eludeEndTime(int mode);
+    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, EludePart>& parts);
+    void eludeEnd(EEludeMode mode, bool effect, bool recove);
+    /// The timer's parameter is the mode.
+    void eludeEndTime(const Value& mode);
     /// A burning branch ends the head elude.
     void RemoveBranch();
     bool CanUnrealWalk();
     void UpdateUnrealEffect();
     void aiLevelCheck();
 
+private:
+    /// The start parts are broken: the window opens until its end parts break or its time runs out.
+    void openElude(EEludeMode mode);
+
+public:
     // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
 
-    void onBufferExuct(int buffid, int md);
-    void onBufferHandle(int buffid);
-    void onBufferRemove(int buffid, int md);
-    void onBufferEffectLoad(Handle<Node> effect);
+    void onBufferExuct(int buffid, int md) override;
+    void onBufferHandle(int buffid) override;
+    void onBufferRemove(int buffid, int md) override;
+    void onBufferEffectLoad(EffectObject& effect) override;
     void FlashWhite();
     void WhiteUpdate();
     void SetFlame(float val);
     /// The thicket monster comes out of hiding.
     void DestroyThick();
     void changeMaterial(const std::string& name, int bufferid, bool changetex);
-    void setMaterial(Handle<Material> material, int bufferid, bool changetex);
-    void LoadMaterialComplete(Handle<Material> obj, const Value& data);
+    void setMaterial(Ref<Material> material, int bufferid, bool changetex);
+    void LoadMaterialComplete(const Value& obj, const Value& data);
     void onMuscleRemoved(Muscle& muscle);
     void showBloodText(const std::string& text, float x, float y, float z, int type);
     void showCirclePro(bool blood, bool bloodUI);
@@ -707,19 +781,34 @@ public:
     void UpdateTkData(int damage);
     static void ClearTotalHP();
 
+private:
+    bool hasActiveRagdoll() const;
+    void paralyse();
+    void burn(int buffid);
+
+public:
     // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
 
     void onCloseUpComplete();
     void onRefreshMonster(const Value& data);
     void onRefcom();
     void SummonFlySpel(bool fly);
-    void TimeLineLoaded(Handle<Timeline> obj, const Value& data);
-    void PlayTimeLine(Handle<Timeline> asset);
+    /// `data` is the timeline's address.
+    void TimeLineLoaded(const Value& obj, const Value& data);
+    void PlayTimeLine(Ref<Timeline> asset);
     void PlayTimeLineded(const Value& data);
     void DanceOver();
     void DelayRemove(const Value& data);
     void Sink(const Value& data);
 
+private:
+    void playSecondDeathEffect();
+    /// The spawn that takes a tutorial target's place when its death close-up ends.
+    void replaceAtDeath();
+    void showDeathHint();
+    void endDanceIdle();
+
+public:
     // The special kinds' steps, each built in its own file under kinds/.
 
     void ParabRun();
@@ -730,7 +819,6 @@ public:
     void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
     void CheckSpringGround();
     void HelmetBossSkill(int skill);
-    void growthRightWeap(const Value& obj);
     void CheckBoomerGround();
     /// The healer's aura.
     void updateHealAura();
@@ -787,8 +875,8 @@ public:
     void onRemove() override;
 
     // The weak-point window.
-    void onQTESkilltStart(int skillid);
-    void onQTESkilltEnd(int skillid);
+    void onQTESkilltStart(int skillid) override;
+    void onQTESkilltEnd(int skillid) override;
     /// Shows or hides the marked parts; `rmeove` is not read.
     void setQtePartVisible(bool val, bool rmeove);
 
@@ -819,9 +907,58 @@ public:
     /// The current hit points in ten-thousandths of the maximum, which posture thresholds are compared with.
     int hpRate() const;
 
-    /// The last lightning link's target, by gid so that a pooled one is not followed.
-    int _thunderGid = 0;
+    /// The death path has run in this life, however the monster died.
+    bool _deadHandled = false;
+    /// It has been taken off its wave's count of the living.
+    bool _countedDead = false;
 
+    // Hooks of the special kinds that damage and death call, built with those kinds.
+
+    /// The helmet boss sends a shot back; true when it did.
+    bool HelmetRebound(SkillObject& skill);
+    void UpdatePumBorken(const Collision* collision, int damage);
+    void BalluteHit(int damage);
+    void PitayaBeatHand(int weap_type);
+    void CarbRandPos();
+    void BikiniDead();
+    void ClearParab();
+    void ClearSpawnMonster();
+    void AddforcePum();
+    void ClearCarbData();
+    void ClearnStraw();
+    void ClearBalluteBoss();
+    void InteraDead();
+    void BreakAccumuLator();
+    void ClearGarbage();
+    void ClearGrape();
+    void ClearLemon();
+    void ClearBasketBoss();
+    /// The swimmer is in the water.
+    bool IsWater();
+
+private:
+    void leaveTheWave();
+    void runHitTalents();
+    void chainLightning(int links, int radius, int effect);
+    void dieFrom(const Collision* collision, Ref<BaseObject> origobj);
+    void reactToHit(Ref<BaseObject> origobj, const Collision* collision, int damage);
+    void creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,
+                   const std::string& partEffect, const std::string& tag);
+    void unrealWalkBookkeeping(int damage);
+    void showNumber(Ref<BaseObject> origobj, bool headShot, bool headKill, Vec3 at, int damage);
+    void blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
+    void dropLoot();
+    void scheduleRemoval();
+    void dieAsOrdinary(const Collision* collision, Ref<BaseObject> origobj,
+                       const std::vector<Ref<MonsterObject>>& around, int& soundClass);
+    void dieByKind(const std::vector<Ref<MonsterObject>>& around);
+    void dieAsTutorialTarget();
+    void selfDestroyerBlast();
+    void releasePendant();
+    void clearKindAtDeath();
+    void hideModel();
+
+public:
     /// Whether chained lightning may leap to it.
     bool CanLightning() const;
 

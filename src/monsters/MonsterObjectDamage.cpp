@@ -1,10 +1,594 @@
+#include "data/config/BufferCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/GunCfg.h"
+#include "data/config/SkillCfg.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
+#include "fight/buffs/BufferObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PendantController.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
+#include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
+#include "fight/weapons/GunManager.h"
+#include "fight/weapons/SkillObject.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
+#include "frame/scenes/SceneProxy.h"
+#include "frame/sound/SoundManager.h"
+#include "meta/ChapterTaskManager.h"
+#include "meta/NewGuideManager.h"
+#include "meta/TacticalPackageManager.h"
+#include "meta/TaskManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/services/Haptics.h"
+#include "services/LogEventManager.h"
+#include "ui/NotificationIDs.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
-bool MonsterObject::onTakeDamage(Ref<BaseObject>, int, const Collision*, Handle<Collider>) {
-    NOT_BUILT();
-    return false;
+namespace {
+
+using Mode = MonsterObject::EEludeMode;
+
+constexpr int kTombstoneBoss = 310;
+constexpr int kNoHitMonster = 61;
+constexpr int kPendantMiss = 3;
+constexpr int kPendantHidesBar = 2;
+/// The frozen, the paralysed and the untouchable modes of buffs.
+constexpr int kFrozenMode = 1;
+constexpr int kNoDamageMode = 3;
+constexpr int kExplosiveAi = 9;
+constexpr int kSelfDestroyerAi = 1;
+constexpr int kPumpkinAi = 6;
+constexpr int kLeaderAi = 7;
+constexpr int kCrabAi = 12;
+constexpr int kHelmetBossAi = 14;
+constexpr int kBalloonBossAi = 15;
+constexpr int kWatermelonAi = 17;
+constexpr int kTreasureBoxAi = 20;
+constexpr int kPitayaAi = 3;
+constexpr int kModelWithoutFlinch = 58;
+constexpr int kCowKind = 14;
+/// The tutorial's tree targets.
+constexpr int kFirstTargetKind = 9, kLastTargetKind = 11;
+/// The thrown weapons do no unreal or repel bookkeeping; skill type 3 is a tactical item's.
+constexpr int kThrowWeapon = 5;
+constexpr int kTacticalSkill = 3;
+constexpr int kNearSkill = 2;
+constexpr int kGuideHitStep = 3000;
+/// Hit effects: the head-shot kill splash, a frozen monster's shards, the explosive's burst.
+constexpr int kHeadKillEffect = 10;
+constexpr int kFrozenHitEffect = 64;
+constexpr int kExplosiveHitEffect = 6;
+constexpr const char* kBloodFont = "ZeRiDiza";
+
+const SkillObject* asSkill(const Ref<BaseObject>& origobj) {
+    return dynamic_cast<const SkillObject*>(origobj.get());
+}
+
+void addObjective(EChapterTaskType type) {
+    if (ChapterTaskManager::hasTask(type)) ChapterTaskManager::addProgress(type, 1);
+}
+
+void playHaptic(int value) {
+    if (value > 0) haptics().play(static_cast<HapticKind>(value - 1));
+}
+
+}  // namespace
+
+bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Collision* collision,
+                                 Handle<Collider> colider_l) {
+    // Refusal: the dead, and a monster whose entry close-up is still to come.
+    if (isDead || (canplayCloser() && !closered)) return false;
+
+    // An open weak-point window: hits off the marked parts deal 1.
+    if (MonsterQteManager::valid(objectGid)) {
+        const bool offPart =
+            !collision || !collision->node || MonsterQteManager::canDamageOne(objectGid, collision->node->name());
+        if (offPart) damage = 1;
+    }
+
+    hidHp = false;
+    _HitPoint = kZero;
+    _HitColliderName = CfgText();
+    std::string tag;
+
+    const SkillObject* skill = asSkill(origobj);
+    if (skill && skill->_canThrough >= 1 && skill->_RaycastHit) {
+        colider_l = skill->_RaycastHit.collider;
+        _HitPoint = skill->_RaycastHit.point;
+    }
+
+    const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
+    bool talentsAllowed = true;
+    bool shieldIgnored = false;
+    bool forced = false;
+    std::string effectKey;
+    const auto textPoint = [&](bool forNumber) {
+        const bool areaSkill = skill && skill->SkillCfg && skill->SkillCfg->dtype >= 1;
+        const MonsterObject* attacker = dynamic_cast<const MonsterObject*>(origobj.get());
+        const bool explosive = forNumber && attacker && attacker->aiType == kExplosiveAi;
+        if ((!collision && !(colider_l && origobj)) || areaSkill || explosive) return getBindPos(0);
+        return _HitPoint;
+    };
+    const auto miss = [&] {
+        showDamage = false;
+        const Vec3 at = textPoint(false);
+        showBloodText("Miss", at.x, at.y, at.z, 1);
+    };
+
+    if (collision && collision->collider) {
+        Node& node = collision->collider->node();
+        tag = node.tag();
+        _HitPoint = collision->point;
+        _HitColliderName = CfgText(node.name());
+        _HitColliderObject = collision->node ? collision->node : Handle<Node>(&node);
+        _HitCollider = collision->collider;
+    } else if (colider_l) {
+        Node& node = colider_l->node();
+        tag = node.tag();
+        if (!(skill && skill->_canThrough >= 1)) _HitPoint = node.position();
+        _HitColliderName = CfgText(node.name());
+        _HitColliderObject = &node;
+        _HitCollider = colider_l;
+    }
+    _colider_l = static_cast<bool>(colider_l) || (collision && collision->collider);
+    // This hit's own collider decides, so a burn tick after a head shot is no head shot.
+    const bool headShot = isHeadShot(collision);
+
+    const bool recorded = _colider_l;
+    if (!recorded) {
+        if (waitingstart.count(Mode::unreal) != 0) {
+            checkElude("", damage);
+            if (isOpenElude(Mode::unreal)) EmergeComple();
+        }
+    } else {
+        // Protective modes, the first that applies.
+        const auto* pend = row.pend.get();
+        const auto* eludeCfg = EludeCfg.get();
+        const int headDt = eludeCfg && eludeCfg->head ? eludeCfg->head->dt : 0;
+        if (isOpenElude(Mode::head) && ((headDt == 2 && tag == "elude") || headDt == 1)) {
+            effectKey = pend ? std::string(pend->elude) : std::string();
+            shieldIgnored = true;
+            if (pend && pend->dge > 0) {
+                damage = std::max(1, roundToInt(pend->dge * static_cast<float>(damage)));
+                forced = true;
+            } else if (monsterid == kNoHitMonster || (pend && pend->id == kPendantMiss)) {
+                miss();
+                damage = 0;
+            } else {
+                const FightObject* owner = skill ? skill->owner.get() : nullptr;
+                damage = skill && owner ? static_cast<int>(1 + owner->getAttValue(14) / 10000.0f) : 1;
+                if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) damage *= 2;
+                if (pend && pend->id == kPendantHidesBar) hidHp = true;
+            }
+            if (pend && pend->id == kPendantHidesBar && tag == "elude") talentsAllowed = false;
+        } else if (isOpenElude(Mode::unreal) && !CanUnrealWalk() && curState == EAnimatorState::Unreal_loop) {
+            if (skill && skill->weap_type <= 4) {
+                miss();
+                effectKey = "Helm";
+                damage = 0;
+                shieldIgnored = true;
+            }
+        } else if (isBoss && tag == "elude") {
+            miss();
+            damage = 0;
+        } else if (tag == "block") {
+            if (skill && skill->SkillCfg && skill->SkillCfg->hef) {
+                const auto& hef = skill->SkillCfg->hef;
+                const int effect = hef.contains("block") ? hef.valueOr("block") : hef.valueOr("default");
+                if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, _HitPoint);
+            }
+            const Vec3 at = textPoint(false);
+            if (aiType == kHelmetBossAi && skill && HelmetRebound(*const_cast<SkillObject*>(skill))) {
+                showBloodText(GlobalConfigManager::getContent("zombie_4"), at.x, at.y, at.z, 1);
+            } else {
+                showBloodText("Miss", at.x, at.y, at.z, 1);
+            }
+            return false;
+        } else if (tag == "balluet") {
+            if (aiType == kBalloonBossAi) {
+                BalluteHit(damage);
+                return false;
+            }
+            Log::info("balluet =>{}", std::string(_HitColliderName));
+            recoverBallute(true, _HitPoint, true);
+            if (rigidbody && rigidbody->isKinematic()) {
+                rigidbody->setVelocity(kZero);
+                rigidbody->setKinematic(false);
+                if (puppetComponent) puppetComponent->ClearForce();
+            }
+            addObjective(EChapterTaskType::BalluteSkill);
+            return false;
+        }
+
+        // Elude bookkeeping.
+        if (emergeEnd) {
+            checkElude(_HitColliderName, damage);
+        } else if (eludeCfg && (eludeCfg->unreal || eludeCfg->dodge ||
+                                (eludeCfg->head && pend && (pend->id == 3 || pend->id == 2)))) {
+            checkElude(_HitColliderName, damage);
+            if (isOpenElude(Mode::unreal) || isOpenElude(Mode::dodge) || isOpenElude(Mode::head)) EmergeComple();
+        }
+
+        // Damage on a marked weak point wears the part, never the hit points.
+        if (MonsterQteManager::hasQte(objectGid)) {
+            int curval = 0;
+            if (MonsterQteManager::UpdateDamage(objectGid, _HitColliderName, damage, curval)) {
+                if (curval < 1) {
+                    const auto key = PendantController::GetSkeletonKeyByValue(_HitColliderName);
+                    if (key) {
+                        if (const Handle<Node> part = GetObjectPendant(std::string(*key))) part->setActive(false);
+                    }
+                }
+                if (MonsterQteManager::isPartAllDestory(objectGid)) {
+                    playAnimation(EAnimatorState::Hit2, true);
+                    onQTESkilltEnd(0);
+                }
+                return false;
+            }
+        }
+
+        // Part targets.
+        if (isBoss) UpdateKeepDamage(_HitColliderName, damage);
+        if (aiType == kPumpkinAi && (_HitColliderName == "l_w" || _HitColliderName == "r_w")) {
+            int& left = weapons.blowpum[_HitColliderName];
+            const int byDamage = row.hit.valueOr(1);
+            if (byDamage == 1) left -= damage;
+            if (byDamage == 0) left -= 1;
+            if (left < 1) {
+                damage = row.hitda;
+                const Handle<Node> weapon = _HitColliderName == "l_w" ? weapons.l_w : weapons.r_w;
+                if (weapon) weapon->setActive(false);
+                if (row.hitbeff > 0) EffectsManager::PlayEff(objectGid, row.hitbeff, {}, _HitPoint);
+            } else {
+                damage = 0;
+                showDamage = false;
+            }
+        }
+        if (row.aud) {
+            std::string key = "default";
+            if (!_HitColliderName.empty()) {
+                const auto point = PendantController::GetSkeletonKeyByValue(_HitColliderName);
+                key = point ? std::string(*point) : std::string();
+            }
+            if (const CfgText* sound = row.aud.find(key); sound && !sound->empty()) SoundManager::play(*sound);
+        }
+    }
+
+    // Immunity.
+    if (bufferComponent && !bufferComponent->BuffList.empty() &&
+        (dance.DanceIng || bufferComponent->hasValidByMd(kNoDamageMode))) {
+        const Vec3 at = textPoint(false);
+        showBloodText("Miss", at.x, at.y, at.z, 1);
+        return false;
+    }
+
+    // Hit points.
+    const int hpBefore = hp();
+    const bool unshielded = FightObject::onTakeDamage(origobj, damage, collision, colider_l);
+    if (forced || (unshielded && !shieldIgnored)) setHp(hp() - damage);
+
+    // Talents that react to the player's hits.
+    bool headKill = false;
+    const bool byPlayer = skill && skill->type != kTacticalSkill && skill->owner &&
+                          skill->owner.get() == static_cast<FightObject*>(FightManager::_player.get());
+    if (talentsAllowed && byPlayer) {
+        if (!isBoss && TalentManager::isHead()) {
+            setHp(0);
+            NotificationIDsMgr::send(NotificationIDs::ID_DeadShot);
+            headKill = true;
+        } else {
+            runHitTalents();
+        }
+    }
+    // What was really lost, whatever shields, parts or forced kills did.
+    const int dealt = hpBefore - hp();
+
+    isDead = hp() < 1;
+    if (isDead) {
+        dieFrom(collision, origobj);
+    } else {
+        reactToHit(origobj, collision, damage);
+    }
+
+    creditHit(origobj, collision, damage, headShot || headKill, shieldIgnored ? effectKey : std::string(), tag);
+    if (puppetComponent && isActivePuppet) BlowHandle(origobj);
+
+    if (showDamage && damage > 0 && !_isHead) showNumber(origobj, headShot, headKill, textPoint(true), damage);
+
+    if (isDead) {
+        if (headShot || headKill) addObjective(EChapterTaskType::Headshot);
+        addObjective(EChapterTaskType::Clear_Monster);
+        if (const TaskData* task = ChapterTaskManager::getTaskData(EChapterTaskType::Kill_Monster)) {
+            if (task->target == monsterid && !crab.clamDeaded) addObjective(EChapterTaskType::Kill_Monster);
+        }
+    }
+    if (chaptercfg && chaptercfg->tk > 0) {
+        UpdateTkData(dealt);
+    } else if (isBoss) {
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, hp());
+    }
+    if (monsterTYpe >= kFirstTargetKind && monsterTYpe <= kLastTargetKind &&
+        NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree) {
+        NewGuideManager::NextGuide();
+    }
+    if (isDead) leaveTheWave();
+    if (monsterid == kTombstoneBoss) tombstone();
+    showDamage = true;
+    if (aiType == kLeaderAi) UpdatePumBorken(collision, damage);
+    CheckHPSkill();
+    SaveHp();
+    return true;
+}
+
+void MonsterObject::leaveTheWave() {
+    if (_countedDead || stat == 1 || dmonster != 0) return;
+    _countedDead = true;
+    FightManager::UpdateMonsterNum(-1);
+}
+
+void MonsterObject::runHitTalents() {
+    const float now = clocks().time();
+    const auto roll = [] { return rng().real(0, 1); };
+    const auto value = [](const FloatList& v, int i) { return v.valueOr(i); };
+    int level = 0;
+
+    for (const int idx : {TalentManager::TalentDef::Hot, TalentManager::TalentDef::SlowBullet}) {
+        if (const FloatList* v = TalentManager::findTalentValue(idx, level); v && level >= 1) {
+            if (roll() < value(*v, 1) && bufferComponent)
+                bufferComponent->AddBuff(static_cast<int>(value(*v, 2)), level);
+        }
+    }
+    if (const FloatList* v = TalentManager::findTalentValue(TalentManager::TalentDef::Ice, level); v && level >= 1) {
+        if (!arc.isParabRun && roll() < value(*v, 1) && bufferComponent) {
+            bufferComponent->AddBuff(static_cast<int>(value(*v, 2)), level);
+        }
+    }
+    if (const FloatList* v = TalentManager::findTalentValue(TalentManager::TalentDef::Thunder, level);
+        v && level >= 1 && now > TalentManager::_ThunderNext && roll() < value(*v, 1)) {
+        TalentManager::_ThunderNext = now + value(*v, 6);
+        _thunderBuff = static_cast<int>(value(*v, 4));
+        _thunderRate = value(*v, level + 6);
+        chainLightning(static_cast<int>(value(*v, 2)), static_cast<int>(value(*v, 3)), static_cast<int>(value(*v, 5)));
+    }
+    if (const FloatList* v = TalentManager::findTalentValue(TalentManager::TalentDef::Small, level);
+        v && level >= 1 && now > TalentManager::_SmallNext && roll() < value(*v, 1)) {
+        TalentManager::_SmallNext = now + value(*v, 3);
+        if (FightManager::_player) FightManager::addbuffer(FightManager::_player, static_cast<int>(value(*v, 2)));
+    }
+}
+
+void MonsterObject::chainLightning(int links, int radius, int effect) {
+    if (bufferComponent) bufferComponent->AddBuff(_thunderBuff, 0, nullptr, _thunderRate, 0);
+    FlashWhite();
+    SceneBase* scene = GameWorld::Instance().Cur_Scene.get();
+    if (!scene) return;
+    SceneBase::GidSet struck{objectGid};
+    Ref<MonsterObject> previous(this);
+    for (int i = 0; i < links; ++i) {
+        const auto found =
+            scene->GetMonstersByRadius(getCurPosition(), static_cast<float>(radius), 1, 0, 1, struck, true);
+        if (found.empty()) break;
+        MonsterObject& next = *found.front();
+        struck.insert(next.objectGid);
+        if (next.bufferComponent) next.bufferComponent->AddBuff(_thunderBuff, 0, nullptr, _thunderRate, 0);
+        previous->addThunder(next, effect);
+        previous = found.front();
+    }
+}
+
+void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj) {
+    if (aiType == kSelfDestroyerAi) {
+        if (bufferComponent) bufferComponent->RemoveAll();
+        if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
+        return;
+    }
+    if (FightManager::TargetCrab.get() == this) {
+        ClampEndCrabOut(true);
+        FightManager::ClearClamp();
+        delaytime = 2;
+        DeadHandle(collision, origobj);
+        return;
+    }
+    if (aiType == kTreasureBoxAi) {
+        startLeave(true);
+        LogEventManager::sendUIClick("rewardvideo", "monster_death");
+        return;
+    }
+    if (monsterid != kTombstoneBoss) {
+        DeadHandle(collision, origobj);
+        return;
+    }
+    if (dead_close < 1) {
+        if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
+        if (animatorComponent) animatorComponent->SetAnimatorInt("State", 6);
+        DeadHandle(collision, origobj);
+        return;
+    }
+    sendCloseNode(1);
+    this->collision = collision ? std::optional<Collision>(*collision) : std::nullopt;
+    this->origobj = origobj.get();
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, hp());
+    const Handle<Node> target = animatorComponent ? animatorComponent->targetAnimatorTrans : loadObject;
+    CloseUpManager::Closer(target, dead_close, MonsterCfg, Action(this, &MonsterObject::OnDeadClose), false, true,
+                           true);
+    closered = true;
+}
+
+void MonsterObject::reactToHit(Ref<BaseObject> origobj, const Collision* collision, int damage) {
+    const SkillObject* skill = asSkill(origobj);
+    if (puppetComponent && isActivePuppet) {
+        Skeleton(origobj, collision, damage);
+        const float power = GunManager::Instance().gunDownPower();
+        if (power > 0 && force > 0 && isGround()) {
+            puppetComponent->SetTumble(power + force, collision, skill ? skill->SkillDir : kZero);
+        }
+    } else if (curState != EAnimatorState::Hit2) {
+        if (monsterTYpe == kCowKind && MonsterCfg->aud) {
+            if (const CfgText* sound = MonsterCfg->aud.find("default")) SoundManager::play(*sound);
+        }
+        if (aiType != kCrabAi && objectResid != kModelWithoutFlinch) playAnimation(EAnimatorState::Hit2);
+    }
+    if (isBoss) PostureHandle();
+    if (anger2) checkAnger(damage);
+    if (runAway && maxhp > 0 && runAway->ratio >= static_cast<float>(hp()) / static_cast<float>(maxhp)) {
+        const Vec3 here = getCurPosition();
+        const Vec3 forward = FightManager::_player && FightManager::_player->LocalBaseTransform
+                                 ? FightManager::_player->LocalBaseTransform->forward()
+                                 : kForward;
+        runAwayPos = SceneProxy::PickTerrainPos(here) + forward * runAway->max;
+        playAnimation(EAnimatorState::Throw);
+        isOpenRunAway = true;
+        runAwaySpeed = runAway->speed;
+    }
+    if (aiType == kTreasureBoxAi && !emergeEnd) EmergeComple();
+    if (aiType == kWatermelonAi && maxhp > 0 &&
+        static_cast<float>(hp()) / static_cast<float>(maxhp) < 1 - MonsterCfg->hp_d) {
+        WamelonBreakRoll(false);
+    }
+    if (aiType == kCrabAi) CarbRandPos();
+}
+
+void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,
+                              const std::string& partEffect, const std::string& tag) {
+    const Vec3 point = _colider_l || collision ? _HitPoint : kZero;
+    if (const MonsterObject* attacker = dynamic_cast<const MonsterObject*>(origobj.get());
+        attacker && attacker->aiType == kExplosiveAi) {
+        EffectsManager::PlayEff(0, kExplosiveHitEffect, {}, point);
+    }
+    if (const BufferObject* buff = dynamic_cast<const BufferObject*>(origobj.get());
+        buff && isDead && buff->bufferCfg && buff->bufferCfg->use_itemkill) {
+        addObjective(ChapterTaskManager::hasTask(EChapterTaskType::NearSkill) ? EChapterTaskType::NearSkill
+                                                                              : EChapterTaskType::TacticalSkill);
+    }
+    SkillObject* skill = const_cast<SkillObject*>(asSkill(origobj));
+    if (!skill) return;
+
+    if (skill->SkillCfg && skill->SkillCfg->hef) {
+        const auto& hef = skill->SkillCfg->hef;
+        int effect = 0;
+        if (isDead && headShot && aiType != kSelfDestroyerAi && monsterTYpe <= 8) {
+            EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
+        } else {
+            const auto pointKey = [&](const std::string& name) -> std::string {
+                const auto key = PendantController::GetSkeletonKeyByValue(name);
+                return key ? std::string(*key) : std::string();
+            };
+            if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) {
+                effect = kFrozenHitEffect;
+            } else if (!partEffect.empty() && hef.contains(partEffect)) {
+                effect = hef.valueOr(partEffect);
+            } else if (const std::string key = pointKey(_HitColliderName); !key.empty() && hef.contains(key)) {
+                effect = hef.valueOr(key);
+            } else if (const std::string key2 = pointKey(tag); !key2.empty() && hef.contains(key2)) {
+                effect = hef.valueOr(key2);
+            } else {
+                effect = hef.valueOr("default");
+            }
+            if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, point);
+        }
+    }
+
+    if (isDead) {
+        if (skill->type == kNearSkill) addObjective(EChapterTaskType::NearSkill);
+        if (skill->type == kTacticalSkill) addObjective(EChapterTaskType::TacticalSkill);
+        using Task = TaskManager::ETaskType;
+        switch (skill->weap_type) {
+            case 1: TaskManager::updateTask(Task::Num_Pistol_Kill); break;
+            case 2: TaskManager::updateTask(Task::Num_Rifle_Kill); break;
+            case 3: TaskManager::updateTask(Task::Num_Shot_Kill); break;
+            case 4: TaskManager::updateTask(Task::Num_Energy_Kill); break;
+            case 6: TaskManager::updateTask(Task::Num_Near_Kill); break;
+            default: break;
+        }
+        if (skill->weap_type <= 4 && btime > 0 && FightManager::_player) FightManager::_player->BulletCamera(_HitPoint);
+    }
+
+    GunManager& guns = GunManager::Instance();
+    const GunCfg::C_g_cfg* gun = guns.CurGunId > 0 ? guns.getGunConfig(guns.CurGunId) : nullptr;
+    if (gun && skill->weap_type != kThrowWeapon) {
+        unrealWalkBookkeeping(damage);
+        playHaptic(headShot ? gun->hitshake2 : gun->hitshake);
+    }
+    const IntList* repel = guns.gunRepel();
+    PlayerObject* player = FightManager::_player.get();
+    if (repel && *repel && player && skill->owner.get() == static_cast<FightObject*>(player) && !repeling &&
+        skill->weap_type != kThrowWeapon && !melon.WamelonMoveing && isGround()) {
+        const Vec3 spawn = player->SpawnBulletTrans ? player->SpawnBulletTrans->position() : player->getCurPosition();
+        if (glm::distance(spawn, getCurPosition()) < static_cast<float>(repel->valueOr(1))) {
+            const int fall = force > 0 ? TalentManager::onFall() : 0;
+            if (force > 0 && fall > 0 && puppetComponent) {
+                puppetComponent->SetTumble(force + static_cast<float>(fall), collision, kZero);
+            } else if (repel->size() >= 5) {
+                repelSpeed = static_cast<float>(repel->valueOr(3));
+                float distance = static_cast<float>(repel->valueOr(2));
+                const int boost = player->getRateAttValue(37);
+                if (guns.gunType() == 3 && boost > 0) distance *= 1 + static_cast<float>(boost) / 10000;
+                aside(normalize(getCurPosition() - player->getCurPosition()), distance, repelSpeed);
+            }
+        }
+    }
+    if (skill->SkillCfg && skill->SkillCfg->dbuf > 0 && bufferComponent)
+        bufferComponent->AddBuff(skill->SkillCfg->dbuf);
+    if (skill->use_item > 0 && bufferComponent) {
+        if (const Ref<TactPagData> tact = TacticalPackageManager::GetTactPagData(skill->use_item)) {
+            bufferComponent->AddBuff(TacticalPackageManager::GetBuffer(skill->use_item),
+                                     tact->level + TalentManager::GetUpItemLv());
+        }
+    }
+    // The walking bookkeeping runs a second time here.
+    if (isOpenElude(EEludeMode::unreal) && skill->weap_type != kThrowWeapon) unrealWalkBookkeeping(damage);
+    if (aiType == kPitayaAi) PitayaBeatHand(skill->weap_type);
+}
+
+void MonsterObject::unrealWalkBookkeeping(int damage) {
+    const float now = clocks().time();
+    if (!CanUnrealWalk() || curState != EAnimatorState::Unreal_walk) {
+        walktime = now;
+        return;
+    }
+    wait += 1;
+    wad += damage;
+    const auto* unreal = EludeCfg && EludeCfg->unreal ? EludeCfg->unreal.get() : nullptr;
+    if (!unreal) return;
+    const bool byHits = unreal->wait > 0 && unreal->wait <= static_cast<float>(wait);
+    const bool byDamage = unreal->wad > 0 && wad >= unreal->wad;
+    if (byHits || byDamage) {
+        wait = wad = 0;
+        walktime = now;
+    }
+}
+
+void MonsterObject::showNumber(Ref<BaseObject> origobj, bool headShot, bool headKill, Vec3 at, int damage) {
+    if (isguidezombie) LogEventManager::sendLog(kGuideHitStep);
+    if (!_headPanel) return;
+    showBlood(!(hidHp || MonsterCfg->nohp), true);
+    const bool ishead = headShot || headKill;
+    const std::optional<std::string> text =
+        headKill ? std::optional<std::string>(GlobalConfigManager::getContent("fight_16")) : std::nullopt;
+    const BufferObject* buff = dynamic_cast<const BufferObject*>(origobj.get());
+    const auto rgb = [](int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1); };
+    if (buff && buff->bufferid == 1) {
+        _headPanel->blood(damage, kBloodFont, at, rgb(253, 104, 2), ishead, text, 50, 2);
+    } else if (buff && buff->bufferid == 14) {
+        _headPanel->blood(damage, kBloodFont, at, rgb(153, 232, 242), ishead, text, 50, 2);
+    } else if (buff && buff->bufferid == 23) {
+        _headPanel->blood(damage, kBloodFont, at, Color(1, 0, 0, 1), true, text, 70, 1);
+    } else if (ishead) {
+        _headPanel->blood(damage, kBloodFont, at, rgb(245, 52, 48), true, text, 50, 1);
+    } else {
+        _headPanel->blood(damage, kBloodFont, at, rgb(244, 233, 233), false, text, 50, 1);
+    }
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

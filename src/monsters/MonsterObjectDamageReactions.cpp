@@ -1,62 +1,203 @@
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PendantController.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectObject.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/SkillObject.h"
+#include "frame/scenes/SceneProxy.h"
+#include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Muscle.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Renderer.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
-bool MonsterObject::isHeadShot(const Collision*) const {
-    NOT_BUILT();
-    return false;
+namespace {
+
+using Mode = MonsterObject::EEludeMode;
+
+constexpr int kTombstoneBoss = 310;
+constexpr int kCowKind = 14;
+constexpr int kCrushingKind = 1;
+constexpr int kPendantEffect = 52;
+constexpr int kUpwardSkill = 143;
+constexpr float kUpwardReach = 5;
+constexpr int kSelfDestroyerAi = 1, kPitayaAi = 3, kMineAi = 10, kWatermelonAi = 17, kExplosiveAi = 22, kGrapeAi = 24;
+/// Posture thresholds and limb toughness are in ten-thousandths of the maximum hit points.
+constexpr float kRateUnit = 10000;
+
+std::string headBone() {
+    const auto name = PendantController::tryGetSkeletonName("Head");
+    return name ? std::string(*name) : std::string();
 }
 
-bool MonsterObject::isHeadShot(const std::string&) const {
-    NOT_BUILT();
-    return false;
+}  // namespace
+
+bool MonsterObject::isHeadShot(const Collision* collision) const {
+    if (!collision && !_colider_l) return false;
+    if (const_cast<MonsterObject*>(this)->isOpenElude(Mode::head) && emergeEnd) return false;
+    const std::string bone = headBone();
+    if (bone.empty()) return false;
+    if (!collision) return bone == std::string(_HitColliderName);
+    if (collision->node && collision->node->name() == bone) return true;
+    return collision->collider && collision->collider->node().name() == bone;
 }
 
-bool MonsterObject::IsHeadShot(const Collision*) const {
-    NOT_BUILT();
-    return false;
+bool MonsterObject::isHeadShot(const std::string& part) const {
+    const std::string bone = headBone();
+    return !bone.empty() && bone == part;
 }
 
-bool MonsterObject::IsElude(const Collision*) {
-    NOT_BUILT();
-    return false;
+bool MonsterObject::IsHeadShot(const Collision* collision) const {
+    if (MonsterCfg && MonsterCfg->offhead) return false;
+    if (collision && collision->collider && collision->collider->node().tag() == "balluet") return false;
+    return !IsElude(collision);
 }
 
-void MonsterObject::Skeleton(Ref<BaseObject>, const Collision*, int) {
-    NOT_BUILT();
+bool MonsterObject::IsElude(const Collision* collision) {
+    return collision && collision->collider && collision->collider->node().tag() == "elude";
 }
 
-void MonsterObject::PostureHandle() {
-    NOT_BUILT();
-}
-
-void MonsterObject::aside(Vec3, float, float) {
-    NOT_BUILT();
-}
-
-void MonsterObject::BlowHandle(Ref<BaseObject>) {
-    NOT_BUILT();
-}
-
-void MonsterObject::addThunder(MonsterObject&, int) {
-    NOT_BUILT();
-}
-
-void MonsterObject::onThunder(EffectObject&) {
-    NOT_BUILT();
-}
-
-void MonsterObject::tombstone() {
-    NOT_BUILT();
-}
-
-void MonsterObject::SaveHp() {
-    NOT_BUILT();
+void MonsterObject::Skeleton(Ref<BaseObject> origobj, const Collision* collision, int damageTaken) {
+    if (skDamage.empty() || !puppetComponent || !isActivePuppet || !(collision || _colider_l) || maxhp <= 0) return;
+    bool broken = false;
+    for (auto it = skDamage.begin(); it != skDamage.end(); ++it) {
+        const auto bone = PendantController::tryGetSkeletonName(it->first);
+        if (!bone || std::string(*bone) != std::string(_HitColliderName)) continue;
+        const int left = it->second - static_cast<int>(static_cast<float>(damageTaken) / maxhp * kRateUnit);
+        it.value() = left;
+        broken = left <= 0;
+        break;
+    }
+    if (!broken || !_HitColliderObject) return;
+    const Handle<Muscle> muscle = _HitColliderObject->findComponent<Muscle>();
+    if (!muscle) return;
+    canRecove = false;
+    const auto* attacker = dynamic_cast<const BaseObject*>(origobj.get());
+    const Handle<RigidBody> body = attacker && attacker->rigidbody ? attacker->rigidbody : rigidbody;
+    const Vec3 velocity = body ? body->velocity() : kZero;
+    puppetComponent->TryRemoveMuscleRecursive(muscle, normalize(velocity), length(velocity), _HitPoint,
+                                              _HitCollider ? _HitCollider->body() : nullptr, MuscleRemoval::Explode);
 }
 
 int MonsterObject::hpRate() const {
-    NOT_BUILT();
-    return 0;
+    return maxhp > 0 ? static_cast<int>(static_cast<float>(hp()) / static_cast<float>(maxhp) * kRateUnit) : 0;
+}
+
+void MonsterObject::PostureHandle() {
+    const IntRows& rows = MonsterCfg->pt;
+    if (rows.size() < 2) return;
+    const int rate = hpRate();
+    for (int i = rows.size() - 1; i >= 1; --i) {
+        const IntList* row = rows.find(i);
+        if (!row) continue;
+        const int threshold = row->valueOr(1);
+        // A row fires once the hit points have fallen to its share of the maximum.
+        if (Posture.count(threshold) != 0 || threshold < rate) continue;
+        Posture[threshold] = true;
+        if (bufferComponent) bufferComponent->AddBuff(row->valueOr(2));
+    }
+}
+
+void MonsterObject::aside(Vec3 dir, float re, float speed) {
+    repeling = true;
+    PauseAIPath();
+    canAttack(false);
+    if (pskid > 0) {
+        isskillcomplete(false);
+        pskid = 0;
+    }
+    RepelPos = SceneProxy::PickTerrainPos(getCurPosition() + dir * re);
+    repelSpeed = speed;
+}
+
+void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
+    if (!puppetComponent || !isActivePuppet || blowforce <= 0 || !puppetComponent->blowCDComple()) return;
+    const Handle<Node> headMount = GetObjectPendant(BodyPoint::Head);
+    const Vec3 head = headMount ? headMount->position() : getCurPosition();
+
+    Vec3 source;
+    bool straightUp = false;
+    if (const auto* monster = dynamic_cast<const MonsterObject*>(origobj.get());
+        monster && (monster->monsterTYpe == kCrushingKind || monster->aiType == kMineAi ||
+                    ((monster->aiType == kSelfDestroyerAi || monster->aiType == kExplosiveAi) && monster->isDead))) {
+        source = monster->getCurPosition();
+    } else if (const auto* skill = dynamic_cast<const SkillObject*>(origobj.get());
+               skill && skill->SkillCfg && skill->SkillCfg->dtype == 1 && skill->LocalBaseTransform) {
+        source = skill->LocalBaseTransform->position();
+        if (skill->skillId == kUpwardSkill) {
+            const Handle<Node> player = FightManager::_player ? FightManager::_player->loadObject : nullptr;
+            const Vec3 flat = player ? head - player->position() : Vec3(kUpwardReach + 1);
+            straightUp = glm::length(Vec3(flat.x, 0, flat.z)) <= kUpwardReach || !isDead;
+        }
+    } else {
+        return;
+    }
+    if (aiType == kWatermelonAi && (melon.WamelonMoveing || arc.isParabRun)) return;
+
+    if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == 2) {
+        if (pendantObject) {
+            const Handle<Node> mount = GetObjectPendant("Effect", pendantObject);
+            EffectsManager::PlayEff(objectGid, kPendantEffect, {}, (mount ? mount : pendantObject)->position());
+        }
+        eludeEnd(Mode::head, true, true);
+    }
+    if (puppetComponent->puppetController) puppetComponent->puppetController->canDown = true;
+    Vec3 direction = head + kUp * 10.0f - source;
+    if (straightUp) direction = Vec3(0, direction.y, 0);
+    setShadow(false);
+    puppetComponent->BlowUp(normalize(direction), blowforce);
+    if (aiType == kGrapeAi) EffectsManager::Remove(objectGid);
+    if (aiType == kPitayaAi) BreakAccumuLator();
+}
+
+void MonsterObject::addThunder(MonsterObject& target, int effect) {
+    target.FlashWhite();
+    _thunderMonster = &target;
+    _thunderMonsterGid = target.objectGid;
+    PlayEff(effect, objectGid, {this, &MonsterObject::onThunder});
+}
+
+void MonsterObject::onThunder(EffectObject& effect) {
+    // A link whose target has since gone, or come back as another monster, is left unstretched.
+    if (effect.isDisposed || isDisposed || !_thunderMonster || _thunderMonster->isDisposed ||
+        _thunderMonster->objectGid != _thunderMonsterGid || !effect.LocalBaseTransform) {
+        return;
+    }
+    const auto clavicle = [](MonsterObject& monster) {
+        const Handle<Node> mount = monster.GetObjectPendant(BodyPoint::Clavicle);
+        return mount ? mount->position() : monster.getCurPosition();
+    };
+    const Vec3 from = clavicle(*this);
+    const Vec3 to = clavicle(*_thunderMonster);
+    Node& node = *effect.LocalBaseTransform;
+    node.setPosition(from);
+    if (length(to - from) > 0) node.lookAt(to);
+    const Vec3 scale = node.localScale();
+    node.setLocalScale({scale.x, scale.y, glm::distance(to, from)});
+    // The texture repeats along the stretched length as it did along the local x.
+    for (const Handle<Particles>& particles : node.componentsInChildren<Particles>(Search::All)) {
+        if (const Ref<Material>& material = particles->material()) material->setTextureRepeats(scale.x);
+    }
+}
+
+void MonsterObject::tombstone() {
+    if (monsterid != kTombstoneBoss || !animatorComponent || maxhp <= 0) return;
+    animatorComponent->SetAnimatorInt("State", 5);
+    animatorComponent->SetAnimatorFloat("Blend", 1 - static_cast<float>(hp()) / static_cast<float>(maxhp));
+}
+
+void MonsterObject::SaveHp() {
+    if (monsterTYpe != kCowKind || !DataManager::fight || !sumParam.is<int>()) return;
+    DataManager::fight->DairyMonster[sumParam.as<int>()] = hp();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -219,7 +219,6 @@ void MonsterObject::resetLife() {
     _thunderMonsterGid = 0;
     _thunderBuff = 0;
     _thunderRate = 0;
-    _thunderGid = 0;
     _HitPoint = kZero;
     _HitCollider = nullptr;
     _colider_l = false;

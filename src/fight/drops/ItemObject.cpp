@@ -1,38 +1,117 @@
 #include "fight/drops/ItemObject.h"
 
+#include "fight/components/ColliderComponent.h"
+#include "fight/components/PendantController.h"
+#include "fight/effects/EffectsManager.h"
+#include "frame/helpers/LayerHelper.h"
+#include "frame/scenes/SceneProxy.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+#include "platform/core/Timers.h"
+#include "platform/physics/RigidBody.h"
+
 namespace GameWorld::GameScripts::GameObjects {
 
+namespace {
+
+constexpr int kGold = 1;
+constexpr int kSecondCurrency = 7;
+/// It pops out this high above the drop point, and rests this high above the ground.
+constexpr float kPopHeight = 0.3f;
+constexpr float kRestHeight = 0.2f;
+
+}  // namespace
+
 std::string ItemObject::getResLoadPath() const {
-    NOT_BUILT();
-    return {};
+    const int res = itemData ? itemData->Res : objectResid;
+    return resPathCombine(formatText(kModelAddress, res, res));
 }
-void ItemObject::onLoadObjectPrefabed(Node&) {
-    NOT_BUILT();
+
+void ItemObject::onLoadObjectPrefabed(Node& model) {
+    baseObject->setActive(true);
+    baseObject->setPosition(position);
+    isvalid = true;
+    isconlli = false;
+    const int id = itemData ? itemData->id : 0;
+    // Gold and the second currency are gathered, never aimed at.
+    setBaseLayer(id == kGold || id == kSecondCurrency ? LayerHelper::Idx_IgnoreItem : LayerHelper::Idx_Item);
+
+    ColliderComponent& contact = model.findOrAddComponent<ColliderComponent>();
+    contact.OnCollisionEnterAct = {this, &ItemObject::OnCollisionEnterAct};
+    conlli = &contact;
+
+    effectTrans = GetObjectPendant(BodyPoint::Effect);
+    model.setPosition(position + Vec3(rng().real(-1, 1), kPopHeight, rng().real(-1, 1)));
+    ang = model.localEulerAngles();
+
+    ani = model.findComponentInChildren<Animator>(Search::All);
+    rigidbody = model.findComponent<RigidBody>();
+    if (!rigidbody) rigidbody = &model.addComponent<RigidBody>();
+    // It can only fall.
+    rigidbody->freeze = Freeze::Rotation | Freeze::PositionX | Freeze::PositionZ;
+    rigidbody->setKinematic(false);
+    if (ani) ani->setEnabled(true);
+
+    if (const Handle<Node> name = GetObjectPendant(BodyPoint::DisplayName); name && name->isActive()) {
+        name->setActive(false);
+    }
 }
+
+void ItemObject::OnCollisionEnterAct(const Collision& collision) {
+    if (isconlli) return;
+    if (conlli) conlli->destroy();
+    conlli = nullptr;
+    isconlli = true;
+    if (rigidbody) rigidbody->setKinematic(true);
+    if (!effectplaying && itemData && itemData->dropEffect > 0) {
+        effectplaying = true;
+        EffectsManager::PlayEff(objectGid, itemData->dropEffect, {this, &ItemObject::onDropEffect});
+    }
+    if (loadObject) loadObject->setPosition(SceneProxy::PickTerrainPos(collision.point) + kUp * kRestHeight);
+}
+
+void ItemObject::onDropEffect(EffectObject& effect) {
+    effectObjects.push_back(Ref<EffectObject>(&effect));
+}
+
 void ItemObject::onUpdate() {
-    NOT_BUILT();
     BaseObject::onUpdate();
+    if (ani || !loadObject) return;
+    ang.y += kSpinSpeed * clocks().delta();
+    loadObject->setLocalEulerAngles(ang);
 }
+
 Handle<Node> ItemObject::GetObjectPendant(const std::string& point, Handle<Node> target) {
-    NOT_BUILT();
-    return BaseObject::GetObjectPendant(point, target);
+    if (!pendcontroll) pendcontroll = makeRef<PendantController>();
+    if (!target && ani) target = &ani->node();
+    if (!target) target = loadObject ? loadObject : baseObject;
+    return target ? pendcontroll->GetObjectPendant(point, *target) : nullptr;
 }
+
 void ItemObject::refReshObject() {
-    NOT_BUILT();
+    BaseObject::refReshObject();
+    for (const Ref<EffectObject>& effect : effectObjects) {
+        if (effect && !effect->isDisposed) effect->refReshObject();
+    }
 }
-void ItemObject::onRemove() {
-    NOT_BUILT();
-    BaseObject::onRemove();
-}
+
 Vec3 ItemObject::getCurPosition() const {
-    NOT_BUILT();
-    return kZero;
+    if (!loadObject) return baseObject ? baseObject->position() : position;
+    if (!ani) return loadObject->position();
+    if (effectTrans) return effectTrans->position();
+    return ani->node().position();
 }
-void ItemObject::OnCollisionEnterAct(const Collision&) {
-    NOT_BUILT();
-}
-void ItemObject::onDropEffect(EffectObject&) {
-    NOT_BUILT();
+
+void ItemObject::onRemove() {
+    if (rigidbody) rigidbody->setKinematic(true);
+    effectplaying = false;
+    isvalid = false;
+    EffectsManager::Remove(objectGid);
+    timers().removeAll(this);
+    BaseObject::onRemove();
+    effectObjects.clear();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

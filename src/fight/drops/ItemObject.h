@@ -16,7 +16,7 @@ class DFightTopPanel;
 namespace GameWorld::GameScripts::GameObjects {
 
 class EffectObject;
-class ItemContact;
+class ColliderComponent;
 
 /// A dropped item: it pops out by the death point, falls to the ground, spins, and waits to be collected by aiming or
 /// gathered at the end of a max wave.
@@ -48,7 +48,7 @@ public:
     bool isreward = true;  ///< not read
     Vec3 ang = kZero;
     Handle<Animator> ani;
-    Handle<ItemContact> conlli;
+    Handle<ColliderComponent> conlli;  ///< the landing sensor until the first contact
     bool isconlli = false;
     Handle<Node> effectTrans;
     bool effectplaying = false;

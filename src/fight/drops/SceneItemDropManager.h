@@ -58,8 +58,6 @@ public:
     void readDropEquipData();
     /// Zeroes the equipment drop counters of the stage, and without `temp` those of the day too.
     void clearDropEquipData(bool temp);
-    /// The tally as it stood when the recorded max wave began, for a resumed fight.
-    void restoreTally();
 
     // Collection.
 
@@ -93,7 +91,7 @@ private:
     /// The pity roll over `libs`: the winning library's id, or 0.
     template <class Libs, class Reset, class Raise>
     int pityRoll(const IntList& libs, OrderedMap<int, int>& chances, const Libs& table, Reset reset, Raise raise);
-    void flyIconOf(int itemId, Vec3 worldPos, float dur, Ease ease, Action complete, Ref<ItemObject> item);
+    Handle<ui::Image> flyIcon(int itemId, Vec3 worldPos, float dur, Ease ease, Action complete);
     void playDropSound(int id);
 };
 

@@ -53,6 +53,8 @@ public:
     static inline Handle<CameraBrain> MainCameraBrain;
     /// The normal view, and the close one.
     static inline Handle<VirtualCamera> Camera1Virtual, Camera2Virtual;
+    /// The close camera's follow and aim stages: here both are the close camera itself.
+    static inline Handle<VirtualCamera> closeTransposer, closeComposer;
     static inline const CloseUpCfg::C_c_CloseUpCfg* closecfg = nullptr;
     static inline CameraBlend blendsetting;
     /// A close-up is on screen.
@@ -64,7 +66,7 @@ public:
     static inline Handle<ScreenEffectScript> blur;
 
 private:
-    static void showCard();
+    static void restoreLater();
     static void setBlur(bool on, bool gauss);
 };
 

@@ -134,8 +134,8 @@ public:
     static bool addExp(int exp);
     /// The player's maximum hit points.
     static int maxHp();
-    /// The player is dead in this fight.
-    static inline bool isDead = false;
+    /// Gives the player the buffs of talents gained before its buffs could be held.
+    static void applyPendingBuffs();
 
     // Shop.
 
@@ -178,7 +178,9 @@ private:
     static void rememberGroup(int idx);
     static void openReviveOffer();
     static void openLevelUp();
-    static void endCountdownGray();
+    static void endAliveText();
+    static void addBuffWhenLoaded(int buff);
+    static inline std::vector<int> pendingBuffs;
     /// Bomb's list with its damage in element 5, kept so that the table's list is left alone.
     static inline FloatList bombValues;
 };
