@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/CloseUpManager.h"
+#include "fight/run/FightManager.h"
+#include "monsters/MonsterManager.h"
+#include "support/game/FightStart.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr int kBrute = 2075;
+constexpr int kRosterWaves = 2075;
+constexpr int kMelonKingWave = 2079;
+
+class MonsterLife : public testing::Test {
+protected:
+    MonsterLife() { EXPECT_TRUE(fight.enterStage(1)); }
+
+    static const ChapterLibCfg::C_c_lib_cfg_list* wave(int library, int index) {
+        return &GlobalConfigManager::ChapterLibCfg()->cfg[library].list[index];
+    }
+
+    static float toPlayer(const MonsterObject& monster) {
+        return distance(monster.getCurPosition(), FightManager::_player->getCurPosition());
+    }
+
+    support::FightStart fight;
+};
+
+TEST_F(MonsterLife, AZombieEmergesAndWalksUp) {
+    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(kBrute, false, {0, 0, 12}, {});
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    EXPECT_EQ(brute->hp(), brute->maxhp);
+    EXPECT_GT(brute->maxhp, 0);
+    const float start = toPlayer(*brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return toPlayer(*brute) < start - 2; }, 15));
+    fight.savePicture("monster-walks-up");
+}
+
+TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
+    MonsterManager::CreateChapterMonsters(wave(kMelonKingWave, 1));
+    ASSERT_TRUE(fight.idleUntil([] { return CloseUpManager::isRun; }, 10));
+    fight.step(75);
+    fight.savePicture("monster-boss-entrance");
+}
+
+TEST_F(MonsterLife, AMonsterFromThePoolIsLikeANewOne) {
+    const Ref<MonsterObject> first = MonsterManager::CreateMonsterByid(kBrute, false, {0, 0, 12}, {});
+    ASSERT_TRUE(fight.idleUntil([&] { return first->emergeEnd; }, 10));
+    first->setDead(nullptr);
+    ASSERT_TRUE(fight.idleUntil([&] { return first->isDisposed; }, 15));
+
+    const Ref<MonsterObject> second = MonsterManager::CreateMonsterByid(kBrute, false, {1, 0, 12}, {});
+    EXPECT_EQ(second.get(), first.get());
+    ASSERT_TRUE(fight.idleUntil([&] { return second->emergeEnd; }, 10));
+    EXPECT_EQ(second->hp(), second->maxhp);
+    EXPECT_FALSE(second->isDead);
+    const float start = toPlayer(*second);
+    EXPECT_TRUE(fight.idleUntil([&] { return toPlayer(*second) < start - 2; }, 15));
+}
+
+}  // namespace
+}  // namespace GameWorld
