@@ -39,6 +39,13 @@ TEST_F(MonsterLife, AZombieEmergesAndWalksUp) {
     fight.savePicture("monster-walks-up");
 }
 
+TEST_F(MonsterLife, TheRosterComesDownTheLane) {
+    for (int index = 1; index <= 3; ++index)
+        ASSERT_TRUE(MonsterManager::CreateChapterMonsters(wave(kRosterWaves, index)));
+    fight.idleUntil([] { return false; }, 4);
+    fight.savePicture("monster-roster-in-the-fight");
+}
+
 TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
     MonsterManager::CreateChapterMonsters(wave(kMelonKingWave, 1));
     ASSERT_TRUE(fight.idleUntil([] { return CloseUpManager::isRun; }, 10));
