@@ -5,7 +5,9 @@
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterManager.h"
+#include "screens/fight/DFightKongTouPanel.h"
 #include "support/game/FightStart.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr int kBrute = 2075;
 constexpr int kRosterWaves = 2075;
 constexpr int kMelonKingWave = 2079;
+constexpr int kSupplyDrop = 2080;
 
 class MonsterLife : public testing::Test {
 protected:
@@ -44,6 +47,20 @@ TEST_F(MonsterLife, TheRosterComesDownTheLane) {
         ASSERT_TRUE(MonsterManager::CreateChapterMonsters(wave(kRosterWaves, index)));
     fight.idleUntil([] { return false; }, 4);
     fight.savePicture("monster-roster-in-the-fight");
+}
+
+TEST_F(MonsterLife, TheSupplyDropFloatsDownAndOpensAsAGift) {
+    const Vec3 player = FightManager::_player->position;
+    const Vec3 beside{player.x - 1, 5.5f, player.z + 7};
+    const Ref<MonsterObject> drop = MonsterManager::CreateMonsterByid(kSupplyDrop, false, beside, {});
+    ASSERT_TRUE(drop);
+    fight.idleUntil([] { return false; }, 2.2f);
+    fight.savePicture("monster-supply-drop");
+    EXPECT_TRUE(fight.idleUntil(
+        [] {
+            return PanelMgr::GetPanel<DFightKongTouPanel>() && PanelMgr::GetPanel<DFightKongTouPanel>()->isShowing();
+        },
+        20));
 }
 
 TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
