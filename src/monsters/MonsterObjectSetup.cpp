@@ -354,7 +354,12 @@ void MonsterObject::faceTargetPoint() {
                                    ? animatorComponent->targetAnimatorTrans
                                    : loadObject;
     if (!model) return;
-    model->setEulerAngles(FightManager::GetDirEulerAngle(getCurPosition(), getTargetpos(), model->forward()));
+    // The model is still out of sight here, so it turns from its spawn point, and only about the vertical: a tilt
+    // would carry over into the place of its hit-point head.
+    const Vec3 target = getTargetpos();
+    const Vec3 level{target.x, position.y, target.z};
+    if (level == position) return;
+    model->setEulerAngles(FightManager::GetDirEulerAngle(position, level, kUp));
 }
 
 void MonsterObject::initLayer() {

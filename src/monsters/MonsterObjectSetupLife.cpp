@@ -219,6 +219,8 @@ void MonsterObject::resetLife() {
     _thunderMonsterGid = 0;
     _thunderBuff = 0;
     _thunderRate = 0;
+    _deadHandled = false;
+    _countedDead = false;
     _HitPoint = kZero;
     _HitCollider = nullptr;
     _colider_l = false;

@@ -5,6 +5,7 @@
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterQteManager.h"
 #include "screens/fight/DFightKongTouPanel.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -16,6 +17,7 @@ constexpr int kBrute = 2075;
 constexpr int kRosterWaves = 2075;
 constexpr int kMelonKingWave = 2079;
 constexpr int kSupplyDrop = 2080;
+constexpr int kMelonKing = 2079;
 
 class MonsterLife : public testing::Test {
 protected:
@@ -68,6 +70,16 @@ TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
     ASSERT_TRUE(fight.idleUntil([] { return CloseUpManager::isRun; }, 10));
     fight.step(75);
     fight.savePicture("monster-boss-entrance");
+}
+
+TEST_F(MonsterLife, TheMelonKingRoarsAndBaresItsWeakPointsAtSeventyPercent) {
+    const Ref<MonsterObject> king = MonsterManager::CreateMonsterByid(kMelonKing, false, {0, 0, 12}, {});
+    ASSERT_TRUE(fight.idleUntil([&] { return king->emergeEnd && king->isskillcomplete(); }, 15));
+    king->onTakeDamage(FightManager::_player, king->maxhp * 35 / 100, nullptr, nullptr);
+    EXPECT_TRUE(king->HpSkill.contains(1));
+    ASSERT_TRUE(fight.idleUntil([&] { return MonsterQteManager::hasQte(king->objectGid); }, 5));
+    fight.step(20);
+    fight.savePicture("monster-boss-weak-points");
 }
 
 TEST_F(MonsterLife, AMonsterFromThePoolIsLikeANewOne) {
