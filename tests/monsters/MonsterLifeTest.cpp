@@ -4,6 +4,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterQteManager.h"
 #include "screens/fight/DFightKongTouPanel.h"
@@ -17,6 +18,9 @@ constexpr int kBrute = 2075;
 constexpr int kRosterWaves = 2075;
 constexpr int kMelonKingWave = 2079;
 constexpr int kSupplyDrop = 2080;
+constexpr int kChili = 2076;
+constexpr int kShaman = 2078;
+constexpr int kSprout = 2081;
 constexpr int kMelonKing = 2079;
 
 class MonsterLife : public testing::Test {
@@ -25,6 +29,15 @@ protected:
 
     static const ChapterLibCfg::C_c_lib_cfg_list* wave(int library, int index) {
         return &GlobalConfigManager::ChapterLibCfg()->cfg[library].list[index];
+    }
+
+    static int living(int monsterid) {
+        int count = 0;
+        for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
+            const auto* monster = dynamic_cast<const MonsterObject*>(object.get());
+            if (monster && monster->monsterid == monsterid && !monster->isDead) ++count;
+        }
+        return count;
     }
 
     static float toPlayer(const MonsterObject& monster) {
@@ -63,6 +76,14 @@ TEST_F(MonsterLife, TheSupplyDropFloatsDownAndOpensAsAGift) {
             return PanelMgr::GetPanel<DFightKongTouPanel>() && PanelMgr::GetPanel<DFightKongTouPanel>()->isShowing();
         },
         20));
+}
+
+TEST_F(MonsterLife, TheChiliSpitsAndTheShamanCallsUpSprouts) {
+    const Ref<MonsterObject> chili = MonsterManager::CreateMonsterByid(kChili, false, {-1.5f, 0, 9}, {});
+    const Ref<MonsterObject> shaman = MonsterManager::CreateMonsterByid(kShaman, false, {1.5f, 0, 12}, {});
+    ASSERT_TRUE(fight.idleUntil([] { return living(kSprout) >= 1; }, 25));
+    fight.idleUntil([] { return false; }, 1.5f);
+    fight.savePicture("monster-spit-and-call");
 }
 
 TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
