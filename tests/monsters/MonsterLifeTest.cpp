@@ -86,6 +86,17 @@ TEST_F(MonsterLife, TheChiliSpitsAndTheShamanCallsUpSprouts) {
     fight.savePicture("monster-spit-and-call");
 }
 
+TEST_F(MonsterLife, OnlyThoseThatStayCountTowardTheWave) {
+    const int before = FightManager::CurMonsterNum();
+    MonsterManager::CreateMonsterByid(kSupplyDrop, false, {0, 6, 8}, {});
+    EXPECT_EQ(FightManager::CurMonsterNum(), before) << "what leaves by itself is not waited for";
+    MonsterManager::CreateMonsterByid(kBrute, false, {0, 0, 12}, {});
+    EXPECT_EQ(FightManager::CurMonsterNum(), before + 1);
+    const Ref<MonsterObject> forced = MonsterManager::CreateMonsterByid(kSupplyDrop, true, {1, 6, 8}, {});
+    EXPECT_EQ(FightManager::CurMonsterNum(), before + 2);
+    EXPECT_EQ(forced->stat, 0);
+}
+
 TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
     MonsterManager::CreateChapterMonsters(wave(kMelonKingWave, 1));
     ASSERT_TRUE(fight.idleUntil([] { return CloseUpManager::isRun; }, 10));
