@@ -97,6 +97,19 @@ TEST_F(MonsterLife, OnlyThoseThatStayCountTowardTheWave) {
     EXPECT_EQ(forced->stat, 0);
 }
 
+TEST_F(MonsterLife, TheChiliThrowsAHotSeed) {
+    MonsterManager::CreateMonsterByid(kChili, false, {-0.8f, 0, 8}, {});
+    const auto seedInFlight = [] {
+        for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
+            if (object->getObjectTypeString() == "Skill" && object->objectResid == kChili) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(fight.idleUntil(seedInFlight, 20));
+    fight.step(20);
+    fight.savePicture("monster-hot-seed");
+}
+
 TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
     MonsterManager::CreateChapterMonsters(wave(kMelonKingWave, 1));
     ASSERT_TRUE(fight.idleUntil([] { return CloseUpManager::isRun; }, 10));
