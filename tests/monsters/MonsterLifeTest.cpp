@@ -120,6 +120,8 @@ TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
 TEST_F(MonsterLife, TheMelonKingRoarsAndBaresItsWeakPointsAtSeventyPercent) {
     const Ref<MonsterObject> king = MonsterManager::CreateMonsterByid(kMelonKing, false, {0, 0, 12}, {});
     ASSERT_TRUE(fight.idleUntil([&] { return king->emergeEnd && king->isskillcomplete(); }, 15));
+    EXPECT_TRUE(king->isArrest) << "a king never caught may be caught";
+    EXPECT_EQ(FightManager::ArrestMonster, king);
     king->onTakeDamage(FightManager::_player, king->maxhp * 35 / 100, nullptr, nullptr);
     EXPECT_TRUE(king->HpSkill.contains(1));
     ASSERT_TRUE(fight.idleUntil([&] { return MonsterQteManager::hasQte(king->objectGid); }, 5));
