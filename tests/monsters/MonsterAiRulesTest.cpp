@@ -4,7 +4,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
-#include "support/Driver.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {
@@ -25,7 +25,7 @@ protected:
 
     void standAt(float distanceFromPlayer) { monster->baseObject->setPosition({0, 0, distanceFromPlayer}); }
 
-    support::Driver driver{{.scene = support::kEmptyScene}};
+    support::GameDriver driver{{.scene = support::kEmptyScene}};
     Ref<PlayerObject> player = makeRef<PlayerObject>();
     Ref<MonsterObject> monster = makeRef<MonsterObject>();
 };
