@@ -18,11 +18,13 @@ using State = EAnimatorState;
 
 /// The tomato brute of the roster, with its swipe.
 constexpr int kBrute = 2075;
+/// The melon king, whose hit points call up a roar at 70% and 35%.
+constexpr int kBoss = 2079;
 /// The hay bale in the orchard's lane, 1.4 m wide and 0.85 m deep.
 constexpr Vec3 kHay{-1.5f, 0, 11};
 
-Ref<MonsterObject> spawnBrute(support::FightStart& fight, Vec3 at) {
-    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(kBrute, true, at, {});
+Ref<MonsterObject> spawn(support::FightStart& fight, int id, Vec3 at) {
+    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(id, true, at, {});
     if (!brute || !fight.idleUntil([&] { return brute->isInitized; }, 5)) return nullptr;
     // The set-up does not yet mark a model's own controller as ready, so nothing of it would play.
     if (!brute->initanictrcple) {
@@ -35,7 +37,7 @@ Ref<MonsterObject> spawnBrute(support::FightStart& fight, Vec3 at) {
 TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
-    const Ref<MonsterObject> brute = spawnBrute(fight, kHay + Vec3(0, 0, 3.5f));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, kHay + Vec3(0, 0, 3.5f));
     ASSERT_TRUE(brute);
     ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
 
@@ -58,6 +60,59 @@ TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
     EXPECT_GE(swipes[1] - swipes[0], cooldown);
     EXPECT_GE(swipes[2] - swipes[1], cooldown);
     EXPECT_GE(hitPoints.size(), 3u) << "each swipe lands";
+}
+
+TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> boss = spawn(fight, kBoss, {0, 0, 5});
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->emergeEnd && boss->curState == State::Attack_end; }, 30));
+
+    // Its hit points fall below the first phase while it slams; the end of the slam takes it there.
+    boss->_hp = boss->maxhp / 2;
+    std::vector<State> states{boss->curState};
+    const auto watch = [&] {
+        if (boss->curState != states.back()) states.push_back(boss->curState);
+        return std::ranges::count(states, State::Attack_end) >= 2 && states.back() != State::Attack_end;
+    };
+    ASSERT_TRUE(fight.idleUntil(watch, 40));
+    const auto roar = std::ranges::find(states, State::Summon);
+    ASSERT_NE(roar, states.end());
+    EXPECT_NE(std::find(roar, states.end(), State::Attack_end), states.end()) << "it attacks again after the roar";
+}
+
+TEST(MonsterFight, AMonsterFromThePoolSwipesLikeANewOne) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> first = spawn(fight, kBrute, {0, 0, 6});
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(fight.idleUntil([&] { return first->curState == State::Attack_end; }, 30));
+    first->setDead(nullptr);
+    ASSERT_TRUE(fight.idleUntil([&] { return first->isDisposed; }, 10));
+
+    const Ref<MonsterObject> again = spawn(fight, kBrute, {0, 0, 6});
+    ASSERT_EQ(again, first) << "the pool gives the same object back";
+    EXPECT_FALSE(again->isDead);
+    EXPECT_FALSE(again->emergeEnd);
+    EXPECT_EQ(again->pskid, 0);
+    EXPECT_EQ(again->skillindex, 1);
+    ASSERT_TRUE(fight.idleUntil([&] { return again->curState == State::Attack_end; }, 30));
+}
+
+TEST(MonsterFight, AMonsterThatFallsOutOfTheLevelLeavesTheWave) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    const int before = FightManager::CurMonsterNum();
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 8});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    EXPECT_EQ(FightManager::CurMonsterNum(), before + 1);
+
+    brute->baseObject->setPosition({0, -60, 8});
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->isDisposed; }, 10));
+    EXPECT_EQ(FightManager::CurMonsterNum(), before);
 }
 
 }  // namespace
