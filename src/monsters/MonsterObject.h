@@ -710,7 +710,6 @@ private:
     void endReturn();
 
 public:
-
     // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
 
     void onAnimatorEnd(EAnimatorState state) override;
@@ -732,7 +731,6 @@ private:
     void endOtherState(EAnimatorState state);
 
 public:
-
     // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp).
 
     /// A hit on bone `part` may open or close an elude.
@@ -755,7 +753,6 @@ private:
     void openElude(EEludeMode mode);
 
 public:
-
     // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
 
     void onBufferExuct(int buffid, int md) override;
@@ -790,7 +787,6 @@ private:
     void burn(int buffid);
 
 public:
-
     // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
 
     void onCloseUpComplete();
@@ -813,7 +809,6 @@ private:
     void endDanceIdle();
 
 public:
-
     // The special kinds' steps, each built in its own file under kinds/.
 
     void ParabRun();
