@@ -5,6 +5,9 @@
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillComponent.h"
+#include "fight/weapons/SkillObject.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
@@ -20,6 +23,10 @@ using State = EAnimatorState;
 constexpr int kBrute = 2075;
 /// The melon king, whose hit points call up a roar at 70% and 35%.
 constexpr int kBoss = 2079;
+/// The sprout caller, whose shout brings up to four sprouts.
+constexpr int kCaller = 2078;
+constexpr int kCallerShout = 2078;
+constexpr int kSprout = 2081;
 /// The hay bale in the orchard's lane, 1.4 m wide and 0.85 m deep.
 constexpr Vec3 kHay{-1.5f, 0, 11};
 
@@ -113,6 +120,29 @@ TEST(MonsterFight, AMonsterThatFallsOutOfTheLevelLeavesTheWave) {
     brute->baseObject->setPosition({0, -60, 8});
     ASSERT_TRUE(fight.idleUntil([&] { return brute->isDisposed; }, 10));
     EXPECT_EQ(FightManager::CurMonsterNum(), before);
+}
+
+TEST(MonsterFight, ASummonedSproutThatFallsOutIsGivenBackToItsCaller) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> caller = spawn(fight, kCaller, {0, 0, 9});
+    ASSERT_TRUE(caller);
+    const auto called = [&] { return SkillObject::getSumNumber(caller->objectGid, kCallerShout); };
+    ASSERT_TRUE(fight.idleUntil([&] { return called() > 0; }, 30));
+    const int before = called();
+
+    Ref<MonsterObject> sprout;
+    const auto findSprout = [&] {
+        for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
+            auto* monster = dynamic_cast<MonsterObject*>(object.get());
+            if (monster && monster->monsterid == kSprout && monster->isInitedPosition) sprout = monster;
+        }
+        return static_cast<bool>(sprout);
+    };
+    ASSERT_TRUE(fight.idleUntil(findSprout, 5));
+    sprout->baseObject->setPosition({0, -60, 9});
+    ASSERT_TRUE(fight.idleUntil([&] { return sprout->isDisposed; }, 10));
+    EXPECT_EQ(called(), before - 1);
 }
 
 }  // namespace
