@@ -12,6 +12,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
+#include "platform/physics/Collider.h"
 #include "support/game/FightStart.h"
 
 namespace GameWorld {
@@ -87,6 +88,23 @@ TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {
     const auto roar = std::ranges::find(states, State::Summon);
     ASSERT_NE(roar, states.end());
     EXPECT_NE(std::find(roar, states.end(), State::Attack_end), states.end()) << "it attacks again after the roar";
+}
+
+TEST(MonsterFight, TheBossGuardsTheEndOfItThatIsShotTheMost) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> boss = spawn(fight, kBoss, {0, 0, 9});
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->emergeEnd; }, 30));
+    Handle<Collider> head;
+    for (const Handle<Collider>& collider : boss->baseObject->componentsInChildren<Collider>()) {
+        if (collider->node().name() == "Bip001 Head") head = collider;
+    }
+    ASSERT_TRUE(head);
+
+    for (int shot = 0; shot < 3; ++shot) boss->onTakeDamage(FightManager::_player, 200, nullptr, head);
+    EXPECT_EQ(boss->CurDefense, State::Defense_Up);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->curState == State::Defense_Up_loop; }, 20));
 }
 
 TEST(MonsterFight, AMonsterFromThePoolSwipesLikeANewOne) {
