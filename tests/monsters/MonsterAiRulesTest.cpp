@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -125,6 +127,25 @@ TEST_F(MonsterRules, ABrokenWeakPointWindowLetsTheMonsterCastAgain) {
     other->onAnimatorEnd(State::Hit2);
     driver.stepSeconds(2);
     EXPECT_FALSE(other->isskillcomplete());
+}
+
+TEST_F(MonsterRules, OnlyTheFourWayDodgerJumpsAside) {
+    const auto dodgesOf = [&](int aiType) {
+        monster->aiType = aiType;
+        monster->isInitized = monster->isInitedPosition = monster->emergeEnd = true;
+        monster->pskid = -1;
+        std::set<State> seen;
+        for (int i = 0; i < 200; ++i) {
+            monster->dodgeData[Mode::dodge] = 0;
+            monster->curState = State::Idle;
+            monster->aiUpdate();
+            seen.insert(monster->curState);
+        }
+        return seen;
+    };
+    EXPECT_THAT(dodgesOf(0), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right));
+    EXPECT_THAT(dodgesOf(23), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right,
+                                                            State::Dodge_Jump_Left, State::Dodge_Jump_Right));
 }
 
 TEST_F(MonsterRules, LightningSparesTheKindsThatWithstandItAndTheDead) {

@@ -12,6 +12,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
+#include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Collider.h"
 #include "support/game/FightStart.h"
 
@@ -68,6 +69,25 @@ TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
     EXPECT_GE(swipes[1] - swipes[0], cooldown);
     EXPECT_GE(swipes[2] - swipes[1], cooldown);
     EXPECT_GE(hitPoints.size(), 3u) << "each swipe lands";
+}
+
+TEST(MonsterFight, APausedFightHoldsTheZombiesWhereTheyAre) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 12});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd && brute->curState == State::Walk; }, 10));
+    fight.stepSeconds(0.5f);
+
+    FightManager::pauseOther(true);
+    const Vec3 held = brute->getCurPosition();
+    fight.stepSeconds(2);
+    EXPECT_EQ(brute->getCurPosition(), held);
+    EXPECT_TRUE(brute->navMeshAgent->isStopped);
+
+    FightManager::pauseOther(false);
+    fight.stepSeconds(1);
+    EXPECT_LT(brute->getCurPosition().z, held.z - 0.3f);
 }
 
 TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {
