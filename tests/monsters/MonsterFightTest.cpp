@@ -23,6 +23,8 @@ using State = EAnimatorState;
 
 /// The tomato brute of the roster, with its swipe.
 constexpr int kBrute = 2075;
+/// The seed spitter, which throws from 10 m.
+constexpr int kSpitter = 2076;
 /// The melon king, whose hit points call up a roar at 70% and 35%.
 constexpr int kBoss = 2079;
 /// The sprout caller, whose shout brings up to four sprouts.
@@ -69,6 +71,35 @@ TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
     EXPECT_GE(swipes[1] - swipes[0], cooldown);
     EXPECT_GE(swipes[2] - swipes[1], cooldown);
     EXPECT_GE(hitPoints.size(), 3u) << "each swipe lands";
+}
+
+TEST(MonsterFight, ASpitterStopsAtItsRangeAndThrowsOnItsCooldown) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> spitter = spawn(fight, kSpitter, {1, 0, 14});
+    ASSERT_TRUE(spitter);
+    const float reach = SkillComponent::GetSkillRang(kSpitter);
+    const float cooldown = SkillComponent::getCurSkillCfg(kSpitter)->cd;
+
+    std::vector<float> throws;
+    std::vector<float> distances;
+    State last = spitter->curState;
+    const auto watch = [&] {
+        if (spitter->curState == State::Attack_end2 && last != State::Attack_end2) {
+            throws.push_back(clocks().time());
+            const Vec3 at = spitter->getCurPosition();
+            const Vec3 player = FightManager::_player->getCurPosition();
+            distances.push_back(distance(Vec3(at.x, 0, at.z), Vec3(player.x, 0, player.z)));
+        }
+        last = spitter->curState;
+        return throws.size() >= 3;
+    };
+    ASSERT_TRUE(fight.idleUntil(watch, 40));
+    for (const float d : distances) {
+        EXPECT_LE(d, reach);
+        EXPECT_GT(d, reach - 1) << "it throws from as far as it can";
+    }
+    EXPECT_GE(throws[2] - throws[1], cooldown);
 }
 
 TEST(MonsterFight, APausedFightHoldsTheZombiesWhereTheyAre) {
