@@ -35,6 +35,11 @@ constexpr float kArrowHeightShare = 0.66f;
 constexpr float kFarDrop = 12;
 constexpr float kDropNearer = 5;
 constexpr int kLightningProofKinds[] = {12, 14, 18};
+/// The pendant that only shows while the head elude is open.
+constexpr int kEludePendant = 2;
+/// The strawberry's model.
+constexpr int kStrawberryModel = 5;
+constexpr int kDeepWater = 1;
 
 float now() {
     return clocks().time();
@@ -72,7 +77,7 @@ void MonsterObject::paralyse() {
             if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
         }
     }
-    const bool pendantShields = MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == 2;
+    const bool pendantShields = MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == kEludePendant;
     if (isOpenElude(EEludeMode::head) && pendantShields) pendPlayAnimation(S::Idle);
 }
 
@@ -231,7 +236,7 @@ Vec3 MonsterObject::getBindPos(int /*kind*/) {
 }
 
 Vec3 MonsterObject::getUIShowPosition() {
-    if (!collider || GetDeepArea() == 1) return getCurPosition();
+    if (!collider || GetDeepArea() == kDeepWater) return getCurPosition();
     return getCurPosition() + Vec3(0, kArrowHeightShare * collider->bounds().size().y, 0);
 }
 
@@ -249,7 +254,7 @@ int MonsterObject::getPlayerDamage() {
 }
 
 bool MonsterObject::isCaomei() {
-    return MonsterCfg && MonsterCfg->r == 5;
+    return MonsterCfg && MonsterCfg->r == kStrawberryModel;
 }
 
 bool MonsterObject::CanLightning() const {

@@ -46,6 +46,9 @@ constexpr float kAtLeader = 0.3f;
 constexpr float kHelicopterFade = 1.2f;
 constexpr int kAirdropNode = 10;
 constexpr float kLineWidth = 0.01f;
+constexpr float kCatchSeconds = 1;
+constexpr float kCageSeconds = 2;
+enum SearchState { kSearching = 1, kCarrying = 2 };
 
 Handle<Node> bodyOf(const MonsterObject& monster) {
     const Handle<Node> body =
@@ -198,7 +201,7 @@ bool MonsterObject::arriveByKind() {
 
 void MonsterObject::catchArrestTarget() {
     playAnimation(S::Catch);
-    timers().after(1.0f, this, &MonsterObject::endArrestCatch);
+    timers().after(kCatchSeconds, this, &MonsterObject::endArrestCatch);
 }
 
 void MonsterObject::endArrestCatch() {
@@ -235,7 +238,7 @@ void MonsterObject::arriveByAiType() {
             GrapeAttack();
             return;
         default:
-            if (searstate == 1) searstate = 2;
+            if (searstate == kSearching) searstate = kCarrying;
             return;
     }
 }
@@ -329,7 +332,7 @@ void MonsterObject::onSearchPick() {
     if (!PickObject) {
         PickObject = PickUpManager::getPick();
         if (!PickObject) {
-            searstate = 2;
+            searstate = kCarrying;
             return;
         }
     }
@@ -353,7 +356,7 @@ void MonsterObject::bindPick() {
 }
 
 void MonsterObject::beginAttack() {
-    searstate = 2;
+    searstate = kCarrying;
 }
 
 void MonsterObject::CrabMoveComplete() {
@@ -377,7 +380,7 @@ void MonsterObject::onloadCages(Handle<Node> obj, const Value& /*data*/) {
     if (!Cages) return;
     const Vec3 at = target->getCurPosition();
     Cages->setPosition({at.x, getCurPosition().y, at.z});
-    timers().after(2.0f, this, &MonsterObject::endArrestCaged);
+    timers().after(kCageSeconds, this, &MonsterObject::endArrestCaged);
 }
 
 void MonsterObject::endArrestCaged() {
