@@ -278,13 +278,16 @@ void MonsterObject::setWay(const std::vector<Vec3>& points, float time) {
     for (const Vec3& point : points) ground.push_back(SceneProxy::PickTerrainPos(point));
     if (const Handle<Node> body = bodyOf(*this); body && !ground.empty()) {
         auto line = std::make_shared<Polyline>(std::move(ground));
+        const int life = objectGid;
         tweens()
             .start(this, time,
-                   [body, line](float share) {
-                       if (body) body->setPosition(line->pointAt(share));
+                   [this, body, line, life](float share) {
+                       if (body && objectGid == life) body->setPosition(line->pointAt(share));
                    })
             .ease(Ease::Linear)
-            .onComplete(this, &MonsterObject::moveComplete);
+            .onComplete(this, [this, life] {
+                if (objectGid == life) moveComplete();
+            });
     }
     playAnimation(S::Walk);
     isWaying = true;

@@ -387,14 +387,18 @@ void MonsterObject::onMonsterReturn() {
     const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr;
     if (!body) return onMonsterReturnComplete();
     const Vec3 from = body->localPosition();
+    // A pooled monster outlives its tweens' lives, so each step checks that it is still in the life that began it.
+    const int life = objectGid;
     tweens()
         .value(this, from, kZero, kReturnSeconds,
-               [body](Vec3 at) {
-                   if (body) body->setLocalPosition(at);
+               [this, body, life](Vec3 at) {
+                   if (body && objectGid == life) body->setLocalPosition(at);
                })
         .delay(kReturnDelay)
         .ease(Ease::Linear)
-        .onComplete(this, &MonsterObject::onMonsterReturnComplete);
+        .onComplete(this, [this, life] {
+            if (objectGid == life) onMonsterReturnComplete();
+        });
 }
 
 void MonsterObject::onMonsterReturnComplete() {
