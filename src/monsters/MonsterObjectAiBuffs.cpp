@@ -45,8 +45,12 @@ float now() {
     return clocks().time();
 }
 
-/// The buff id and `changetex` that a material load carries.
-using MaterialWish = std::pair<int, bool>;
+/// What a material load carries: the buff, `changetex`, and the gid of the life that asked for it.
+struct MaterialWish {
+    int bufferid = 0;
+    bool changetex = false;
+    int life = 0;
+};
 
 }  // namespace
 
@@ -177,7 +181,8 @@ void MonsterObject::changeMaterial(const std::string& name, int bufferid, bool c
         setMaterial(pooled, bufferid, changetex);
         return;
     }
-    AssetProxy::Load(address, Value(MaterialWish{bufferid, changetex}), {this, &MonsterObject::LoadMaterialComplete});
+    AssetProxy::Load(address, Value(MaterialWish{bufferid, changetex, objectGid}),
+                     {this, &MonsterObject::LoadMaterialComplete});
 }
 
 void MonsterObject::setMaterial(Ref<Material> material, int /*bufferid*/, bool changetex) {
@@ -202,13 +207,13 @@ void MonsterObject::setMaterial(Ref<Material> material, int /*bufferid*/, bool c
 void MonsterObject::LoadMaterialComplete(const Value& obj, const Value& data) {
     const Ref<Material> material = obj.is<Ref<Material>>() ? obj.ref<Material>() : nullptr;
     if (!material) {
-        Log::warning("mater load faild:{}", data.is<MaterialWish>() ? data.as<MaterialWish>().first : 0);
+        Log::warning("mater load faild:{}", data.is<MaterialWish>() ? data.as<MaterialWish>().bufferid : 0);
         return;
     }
-    // The monster may have died, or gone back to its pool, while the material loaded.
-    if (isDead || isDisposed) return;
-    const auto [bufferid, changetex] = data.as<MaterialWish>();
-    setMaterial(material, bufferid, changetex);
+    // The monster may have died, or gone back to its pool and into another life, while the material loaded.
+    const auto& wish = data.as<MaterialWish>();
+    if (isDead || isDisposed || wish.life != objectGid) return;
+    setMaterial(material, wish.bufferid, wish.changetex);
 }
 
 void MonsterObject::onMuscleRemoved(Muscle& /*muscle*/) {}
