@@ -310,7 +310,7 @@ void MonsterObject::rapidDead() {
     isDead = true;
     bringDeathSpawns();
     ResetSummon();
-    if (stat != 1 && dmonster <= 0) FightManager::UpdateMonsterNum(-1);
+    leaveTheWave();
     FightManager::RemoveObject(this);
 }
 

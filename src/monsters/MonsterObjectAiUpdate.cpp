@@ -432,7 +432,7 @@ void MonsterObject::leaveIfFallenOut() {
     // A minion that leaves this way never reaches the death handling, so its summoner is told here.
     ResetSummon();
     FightManager::RemoveObject(this);
-    if (stat != 1 && dmonster <= 0) FightManager::UpdateMonsterNum(-1);
+    leaveTheWave();
 }
 
 void MonsterObject::showTutorialTarget() {
