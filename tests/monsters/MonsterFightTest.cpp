@@ -15,6 +15,7 @@
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Collider.h"
 #include "support/game/FightStart.h"
+#include "support/game/NotificationLog.h"
 
 namespace GameWorld {
 namespace {
@@ -189,6 +190,23 @@ TEST(MonsterFight, AMonsterThatFallsOutOfTheLevelLeavesTheWave) {
     brute->baseObject->setPosition({0, -60, 8});
     ASSERT_TRUE(fight.idleUntil([&] { return brute->isDisposed; }, 10));
     EXPECT_EQ(FightManager::CurMonsterNum(), before);
+}
+
+TEST(MonsterFight, AZombieThatRunsOffLeavesTheWaveQuietly) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    const int before = FightManager::CurMonsterNum();
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {2, 0, 10});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    const std::vector<Value>& nextWave = support::NotificationLog::of(NotificationIDs::ID_ShowNextWave);
+
+    brute->isOpenRunAway = brute->isRunAway = true;
+    brute->runAwayPos = brute->getCurPosition() + Vec3(0, 0, 0.05f);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->isDisposed; }, 5));
+    EXPECT_EQ(FightManager::CurMonsterNum(), before);
+    EXPECT_TRUE(nextWave.empty());
 }
 
 TEST(MonsterFight, ASummonedSproutThatFallsOutIsGivenBackToItsCaller) {
