@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "fight/actors/PlayerObject.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/GameDriver.h"
 
@@ -41,6 +43,26 @@ TEST_F(MonsterRules, ASecondImpositionTakesMoreAwayAndKeepsTheFirstList) {
 
     monster->SetSkillImpose(IntList{});
     EXPECT_THAT(monster->skills.items(), ElementsAre(0, 13));
+}
+
+TEST_F(MonsterRules, ASkillIsChosenInReachAndAWalkOutOfIt) {
+    constexpr int kSwipe = 2075;  // reaches 3.5 m
+    player->loadObject = player->baseObject;
+    monster->skillComponent = makeRef<SkillComponent>(monster.get());
+    const auto choiceAt = [&](float distance, IntList skills) {
+        standAt(distance);
+        monster->skills = std::move(skills);
+        monster->skillindex = 1;
+        return monster->getNextSkill();
+    };
+    EXPECT_EQ(choiceAt(3, {0, kSwipe}), kSwipe);
+    EXPECT_EQ(monster->skillindex, 1);
+    EXPECT_EQ(choiceAt(6, {0, kSwipe}), -1);
+    EXPECT_EQ(choiceAt(3, {0}), 0) << "only the placeholder";
+
+    CloseUpManager::isRun = true;
+    EXPECT_EQ(choiceAt(3, {0, kSwipe}), 0) << "nothing starts during a close-up";
+    CloseUpManager::isRun = false;
 }
 
 TEST_F(MonsterRules, ADefencePoseComesWithTheHitThatReachesItsDamage) {
