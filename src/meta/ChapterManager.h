@@ -78,6 +78,8 @@ public:
     static int getBoxAwdResidNum();
     static bool canTrigBoxAwd();
     static void setBoxLib(int index);
+    /// The prizes that `setBoxLib` chose, for the box screen; null before it has chosen.
+    static const CfgList<C_c_boxawd_lib>* boxAwards() { return _boxAwards; }
     /// Draws a prize and sends its number with `ID_BoxAwardBack`. With `isprivate` it is never a rare one.
     static void StartBox(bool isprivate);
 

@@ -44,6 +44,7 @@ class TimelinePlayer;
 }  // namespace platform
 
 namespace GameWorld::GameScripts::GameObjects {
+class ColliderComponent;
 class EffectObject;
 class PickUpObject;
 class SkillObject;
@@ -119,7 +120,8 @@ public:
     Value sumParam;
     /// Its skills, [_, skill ids...]: a copy of the table's, for this life only.
     IntList skills;
-    float strds = 0;  ///< its radius as a target of range tests
+    /// The stand point that it holds around its target.
+    Ref<PathHelper> PathPoint;
 
     // -- What only a wave entry gives. Without an entry each takes a new object's value.
 
@@ -162,9 +164,9 @@ public:
 
     // -- The model: colliders, renderers and mounts found at set-up.
 
-    Handle<CapsuleCollider> collider;   ///< of the animated model
-    Handle<ContactListener> colliderC;  ///< the trigger relay of the water stages
-    Handle<BoxCollider> boxCollider;    ///< of the box-shaped kinds
+    Handle<CapsuleCollider> collider;     ///< of the animated model
+    Handle<ColliderComponent> colliderC;  ///< the trigger relay of the water stages
+    Handle<BoxCollider> boxCollider;      ///< of the box-shaped kinds
     Handle<Collider> headcollider;
     Handle<Collider> helmetCollider;
     std::vector<Handle<Renderer>> renderer;
@@ -195,7 +197,11 @@ public:
     Ref<Material> pendanmaterial;  ///< its own material
     Handle<Renderer> pendanRenderer;
     std::vector<Handle<EffectObject>> PendantEffect;
-    bool isfly = false;  ///< it is flying away
+    bool isfly = false;        ///< it is flying away
+    bool IsLock = false;       ///< a crab held by a hand: clamping or carried
+    bool throw_outed = false;  ///< a crab that was thrown
+    /// A clamping crab lets go of the player; with `out` it is flung off.
+    void ClampEndCrabOut(bool out);
 
     // -- Hit points, shields and the boss bar.
 
@@ -385,18 +391,18 @@ public:
     /// "Monster/{r}/A_P_Monster_{r}_Root.prefab" among the actors.
     std::string getResLoadPath() const override;
     /// "Monster/{r}/A_C_Monster_{id}.controller" among the actors.
-    std::string getAnimatorPath(int id);
+    std::string getAnimatorPath(int id) const override;
     /// The address of a buff's look.
     static std::string getMaterialPath(const std::string& name);
-    void AnimatorControllerInitComple();
+    void AnimatorControllerInitComple() override;
     /// Sets itself up on its model: mounts, the reset of its life, hit points, layers, ragdoll and entry animation.
-    void onInitObject();
+    void onInitObject() override;
     /// Places it, 0.2 s after the actor's set-up, and starts its emergence.
-    void ondelaySetPos(Value data);
+    void ondelaySetPos() override;
     /// Refuses to get up while the unreal window is open or about to open, and when dead.
     bool playAnimation(EAnimatorState state, bool reset = false, int lay = 0) override;
     /// Also sets the pendant's speed.
-    void UpdateAnimatorSpeed(bool isauto, float speed);
+    void UpdateAnimatorSpeed(bool isauto, float speed) override;
 
     /// The entry is over: it may move and attack.
     void EmergeComple();
@@ -404,6 +410,8 @@ public:
     bool canplayCloser() const;
     /// Starts its entry close-up, when none runs.
     void SetCmaeraClose();
+    /// The entry close-up as placement starts it: a boss's waits until no close-up, walk or view turn runs.
+    void startEntryCloseUp();
     /// 1 logs `close_node1`, any other `close_node2`.
     void sendCloseNode(int type);
     /// The end of the entry close-up of a monster that waits for it.
@@ -470,6 +478,8 @@ public:
     /// Prepares the first elude window that its record has.
     void initElude();
     bool isOpenElude(EEludeMode mode);
+    /// The timer of a timed window, with the mode as its parameter.
+    void eludeTimeUp(const Value& mode);
     /// Piercing shots pass through it.
     bool CanThrough();
 
@@ -504,22 +514,44 @@ public:
     // Hooks of the special kinds, built with them.
 
     void initPumpkin(bool initPum);
-    void growthRightWeap(Value obj);
+    void growthRightWeap(const Value& obj);
     void HelmetElude(int idx);
     void UpdateBalluteRender();
     void UpdateSwimming();
     void SwimmWatch(Value obj);
     void startLeave(Value obj);
     void StartSummonMonster(Value obj);
+    /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
+    int GetClampHit() const;
+    /// The lemon's thrown shield is back on its mount (`back`).
+    void UpdateLemonShieldBackState(bool back);
 
 private:
+    void placeOnTerrain();
+    void playEntryAnimation();
+    void initBoss();
     void initComponents();
     void initMonster();
+    void showBossBar();
+    void keepCarDoor();
+    void takeLeftWeapon();
+    void faceTargetPoint();
     void initLayer();
     void initPuppet();
-    void startEntryCloseUp();
+    void retryBossCloseUp();
+    void playEntryCloseUpLater();
+    void playEntryCloseUp();
+    Handle<Node> closeUpTarget() const;
+    void emergeAsFighter();
     void showSpecLater();
     void showAimEffectLater();
+    void onPendantLoadedForLife(Handle<Node> uobj, const std::string& address, int gid);
+    void showPendantLater(const Value& state);
+    void syncPooledPendant();
+    Handle<Node> pendantMount(BodyPoint point) const;
+    float eatDelay() const;
+    std::optional<Vec3> kindMoveTarget() const;
+    Vec3 attackTargetPoint();
 
 public:
     // ---- The AI step: per-frame update, movement, skill choice, animation ends, evasion, buff reactions.
@@ -542,17 +574,39 @@ public:
     /// Sinks it on the water stages once it wades too far out.
     void UpdateTransfromPos();
     /// Whom it attacks: the chicken, the hostage, the nearest dairy monster or the player.
-    Ref<BaseObject> getAtttarget();
+    Ref<BaseObject> getAtttarget() override;
     /// The target's animated body, or else its model; null without a fighting target.
-    Handle<Node> getgetAtttargetTrans();
+    Handle<Node> getgetAtttargetTrans() override;
     /// Where it walks to.
-    Vec3 getgetAtttargetPos();
+    Vec3 getgetAtttargetPos() override;
     /// Where its target stands; zero without one.
     Vec3 GetAttackTargetPos();
     /// A watching kind watches while farther from its target than the table's "appear" and not burned.
     bool CanWatch();
     void WatchEvent();
 
+private:
+    bool isPlayingEntry() const;
+    void sinkIfInWater();
+    /// A monster that has left the level can never be shot, so it must not hold up the wave.
+    void leaveIfFallenOut();
+    /// Chooses this frame's walk; false ends the AI step.
+    bool decideMovement();
+    void walkTheWay(bool onGround);
+    void walkWatching();
+    void walkInTheAir();
+    void startDodge();
+    void walkUnreal();
+    void walkOwnMove();
+    bool walkToTarget(bool onGround);
+    void showTutorialTarget();
+    void followPush();
+    void keepAboveFloor();
+    void dieWithArrestTarget();
+    void watchFromThicket();
+    void drown(float depth);
+
+public:
     // Movement (MonsterObjectAiMovement.cpp).
 
     /// One frame of walking toward its movement target.
@@ -589,6 +643,20 @@ public:
     void removePick();
     void onloadCages(Handle<Node> obj, const Value& data);
 
+private:
+    void setWalkAnimationSpeed();
+    void dropBoomerOnTheWay();
+    void showFlyingTutorial();
+    void placeFlyingTutorialEffect(EffectObject& effect);
+    /// The arrivals that end the kind's own move; true when nothing else follows.
+    bool arriveByKind();
+    void arriveByAiType();
+    void catchArrestTarget();
+    void endArrestCatch();
+    void endArrestCaged();
+    void bringDeathSpawns();
+
+public:
     /// Draws a monster's agent path; a debugging aid that no game path attaches.
     class NavMeshLine : public Component {
     public:
@@ -614,7 +682,7 @@ public:
     void castSkill();
     void onAttackRealStart(int state, const IntList& parm) override;
     void onAnimatorEventBack(const IntList& parm) override;
-    void onLoopEnd(const Value& obj);
+    void onLoopEnd() override;
     /// Ends an attack: with `cd` its cooldown starts.
     void SetAttack(bool cd);
     /// The pumpkin's hits left for each weapon.
@@ -632,6 +700,16 @@ public:
     void onMonsterReturn();
     void onMonsterReturnComplete();
 
+private:
+    void castPlainSkill();
+    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
+    int throwWeapon(bool leftHand);
+    void thicketEvent(int show);
+    /// Finds the spawner's two hands, once.
+    void findHands();
+    void endReturn();
+
+public:
     // Animation ends and defence poses (MonsterObjectAiAnimation.cpp).
 
     void onAnimatorEnd(EAnimatorState state) override;
@@ -641,36 +719,54 @@ public:
     void KeepEnd();
     void ExecuteKeep();
 
-    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp). A `mode` is an `EEludeMode`.
+private:
+    /// The current skill's cooldown starts now.
+    void startCooldown();
+    void endEntry(EAnimatorState state);
+    void endAttack();
+    void endEludeStart();
+    void endWatch();
+    void endJump();
+    void endSummon(EAnimatorState state);
+    void endOtherState(EAnimatorState state);
+
+public:
+    // Evasion and boss AI levels (MonsterObjectAiEvasion.cpp).
 
     /// A hit on bone `part` may open or close an elude.
     void checkElude(const std::string& part, int damage);
-    void eludeHeadHandle(int mode, std::string part, int damage);
+    void eludeHeadHandle(EEludeMode mode, std::string part, int damage);
     void eludeDodge(int damage);
     /// True when the hit has broken the last of `parts`.
-    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, C_m_cfg_elud_head_part>& parts);
-    void eludeEnd(int mode, bool effect, bool recove);
-    void eludeEndTime(int mode);
+    bool damageHnalde(const std::string& partkey, int damage, OrderedMap<std::string, EludePart>& parts);
+    void eludeEnd(EEludeMode mode, bool effect, bool recove);
+    /// The timer's parameter is the mode.
+    void eludeEndTime(const Value& mode);
     /// A burning branch ends the head elude.
     void RemoveBranch();
     bool CanUnrealWalk();
     void UpdateUnrealEffect();
     void aiLevelCheck();
 
+private:
+    /// The start parts are broken: the window opens until its end parts break or its time runs out.
+    void openElude(EEludeMode mode);
+
+public:
     // Buff reactions, look and small queries (MonsterObjectAiBuffs.cpp).
 
-    void onBufferExuct(int buffid, int md);
-    void onBufferHandle(int buffid);
-    void onBufferRemove(int buffid, int md);
-    void onBufferEffectLoad(Handle<Node> effect);
+    void onBufferExuct(int buffid, int md) override;
+    void onBufferHandle(int buffid) override;
+    void onBufferRemove(int buffid, int md) override;
+    void onBufferEffectLoad(EffectObject& effect) override;
     void FlashWhite();
     void WhiteUpdate();
     void SetFlame(float val);
     /// The thicket monster comes out of hiding.
     void DestroyThick();
     void changeMaterial(const std::string& name, int bufferid, bool changetex);
-    void setMaterial(Handle<Material> material, int bufferid, bool changetex);
-    void LoadMaterialComplete(Handle<Material> obj, const Value& data);
+    void setMaterial(Ref<Material> material, int bufferid, bool changetex);
+    void LoadMaterialComplete(const Value& obj, const Value& data);
     void onMuscleRemoved(Muscle& muscle);
     void showBloodText(const std::string& text, float x, float y, float z, int type);
     void showCirclePro(bool blood, bool bloodUI);
@@ -685,19 +781,34 @@ public:
     void UpdateTkData(int damage);
     static void ClearTotalHP();
 
+private:
+    bool hasActiveRagdoll() const;
+    void paralyse();
+    void burn(int buffid);
+
+public:
     // Close-up ends, timelines, the dance end and removal (MonsterObjectAiCloseUps.cpp).
 
     void onCloseUpComplete();
     void onRefreshMonster(const Value& data);
     void onRefcom();
     void SummonFlySpel(bool fly);
-    void TimeLineLoaded(Handle<Timeline> obj, const Value& data);
-    void PlayTimeLine(Handle<Timeline> asset);
+    /// `data` is the timeline's address.
+    void TimeLineLoaded(const Value& obj, const Value& data);
+    void PlayTimeLine(Ref<Timeline> asset);
     void PlayTimeLineded(const Value& data);
     void DanceOver();
     void DelayRemove(const Value& data);
     void Sink(const Value& data);
 
+private:
+    void playSecondDeathEffect();
+    /// The spawn that takes a tutorial target's place when its death close-up ends.
+    void replaceAtDeath();
+    void showDeathHint();
+    void endDanceIdle();
+
+public:
     // The special kinds' steps, each built in its own file under kinds/.
 
     void ParabRun();
@@ -708,7 +819,6 @@ public:
     void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
     void CheckSpringGround();
     void HelmetBossSkill(int skill);
-    void growthRightWeap(const Value& obj);
     void CheckBoomerGround();
     /// The healer's aura.
     void updateHealAura();
@@ -810,8 +920,6 @@ public:
     void BalluteHit(int damage);
     void PitayaBeatHand(int weap_type);
     void CarbRandPos();
-    /// The crab lets go of the player; `dead` when it was killed.
-    void ClampEndCrabOut(bool dead);
     void BikiniDead();
     void ClearParab();
     void ClearSpawnMonster();

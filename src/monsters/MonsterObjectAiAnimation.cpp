@@ -1,25 +1,314 @@
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PendantController.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/SkillComponent.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Timers.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/RigidBody.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-void MonsterObject::onAnimatorEnd(EAnimatorState /*state*/) {
-    NOT_BUILT();
+using S = EAnimatorState;
+
+constexpr int kLooseLeftWeapon = 3;
+constexpr int kUpper = 0;
+constexpr int kLower = 1;
+
+float now() {
+    return clocks().time();
 }
 
-void MonsterObject::SpringAniCheck(bool /*end*/) {
-    NOT_BUILT();
+}  // namespace
+
+void MonsterObject::startCooldown() {
+    if (curSkill > 0 && skillComponent) {
+        skillComponent->setTime(curSkill, now() + skillComponent->getCurskillCD(curSkill));
+    }
 }
 
-void MonsterObject::UpdateKeepDamage(const std::string& /*mp*/, int /*dama*/) {
-    NOT_BUILT();
+void MonsterObject::onAnimatorEnd(EAnimatorState state) {
+    switch (state) {
+        case S::Emerge:
+        case S::Grass_Emerge:
+        case S::Emerge2:
+        case S::Closeup: return endEntry(state);
+        case S::Attack_start:
+            if (aiType == AiType::Pitaya) return StartAccumukator(false);
+            if (aiType == AiType::TreasureBox) return prepareLeave();
+            if (aiType == AiType::SpringTrap) return SpringAniCheck(true);
+            playAnimation(S::Attack_loop);
+            return;
+        case S::Hit2:
+            // A broken weak-point window has already deleted its entry, so a monster without a pending loop phase
+            // would otherwise never cast again.
+            if (MonsterQteManager::hasQte(objectGid) || !loopani) onMonsterReturn();
+            if (monsterTYpe == MonsterKind::Cow) playAnimation(S::Idle);
+            return;
+        case S::Dead:
+            if (puppetComponent) puppetComponent->SetPuppetState(RagdollState::Dead);
+            return;
+        case S::Attack_end:
+        case S::Attack_end2: return endAttack();
+        case S::Elude_start: return endEludeStart();
+        case S::Elude_end:
+            playAnimation(S::Idle);
+            pendPlayAnimation(S::Idle);
+            canAttack(true);
+            if (aiType == AiType::Garbage || aiType == AiType::HelmetBoss) isskillcomplete(true);
+            if (aiType == AiType::Watermelon) {
+                isskillcomplete(true);
+                if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
+            }
+            return;
+        case S::Attack_start2:
+            if (aiType == AiType::Bikini) return BikiniAttack();
+            playAnimation(S::Attack_loop2);
+            return;
+        case S::Unreal_start:
+            walktime = now();
+            playAnimation(S::Unreal_loop);
+            UpdateUnrealEffect();
+            return;
+        case S::Unreal_loopshow: playAnimation(S::Unreal_walk); return;
+        case S::Dodge_Left:
+        case S::Dodge_Right:
+        case S::Dodge_Jump_Left:
+        case S::Dodge_Jump_Right:
+            if (aiType == AiType::BasketBoss) return BasketBossDodgeComplete();
+            canAttack(true);
+            eludeEnd(EEludeMode::dodge, true, false);
+            playAnimation(S::Walk, true);
+            return;
+        case S::Born:
+            if (!isguidezombie) return endOtherState(state);
+            EmergeComple();
+            FightManager::pause(true);
+            playAnimation(S::Idle);
+            return;
+        case S::GetUpProne:
+        case S::GetUpSupine:
+            if (aiType == AiType::Grape) return canAttack(true);
+            if (aiType == AiType::BalloonBoss) {
+                playAnimation(S::Emerge2);
+                return;
+            }
+            isskillcomplete(true);
+            playAnimation(S::Idle);
+            return;
+        case S::Watch: return endWatch();
+        case S::Appear:
+            if (!emergeEnd) EmergeComple();
+            recoverBallute(true, kZero, false);
+            isWatch = false;
+            canAttack(true);
+            if (hp() < maxhp) showBlood(true, true);
+            playAnimation(S::Idle);
+            return;
+        case S::Defense_Up:
+            isskillcomplete(true);
+            playAnimation(S::Defense_Up_loop);
+            return;
+        case S::Defense_Down:
+            isskillcomplete(true);
+            playAnimation(S::Defense_Down_loop);
+            return;
+        case S::Defense_Up_end:
+        case S::Defense_Down_end:
+            canAttack(true);
+            CurDefense = S::Null;
+            isskillcomplete(true);
+            return;
+        case S::Throw:
+            if (!emergeEnd) EmergeComple();
+            isRunAway = true;
+            return;
+        case S::Diving_start:
+            isWatch = false;
+            playAnimation(S::Diving_walk);
+            return;
+        case S::Diving_watch:
+            if (aiType != AiType::Swimmer) return;
+            if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
+            playAnimation(S::Diving_idle);
+            timers().add(MonsterCfg ? MonsterCfg->Watch_e : 0, 1, {this, &MonsterObject::SwimmWatch_End},
+                         {.rate = &FightManager::Timerate});
+            return;
+        case S::Jump: return endJump();
+        case S::Watch_end:
+            if (aiType == AiType::GrassHider) InteraWatchEnd();
+            return;
+        case S::Growths_left:
+        case S::Growths_right: return;
+        case S::Summon:
+        case S::Summon2: return endSummon(state);
+        default: return endOtherState(state);
+    }
+}
+
+void MonsterObject::endEntry(EAnimatorState state) {
+    if (monsterTYpe == MonsterKind::Plane) {
+        DelayRemove({});
+    } else if (aiType == AiType::BalloonBoss) {
+        if (state == S::Emerge) playAnimation(S::Emerge2);
+        if (state == S::Emerge2) {
+            if (emergeEnd) {
+                BlowBallute(true);
+            } else {
+                EmergeComple();
+            }
+        }
+    } else {
+        EmergeComple();
+    }
+    if (aiType == AiType::SpringTrap) SpringAniCheck(true);
+}
+
+void MonsterObject::endAttack() {
+    switch (aiType) {
+        case AiType::Garbage: GarbageAttackComplete(); break;
+        case AiType::Lemon: LemonAttackComplete(); break;
+        case AiType::BasketBoss: BasketBossAttackComplete(); break;
+        case AiType::Pumpkin:
+            playAnimation(S::Idle);
+            SetAttack(true);
+            timers().add(MonsterCfg ? MonsterCfg->grow : 0, 1, {this, &MonsterObject::growthRightWeap});
+            break;
+        case AiType::SpringTrap: SpringAniCheck(true); break;
+        case AiType::GrassHider: InteraAttackEnd(); break;
+        case AiType::TreasureBox: removeBox(); break;
+        default:
+            playAnimation(S::Idle);
+            if (isbindpick) {
+                searstate = 0;
+                playAnimation(S::Idle, true);
+            }
+            if (SkillComponent::GetSkillQte(curSkill) < 1) {
+                startCooldown();
+                isskillcomplete(true);
+            } else {
+                onMonsterReturn();
+            }
+            if (isBoss && isskillcomplete() && CurDefense != S::Null) playAnimation(CurDefense);
+            CheckHPSkill();
+            break;
+    }
+    if (MonsterCfg && MonsterCfg->r == kLooseLeftWeapon && LeftWeaponRig) LeftWeaponRig->node().setActive(true);
+}
+
+void MonsterObject::endEludeStart() {
+    if (isOpenElude(EEludeMode::head) || aiType == AiType::Watermelon || aiType == AiType::HelmetBoss) {
+        playAnimation(S::Elude_loop);
+        pendPlayAnimation(S::Elude_loop);
+        PlayPendEffect();
+        if (aiType == AiType::Watermelon) melon.WamelonMoveing = true;
+    } else if (aiType == AiType::Garbage) {
+        GarbageStartMove();
+    } else {
+        FightObject::onAnimatorEnd(S::Elude_start);
+        playAnimation(S::Idle);
+    }
+}
+
+void MonsterObject::endWatch() {
+    if (aiType == AiType::GrassHider) {
+        playAnimation(S::Watch_loop);
+        InteraJumpComplete();
+        return;
+    }
+    playAnimation(S::Null);
+    isWatch = false;
+    showBlood(false, true);
+    if (!isBurned && CanWatch()) {
+        timers().add(MonsterCfg ? MonsterCfg->Watch_s : 0, 1, {this, &MonsterObject::WatchEvent});
+    }
+}
+
+void MonsterObject::endJump() {
+    playAnimation(S::Watch_loop);
+    const Ref<MonsterObject> target = grass.target_grass.get();
+    if (target && target->objectGid == grass.target_grassGid && !target->isDead) {
+        target->playAnimation(S::Watch_loop);
+    }
+    if (aiType == AiType::GrassHider) InteraJumpComplete();
+}
+
+void MonsterObject::endSummon(EAnimatorState state) {
+    if (aiType == AiType::BasketBoss) {
+        onAttackRealStart(static_cast<int>(state), {});
+        BasketBossAttackComplete();
+        return;
+    }
+    if (aiType == AiType::BalloonBoss) return BalluteSummonComplete();
+    canAttack(true);
+    isskillcomplete(true);
+    startCooldown();
+    if (grass.Predive) {
+        InteraPreWatchEnd({});
+    } else {
+        playAnimation(S::Idle);
+    }
+    if (!CheckSkillWay()) CheckHPSkill();
+}
+
+void MonsterObject::endOtherState(EAnimatorState state) {
+    FightObject::onAnimatorEnd(state);
+    playAnimation(S::Idle);
+}
+
+void MonsterObject::SpringAniCheck(bool end) {
+    if (now() < lastAiTriggTime) {
+        if (curState == S::Attack_end) playAnimation(S::Idle2);
+        return;
+    }
+    if (curState == S::Idle2) {
+        playAnimation(S::Attack_start);
+    } else if (end && (curState == S::Attack_start || curState == S::Emerge)) {
+        playAnimation(S::Idle);
+    }
+}
+
+void MonsterObject::UpdateKeepDamage(const std::string& mp, int dama) {
+    if (!MonsterCfg || !MonsterCfg->keep) return;
+    const auto key = PendantController::GetSkeletonKeyByValue(mp);
+    if (!key) return;
+    const std::string part(*key);
+    const auto counts = [&part](const CfgRef<MonsterCfg::C_m_cfg_keep_state>& pose) {
+        return pose && pose->mp.find(part) != nullptr;
+    };
+    const auto& keep = *MonsterCfg->keep;
+    EAnimatorState pose = S::Null;
+    if (counts(keep.up)) {
+        damage[kUpper] += dama;
+        if (damage[kUpper] >= keep.up->d) {
+            pose = S::Defense_Up;
+            damage[kLower] = 0;
+        }
+    } else if (counts(keep.down)) {
+        damage[kLower] += dama;
+        if (damage[kLower] >= keep.down->d) {
+            pose = S::Defense_Down;
+            damage[kUpper] = 0;
+        }
+    }
+    if (pose == S::Null || curState == S::Attack_end) return;
+    CurDefense = pose;
+    if (isskillcomplete()) playAnimation(pose);
 }
 
 void MonsterObject::KeepEnd() {
-    NOT_BUILT();
+    if (CurDefense == S::Null) return;
+    playAnimation(CurDefense == S::Defense_Up ? S::Defense_Up_end : S::Defense_Down_end);
+    damage = {};
 }
 
 void MonsterObject::ExecuteKeep() {
-    NOT_BUILT();
+    if (isskillcomplete() && CurDefense != S::Null) playAnimation(CurDefense);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

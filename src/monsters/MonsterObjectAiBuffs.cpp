@@ -1,98 +1,275 @@
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
+#include "fight/buffs/BufferObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectObject.h"
+#include "fight/run/FightManager.h"
+#include "frame/Pool.h"
+#include "frame/assets/AssetProxy.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Timers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Particles.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-void MonsterObject::onBufferExuct(int /*buffid*/, int /*md*/) {
-    NOT_BUILT();
+using S = EAnimatorState;
+
+enum BuffMd { kFrozen = 1, kBurning = 2, kParalysed = 4 };
+constexpr int kGrassKind = 19;
+/// A pendant of this type keeps its own look under a buff's.
+constexpr int kOwnLookPendant = 4;
+constexpr float kBurningFlame = 0.28f;
+constexpr float kFlashSeconds = 0.2f;
+constexpr float kFlashGap = 0.2f;
+constexpr int kTextSize = 50;
+constexpr float kArrowHeightShare = 0.66f;
+constexpr float kFarDrop = 12;
+constexpr float kDropNearer = 5;
+constexpr int kLightningProofKinds[] = {12, 14, 18};
+
+float now() {
+    return clocks().time();
 }
 
-void MonsterObject::onBufferHandle(int /*buffid*/) {
-    NOT_BUILT();
+/// The buff id and `changetex` that a material load carries.
+using MaterialWish = std::pair<int, bool>;
+
+}  // namespace
+
+bool MonsterObject::hasActiveRagdoll() const {
+    return isActivePuppet && puppetComponent && puppetComponent->puppetController;
 }
 
-void MonsterObject::onBufferRemove(int /*buffid*/, int /*md*/) {
-    NOT_BUILT();
+void MonsterObject::onBufferExuct(int buffid, int md) {
+    if (hasActiveRagdoll() || monsterTYpe == kGrassKind) {
+        if (md == kParalysed) {
+            paralyse();
+        } else if (md == kBurning) {
+            burn(buffid);
+        } else if (md == kFrozen && hasActiveRagdoll()) {
+            puppetComponent->SetFrozen(true);
+        }
+    }
+    FightObject::onBufferExuct(buffid, md);
 }
 
-void MonsterObject::onBufferEffectLoad(Handle<Node> /*effect*/) {
-    NOT_BUILT();
+void MonsterObject::paralyse() {
+    if (aiType == AiType::Watermelon) {
+        if (melon.WamelonMoveing && !arc.isParab) {
+            WamelonBreakRoll(true);
+        } else {
+            canAttack(true);
+            isskillcomplete(true);
+            if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
+        }
+    }
+    const bool pendantShields = MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == 2;
+    if (isOpenElude(EEludeMode::head) && pendantShields) pendPlayAnimation(S::Idle);
+}
+
+void MonsterObject::burn(int buffid) {
+    if (monsterTYpe == kGrassKind) {
+        setDead(nullptr);
+        return;
+    }
+    const BufferCfg::C_b_cfg* cfg = BufferComponent::GetCfg(buffid);
+    if (!cfg || !cfg->un_grass) {
+        RemoveBranch();
+        DestroyThick();
+    }
+    SetFlame(kBurningFlame);
+}
+
+void MonsterObject::onBufferHandle(int buffid) {
+    const BufferObject* buff = bufferComponent ? bufferComponent->GetBuffer(buffid) : nullptr;
+    if (buff && buff->isvalid && buff->aniID != 0) {
+        S state = static_cast<S>(buff->aniID);
+        if (state == S::Paralysis && curState == S::Walk2) state = S::Paralysis2;
+        playAnimation(state);
+        if (pendanimator) AnimatorComponent::SetAnimatorInt(pendanimator, "State", static_cast<int>(curState));
+        if (state == S::Paralysis && now() > conttime + kFlashGap) FlashWhite();
+    }
+    FightObject::onBufferHandle(buffid);
+}
+
+void MonsterObject::onBufferRemove(int buffid, int md) {
+    const BufferCfg::C_b_cfg* cfg = BufferComponent::GetCfg(buffid);
+    if (cfg && cfg->at != 0) playAnimation(S::Idle);
+    if (md == kFrozen) {
+        recoverMaterial();
+        if (hasActiveRagdoll()) puppetComponent->SetFrozen(false);
+    }
+    if (md == kBurning) SetFlame(0);
+    FightObject::onBufferRemove(buffid, md);
+}
+
+void MonsterObject::onBufferEffectLoad(EffectObject& /*effect*/) {
+    UpdateUnrealEffect();
 }
 
 void MonsterObject::FlashWhite() {
-    NOT_BUILT();
+    if (now() < conttime) return;
+    conttime = now() + kFlashSeconds;
+    white = true;
 }
 
 void MonsterObject::WhiteUpdate() {
-    NOT_BUILT();
+    if (!white || renderer.empty()) return;
+    const bool on = now() < conttime;
+    for (const Handle<Renderer>& body : renderer) {
+        if (!body) continue;
+        const Ref<Material>& material = body->material();
+        if (!material || !material->hasProperty("_RimIntensity")) continue;
+        if (on) {
+            material->setFloat("_RimIntensity", power);
+        } else if (material->getFloat("_RimIntensity") > 0) {
+            material->setFloat("_RimIntensity", 0);
+        }
+    }
+    white = on;
 }
 
-void MonsterObject::SetFlame(float /*val*/) {
-    NOT_BUILT();
+void MonsterObject::SetFlame(float val) {
+    for (const Handle<Renderer>& body : renderer) {
+        if (!body) continue;
+        const Ref<Material>& material = body->material();
+        if (material && material->hasProperty("_FlameIntensity")) material->setFloat("_FlameIntensity", val);
+    }
 }
 
 void MonsterObject::DestroyThick() {
-    NOT_BUILT();
+    if (aiType != AiType::Thicket || isBurned || spring.IsSpringTrigg) return;
+    isWatch = false;
+    isBurned = true;
+    UpdateAnimatorSpeed(false, 1);
+    if (pendanimator) pendanimator->speed = 1;
+    timers().remove(this, &MonsterObject::WatchEvent);
+    playAnimation(S::Appear);
+    if (hp() < maxhp) showBlood(true, true);
+    recoverBallute(true, kZero, false);
+    canAttack(true);
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
+    if (MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->eff > 0) PlayEff(MonsterCfg->pend->eff, objectGid);
 }
 
-void MonsterObject::changeMaterial(const std::string& /*name*/, int /*bufferid*/, bool /*changetex*/) {
-    NOT_BUILT();
+void MonsterObject::changeMaterial(const std::string& name, int bufferid, bool changetex) {
+    if (isDead) return;
+    const std::string address = getMaterialPath(name);
+    if (address.empty()) {
+        Log::warning("changeMaterial faild 【{}】 not find", name);
+        return;
+    }
+    if (const Ref<Material> pooled = Pool::getItemByClass<Material>(address)) {
+        setMaterial(pooled, bufferid, changetex);
+        return;
+    }
+    AssetProxy::Load(address, Value(MaterialWish{bufferid, changetex}), {this, &MonsterObject::LoadMaterialComplete});
 }
 
-void MonsterObject::setMaterial(Handle<Material> /*material*/, int /*bufferid*/, bool /*changetex*/) {
-    NOT_BUILT();
+void MonsterObject::setMaterial(Ref<Material> material, int /*bufferid*/, bool changetex) {
+    if (!material || renderer.empty() || isDead) return;
+    if (origMaterial.size() != renderer.size()) origMaterial.resize(renderer.size());
+    const bool pendantKeepsLook = MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == kOwnLookPendant;
+    for (size_t i = 0; i < renderer.size(); ++i) {
+        const Handle<Renderer>& body = renderer[i];
+        if (!body || body->node().findComponent<Particles>()) continue;
+        if (pendantKeepsLook && body == pendanRenderer) continue;
+        if (body->sharedMaterial() == material) continue;
+        if (!origMaterial[i]) origMaterial[i] = body->sharedMaterial();
+        if (changetex && origMaterial[i]) material->setSprite(origMaterial[i]->look().sprite);
+        body->setMaterial(material);
+    }
+    if (pendantObject && pendantObject->isActive() && pendanRenderer && pendanRenderer->sharedMaterial() != material &&
+        !pendantKeepsLook) {
+        pendanRenderer->setMaterial(material);
+    }
 }
 
-void MonsterObject::LoadMaterialComplete(Handle<Material> /*obj*/, const Value& /*data*/) {
-    NOT_BUILT();
+void MonsterObject::LoadMaterialComplete(const Value& obj, const Value& data) {
+    const Ref<Material> material = obj.is<Ref<Material>>() ? obj.ref<Material>() : nullptr;
+    if (!material) {
+        Log::warning("mater load faild:{}", data.is<MaterialWish>() ? data.as<MaterialWish>().first : 0);
+        return;
+    }
+    // The monster may have died, or gone back to its pool, while the material loaded.
+    if (isDead || isDisposed) return;
+    const auto [bufferid, changetex] = data.as<MaterialWish>();
+    setMaterial(material, bufferid, changetex);
 }
 
-void MonsterObject::onMuscleRemoved(Muscle& /*muscle*/) {
-    NOT_BUILT();
+void MonsterObject::onMuscleRemoved(Muscle& /*muscle*/) {}
+
+void MonsterObject::showBloodText(const std::string& text, float x, float y, float z, int type) {
+    if (!_headPanel) return;
+    const Color color(191 / 255.0f, 187 / 255.0f, 187 / 255.0f, 1);
+    _headPanel->blood(0, "ZeRiDiza", {x, y, z}, color, false, text, kTextSize, type);
 }
 
-void MonsterObject::showBloodText(const std::string& /*text*/, float /*x*/, float /*y*/, float /*z*/, int /*type*/) {
-    NOT_BUILT();
-}
-
-void MonsterObject::showCirclePro(bool /*blood*/, bool /*bloodUI*/) {
-    NOT_BUILT();
+void MonsterObject::showCirclePro(bool blood, bool bloodUI) {
+    if (!_headPanel) return;
+    _headPanel->bloodVisible(blood);
+    _headPanel->showCirclePro(bloodUI);
 }
 
 void MonsterObject::refReshObject() {
-    NOT_BUILT();
+    for (const Handle<EffectObject>& effect : DeadremoveEff) {
+        if (effect && !effect->isDisposed) effect->refResh();
+    }
 }
 
 Vec3 MonsterObject::getBindPos(int /*kind*/) {
-    NOT_BUILT();
-    return kZero;
+    return head2Trans ? head2Trans->position() : getCurPosition();
 }
 
 Vec3 MonsterObject::getUIShowPosition() {
-    NOT_BUILT();
-    return kZero;
+    if (!collider || GetDeepArea() == 1) return getCurPosition();
+    return getCurPosition() + Vec3(0, kArrowHeightShare * collider->bounds().size().y, 0);
 }
 
 Vec3 MonsterObject::GetDropItemPos() {
-    NOT_BUILT();
-    return kZero;
+    Vec3 point = getCurPosition();
+    if (!HasWater() || !FightManager::_player) return point;
+    const Vec3 player = FightManager::_player->getCurPosition();
+    if (distance(Vec3(point.x, 0, point.z), Vec3(player.x, 0, player.z)) > kFarDrop) point.z -= kDropNearer;
+    return point;
 }
 
 int MonsterObject::getPlayerDamage() {
-    NOT_BUILT();
-    return 0;
+    if (chaptercfg && chaptercfg->p_d != 0) return chaptercfg->p_d;
+    return MonsterCfg ? MonsterCfg->p_d : 0;
 }
 
 bool MonsterObject::isCaomei() {
-    NOT_BUILT();
-    return false;
+    return MonsterCfg && MonsterCfg->r == 5;
 }
 
-void MonsterObject::UpdateTkData(int /*damage*/) {
-    NOT_BUILT();
+bool MonsterObject::CanLightning() const {
+    if (isDead || std::ranges::find(kLightningProofKinds, monsterTYpe) != std::end(kLightningProofKinds)) return false;
+    if (aiType == AiType::Thicket) return isWatch;
+    return true;
+}
+
+void MonsterObject::UpdateTkData(int damage) {
+    if (!chaptercfg || chaptercfg->tk <= 0 || !MonsterTotalCurHp) return;
+    auto group = MonsterTotalCurHp->find(chaptercfg->tk);
+    if (group == MonsterTotalCurHp->end()) return;
+    group.value() -= damage;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, chaptercfg->tk);
 }
 
 void MonsterObject::ClearTotalHP() {
-    NOT_BUILT();
+    MonsterTotalMaxHp.reset();
+    MonsterTotalCurHp.reset();
+    showedHp = false;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -19,9 +19,6 @@ void MonsterObject::PitayaBeatHand(int) {
 void MonsterObject::CarbRandPos() {
     NOT_BUILT();
 }
-void MonsterObject::ClampEndCrabOut(bool) {
-    NOT_BUILT();
-}
 void MonsterObject::BikiniDead() {
     NOT_BUILT();
 }

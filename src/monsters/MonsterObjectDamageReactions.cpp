@@ -148,7 +148,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
             const Handle<Node> mount = GetObjectPendant("Effect", pendantObject);
             EffectsManager::PlayEff(objectGid, kPendantEffect, {}, (mount ? mount : pendantObject)->position());
         }
-        eludeEnd(static_cast<int>(Mode::head), true, true);
+        eludeEnd(Mode::head, true, true);
     }
     if (puppetComponent->puppetController) puppetComponent->puppetController->canDown = true;
     Vec3 direction = head + kUp * 10.0f - source;

@@ -1,122 +1,729 @@
+// Set-up after loading and emergence: mounts, layers, ragdoll, the entry animation, placement and close-up.
+#include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/ColliderComponent.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectObject.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
+#include "fight/run/ContinueKillManager.h"
+#include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
+#include "frame/helpers/LayerHelper.h"
+#include "frame/helpers/UObjectHelper.h"
+#include "frame/scenes/SceneProxy.h"
+#include "frame/sound/SoundManager.h"
+#include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
+#include "meta/TalkManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/BoneJiggle.h"
+#include "platform/core/Random.h"
+#include "platform/core/Timers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Muscle.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/ScenePanel.h"
+#include "services/LogEventManager.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-MonsterObject::MonsterObject() {}
+using State = EAnimatorState;
+using Ids = NotificationIDs;
 
-void MonsterObject::resetLife() {
-    NOT_BUILT();
+// Monster kinds (`monsterTYpe`) that the set-up treats apart.
+constexpr int kKindPlain = 0;
+constexpr int kKindDeathBlast = 1;
+constexpr int kKindConvert = 3;
+constexpr int kKindChicken = 4;
+constexpr int kKindCapturer = 5;
+constexpr int kKindGroundSeeker = 7;
+constexpr int kKindTutorialFirst = 9;
+constexpr int kKindTutorialLast = 11;
+constexpr int kKindShopCar = 13;
+constexpr int kKindDirectCaster = 15;
+constexpr int kKindAirdrop = 17;
+constexpr int kKindItemLayer = 18;
+constexpr int kKindDancer = 21;
+constexpr int kKindHelicopter = 22;
+
+// Behaviour kinds (`aiType`).
+constexpr int kAiSelfDestroyer = 1;
+constexpr int kAiGarbage = 4;
+constexpr int kAiThicket = 5;
+constexpr int kAiPumpkin = 6;
+constexpr int kAiNails = 9;
+constexpr int kAiMine = 10;
+constexpr int kAiSpring = 11;
+constexpr int kAiCrab = 12;
+constexpr int kAiBalloonBoss = 15;
+constexpr int kAiBoomer = 21;
+constexpr int kAiLemon = 25;
+constexpr int kAiBasketBoss = 26;
+
+// Monster ids that the rules name.
+constexpr int kMonsterScriptedOpening = 126;
+constexpr int kEnemyLayerMonsterA = 128;
+constexpr int kEnemyLayerMonsterB = 310;
+
+// Resource ids whose models are built differently.
+constexpr int kResourcePropRagdoll = 2;
+constexpr int kResourceBigLeftWeapon = 3;
+
+constexpr int kQualityWithShadows = 2;
+constexpr int kAimGuide = 3;
+constexpr int kFewestMuscles = 7;
+constexpr float kRaiseOfAWalkIn = 3;
+constexpr float kGuideZombieSoundDelay = 1.8f;
+constexpr float kCloseUpDelay = 1;
+constexpr float kSpecDelayInFirstWave = 0.5f;
+constexpr float kAimEffectDelay = 0.2f;
+constexpr float kBossCloseUpRetry = 0.1f;
+
+void resumeFight() {
+    FightManager::pause(false);
 }
+
+bool isEntryState(int state) {
+    return state == static_cast<int>(State::Emerge) || state == static_cast<int>(State::Grass_Emerge) ||
+           state == static_cast<int>(State::Emerge2) || state == static_cast<int>(State::Closeup);
+}
+
+bool isOneOf(int value, std::initializer_list<int> values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+void moveToLayer(Handle<Node> node, int layer) {
+    if (!node || node->layer() == layer) return;
+    node->setLayer(layer);
+}
+
+void moveTreeToLayer(Handle<Node> node, int layer) {
+    if (!node) return;
+    node->setLayer(layer);
+    UObjectHelper::SyncLayer(node);
+}
+
+void enable(Handle<Collider> collider, bool enabled) {
+    if (collider) collider->setEnabled(enabled);
+}
+
+}  // namespace
+
 std::string MonsterObject::getResLoadPath() const {
-    NOT_BUILT();
-    return {};
+    return resPathCombine(fmt::format("Monster/{0}/A_P_Monster_{0}_Root.prefab", objectResid));
 }
-std::string MonsterObject::getAnimatorPath(int) {
-    NOT_BUILT();
-    return {};
+
+std::string MonsterObject::getAnimatorPath(int id) const {
+    return resPathCombine(fmt::format("Monster/{0}/A_C_Monster_{1}.controller", objectResid, id));
 }
-std::string MonsterObject::getMaterialPath(const std::string&) {
-    NOT_BUILT();
-    return {};
+
+std::string MonsterObject::getMaterialPath(const std::string& name) {
+    return fmt::format("Actor/Materials/{}.mat", name);
 }
-void MonsterObject::AnimatorControllerInitComple() {
-    NOT_BUILT();
-}
+
+// ---- After loading.
+
 void MonsterObject::onInitObject() {
-    NOT_BUILT();
+    if (isDead) {
+        FightManager::RemoveObject(this);
+        if (stat != 1 && dmonster < 1) FightManager::UpdateMonsterNum(-1);
+        return;
+    }
+    if (chaptercfg) sus = chaptercfg->sus;
+    placeOnTerrain();
+
+    canAttack(false);
+    UpdateAnimatorSpeed(false, 1);
+    recoverMaterial();
+    initComponents();
+    initMonster();
+    initLayer();
+    initPuppet();
+
+    if (anistate == static_cast<int>(State::Walk)) position.y += kRaiseOfAWalkIn;
+    playEntryAnimation();
+    if (!isEntryState(anistate) && !isguidezombie) {
+        isInitObject = true;
+        FightObject::onInitObject();
+    }
+    if (isBoss) initBoss();
+
+    if (aniControllerID < 1) {
+        isInitObject = true;
+        FightObject::onInitObject();
+        NotificationIDsMgr::send(Ids::ID_UpdateArrow);
+    } else {
+        changeAnimator(aniControllerID);
+    }
+    ReadHp();
 }
-void MonsterObject::ondelaySetPos(Value) {
-    NOT_BUILT();
+
+void MonsterObject::placeOnTerrain() {
+    if (anistate != static_cast<int>(State::Walk2)) {
+        const bool keepsHeight =
+            monsterTYpe == kKindGroundSeeker || monsterTYpe == kKindShopCar ||
+            (MonsterCfg->plb < 1 && (monsterTYpe == kKindAirdrop || monsterTYpe == kKindItemLayer));
+        const bool flies = monsterTYpe == kKindCapturer || sus || aiType == kAiBoomer || MonsterCfg->plb >= 1;
+        if (!keepsHeight && !flies) position.y = SceneProxy::PickTerrainY(position);
+    }
+    // The helicopter's model faces backwards; it is turned once for the object.
+    if (monsterTYpe == kKindHelicopter && !bInitCopterDir && baseObject && baseObject->childCount() > 0 &&
+        baseObject->child(0).childCount() > 0) {
+        baseObject->child(0).child(0).rotate({0, -180, 0});
+        bInitCopterDir = true;
+    }
 }
-bool MonsterObject::playAnimation(EAnimatorState state, bool reset, int lay) {
-    return FightObject::playAnimation(state, reset, lay);
+
+void MonsterObject::playEntryAnimation() {
+    if (isguidezombie) {
+        playAnimation(State::Born);
+        enable(headcollider, false);
+        timers().after(kGuideZombieSoundDelay, this, &MonsterObject::PlayAudio);
+    } else if (monsterTYpe == kKindDancer) {
+        playAnimation(State::Dance);
+        isDance = true;
+        setBaseLayer(LayerHelper::Idx_Logic);
+    } else {
+        playAnimation(static_cast<State>(anistate));
+    }
 }
-void MonsterObject::UpdateAnimatorSpeed(bool, float) {
-    NOT_BUILT();
+
+void MonsterObject::initBoss() {
+    if (DataManager::player && MonsterCfg->pid >= 1) {
+        if (!valueOr(DataManager::player->Arrest, monsterid, false)) isArrest = true;
+        FightManager::ArrestMonster = this;
+    }
+    if (!aiLeveled) aiLeveled.emplace();
+    aileveljson = MonsterCfg->ai;
+    NotificationIDsMgr::send(Ids::ID_UpdateBossMaxHP, maxhp);
 }
-void MonsterObject::EmergeComple() {
-    NOT_BUILT();
+
+void MonsterObject::AnimatorControllerInitComple() {
+    FightObject::AnimatorControllerInitComple();
+    if (MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == 3) {
+        pendPlayAnimation(emergeEnd ? curState : static_cast<State>(anistate));
+    }
+    if (animatorComponent) animatorComponent->SetAnimatorFloat("AttSpeed", attSpeed);
+    if (monsterTYpe != kKindPlain) {
+        isInitObject = true;
+        FightObject::onInitObject();
+    }
 }
-bool MonsterObject::canplayCloser() const {
-    NOT_BUILT();
-    return false;
-}
-void MonsterObject::SetCmaeraClose() {
-    NOT_BUILT();
-}
-void MonsterObject::sendCloseNode(int) {
-    NOT_BUILT();
-}
-void MonsterObject::WaitpComplete() {
-    NOT_BUILT();
-}
-void MonsterObject::PlayAudio() {
-    NOT_BUILT();
-}
-void MonsterObject::ShowHp() {
-    NOT_BUILT();
-}
-void MonsterObject::PlayEff(int, int, Callback<EffectObject&>) {
-    NOT_BUILT();
-}
-void MonsterObject::PlayAimEffect() {
-    NOT_BUILT();
-}
-void MonsterObject::PlayEmergEffect() {
-    NOT_BUILT();
-}
-void MonsterObject::setShadow(bool) {
-    NOT_BUILT();
-}
-bool MonsterObject::isRigidity() const {
-    NOT_BUILT();
-    return false;
-}
-void MonsterObject::setDead(Ref<BaseObject>) {
-    NOT_BUILT();
-}
-void MonsterObject::recoverMaterial() {
-    NOT_BUILT();
-}
-bool MonsterObject::HasWater() {
-    NOT_BUILT();
-    return false;
-}
-void MonsterObject::SetColliderState(bool) {
-    NOT_BUILT();
-}
-void MonsterObject::OnTriggeEnterAct(Collider&, bool) {
-    NOT_BUILT();
-}
-void MonsterObject::ReadHp() {
-    NOT_BUILT();
-}
-void MonsterObject::InitHead2() {
-    NOT_BUILT();
-}
-void MonsterObject::InitTkData() {
-    NOT_BUILT();
-}
+
 void MonsterObject::initComponents() {
-    NOT_BUILT();
+    if (animatorComponent && animatorComponent->targetAnimatorTrans) {
+        Node& body = *animatorComponent->targetAnimatorTrans;
+        collider = body.findComponent<CapsuleCollider>();
+        renderer = body.componentsInChildren<Renderer>(Search::All);
+        origMaterial.clear();
+        for (const Handle<Renderer>& each : renderer) origMaterial.push_back(each->sharedMaterial());
+        rigidbody = body.findComponent<RigidBody>();
+        if (!headcollider) {
+            if (const Handle<Node> head = GetObjectPendant(BodyPoint::Head))
+                headcollider = head->findComponent<Collider>();
+        }
+        blueberry = GetObjectPendant(BodyPoint::blueberry);
+        if (!helmetCollider) {
+            if (const Handle<Node> helmet = GetObjectPendant(BodyPoint::Helmet)) {
+                helmetCollider = helmet->findComponent<Collider>();
+            }
+        }
+        if (aiType == kAiCrab && loadObject) {
+            crab.physicalBoneManager = loadObject->findComponentInChildren<BoneJiggle>(Search::All);
+            if (crab.physicalBoneManager) crab.physicalBoneManager->setEnabled(false);
+            if (rigidbody) rigidbody->freeze = Freeze::All;
+        }
+    }
+    if (loadObject && isOneOf(aiType, {kAiNails, kAiMine, kAiSpring})) {
+        boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
+        halfExtents = loadObject->scale() * 0.5f;
+    } else if (loadObject && aiType == kAiBoomer) {
+        boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
+        halfExtents = {scale, scale, scale};
+    }
+    if (monsterTYpe == kKindCapturer && animatorComponent && loadObject && loadObject->childCount() > 0) {
+        animatorComponent->TargetAnimator = loadObject->child(0).findComponentInChildren<Animator>(Search::All);
+    }
 }
+
 void MonsterObject::initMonster() {
-    NOT_BUILT();
+    // A table without a walk speed would divide by zero; such a monster plays its walk at rate 1.
+    walkvrecip = walkv != 0 ? 1 / walkv : 1;
+    if (sumParam.isInteger()) isguidezombie = sumParam.toInt() == kGuideZombieParam;
+    if (aiType == kAiThicket) isWatch = true;
+    if (MonsterCfg->refm > 0) FightManager::refmMonster = this;
+    isRunAway = false;
+    isOpenRunAway = false;
+    runAwaySpeed = 0;
+    wayIdx = 0;
+    showDamage = true;
+    isgetup = false;
+    selfkill = false;
+    isDead = false;
+    pathed = false;
+    arrested = false;
+    isRebuild = true;
+    lifetime = 0;
+    RebuildTime = 0;
+    isDrowning = false;
+    collision.reset();
+    origobj = nullptr;
+    isWaying = !way.empty();
+    InitTkData();
+    showBossBar();
+    emergeEnd = !isEntryState(anistate);
+    initKindByType();
+
+    if (isOneOf(monsterTYpe, {kKindDeathBlast, kKindConvert, kKindChicken}) || aiType == kAiPumpkin) {
+        canAttack(false);
+        if (alivetime > 0.00001f) timers().add(alivetime, 1, {this, &MonsterObject::DelayRemove}, {.param = true});
+    } else {
+        canAttack(true);
+    }
+    maxhp = getAttValue(kMaxHp);
+    setHp(maxhp);
+    canRecove = true;
+    if (rigidbody && collider) rigidbody->setKinematic(true);
+    if (MonsterCfg->pend) onLoadPendant(MonsterCfg->pend->id);
+    enable(collider, true);
+    if (animatorComponent && animatorComponent->targetAnimatorTrans) {
+        UObjectHelper::Normalize(animatorComponent->targetAnimatorTrans);
+    }
+    const bool aimGuidePending = NewGuideManager::IsOpen && !NewGuideManager::IsCompleteGudieID(kAimGuide);
+    const bool tutorialTarget = monsterTYpe >= kKindTutorialFirst && monsterTYpe <= kKindTutorialLast;
+    enable(headcollider, !(tutorialTarget && aimGuidePending) && !(chaptercfg && chaptercfg->att_n));
+
+    initKindByAiType();
+    if (chaptercfg && chaptercfg->talk_s > 0) TalkManager::talk(chaptercfg->talk_s);
+    if (isBoss) keepCarDoor();
+    if (MonsterCfg->plb > 0) OnLoadTimeLine(MonsterCfg->plb);
+    SetSummon();
+    takeLeftWeapon();
+    if (isOneOf(monsterTYpe, {kKindDirectCaster, kKindAirdrop, kKindItemLayer, kKindCapturer}) || sus) ReviseY = false;
+    if (isOneOf(monsterTYpe, {kKindPlain, kKindCapturer, 9, 10, 11})) faceTargetPoint();
+    InitTrans();
+    initElude();
+    shadowTransform = GetObjectPendant(BodyPoint::Shadow);
+    if (shadowTransform) shadowTransform->setActive(false);
+    if (ContinueKillManager::Instance().hasLastData) ContinueKillManager::Instance().start();
 }
+
+void MonsterObject::showBossBar() {
+    if (canplayCloser()) {
+        FightManager::IscloseMonster = true;
+    } else if (isBoss) {
+        NotificationIDsMgr::send(Ids::ID_ShowBossHp);
+    } else if (MonsterTotalMaxHp && !showedHp) {
+        showedHp = true;
+        NotificationIDsMgr::send(Ids::ID_ShowBossHp);
+    }
+}
+
+void MonsterObject::keepCarDoor() {
+    cardoor = GetObjectPendant(BodyPoint::Car_Door);
+    if (!cardoor || cardoorPos != kZero) return;
+    cardoorPos = cardoor->localPosition();
+    cardoorEuler = cardoor->localEulerAngles();
+    cardoorParent = cardoor->parent();
+}
+
+void MonsterObject::takeLeftWeapon() {
+    LeftWeapon = GetObjectPendant(BodyPoint::LeftWeapon);
+    if (!LeftWeapon) return;
+    leftWeapParent = LeftWeapon->parent();
+    LeftWeapon->setActive(true);
+    LeftWeaponRig = LeftWeapon->findComponent<RigidBody>();
+    if (LeftWeaponRig) {
+        LeftWeaponRig->setKinematic(true);
+        UObjectHelper::Normalize(LeftWeapon);
+    }
+    if (objectResid == kResourceBigLeftWeapon) LeftWeapon->setLocalScale(kOne * 3.0f);
+}
+
+void MonsterObject::faceTargetPoint() {
+    const Handle<Node> model = animatorComponent && animatorComponent->targetAnimatorTrans
+                                   ? animatorComponent->targetAnimatorTrans
+                                   : loadObject;
+    if (!model) return;
+    model->setEulerAngles(FightManager::GetDirEulerAngle(getCurPosition(), getTargetpos(), model->forward()));
+}
+
 void MonsterObject::initLayer() {
-    NOT_BUILT();
+    if (monsterTYpe == kKindPlain || monsterTYpe == kKindGroundSeeker) {
+        const bool onEnemy = monsterid == kEnemyLayerMonsterA || monsterid == kEnemyLayerMonsterB ||
+                             aiType == kAiGarbage || aiType == 20;
+        setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
+        if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
+            headcollider) {
+            moveToLayer(headcollider->node(), LayerHelper::Idx_Enemy);
+        }
+    } else if (monsterTYpe == kKindDirectCaster) {
+        setBaseLayer(LayerHelper::Idx_Enemy);
+    } else if (monsterTYpe == kKindItemLayer) {
+        setBaseLayer(LayerHelper::Idx_Item);
+    } else if (camp == 2) {
+        setBaseLayer(LayerHelper::Idx_Player);
+    }
 }
+
 void MonsterObject::initPuppet() {
-    NOT_BUILT();
+    if (!isActivePuppet || !puppetComponent) return;
+    PuppetComponent& puppet = *puppetComponent;
+    puppet.Init();
+    puppet.SetPuppetState(RagdollState::Alive);
+    puppet.SetPuppetMode(RagdollMode::Disabled);
+    puppet.SetMuscleRemovedDeleg({this, &MonsterObject::onMuscleRemoved});
+    puppet.SetFrozen(false);
+    if (puppet.puppetController) puppet.puppetController->canDown = force > 0;
+    puppet.setIsKinematic(true);
+    maplerpvalue = 0;
+    if (objectResid == kResourcePropRagdoll) {
+        puppet.SetAllMusicsWeight(0, MuscleGroup::Prop);
+        puppet.SetAllMusicsWeight(1, MuscleGroup::Head);
+    }
+    if (puppet.puppetController) puppet.puppetController->mappingWeight = 0;
+    islerpmapp = false;
+    weiginter = anistate == static_cast<int>(State::Walk2) ? 3 : 1;
+    const int muscles = puppet.puppetController ? countOf(puppet.puppetController->muscles()) : 0;
+    if (muscles < kFewestMuscles) {
+        Log::error("找不到布娃娃部件！ len= {}", muscles);
+        return;
+    }
+    Muscle& seventh = *puppet.puppetController->muscles()[kFewestMuscles - 1];
+    seventh.node().setLocalScale(kOne);
+    seventh.target().setLocalScale(kOne);
 }
+
+// ---- Placement.
+
+void MonsterObject::ondelaySetPos() {
+    FightObject::ondelaySetPos();
+    if (aiType == kAiBoomer && baseObject) {
+        baseObject->setLayer(LayerHelper::Idx_Default);
+        boomer.bCheckGround = false;
+        RigidBody& body = baseObject->findOrAddComponent<RigidBody>();
+        body.setKinematic(false);
+        SoundManager::play(MonsterCfg->kfh);
+    }
+    InitHead2();
+    startEntryCloseUp();
+    if (!NewGuideManager::flyGuideOver && NewGuideManager::canGuideFly(*this)) {
+        NewGuideManager::flyGuideOver = true;
+        flyGuide = true;
+    }
+    if (isOneOf(monsterTYpe, {kKindPlain, kKindCapturer, 9, 10, 11, kKindHelicopter})) updateRotation(true);
+    PlayEmergEffect();
+    RevisePosOne = SceneProxy::PickTerrainPos(position);
+    const bool fromTheAir = anistate == static_cast<int>(State::Walk2) || anistate == static_cast<int>(State::Walk);
+    if (MonsterCfg->openpath && !fromTheAir && !arc.isParab && !isWaying && !sus &&
+        monsterid != kMonsterScriptedOpening) {
+        InitAIPath();
+    }
+    if (chaptercfg && chaptercfg->pathid > 0) InitPathPoint(chaptercfg->pathid);
+    if (!isEntryState(anistate) && !isguidezombie) EmergeComple();
+    NotificationIDsMgr::send(Ids::ID_UpdateArrow);
+}
+
 void MonsterObject::startEntryCloseUp() {
-    NOT_BUILT();
+    if (!canplayCloser()) return;
+    if (isBoss) {
+        retryBossCloseUp();
+        return;
+    }
+    if (anistate == static_cast<int>(State::Closeup) || anistate == static_cast<int>(State::Emerge)) {
+        playEntryCloseUp();
+    } else {
+        timers().after(kCloseUpDelay, this, &MonsterObject::playEntryCloseUpLater);
+    }
 }
+
+// A boss's close-up waits until no other close-up, walk or view turn runs; without it the boss would refuse all
+// damage, as `closered` stays false.
+void MonsterObject::retryBossCloseUp() {
+    if (closered || isDead || isDisposed) return;
+    const bool playerWalks = FightManager::_player && FightManager::_player->ismoveing;
+    if (playerWalks || GunManager::Instance().waitingAngle || CloseUpManager::isRun) {
+        timers().after(kBossCloseUpRetry, this, &MonsterObject::retryBossCloseUp);
+        return;
+    }
+    SetCmaeraClose();
+}
+
+void MonsterObject::playEntryCloseUpLater() {
+    if (isDead || isDisposed) return;
+    playEntryCloseUp();
+}
+
+void MonsterObject::playEntryCloseUp() {
+    sendCloseNode(1);
+    if (monsterid == kMonsterScriptedOpening) CloseUpManager::AddRestoreAction(&resumeFight);
+    CloseUpManager::Closer(closeUpTarget(), close, MonsterCfg, {this, &MonsterObject::PlayAudio}, false, true, true);
+    closered = true;
+}
+
+Handle<Node> MonsterObject::closeUpTarget() const {
+    return animatorComponent && animatorComponent->targetAnimatorTrans ? animatorComponent->targetAnimatorTrans
+                                                                       : loadObject;
+}
+
+bool MonsterObject::canplayCloser() const {
+    if (close < 1) return false;
+    return ChapterManager::getLevelStar(FightManager::CurChapter, FightManager::CurLevel) < 1 || isBoss;
+}
+
+void MonsterObject::SetCmaeraClose() {
+    // It plays once, whichever of placement and the player's walk-in gets to it first.
+    if (closered || !canplayCloser() || CloseUpManager::isRun) return;
+    sendCloseNode(1);
+    CloseUpManager::AddRestoreAction({this, &MonsterObject::ShowHp});
+    CloseUpManager::Closer(closeUpTarget(), close, MonsterCfg, {this, &MonsterObject::WaitpComplete}, false, true,
+                           true);
+    closered = true;
+}
+
+void MonsterObject::sendCloseNode(int type) {
+    const int node = type == 1 ? close_node1 : close_node2;
+    if (node > 0) LogEventManager::sendLog(node);
+}
+
+void MonsterObject::WaitpComplete() {
+    sendCloseNode(2);
+    if (!waitp) return;
+    closered = true;
+    if (animatorComponent && animatorComponent->TargetAnimator) animatorComponent->TargetAnimator->speed = 1;
+    updatePendantAnimatorSpeed(1);
+}
+
+void MonsterObject::PlayAudio() {
+    sendCloseNode(2);
+    if (MonsterCfg && MonsterCfg->caud) SoundManager::play(MonsterCfg->caud);
+}
+
+void MonsterObject::ShowHp() {
+    NotificationIDsMgr::send(Ids::ID_ShowBossHp);
+}
+
+// ---- Emergence.
+
+void MonsterObject::EmergeComple() {
+    if (isDead) return;
+    emergeEnd = true;
+    if (HasWater() && !colliderC && animatorComponent && animatorComponent->targetAnimatorTrans) {
+        SetColliderState(true);
+        colliderC = animatorComponent->targetAnimatorTrans->addComponent<ColliderComponent>();
+        colliderC->OnTriggeEnterAct = {this, &MonsterObject::OnTriggeEnterAct};
+    }
+    if (monsterTYpe == kKindPlain || monsterTYpe == kKindDancer) {
+        emergeAsFighter();
+    } else if (monsterTYpe == kKindShopCar) {
+        const FloatList* row = FightManager::CurMaxWaveCfg();
+        if (row && row->size() >= 6 && (*row)[5] != 0) OnLoadTimeLine(static_cast<int>((*row)[5]));
+    } else if (monsterTYpe == kKindDirectCaster) {
+        isskillcomplete(true);
+    } else if (spec) {
+        if (FightManager::CurWave == 1) {
+            timers().after(kSpecDelayInFirstWave, this, &MonsterObject::showSpecLater);
+        } else {
+            NotificationIDsMgr::send(Ids::ID_ShowMonsterSpec, std::string(spec));
+        }
+    }
+    emergeByAiType();
+    if (anger2) checkAnger(0);
+    if (chaptercfg && chaptercfg->transp != 0) IsTransing = true;
+    if (anistate != static_cast<int>(State::Walk2) && anistate != static_cast<int>(State::Walk)) {
+        moveToLayer(blueberry, LayerHelper::Idx_Enemy);
+    }
+    if (MonsterCfg->emaud) SoundManager::play(MonsterCfg->emaud);
+    if (weapons.l_w && weapons.r_w) {
+        moveToLayer(weapons.l_w, LayerHelper::Idx_Mskill);
+        moveToLayer(weapons.r_w, LayerHelper::Idx_Mskill);
+    }
+    if (helmetCollider) moveToLayer(helmetCollider->node(), LayerHelper::Idx_Enemy);
+}
+
+void MonsterObject::emergeAsFighter() {
+    if (aiType != kAiGarbage) {
+        setBaseLayer(LayerHelper::Idx_Logic);
+        if (aiType == kAiLemon || aiType == kAiBasketBoss) setBaseLayer(LayerHelper::Idx_Enemy);
+    }
+    if (headcollider && headcollider->node().layer() != LayerHelper::Idx_Logic) {
+        headcollider->node().setLayer(LayerHelper::Idx_Logic);
+        headcollider->setEnabled(false);
+    }
+    moveToLayer(cardoor, LayerHelper::Idx_Enemy);
+    if (pendantObject) {
+        const bool onGround = MonsterCfg->pend && MonsterCfg->pend->type == 3;
+        moveTreeToLayer(pendantObject, onGround ? LayerHelper::Idx_Pendant : LayerHelper::Idx_Enemy);
+    }
+    canAttack(aiType != kAiPumpkin);
+    isskillcomplete(true);
+    if (rigidbody && collider) collider->setEnabled(true);
+    if (isActivePuppet && puppetComponent) {
+        puppetComponent->SetPuppetMode(RagdollMode::Active);
+        puppetComponent->ClearForce();
+        islerpmapp = anistate != static_cast<int>(State::Walk2);
+        if (monsterTYpe != kKindDancer && puppetComponent->puppetController) {
+            moveTreeToLayer(puppetComponent->puppetController->node(), LayerHelper::Idx_Puppet);
+        }
+    } else {
+        if (rigidbody) rigidbody->setKinematic(true);
+        if (monsterTYpe != kKindDancer && animatorComponent) {
+            moveTreeToLayer(animatorComponent->targetAnimatorTrans, LayerHelper::Idx_Enemy);
+        }
+    }
+    if (pendantObject && !pendantObject->isActive() && MonsterCfg->pend && MonsterCfg->pend->type == 1 &&
+        monsterid != kMonsterScriptedOpening) {
+        pendantObject->setActive(true);
+    }
+    if (!isInitObject) {
+        isInitObject = true;
+        FightObject::onInitObject();
+    }
+    const bool refreshCloseUp = aiType == kAiSelfDestroyer && nextreset;
+    if (refreshCloseUp) {
+        nextreset = false;
+        CloseUpManager::AddRestoreAction({this, &MonsterObject::showAimEffectLater});
+        if (FightManager::IscloseMonster) FightManager::pause(true);
+    } else if (closered && close > 0 && !isBoss && monsterid != kMonsterScriptedOpening) {
+        FightManager::pause(true);
+    }
+    if (spec) NotificationIDsMgr::send(Ids::ID_ShowMonsterSpec, std::string(spec));
+    if (!refreshCloseUp) PlayAimEffect();
+    if (isangering) playAnimation(State::Walk_anger);
+}
+
 void MonsterObject::showSpecLater() {
-    NOT_BUILT();
+    if (isDead) return;
+    NotificationIDsMgr::send(Ids::ID_ShowMonsterSpec, std::string(spec));
 }
+
 void MonsterObject::showAimEffectLater() {
-    NOT_BUILT();
+    timers().after(kAimEffectDelay, this, &MonsterObject::PlayAimEffect);
+}
+
+// ---- Small operations.
+
+bool MonsterObject::playAnimation(EAnimatorState state, bool reset, int lay) {
+    const bool gettingUp = state == State::GetUpProne || state == State::GetUpSupine;
+    if (gettingUp && (isOpenElude(EEludeMode::unreal) || waitingstart.contains(EEludeMode::unreal) || isDead)) {
+        return false;
+    }
+    if (!FightObject::playAnimation(state, reset, lay)) return false;
+    if (_headPanel) _headPanel->updateAni();
+    return true;
+}
+
+void MonsterObject::UpdateAnimatorSpeed(bool isauto, float speed) {
+    FightObject::UpdateAnimatorSpeed(isauto, speed);
+    updatePendantAnimatorSpeed(speed);
+}
+
+void MonsterObject::PlayEff(int effid, int gid, Callback<EffectObject&> onCreate) {
+    if (effid < 1) return;
+    Vec3 point = getCurPosition();
+    const std::string mount = EffectsManager::GetEffectMountPoint(effid);
+    if (!mount.empty()) {
+        const Handle<Node> model = closeUpTarget();
+        if (const Handle<Node> found = GetObjectPendant(mount, model)) point = found->position();
+    }
+    if (effid == 91) point.y = _skin_y;
+    EffectsManager::PlayEff(gid, effid, std::move(onCreate), point);
+}
+
+void MonsterObject::PlayAimEffect() {
+    if (aimeff < 1) return;
+    PlayEff(aimeff, objectGid, {this, [this](EffectObject& effect) { DeadremoveEff.push_back(effect); }});
+}
+
+void MonsterObject::PlayEmergEffect() {
+    const int id = chaptercfg && chaptercfg->emeff != 0 ? chaptercfg->emeff : MonsterCfg->emeff;
+    if (id > 0) EffectsManager::PlayEff(objectGid, id);
+}
+
+void MonsterObject::setShadow(bool show) {
+    if (FightManager::qua_type != kQualityWithShadows || !shadowTransform) return;
+    if (shadowTransform->isActive() != show) shadowTransform->setActive(show);
+}
+
+bool MonsterObject::isRigidity() const {
+    return rng().real(0, 0.3f) < crigRatio;
+}
+
+void MonsterObject::setDead(Ref<BaseObject> killer) {
+    showDamage = false;
+    onTakeDamage(killer, maxhp, nullptr, nullptr);
+    // A refused or shielded hit must not leave it marked dead but never removed, or its wave could not end.
+    if (!isDead) DeadHandle(nullptr, killer);
+    isDead = true;
+}
+
+void MonsterObject::recoverMaterial() {
+    const int count = std::min(countOf(renderer), countOf(origMaterial));
+    for (int i = 0; i < count; ++i) {
+        if (renderer[i] && origMaterial[i] && renderer[i]->sharedMaterial() != origMaterial[i]) {
+            renderer[i]->setMaterial(origMaterial[i]);
+        }
+    }
+    if (pendanRenderer && pendanmaterial && pendanRenderer->sharedMaterial() != pendanmaterial) {
+        pendanRenderer->setMaterial(pendanmaterial);
+    }
+}
+
+bool MonsterObject::HasWater() {
+    return FightManager::CurChapter == 1 && (FightManager::CurLevel == 1 || FightManager::CurLevel == 9);
+}
+
+void MonsterObject::SetColliderState(bool state) {
+    Log::error("SetColliderState");
+    if (collider) {
+        collider->setTrigger(state);
+        if (!state) collider->setEnabled(false);
+    }
+    if (colliderC) colliderC->setEnabled(state);
+}
+
+void MonsterObject::OnTriggeEnterAct(Collider& other, bool /*entered*/) {
+    if (other.node().layer() != LayerHelper::Idx_Water) return;
+    SetColliderState(false);
+    setDead(nullptr);
+}
+
+void MonsterObject::ReadHp() {
+    if (monsterTYpe != 14) return;
+    if (DataManager::fight && sumParam.isInteger()) {
+        if (const int* stored = findValue(DataManager::fight->DairyMonster, sumParam.toInt())) setHp(*stored);
+    }
+    showBlood(true, true);
+}
+
+void MonsterObject::InitHead2() {
+    if (!loadObject) return;
+    head2Trans = loadObject->findDeep(bodyPointName(BodyPoint::Head2));
+    if (_headPanel || !head2Trans) return;
+    head2Trans->setActive(true);
+    const Handle<ui::ScenePanel> panel = head2Trans->findComponent<ui::ScenePanel>();
+    if (!panel) return;
+    _headPanel = makeRef<HeadRender2>(*this, panel->content(), *head2Trans, head2Trans->position() - getCurPosition());
+}
+
+void MonsterObject::InitTkData() {
+    if (!chaptercfg || chaptercfg->thp <= 0 || chaptercfg->tk <= 0) return;
+    if (!MonsterTotalMaxHp) MonsterTotalMaxHp.emplace();
+    if (!MonsterTotalCurHp) MonsterTotalCurHp.emplace();
+    const int group = chaptercfg->tk;
+    if (MonsterTotalCurHp->contains(group)) return;
+    (*MonsterTotalMaxHp)[group] = chaptercfg->thp;
+    (*MonsterTotalCurHp)[group] = chaptercfg->thp;
+    NotificationIDsMgr::send(Ids::ID_UpdateBossHp, group);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,48 +1,280 @@
+// What each special kind prepares for itself at spawn and at emergence. Their steps in the fight are their own files.
+#include "data/GlobalFunction.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/effects/EffectObject.h"
+#include "fight/run/ContinueKillManager.h"
+#include "fight/run/FightManager.h"
+#include "frame/assets/AssetProxy.h"
+#include "frame/helpers/LayerHelper.h"
+#include "frame/helpers/UObjectHelper.h"
+#include "frame/scenes/SceneProxy.h"
+#include "frame/sound/NewSoundManager.h"
+#include "frame/sound/SoundManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Timeline.h"
+#include "platform/core/Random.h"
+#include "platform/core/Timers.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderer.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+// Monster kinds.
+constexpr int kKindChicken = 4;
+constexpr int kKindCapturer = 5;
+constexpr int kKindShopCar = 13;
+constexpr int kKindCow = 14;
+constexpr int kKindPlane = 16;
+constexpr int kKindAirdrop = 17;
+constexpr int kKindHelicopter = 22;
+
+// Behaviour kinds.
+constexpr int kAiSelfDestroyer = 1;
+constexpr int kAiPumpkin = 6;
+constexpr int kAiMine = 10;
+constexpr int kAiSpring = 11;
+constexpr int kAiCrab = 12;
+constexpr int kAiHelmetBoss = 14;
+constexpr int kAiBalloonBoss = 15;
+constexpr int kAiWatermelon = 17;
+constexpr int kAiSwimmer = 18;
+constexpr int kAiGrassHider = 19;
+constexpr int kAiTreasureBox = 20;
+constexpr int kAiLemon = 25;
+
+constexpr int kSelfDestroyerEffect = 22;
+constexpr int kMonsterScriptedOpening = 126;
+constexpr float kSpringLowering = 0.2f;
+constexpr float kEscortBehind = 2;
+constexpr float kWatermelonLead = 2;
+constexpr const char* kHelicopterSound = "Helicopter_Fly5";
+
+void addFightTimer(float seconds, MonsterObject& monster, void (MonsterObject::*method)(Value)) {
+    timers().add(seconds, 1, {&monster, method}, {.scaled = true, .rate = &FightManager::Timerate});
+}
+
+std::vector<Vec3> pointsOf(const CfgList<Vec3>& list) {
+    return list ? list.items() : std::vector<Vec3>{};
+}
+
+}  // namespace
 
 void MonsterObject::initKindByType() {
-    NOT_BUILT();
+    const PlayerObject* player = FightManager::_player.get();
+    if (monsterTYpe == kKindShopCar) {
+        if (loadObject) playableDirector = loadObject->findComponentInChildren<TimelinePlayer>(Search::All);
+        return;
+    }
+    if (monsterTYpe == kKindCapturer) {
+        if (player && player->baseObject) {
+            const Vec3 behind = player->getCurPosition() - player->baseObject->forward() * kEscortBehind;
+            position.x = behind.x;
+            position.z = behind.z;
+        }
+        if (const Ref<MonsterObject>& target = FightManager::ArrestMonster) {
+            position.y = SceneProxy::PickTerrainY(target->getCurPosition());
+        }
+        SoundManager::play(kHelicopterSound, static_cast<SoundType>(1));
+        return;
+    }
+    if (MonsterCfg->plb >= 1) {
+        if (loadObject) playableDirector = loadObject->findComponentInChildren<TimelinePlayer>(Search::All);
+        return;
+    }
+    switch (monsterTYpe) {
+        case kKindCow:
+            if (MonsterCfg->eat && MonsterCfg->eat.size() > 2)
+                addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
+            break;
+        case kKindPlane:
+            if (player && player->baseObject) angle = player->baseObject->eulerAngles();
+            InitParadrop();
+            GlobalFunction::Helicopter_Fly5 = NewSoundManager::Instance().playSound(kHelicopterSound, 1, true, 1);
+            break;
+        case kKindAirdrop:
+            DropPos = position - kUp * MonsterCfg->dropdis;
+            if (player && player->baseObject) angle = player->baseObject->eulerAngles();
+            break;
+        case kKindHelicopter:
+            copter.DropBoomerList = pointsOf(MonsterCfg->dropboomer);
+            copter.FlyPosList = pointsOf(MonsterCfg->flymove);
+            position = copter.FlyPosList.size() >= 2 ? copter.FlyPosList[1] : kZero;
+            break;
+        default: break;
+    }
 }
+
 void MonsterObject::initKindByAiType() {
-    NOT_BUILT();
+    switch (aiType) {
+        case kAiSelfDestroyer:
+            PlayEff(kSelfDestroyerEffect, objectGid,
+                    {this, [this](EffectObject& effect) { DeadremoveEff.push_back(effect); }});
+            break;
+        case kAiPumpkin: initPumpkin(true); break;
+        case kAiMine: isDetonate = false; break;
+        case kAiSpring:
+            ReviseY = false;
+            position.y -= kSpringLowering;
+            break;
+        case kAiCrab: crab.clamDeaded = false; break;
+        case kAiHelmetBoss: initPumpkin(false); break;
+        case kAiBalloonBoss: InitBalluteRnder(); break;
+        case kAiTreasureBox: initBoxMonster(); break;
+        case kAiLemon: InitLemon(); break;
+        default: break;
+    }
+    if (monsterTYpe == kKindChicken) {
+        FightManager::Chicken = this;
+        if (MonsterCfg->sk.size() > 1) curSkill = MonsterCfg->sk[1];
+    }
 }
+
 void MonsterObject::emergeByAiType() {
-    NOT_BUILT();
+    switch (aiType) {
+        case kAiPumpkin: growthRightWeap(true); break;
+        case kAiMine: NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); break;
+        case kAiBalloonBoss: BalluteInit(); break;
+        case kAiWatermelon: InitWatermelon(); break;
+        case kAiSwimmer: InitSwimming(); break;
+        case kAiGrassHider: InitIntera(); break;
+        case kAiTreasureBox: boxRandPos({}); break;
+        default: CheckHPSkill(); break;
+    }
 }
-void MonsterObject::MonsterEat(Value) {
-    NOT_BUILT();
+
+float MonsterObject::eatDelay() const {
+    return static_cast<float>(rng().between(MonsterCfg->eat[1], MonsterCfg->eat[2]));
 }
+
+void MonsterObject::MonsterEat(Value /*obj*/) {
+    if (isDead) return;
+    playAnimation(EAnimatorState::Idle2);
+    addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
+}
+
 void MonsterObject::InitParadrop() {
-    NOT_BUILT();
+    if (MonsterCfg->detme > 0) {
+        timers().add(MonsterCfg->detme, 1, {this, &MonsterObject::DropParad},
+                     {.scaled = true, .rate = &FightManager::Timerate});
+    }
 }
+
 void MonsterObject::InitBalluteRnder() {
-    NOT_BUILT();
+    const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
+    if (body && body->childCount() > 2) balloon.BalluteRender = body->child(2).findComponent<Renderer>();
+    balloon.CurBalluteHp = MonsterCfg->b_hp;
+    UpdateBalluteRender();
+    if (balloon.BalluteRender) balloon.BalluteRender->node().setActive(false);
+    balloon.BalluteTrans = GetObjectPendant(BodyPoint::Ballute);
+    if (balloon.BalluteTrans && balloon.BalluteTrans->layer() != LayerHelper::Idx_Logic) {
+        balloon.BalluteTrans->setLayer(LayerHelper::Idx_Logic);
+    }
 }
+
 void MonsterObject::BalluteInit() {
-    NOT_BUILT();
+    if (rigidbody) rigidbody->setKinematic(true);
+    isskillcomplete(false);
+    canAttack(false);
+    playAnimation(EAnimatorState::Idle2);
+    balloon.Rising = true;
+    balloon.RisingPos = SceneProxy::PickTerrainPos(getCurPosition()) + kUp * MonsterCfg->rising_h;
+    balloon.CurBalluteHp = MonsterCfg->b_hp;
+    if (balloon.BalluteTrans && monsterid != kMonsterScriptedOpening) {
+        balloon.BalluteTrans->setLayer(LayerHelper::Idx_Enemy);
+    }
 }
+
 void MonsterObject::InitWatermelon() {
-    NOT_BUILT();
+    isskillcomplete(false);
+    canAttack(false);
+    melon.HitTagret = false;
+    pskid = 0;
+    if (const PlayerObject* player = FightManager::_player.get(); player && player->baseObject) {
+        melon.WameMoveTargetPos = player->getCurPosition() + player->baseObject->forward() * kWatermelonLead;
+    }
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
+    if (animatorComponent && animatorComponent->targetAnimatorTrans) {
+        animatorComponent->targetAnimatorTrans->setLayer(LayerHelper::Idx_Enemy);
+    }
+    if (rigidbody) rigidbody->freeze = Freeze::All;
+    playAnimation(EAnimatorState::Elude_start);
 }
+
 void MonsterObject::InitSwimming() {
-    NOT_BUILT();
+    isWatch = false;
+    UpdateSwimming();
+    timers().add(MonsterCfg->Watch_s, 1, {this, &MonsterObject::SwimmWatch},
+                 {.scaled = true, .rate = &FightManager::Timerate});
 }
+
 void MonsterObject::InitIntera() {
-    NOT_BUILT();
+    grass.Predive = false;
+    grass.Jumping = false;
+    grass.search_grass = false;
+    isskillcomplete(false);
+    grass.PreJump = false;
+    grass.target_grass = nullptr;
+    grass.target_grassGid = 0;
 }
+
 void MonsterObject::initBoxMonster() {
-    NOT_BUILT();
+    ContinueKillManager::Instance().timeStep = 0;
+    box.leaveState = ELeaveState::Null;
+    const int watch = static_cast<int>(MonsterCfg->Watch_s);
+    box.normalLeaveTime = static_cast<float>(watch / 100) / 10;
+    box.killLeaveTime = static_cast<float>(watch % 100) / 10;
+    timers().add(MonsterCfg->Watch_e, 1, {this, &MonsterObject::startLeave},
+                 {.scaled = true, .rate = &FightManager::Timerate});
+    if (!chaptercfg || !chaptercfg->randps) return;
+    const CfgList<Vec3>& points = chaptercfg->randps;
+    for (int index = 1; index < points.size(); ++index) {
+        if (distance(SceneProxy::PickTerrainPos(points[index]), position) < 1) {
+            box.lastRandIndex = index;
+            break;
+        }
+    }
 }
-void MonsterObject::boxRandPos(Value) {
-    NOT_BUILT();
+
+void MonsterObject::boxRandPos(Value /*obj*/) {
+    if (box.leaveState != ELeaveState::Null) return;
+    if (chaptercfg && chaptercfg->randps) {
+        const CfgList<Vec3>& points = chaptercfg->randps;
+        const int count = points.size();
+        if (count > 1) {
+            int index = rng().between(1, count - 1);
+            if (index == box.lastRandIndex) {
+                if (index > 1) {
+                    --index;
+                } else if (index < count - 1) {
+                    ++index;
+                }
+            }
+            randPos = SceneProxy::PickTerrainPos(points[index]);
+            box.lastRandIndex = index;
+        }
+    }
+    box.boxCanMove = true;
+    box.targetBoxPos = randPos;
 }
+
 void MonsterObject::InitLemon() {
-    NOT_BUILT();
+    const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
+    if (body) lemon.tfLemonShield = body->findDeep(body->name() + "_1");
+    lemon.tfBoneLemonSheild = GetObjectPendant(std::string("Prop1"));
 }
-void MonsterObject::OnLoadTimeLine(int) {
-    NOT_BUILT();
+
+void MonsterObject::OnLoadTimeLine(int id) {
+    const std::string address =
+        resPathCombine(fmt::format("Monster/{0}/A_P_Monster_{0}_Root_Timeline_{1}.playable", objectResid, id));
+    const auto arrive = [this](const Value& timeline, const Value& data) {
+        TimeLineLoaded(timeline.handle<Timeline>(), data);
+    };
+    AssetProxy::Load(address, address, {this, arrive});
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,29 +1,206 @@
+// Where a monster goes, which way it faces, and the path agent and scripted move that take it there.
+#include "fight/actors/PickUpObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/run/FightManager.h"
+#include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterObject.h"
+#include "platform/navigation/NavigationAgent.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+// Monster kinds with a target of their own.
+constexpr int kKindPasserBy = 2;
+constexpr int kKindCapturer = 5;
+constexpr int kKindGroundSeeker = 7;
+constexpr int kKindAirdrop = 17;
+constexpr int kKindHelicopter = 22;
+
+// Behaviour kinds with a move target of their own.
+constexpr int kAiPitaya = 3;
+constexpr int kAiGarbage = 4;
+constexpr int kAiCrab = 12;
+constexpr int kAiCrabCarrier = 13;
+constexpr int kAiBalloonBoss = 15;
+constexpr int kAiWatermelon = 17;
+constexpr int kAiGrassHider = 19;
+constexpr int kAiTreasureBox = 20;
+constexpr int kAiGrape = 24;
+constexpr int kAiBasketBoss = 26;
+
+// Resource ids whose models were built facing backwards.
+constexpr int kResourceBackwardsA = 3;
+constexpr int kResourceBackwardsB = 4;
+
+constexpr float kGroundSeekerLift = 0.3f;
+constexpr float kAimAboveTarget = 2;
+
+}  // namespace
 
 Vec3 MonsterObject::getTargetpos() {
-    NOT_BUILT();
-    return kZero;
+    switch (monsterTYpe) {
+        case kKindPasserBy: return fiextargetpos;
+        case kKindCapturer: {
+            const Ref<MonsterObject>& target = FightManager::ArrestMonster;
+            if (!target) return kZero;
+            const Handle<Node> spine = target->GetObjectPendant(BodyPoint::Spine);
+            return spine ? spine->position() : target->getCurPosition();
+        }
+        case kKindGroundSeeker: return SceneProxy::PickTerrainPos(getCurPosition()) + kUp * kGroundSeekerLift;
+        case kKindAirdrop: return DropPos;
+        case kKindHelicopter: return copter.FlyPosList.size() >= 3 ? copter.FlyPosList[2] : kZero;
+        default: break;
+    }
+    if (repeling) return RepelPos;
+    if (isOpenElude(EEludeMode::dodge)) return dogePos;
+    if (isWaying) {
+        if (wayIdx < countOf(way)) return way[wayIdx];
+        moveComplete();
+        return kZero;
+    }
+    if (isRunAway) return runAwayPos;
+    if (IsTransing) return transTarget;
+    if (const std::optional<Vec3> own = kindMoveTarget()) return *own;
+    if (PickObject && !isbindpick) {
+        return PickObject->baseObject ? PickObject->baseObject->position() : PickObject->position;
+    }
+    return attackTargetPoint();
 }
-void MonsterObject::updateRotation(bool) {
-    NOT_BUILT();
+
+std::optional<Vec3> MonsterObject::kindMoveTarget() const {
+    switch (aiType) {
+        case kAiPitaya:
+            if (pitaya.PitayMoveIng) return pitaya.PitayTargetPos;
+            break;
+        case kAiGarbage:
+            if (garbage.GarbageMoveIng) return garbage.GarbageMoveTarget;
+            break;
+        case kAiCrab: return crab.CarbTargetPos;
+        case kAiCrabCarrier: {
+            const MonsterObject* held = crab.CarbMonster.get();
+            if (held && held->objectGid == crab.CarbMonsterGid && !crab.IsPickup && !held->crab.throw_outed &&
+                !held->isDead && !held->isDisposed) {
+                return held->getCurPosition();
+            }
+            break;
+        }
+        case kAiBalloonBoss:
+            if (balloon.BalluteMoveIng) return balloon.BalluteMoveTarget;
+            break;
+        case kAiWatermelon:
+            if (melon.WamelonMoveing) return melon.WameMoveTargetPos;
+            break;
+        case kAiGrassHider:
+            if (grass.search_grass) return grass.grass_pos;
+            break;
+        case kAiTreasureBox:
+            if (box.boxCanMove) return box.targetBoxPos;
+            break;
+        case kAiGrape:
+            if (grape.GrapeMoveIng) return grape.GrapeMoveTarget;
+            break;
+        case kAiBasketBoss:
+            if (basket.BasketBossDodgeIng) return basket.BasketBossMoveTarget;
+            break;
+        default: break;
+    }
+    return std::nullopt;
 }
+
+// The attack target, or a stand point around it once the monster is close enough to want one.
+Vec3 MonsterObject::attackTargetPoint() {
+    const Ref<BaseObject> target = getAtttarget();
+    const Handle<Node> targetTrans = getgetAtttargetTrans();
+    const Vec3 aim = targetTrans ? targetTrans->position() + kUp * kAimAboveTarget : kZero;
+    auto* actor = dynamic_cast<FightObject*>(target.get());
+    if (!actor) return aim;
+
+    const bool holdsLivePoint = PathPoint && PathPoint->owner && !PathPoint->owner->isDead;
+    if (!holdsLivePoint) {
+        const Vec3 level{aim.x, getCurPosition().y, aim.z};
+        if (distance(level, getCurPosition()) < MonsterCfg->pathp) PathPoint = actor->GetPath(getCurPosition());
+    }
+    if (!PathPoint || !PathPoint->owner || PathPoint->owner->isDead) return aim;
+    PathPoint->occ = true;
+    PathPoint->occOwner = this;
+    return PathPoint->GetPos();
+}
+
+void MonsterObject::updateRotation(bool isinit) {
+    if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab.throw_outed) return;
+    if (!isinit && CanPath()) return;
+    if (!isinit && (aiType == kAiBalloonBoss || aiType == kAiBasketBoss)) return;
+    if (monsterTYpe == kKindAirdrop) return;
+
+    Vec3 target;
+    const Ref<BaseObject> attackTarget = pskid > 0 ? getAtttarget() : nullptr;
+    if (auto* actor = dynamic_cast<FightObject*>(attackTarget.get())) {
+        target = actor->getCurPosition();
+    } else {
+        target = getTargetpos();
+    }
+    moveTargetPos = {target.x, getCurPosition().y, target.z};
+
+    const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
+    if (!body) {
+        if (loadObject) loadObject->lookAt(moveTargetPos);
+        return;
+    }
+    body->lookAt(moveTargetPos);
+    if (objectResid == kResourceBackwardsA || objectResid == kResourceBackwardsB) body->rotate({0, 180, 0});
+}
+
 bool MonsterObject::CanPath() {
-    NOT_BUILT();
-    return false;
+    if (repeling || isOpenElude(EEludeMode::dodge) || isRunAway || isWaying || IsTransing) return false;
+    if (!navMeshAgent || !navMeshAgent->isOnMesh()) return false;
+    if (anistate == static_cast<int>(EAnimatorState::Walk2)) return isGround();
+    return true;
 }
+
 void MonsterObject::InitAIPath() {
-    NOT_BUILT();
+    if (!navMeshAgent && baseObject) navMeshAgent = baseObject->findComponentInChildren<NavigationAgent>(Search::All);
+    if (!navMeshAgent) {
+        const Handle<Node> model = animatorComponent && animatorComponent->targetAnimatorTrans
+                                       ? animatorComponent->targetAnimatorTrans
+                                       : loadObject;
+        if (!model) return;
+        NavigationAgent& agent = model->addComponent<NavigationAgent>();
+        agent.speed = 0;
+        agent.radius = MonsterCfg->radius;
+        agent.height = MonsterCfg->height;
+        agent.avoidance = MonsterCfg->pathqual;
+        navMeshAgent = agent;
+    }
+    if (!navMeshAgent->isEnabled()) navMeshAgent->setEnabled(true);
 }
+
 void MonsterObject::ClearAIPath() {
-    NOT_BUILT();
+    if (navMeshAgent) {
+        if (navMeshAgent->isOnMesh()) navMeshAgent->setDestination(kZero);
+        navMeshAgent->setEnabled(false);
+    }
+    if (PathPoint) {
+        PathPoint->occ = false;
+        PathPoint->occOwner = nullptr;
+        PathPoint = nullptr;
+    }
 }
+
 void MonsterObject::InitTrans() {
-    NOT_BUILT();
+    IsTransing = false;
+    if (!chaptercfg || chaptercfg->transp == 0) return;
+    transTarget = position;
+    TransSpeed = chaptercfg->transp;
+    // The summoner passes the point that the move starts from.
+    if (const Vec3* from = sumParam.tryAs<Vec3>()) position = *from;
 }
-void MonsterObject::SetTrans(bool) {
-    NOT_BUILT();
+
+void MonsterObject::SetTrans(bool b) {
+    if (b == IsTransing) return;
+    IsTransing = b;
+    if (b) return;
+    TransSpeed = 0;
+    transTarget = kZero;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

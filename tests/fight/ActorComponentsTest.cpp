@@ -41,6 +41,8 @@ struct Zombie : MonsterObject {
         animatorComponent->SetAnimatorInt("State", static_cast<int>(state));
         return true;
     }
+    // The monster's own kinds are not at issue here; the one that every actor shares is.
+    void onAnimatorEventBack(const IntList& param) override { FightObject::onAnimatorEventBack(param); }
     void onAttackStatr() override { heard.push_back("start"); }
     void onReloadStart() override { heard.push_back("reload"); }
     void onAttackRealStart(int kind, const IntList&) override { heard.push_back(fmt::format("{}:{}", kind, attIndex)); }
@@ -139,7 +141,8 @@ TEST_F(ActorComponents, AModelForgetsItsActorOnRemovalButItsListenerStillHears) 
     zombie->animatorComponent->onRemove();
     zombie->loadObject->setParent(nullptr);
     attack();
-    EXPECT_THAT(zombie->heard, ElementsAre("Attack_end"));
+    // The blow at frame 15 comes from the shipped table.
+    EXPECT_THAT(zombie->heard, ElementsAre("16:0", "Attack_end"));
     EXPECT_EQ(ends, 2);
 }
 

@@ -126,7 +126,7 @@ public:
     bool isEnemy(const FightObject* fv) const;
     bool isParalysis() const;
     /// The valid shield buff, or none.
-    Ref<BufferObject> hasShield() const;
+    BufferObject* hasShield() const;
 
     /// Where its animated model is, or else its shell.
     Vec3 getCurPosition() const;
@@ -193,6 +193,7 @@ public:
 private:
     void assignController(Ref<AnimatorController> controller);
     void replayState();
+    void qteTimeUp(const Value& skillid) { onQTESkilltEnd(skillid.toInt()); }
     void onControllerArrived(const Value& controller, const Value& id, const std::string& address, int life);
     /// Sets the animator's "AttSpeed" to what its weak points ask for, if they do.
     void useWeakPointAttackSpeed();

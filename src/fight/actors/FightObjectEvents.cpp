@@ -1,8 +1,10 @@
 #include "data/config/AnimationCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "fight/actors/FightObject.h"
+#include "fight/components/AnimatorComponent.h"
 #include "fight/weapons/GunManager.h"
 #include "frame/sound/NewSoundManager.h"
+#include "monsters/MonsterQteManager.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
@@ -48,7 +50,8 @@ void FightObject::onAnimatorEventBack(const IntList& param) {
 }
 
 void FightObject::useWeakPointAttackSpeed() {
-    NOT_BUILT();
+    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(objectGid);
+    if (qte && qte->ap > 0 && animatorComponent) animatorComponent->SetAnimatorFloat("AttSpeed", qte->ap);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fight/actors/FightObject.h"
+#include "fight/weapons/ParabolaPath.h"
 
 namespace platform {
 class Animator;
@@ -10,10 +11,6 @@ class BoneJiggle;
 class Line;
 class Material;
 }  // namespace platform
-
-namespace GameWorld {
-class ParabolaPath;
-}
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -124,7 +121,7 @@ public:
 
     // The aim line.
     Handle<Line> lineRenderer;
-    Ref<ParabolaPath> parabolaPath;
+    std::optional<ParabolaPath> parabolaPath;
     float floatparaboheight = 0.5f;
     int LineCount = 0;
     float LineSmooth = 0.95f;
@@ -153,6 +150,9 @@ public:
     float waggspeed = 2;
 
 private:
+    /// The weapon id of the model that `_weapon` holds.
+    int mountedWeapon_ = 0;
+
     void onLoadWeapon(const Value& weapon, const Value& id);
     void onLoadBullet(const Value& bullet, const Value&);
     void onLoadLineMaterial(const Value& material, const Value&);

@@ -46,6 +46,10 @@ void AnimatorComponent::registerEvents(AnimationClip& clip, const std::string& s
     Events::init(clip, clip.length() - kEndLead, state, Events::kEndEvent, shortName);
 }
 
+bool AnimatorComponent::belongsTo(const Node& model) const {
+    return targetAnimatorTrans && (targetAnimatorTrans.get() == &model || targetAnimatorTrans->isUnder(model));
+}
+
 void AnimatorComponent::onRemove() {
     if (AnimatorEvent) AnimatorEvent->onRemove();
 }

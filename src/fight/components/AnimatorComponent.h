@@ -31,6 +31,9 @@ public:
     /// Lets a pooled model find its next actor.
     void onRemove();
 
+    /// Whether it works the animator of this model; false for a model without one.
+    bool belongsTo(const Node& model) const;
+
     /// Takes an `Animator::hashOf`. False before `InitAnimatorClips`.
     bool paramContainsValue(int hash) const { return validParameters && validParameters->contains(hash); }
     Handle<Node> TargetAnimatorObject() const { return targetAnimatorTrans; }

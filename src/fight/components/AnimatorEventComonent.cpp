@@ -4,6 +4,7 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Lasting.h"
@@ -16,7 +17,7 @@ struct EventData {
 };
 
 /// A clip's event carries only a key; its data is kept here, for as long as the event: the whole run.
-std::unordered_map<std::string, Value>& events() {
+std::unordered_map<std::string, Value>& _events() {
     return lasting<EventData>().byKey;
 }
 
@@ -25,13 +26,16 @@ std::unordered_map<std::string, Value>& events() {
 void AnimatorEventComonent::init(AnimationClip& clip, float time, Value data, const char* receiver,
                                  const std::string& shortName) {
     const std::string key = fmt::format("{}{}-{}", clip.name(), time, shortName);
-    if (events().try_emplace(key, std::move(data)).second) clip.addEvent({time, receiver, key});
+    if (_events().try_emplace(key, std::move(data)).second) clip.addEvent({time, receiver, key});
 }
 
 const AnimationCfg::Clips* AnimatorEventComonent::clipsOf(const FightObject& actor) {
     const AnimationCfg& table = *GlobalConfigManager::AnimationCfg2();
     if (const auto* player = dynamic_cast<const PlayerObject*>(&actor)) return table.player.find(player->weapon_load);
-    if (dynamic_cast<const MonsterObject*>(&actor)) return table.monster.find(actor.objectResid);
+    if (dynamic_cast<const MonsterObject*>(&actor)) {
+        resID = actor.objectResid;
+        return table.monster.find(actor.objectResid);
+    }
     return actor.getObjectTypeString() == "Npc" ? table.npc.find(actor.objectResid) : nullptr;
 }
 
@@ -39,6 +43,7 @@ void AnimatorEventComonent::onAnimationEvent(const std::string& name, const std:
     if (name == kTableEvent) onAnimatorEventBack(argument);
     if (name == kEndEvent) onAnimatorEnd(argument);
     if (name == "testFun") Log::error("testFun1111111111111");
+    // "onEvent" carries nothing that the fight needs.
 }
 
 void AnimatorEventComonent::onRemove() {
@@ -49,18 +54,23 @@ void AnimatorEventComonent::onAnimatorEventBack(const std::string& key) {
     const Ref<FightObject> actor = findActor();
     const AnimationCfg::Clips* clips = actor ? clipsOf(*actor) : nullptr;
     if (!clips || !clips->contains(key.substr(key.rfind('-') + 1))) return;
-    actor->dispatchAnimatorEvent(events().at(key).as<IntList>());
+    outEventObject = _events().at(key);
+    actor->dispatchAnimatorEvent(outEventObject.as<IntList>());
 }
 
 void AnimatorEventComonent::onAnimatorEnd(const std::string& key) {
     const Ref<FightObject> actor = findActor();
-    const auto event = events().find(key);
-    if (actor && event != events().end()) actor->onAnimatorEnd(event->second.as<EAnimatorState>());
+    const auto event = _events().find(key);
+    if (actor && event != _events().end()) actor->onAnimatorEnd(event->second.as<EAnimatorState>());
 }
 
+// A weapon in the hand plays the same clips as its holder, so its relay would deliver every event a second time: only
+// the actor's own animator speaks for it.
 Ref<FightObject> AnimatorEventComonent::findActor() {
     if (!fightObject) fightObject = dynamic_cast<FightObject*>(FightManager::GetObjectByCollider(&node(), true).get());
-    return fightObject.get();
+    const Ref<FightObject> actor = fightObject.get();
+    const bool isOwnAnimator = !actor || !actor->animatorComponent || actor->animatorComponent->belongsTo(node());
+    return isOwnAnimator ? actor : nullptr;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -31,6 +31,10 @@ private:
     Ref<FightObject> findActor();
 
     Handle<FightObject> fightObject;
+    /// The data of the event being delivered.
+    Value outEventObject;
+    /// The resource id of the last monster whose events were looked up.
+    static inline int resID = 0;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

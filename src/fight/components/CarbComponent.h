@@ -35,4 +35,7 @@ private:
     void setState(EAnimatorState state);
 };
 
+/// Whether a finger came down on this node, or on what is below it, in the chapter map in this frame.
+bool tappedOnChapterMap(const Node& target);
+
 }  // namespace GameWorld::GameScripts::GameObjects

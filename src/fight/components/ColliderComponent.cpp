@@ -2,16 +2,16 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
-void ColliderComponent::onContactBegan(const Collision&) {
-    NOT_BUILT();
+void ColliderComponent::onContactBegan(const Collision& collision) {
+    OnCollisionEnterAct(collision);
 }
 
-void ColliderComponent::onContactStayed(const Collision&) {
-    NOT_BUILT();
+void ColliderComponent::onContactStayed(const Collision& collision) {
+    OnCollisionStayAct(collision);
 }
 
-void ColliderComponent::onTriggerEntered(Collider&) {
-    NOT_BUILT();
+void ColliderComponent::onTriggerEntered(Collider& other) {
+    OnTriggeEnterAct(other, true);
 }
 
 REGISTER_COMPONENT(ColliderComponent);

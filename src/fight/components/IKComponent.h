@@ -16,10 +16,14 @@ public:
     static constexpr float kWeight = 0.2f;
 
     void configure(const Element& description) override;
+    void onStarted() override;
     void onInverseKinematics() override;
 
     Handle<Node> loadObject;
     Handle<Animator> TargetAnimator;
+
+private:
+    std::string loadPath_, animatorPath_;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -13,7 +13,6 @@ namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
 // Seconds
-constexpr float kTumbleCooldown = 1;
 constexpr float kTumbleWindow = 1;
 constexpr float kBlowCooldown = 2;
 constexpr float kValidityInterval = 1;
@@ -144,7 +143,7 @@ bool PuppetComponent::isGetUp() const {
 void PuppetComponent::openTumbleWindow() {
     if (puppet) puppet->knockOutDistance = 0;
     puppetController->canDown = true;
-    timers().after(kTumbleCooldown, this, &PuppetComponent::allowTumble);
+    timers().after(tumblecd, this, &PuppetComponent::allowTumble);
     timers().after(kTumbleWindow, this, &PuppetComponent::closeTumbleWindow);
 }
 

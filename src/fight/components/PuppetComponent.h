@@ -75,6 +75,8 @@ private:
     // As the model has them.
     float origknockOutDistance = 0;
     float muscleSpring = 0;
+    /// Seconds in which a new tumble is refused.
+    float tumblecd = 1;
     bool istumble = false;
     /// The game time before which it cannot be blown up again.
     float blowCD = 0;

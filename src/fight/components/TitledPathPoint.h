@@ -33,6 +33,8 @@ private:
     void layOut();
     int columns() const;
     int rows() const;
+
+    std::string cubePath_;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -17,6 +17,8 @@ class EffectObject : public BaseObject {
 public:
     void onLoadObjectPrefabed(Node& model) override;
     void onUpdate() override;
+    /// Also drops its pending end, which would otherwise stop its next life.
+    void onRemove() override;
     std::string getObjectTypeString() const override { return "Effect"; }
     std::string getResLoadPath() const override;
 

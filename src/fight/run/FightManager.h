@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "Game.h"
@@ -393,6 +394,9 @@ public:
     /// The previews of an open choice; empty when none is open.
     static inline std::vector<Ref<MonsterObject>> deploy_monster;
     static bool isDeployOpen() { return deployOpen_; }
+    /// The markers of the previews, each moved to its option; the table's own stays untouched.
+    static inline std::deque<C_c_lib_cfg_list_monsters> previewEntries_;
+    static inline bool deployOpen_ = false;
     static inline int _deployIdx = 0;
     /// `idx` 1 to 3.
     static void startDeploy(int idx);
@@ -442,7 +446,6 @@ private:
     static inline const FloatRows* _CurRefGroup = nullptr;
     static inline std::array<Vec3, 30> _Dirs{};
     static inline bool dirsMade_ = false;
-    static inline bool deployOpen_ = false;
     /// From a decision that moves on until the spawn it leads to: the count reaching 0 decides nothing.
     static inline bool isMovingOn_ = false;
     /// The result step has run in this stage.

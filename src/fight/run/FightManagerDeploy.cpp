@@ -1,26 +1,114 @@
+#include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
+#include "meta/DataManager.h"
+#include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/physics/Physics.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::GameScripts::Manager {
+namespace {
 
-void FightManager::startDeploy(int) {
-    NOT_BUILT();
+/// Deployment n is keyed n + 10; its talent is key + 15.
+constexpr int kKeyOffset = 10;
+constexpr int kTalentOffset = 15;
+constexpr int kDefaultCloseUp = 18;
+constexpr int kMineAiType = 10;
+constexpr float kMineReach = 100;
+constexpr float kMineHeight = 1;
+constexpr float kMineSearch = 1000;
+constexpr float kMineSearchHeight = 10000;
+
+const CfgList<CfgList<C_c_lib_cfg_list_monsters>>* optionsOf(int key) {
+    return FightManager::LevelCfg ? FightManager::LevelCfg->deploy.find(key) : nullptr;
 }
 
-void FightManager::click(const RaycastHit&) {
-    NOT_BUILT();
+bool isLiveMine(const MonsterObject& monster) {
+    return monster.aiType == kMineAiType && !monster.isDead && !monster.isDetonate;
 }
 
-void FightManager::createDeplyMonster(int, int) {
-    NOT_BUILT();
+/// What the choice does once the camera is back.
+void completeChoice(int chosen) {
+    if (chosen == 0) return;
+    FightManager::createDeplyMonster(FightManager::_deployIdx, chosen);
+    FightManager::deploy_monster.clear();
+    FightManager::previewEntries_.clear();
+    FightManager::deployOpen_ = false;
+    TalentManager::addTalent(FightManager::_deployIdx + kTalentOffset, 1);
+    TalentManager::SaveTalent();
+    if (const Action action = std::exchange(TalentManager::_DeployAction, nullptr)) action();
+}
+
+}  // namespace
+
+void FightManager::startDeploy(int idx) {
+    if (!LevelCfg || !LevelCfg->deploy || deployOpen_ || !_player) return;
+    const int key = idx + kKeyOffset;
+    const auto* options = optionsOf(key);
+    const auto* preview = GlobalConfigManager::ChapterCfg2()->deploy_select.find(key);
+    if (!options || options->empty() || !preview) return;
+    _deployIdx = key;
+    deployOpen_ = true;
+    deploy_monster.clear();
+    previewEntries_.clear();
+    // Each preview stands where its option's first object will; the table's marker itself stays as it is.
+    for (const CfgList<C_c_lib_cfg_list_monsters>& option : options->items()) {
+        C_c_lib_cfg_list_monsters& entry = previewEntries_.emplace_back(*preview);
+        if (option.has(0)) entry.p = option[0].p;
+        if (Ref<MonsterObject> monster = MonsterManager::Parse(&entry, 0, false, kZero, {}, nullptr, 0, 0)) {
+            deploy_monster.push_back(monster);
+        }
+    }
+    const int closeUp = LevelCfg->camera < 1 ? kDefaultCloseUp : LevelCfg->camera;
+    CloseUpManager::Closer(_player->LocalBaseTransform, closeUp, {}, nullptr, false, false, false);
+    PanelMgr::ShowPanel("DTipTop2", true);
+}
+
+void FightManager::click(const RaycastHit& hit) {
+    if (!deployOpen_) return;
+    PanelMgr::ShowPanel("DTipTop2", false);
+    int chosen = 0;
+    const Ref<BaseObject> tapped = GetObjectByCollider(hit.collider, false);
+    const auto preview = std::ranges::find(deploy_monster, tapped.get(), &Ref<MonsterObject>::get);
+    // A monster that is no preview counts as the ground, so the choice can still be made.
+    if (tapped && preview != deploy_monster.end()) {
+        const int index = static_cast<int>(preview - deploy_monster.begin());
+        chosen = index + 1;
+        if (DataManager::fight) DataManager::fight->_deploy[_deployIdx - kKeyOffset - 1] = chosen;
+        const int effect = GlobalConfigManager::ChapterCfg2()->deploy_effect.valueOr(_deployIdx - kKeyOffset);
+        for (const auto& entry : (*optionsOf(_deployIdx))[index].items())
+            EffectsManager::PlayEff(0, effect, {}, entry.p);
+        for (const Ref<MonsterObject>& monster : deploy_monster) RemoveObject(monster);
+    }
+    CloseUpManager::Restore({forever, [chosen] { completeChoice(chosen); }});
+}
+
+void FightManager::createDeplyMonster(int key, int option) {
+    const auto* options = optionsOf(key);
+    if (!options || option < 1 || option > options->size()) return;
+    for (const auto& entry : (*options)[option - 1].items()) {
+        MonsterManager::Parse(&entry, 0, false, kZero, {}, nullptr, 0, 0);
+    }
 }
 
 void FightManager::DetonateMine() {
-    NOT_BUILT();
+    if (!_player) return;
+    for (const Ref<MonsterObject>& monster :
+         GetMonstersByRadius(_player->getCurPosition(), kMineReach, kMineHeight, 0)) {
+        if (!isLiveMine(*monster)) continue;
+        monster->isDetonate = true;
+        if (DataManager::fight) DataManager::fight->_isDetonate = true;
+    }
 }
 
 bool FightManager::hasMineMonster() {
-    NOT_BUILT();
-    return false;
+    if (!_player) return false;
+    const auto mines = GetMonstersByRadius(_player->getCurPosition(), kMineSearch, kMineSearchHeight, 0);
+    return std::ranges::any_of(mines, [](const Ref<MonsterObject>& monster) { return isLiveMine(*monster); });
 }
 
 }  // namespace GameWorld::GameScripts::Manager

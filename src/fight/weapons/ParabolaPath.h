@@ -5,7 +5,7 @@
 namespace GameWorld {
 
 /// The arc of something thrown from one point to another. Times are seconds of flight.
-class ParabolaPath {
+class ParabolaPath : public Shared {
 public:
     ParabolaPath(Vec3 start, Vec3 end, float height, float gravity) { Init(start, end, height, gravity); }
 

@@ -20,9 +20,9 @@ class SkillObject;
 
 /// What a projectile reports when it touches a scene object: (collision, projectile, what it hit, whether the
 /// projectile should go, the collider). The owner decides on damage and removal.
-using SkillHitObjectAction = Callback<const Collision*, SkillObject&, BaseObject&, bool, Handle<Collider>>;
+using SkillHitObjectAction = Callback<const Collision*, Ref<BaseObject>, Ref<BaseObject>, bool, Handle<Collider>>;
 /// The same for a plain engine object: scenery.
-using SkillHitGameObjectAction = Callback<const Collision*, SkillObject&, Handle<Node>, bool, Handle<Collider>>;
+using SkillHitGameObjectAction = Callback<const Collision*, Ref<BaseObject>, Handle<Node>, bool, Handle<Collider>>;
 
 /// Every fighting actor's skills: the skill table's answers, the cool-downs, and the projectiles that a cast builds and
 /// launches. The actor decides when to cast.

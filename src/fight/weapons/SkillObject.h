@@ -85,6 +85,7 @@ public:
     Handle<FightObject> owner;
     int ownerGid = 0;  ///< the gid of the owner's life that cast it
     Handle<BaseObject> attTarget;
+    int attTargetGid = 0;
     int type = 0;
     const SkillSumRow* sumCfg = nullptr;
     int maxNum = -1;
@@ -109,7 +110,7 @@ public:
     float temprat = 0;
     bool isDire = false;
     bool customRun = false;
-    std::unique_ptr<ParabolaPath> path;
+    Ref<ParabolaPath> path;
     Vec3 SkillDir = kZero;
     float cullSpeedRatio = 1;
     bool isline = false;
@@ -193,6 +194,8 @@ private:
     /// This flight's direction, with its spread, worked out before the pierce scan.
     Vec3 launchDirection();
     bool isPlayerSkill() const;
+    /// The target chosen at set-up, while it is still in that life.
+    BaseObject* liveTarget() const;
 
     bool playerDirChosen_ = false;
     Vec3 chosenDir_ = kZero;

@@ -5,7 +5,7 @@ namespace GameWorld::GameScripts::GameObjects {
 void MonsterObject::initPumpkin(bool) {
     NOT_BUILT();
 }
-void MonsterObject::growthRightWeap(Value) {
+void MonsterObject::growthRightWeap(const Value&) {
     NOT_BUILT();
 }
 void MonsterObject::HelmetElude(int) {

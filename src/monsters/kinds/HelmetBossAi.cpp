@@ -6,8 +6,4 @@ void MonsterObject::HelmetBossSkill(int /*skill*/) {
     NOT_BUILT();
 }
 
-void MonsterObject::growthRightWeap(const Value& /*obj*/) {
-    NOT_BUILT();
-}
-
 }  // namespace GameWorld::GameScripts::GameObjects

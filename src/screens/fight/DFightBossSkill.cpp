@@ -1,5 +1,12 @@
 #include "screens/fight/DFightBossSkill.h"
 
+#include "frame/scenes/CameraManager.h"
+#include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Timers.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -8,28 +15,74 @@ REGISTER_PANEL(DFightBossSkill);
 
 DFightBossSkill::DFightBossSkill() : BasePanel(NAME) {}
 
-void DFightBossSkill::onUpdate() {
-    NOT_BUILT();
-}
-
-void DFightBossSkill::UpdateNum() {
-    NOT_BUILT();
-}
-
-void DFightBossSkill::onUpdateDamage() {
-    NOT_BUILT();
-}
-
 void DFightBossSkill::CreateComponents() {
-    NOT_BUILT();
+    bind(m_cir, "m_cir").setVisible(false);
+    bind(m_prog, "m_prog");
 }
 
 void DFightBossSkill::OnShowed() {
-    NOT_BUILT();
+    m_prog->setVisible(false);
+    const Handle<MonsterObject> monster = _params.handle<MonsterObject>();
+    monsterObject = monster;
+    monsterGid = monster ? monster->objectGid : 0;
+    starttime = clocks().time();
+    m_prog->setValue(0);
+    Log::error("m_prog.max=>{}", m_prog->max());
+    hasRings = true;
+    timers().everyFrame(this, &DFightBossSkill::onUpdate);
 }
 
 void DFightBossSkill::OnHided() {
-    NOT_BUILT();
+    for (const Handle<ui::ProgressBar>& ring : m_cirs) {
+        if (ring) ring->dispose();
+    }
+    m_cirs.clear();
+    timers().remove(this, &DFightBossSkill::onUpdate);
+    monsterObject = nullptr;
+    monsterGid = 0;
+    transform = nullptr;
+}
+
+void DFightBossSkill::onUpdate() {
+    // A pooled monster under a new gid is another monster.
+    MonsterObject* monster = monsterObject.get();
+    if (!monster || monster->objectGid != monsterGid || monster->isDead || !monster->initanictrcple ||
+        !MonsterQteManager::hasQte(monster->objectGid)) {
+        PanelMgr::hide(NAME);
+        return;
+    }
+    UpdateNum();
+    onUpdateDamage();
+}
+
+void DFightBossSkill::UpdateNum() {
+    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(monsterGid);
+    if (!qte || m_cirs.size() >= qte->par.size()) return;
+    const Handle<ui::Object> copy = PanelMgr::clone(m_cir);
+    if (!copy) return;
+    copy->setPivot(m_cir->pivot(), true);
+    content()->addChild(*copy);
+    m_cirs.push_back(copy.as<ui::ProgressBar>());
+}
+
+void DFightBossSkill::onUpdateDamage() {
+    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(monsterGid);
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    if (!qte || m_cirs.empty()) return;
+    index = 0;
+    for (const auto& [part, damage] : qte->par) {
+        ui::ProgressBar& ring = *m_cirs[index % m_cirs.size()];
+        if (!ring.isVisible()) ring.setVisible(true);
+        transform = monsterObject->GetObjectPendant(part);
+        if (transform && camera) {
+            worldPos = transform->position();
+            viewPos = glm::trunc(content()->fromWorld(worldPos, *camera));
+            ring.setPosition(viewPos);
+        }
+        ring.setMax(damage.max);
+        ring.setValue(damage.val);
+        ++index;
+    }
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -20,6 +20,8 @@ public:
     DFightBoxPanel() : BasePanel(NAME, {ID_BoxAwardBack}) {}
 
     void HandleNotification(int notify_id, const Value& arg) override;
+    /// Closes it, but not while a video plays or the prize is on its way.
+    void OnClosePanel() override;
 
 private:
     void CreateComponents() override;

@@ -1,39 +1,107 @@
 #include "screens/fight/DFightBuff.h"
 
+#include "data/config/BufferCfg.h"
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
+#include "fight/buffs/BufferObject.h"
+#include "fight/run/FightManager.h"
+#include "meta/EquipManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+std::string iconOf(int icon) {
+    return icon > 0 ? EquipManager::getIconPath(IconKind::Fight, icon) : std::string();
+}
+
+std::string secondsLeft(float endtime) {
+    return fmt::format("{}s", static_cast<int>(endtime - clocks().time()));
+}
+
+}  // namespace
 
 REGISTER_PANEL(DFightBuff);
 
 DFightBuff::DFightBuff() : BasePanel(NAME, {ID_UpdateTopIcon}) {}
 
-void DFightBuff::update() {
-    NOT_BUILT();
-}
-
-void DFightBuff::RenderListItem(int /*index*/, ui::Object& /*item*/) {
-    NOT_BUILT();
-}
-
-void DFightBuff::onTimer() {
-    NOT_BUILT();
-}
-
 void DFightBuff::CreateComponents() {
-    NOT_BUILT();
+    bind(iconlist, "m_list");
+    iconlist->itemRenderer = {this, &DFightBuff::RenderListItem};
 }
 
 void DFightBuff::OnShowed() {
-    NOT_BUILT();
+    // The opener's own list: it may change while this is open.
+    if (auto* const* list = _params.tryAs<std::vector<int>*>()) {
+        _icon = *list;
+    } else if (auto* const* constList = _params.tryAs<const std::vector<int>*>()) {
+        _icon = *constList;
+    } else {
+        _icon = _params.tryAs<std::vector<int>>();
+    }
+    update();
 }
 
 void DFightBuff::OnHided() {
-    NOT_BUILT();
+    timers().remove(this, &DFightBuff::onTimer);
+    NotificationIDsMgr::send(ID_ShowTopIcon);
 }
 
-void DFightBuff::HandleNotification(int /*notify_id*/, const Value& /*arg*/) {
-    NOT_BUILT();
+void DFightBuff::HandleNotification(int notify_id, const Value& /*arg*/) {
+    if (notify_id == ID_UpdateTopIcon) update();
+}
+
+void DFightBuff::update() {
+    iconlist->setCount(_icon ? static_cast<int>(_icon->size()) : 0);
+    timers().every(1, this, &DFightBuff::onTimer);
+}
+
+void DFightBuff::RenderListItem(int index, ui::Component& item) {
+    if (!_icon || index < 0 || index >= static_cast<int>(_icon->size())) return;
+    const int id = (*_icon)[index];
+    const int k = id % 1000;
+    item._key = id;
+    item._obj = Value();
+
+    ui::Component& slot = item.child<ui::Component>("icon");
+    ui::Text& title = slot.child<ui::Text>("title");
+    std::string icon;
+    std::string description;
+    title.setText("");
+    if (id >= 1000 && id <= 1999) {
+        if (const FightCfg::C_f_talent* talent = GlobalConfigManager::FightCfg2()->talent.find(k)) {
+            icon = iconOf(talent->icon);
+            description = GlobalConfigManager::getContent(talent->des);
+        }
+    } else if (id >= 2000 && id <= 2999 && k < GlobalConfigManager::BufferCfg2()->cfg.size()) {
+        if (const BufferCfg::C_b_cfg* buff = GlobalConfigManager::BufferCfg2()->cfg.find(k)) {
+            icon = iconOf(buff->ico);
+            description = GlobalConfigManager::getContent(buff->des);
+            const Ref<PlayerObject>& player = FightManager::_player;
+            const BufferObject* held =
+                player && player->bufferComponent ? player->bufferComponent->GetBuffer(k) : nullptr;
+            if (held) {
+                item._obj = held->endtime;
+                title.setText(secondsLeft(held->endtime));
+            }
+        }
+    }
+    slot.child<ui::Image>("icon").setUrl(icon);
+    item.child<ui::Text>("des").setText(description);
+}
+
+void DFightBuff::onTimer() {
+    for (int i = 0; i < iconlist->count(); ++i) {
+        ui::Component& item = iconlist->itemAt(i);
+        if (const float* endtime = item._obj.tryAs<float>()) {
+            item.child<ui::Component>("icon").child<ui::Text>("title").setText(secondsLeft(*endtime));
+        }
+    }
 }
 
 }  // namespace GameWorld::UI::Panel

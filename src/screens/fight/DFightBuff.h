@@ -19,7 +19,7 @@ public:
     const std::vector<int>* _icon = nullptr;
 
     void update();
-    void RenderListItem(int index, ui::Object& item);
+    void RenderListItem(int index, ui::Component& item);
     void onTimer();
 
 protected:

@@ -1,40 +1,98 @@
 #include "screens/fight/DFightDefeatPanel.h"
 
+#include <algorithm>
+
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
+#include "data/player/PlayerManager.h"
+#include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
+#include "meta/DataManager.h"
+#include "platform/core/Text.h"
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
+
 REGISTER_PANEL(DFightDefeatPanel);
 
 void DFightDefeatPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(rewardlist, "card/rewardlist");
+    bind(closebtn, "closebtn");
+    bind(m_wave, "card/m_wave");
+    bind(m_chapter, "card/m_chapter");
+    bind(m_people, "card/m_people");
+    bind(m_lvPro, "card/m_lvPro");
+    bind(m_level, "card/m_lvPro/n3");
+    bind(t3, "t3");
+    rewardlist->itemRenderer = {this, &DFightDefeatPanel::RenderListItem};
+    rewardlist->onItemClick.add(this, &DFightDefeatPanel::onClickItem);
+    closebtn->onClick.add(this, &DFightDefeatPanel::onClose);
 }
 
 void DFightDefeatPanel::OnShowed() {
-    NOT_BUILT();
-}
-
-void DFightDefeatPanel::OnHided() {
-    NOT_BUILT();
-}
-
-void DFightDefeatPanel::enableClose() {
-    NOT_BUILT();
+    FightManager::addPauseNum();
+    m_wave->setText(std::to_string(std::max(FightManager::CurMaxWave() - 1, 0)));
+    m_chapter->setText(formatText("{0}-{1}", FightManager::CurChapter, FightManager::CurLevel));
+    m_people->setText(GlobalConfigManager::getContent("fight_7", FightManager::passPeople()));
+    update();
+    showLevelBefore();
+    closebtn->setEnabled(false);
+    isBackClose = false;
+    t3->play();
+    timers().after(t3->duration(), this, &DFightDefeatPanel::onPlayCompelet);
 }
 
 void DFightDefeatPanel::update() {
-    NOT_BUILT();
+    _awd.clear();
+    if (FightManager::SpecialLevel()) {
+        rewardlist->setCount(0);
+        return;
+    }
+    OrderedMap<int, int> counts;
+    if (const Ref<FightData>& fight = DataManager::fight) {
+        for (const auto& [id, count] : fight->dropItem) addAward(counts, id, count);
+        if (fight->TotalMoney > 0) counts[ItemId::Gold] = fight->TotalMoney;
+    }
+    _awd = toRows(counts);
+    std::stable_sort(_awd.begin(), _awd.end(),
+                     [](const std::vector<int>& a, const std::vector<int>& b) { return a[1] < b[1]; });
+    _awd.insert(_awd.begin(), std::vector<int>{});
+    PlayerManager::addItem(_awd, false, 1, 1, true);
+    rewardlist->setCount(countOf(_awd) - 1);
+    DataManager::saveFightData(true, false);
+    DataManager::saveData(true);
 }
 
-void DFightDefeatPanel::RenderListItem(int /*index*/, ui::Component& /*cell*/) {
-    NOT_BUILT();
+void DFightDefeatPanel::RenderListItem(int index, ui::Component& cell) {
+    const std::vector<int>& row = _awd.at(index + 1);
+    ItemRener::showItem(cell, row[1], strName, row[2]);
+    if (row[1] == ItemId::Gold) ItemRener::playItemNumTrans(cell);
 }
 
-void DFightDefeatPanel::onClickItem(ui::Component& /*cell*/) {
-    NOT_BUILT();
+void DFightDefeatPanel::onClickItem(ui::Component& cell) {
+    if (!cell._key.isNone()) PanelMgr::showItemTip(cell._key, false);
+}
+
+void DFightDefeatPanel::enableClose() {
+    closebtn->setEnabled(true);
+    isBackClose = true;
 }
 
 void DFightDefeatPanel::onClose() {
-    NOT_BUILT();
+    if (!closebtn->isEnabled()) return;
+    hide();
+    FightManager::pause(false);
+    FightManager::exit();
+}
+
+void DFightDefeatPanel::OnHided() {
+    stopLevelBar();
+    timers().remove(this, &DFightDefeatPanel::onPlayCompelet);
+    FightManager::subPauseNum();
+    _awd.clear();
+    t3->stop();
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -1,5 +1,6 @@
 #include "screens/fight/DFightGuidePanel.h"
 
+#include "fight/run/FightManager.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -9,15 +10,15 @@ REGISTER_PANEL(DFightGuidePanel);
 DFightGuidePanel::DFightGuidePanel() : BasePanel(NAME) {}
 
 void DFightGuidePanel::CreateComponents() {
-    NOT_BUILT();
+    bind(btnclose, "n6").onClick.add(this, [] { PanelMgr::hide(NAME); });
 }
 
 void DFightGuidePanel::OnShowed() {
-    NOT_BUILT();
+    FightManager::pause(true);
 }
 
 void DFightGuidePanel::OnHided() {
-    NOT_BUILT();
+    FightManager::pause(false);
 }
 
 }  // namespace GameWorld::UI::Panel

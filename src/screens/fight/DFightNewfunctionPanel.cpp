@@ -1,24 +1,62 @@
 #include "screens/fight/DFightNewfunctionPanel.h"
 
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "fight/run/FightManager.h"
+#include "meta/TacticalPackageManager.h"
 #include "platform/ui/Ui.h"
+#include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
+
 REGISTER_PANEL(DFightNewfunctionPanel);
 
+namespace {
+
+constexpr const char* kEffect = "Effect/174/Effect_174_3.prefab";
+constexpr Vec3 kEffectPosition{0, 0, 600};
+constexpr Vec3 kEffectScale{100, 100, 100};
+
+}  // namespace
+
 void DFightNewfunctionPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(title, "n1");
+    bind(ico, "n9/n0");
+    bind(fname, "n6");
+    bind(holder, "m_model");
 }
 
 void DFightNewfunctionPanel::OnShowed() {
-    NOT_BUILT();
-}
-
-void DFightNewfunctionPanel::OnHided() {
-    NOT_BUILT();
+    title->setText(GlobalConfigManager::getContent("OpenFun_1"));
+    if (const auto* record = _params.tryAs<const TacticalCfg::C_t_cfg*>()) {
+        cfg = *record;
+    } else {
+        cfg = _params.valueOr<TacticalCfg::C_t_cfg*>(nullptr);
+    }
+    itemdid = cfg ? cfg->id : 0;
+    fname->setText(GlobalFunction::getItemName(static_cast<int16_t>(itemdid), true));
+    GlobalFunction::showItemIcon(static_cast<int16_t>(itemdid), *ico);
+    changeMode();
 }
 
 void DFightNewfunctionPanel::changeMode() {
-    NOT_BUILT();
+    if (!_model) {
+        _model = makeRef<ModelRender>();
+        _model->_noTimeScale = true;
+    }
+    holder->setVisible(true);
+    _model->change(kEffect, *holder, kEffectPosition, kEffectScale);
+}
+
+void DFightNewfunctionPanel::OnHided() {
+    if (_model) _model->remove();
+    _model = nullptr;
+    if (!cfg) return;
+    if (FightManager::isFighting) {
+        PanelMgr::ShowPanel("DFlyPanel", &cfg->fly);
+    } else {
+        TacticalPackageManager::Equip(itemdid, true);
+    }
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -1,8 +1,67 @@
 #include "screens/fight/DFightPanel.h"
 
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/ItemTable.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/ContinueKillManager.h"
+#include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
+#include "fight/weapons/GunManager.h"
+#include "frame/device/ResolutionManager.h"
+#include "meta/DataManager.h"
+#include "meta/EquipManager.h"
+#include "meta/NewGuideManager.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Tweens.h"
 #include "platform/ui/Ui.h"
+#include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr int kMainSlot = 0;
+constexpr int kSecondSlot = 50;
+constexpr int kTemporaryWeapon = 5;
+constexpr int kCaptureWeapon = 7;
+constexpr int kTwoGunsTalent = 30;
+constexpr int kMineIcon = 5001;
+constexpr float kForcedReloadDelay = 2.5f;
+constexpr float kMineBubbleSeconds = 5;
+
+// The gun-switch layouts of "c1": two guns then one gun, each right-handed then left-handed.
+constexpr int kOneGunRightHanded = 2;
+constexpr int kOneGunLeftHanded = 3;
+
+int otherSlot(int slot) {
+    return slot == kMainSlot ? kSecondSlot : kMainSlot;
+}
+
+/// The picture number of a worn gun by its scene resource, or 0 to leave the loader as it is.
+int gunPicture(int slot, int firstBand, int secondBand, int thirdBand, int fourthBand) {
+    const Ref<EquipData> gun = PlayerManager::getBodyEquip(slot);
+    const ItemData* item = gun ? GlobalConfigManager::findItem(gun->id) : nullptr;
+    if (!item) return 0;
+    switch (item->SceneRes / 100) {
+        case 1: return firstBand;
+        case 2: return secondBand;
+        case 3: return thirdBand;
+        case 4: return fourthBand;
+        default: return 0;
+    }
+}
+
+void loadFightImage(ui::Image& loader, int picture) {
+    if (picture > 0) loader.setUrl(EquipManager::getIconPath(IconKind::FightImage, picture));
+}
+
+std::string keyOf(const Value& arg) {
+    const std::string* key = arg.tryAs<std::string>();
+    return key ? *key : std::string();
+}
+
+}  // namespace
 
 REGISTER_PANEL(DFightPanel);
 
@@ -21,228 +80,429 @@ DFightPanel::DFightPanel()
                        ID_MaHuaTextGuide,      ID_ContinueStart,
                        ID_ContinueEnd,         ID_UpdateContinueKill}) {}
 
-void DFightPanel::OnTweenMoveHander(bool /*isbegin*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateBullet() {
-    NOT_BUILT();
-}
-
-void DFightPanel::UpdateGunIcon() {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateBulletIcon(int /*slot*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::onSelectGun() {
-    NOT_BUILT();
-}
-
-void DFightPanel::changeGun() {
-    NOT_BUILT();
-}
-
-void DFightPanel::onAddBullet() {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnDelayDoing() {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnToAddBullet() {
-    NOT_BUILT();
-}
-
-void DFightPanel::BubbleHide(bool /*b*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateBoomBtn() {
-    NOT_BUILT();
-}
-
-void DFightPanel::onBoomClick() {
-    NOT_BUILT();
-}
-
-void DFightPanel::hideBubble() {
-    NOT_BUILT();
-}
-
-void DFightPanel::UpdateClamp() {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnMutClamp() {
-    NOT_BUILT();
-}
-
-void DFightPanel::showTip(int /*type*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::ShowPlayerAlive(const Value& /*key*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::ShowMonsterSpec(const Value& /*key*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::ShowGuideDesc(const Value& /*key*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::onResolution() {
-    NOT_BUILT();
-}
-
-void DFightPanel::SetJoystickState(bool /*isshow*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::UpdateTouchAreaState(bool /*isshow*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::UpdateJoystick() {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnYaoGanChange() {
-    NOT_BUILT();
-}
-
-void DFightPanel::CloseJoystick() {
-    NOT_BUILT();
-}
-
-void DFightPanel::UpdateJoystickShow() {
-    NOT_BUILT();
-}
-
-void DFightPanel::UpdateJoyStickState() {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnTouchBegin(ui::TouchEvent& /*touch*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnTouchMove(ui::TouchEvent& /*touch*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnTouchEnd(ui::TouchEvent& /*touch*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::OnTouchUp(const CoreFoundation::Inputs::InputManager::Records& /*records*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::startKill() {
-    NOT_BUILT();
-}
-
-void DFightPanel::endKill() {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateKill() {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateCombe() {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateKillNum(int /*killNum*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateKillNum2(int /*killNum*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateKillImg(int /*killNum*/, bool /*isSend*/, const std::vector<int>& /*numCfg*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::playEff(int /*effectId*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::playCombeeff(int /*effectId*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::flymoney(int /*coins*/, int /*count*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::updateTactical(int /*openid*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::selectTemp(int /*index*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::onTactical(ui::TouchEvent& /*touch*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::showGuide(int /*itemId*/, int /*state*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::hideGuide(const Value& /*slot*/) {
-    NOT_BUILT();
-}
-
-void DFightPanel::FlyTactical(const Value& /*item*/) {
-    NOT_BUILT();
-}
-
 void DFightPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(cotrl, "c1");
+    bind(changectrl, "c3");
+    bind(c4, "c4");
+
+    bind(m_gun0, "m_gun0");
+    changctr = m_gun0->controller("c1");
+    changectr = m_gun0->transition("t1");
+    maingun = m_gun0->child<ui::Image>("n15");
+    assgun = m_gun0->child<ui::Image>("n16");
+
+    bind(m_addBullet, "m_addBullet");
+    addTransition = m_addBullet->transition("t1");
+    m_addbullet_trans = m_addBullet->transition("t0");
+    m_endBullet = m_addBullet->controller("c1");
+    m_bullet_cur = m_addBullet->child<ui::Text>("m_bullet_cur");
+    m_bullet_gload = m_addBullet->child<ui::Image>("n3");
+    bind(n48, "n48");
+
+    for (int k = 1; k <= 3; ++k) {
+        auto& slot = m_tempItem[k - 1];
+        slot = GlobalFunction::GetTacticalBtn(child<ui::Button>(fmt::format("Temp{}", k)),
+                                              {this, &DFightPanel::onTactical});
+        slot.setVisible(false);
+        slot.root->_key = k;
+        slot.aniController->setPage(2);
+    }
+
+    boomBtn = GlobalFunction::GetTacticalBtn(child<ui::Button>("BOOM"), {this, &DFightPanel::onBoomClick});
+    boomBtn.Icon->setUrl(EquipManager::getIconPath(IconKind::Item, kMineIcon));
+    bind(bubble, "n39");
+    bind(bubbleImg, "BOOM1");
+    bind(bubbleTrans1, "t8");
+    bind(bubbleTrans2, "t9");
+
+    bind(clampBar, "n40");
+    crabBg = clampBar->child<ui::Image>("n1");
+    crabImg = clampBar->child<ui::Image>("n5");
+    bind(clampBtn, "n43");
+    bind(m_crabtex, "n42").setText(GlobalConfigManager::getContent("crad_1"));
+
+    bind(m_tipTxt, "n29");
+    bind(tipTrans, "t2");
+    bind(m_showmonsterspec, "n28").setText("");
+    bind(guidedest, "n33").setText("");
+    bind(guideEnter, "t5");
+    bind(guideLoop, "t6");
+    bind(guideOut, "t7");
+    bind(_alive, "n30").setVisible(false);
+    bind(aliveTrans, "t3");
+    bind(m_giftTip, "n31");
+    bind(giftTrans, "t4");
+    bind(mahuaText, "n54");
+    bind(mahuaTrans, "t11");
+    bind(fblBtn, "n53");
+    fblTex = fblBtn->child<ui::Text>("n3");
+
+    child("m_bomb0").setVisible(false);
+    child("m_anger").setVisible(false);
+    // The task line of older layouts is bound and left alone.
+    child<ui::Component>("n27").child<ui::Text>("n29");
+
+    bind(center, "center");
+    thumb1 = center->child<ui::Image>("thumb1");
+    bind(joystick_btn, "joystick_btn");
+    bind(touch, "touch");
+    touch->_key = std::string("fight_touch");
+    _InitX = ui::root().width() / 2 - center->width() / 2;
+    _InitY = ui::root().height() - 450;
+
+    bind(killPro, "n55");
+    killNum = killPro->child<ui::Text>("n2");
+    killCombeEffGroup = killPro->child<ui::Graph>("n4");
+    killProtrans = killPro->transition("t0");
+    killProNumTrans = killPro->transition("t1");
+    bind(killCom, "n56");
+    killtipUrl = killCom->child<ui::Image>("n1");
+    effGgrap = killCom->child<ui::Graph>("n2");
+    kilImgTrans = killCom->transition("t0");
+
+    m_gun0->onClick.add(this, &DFightPanel::changeGun);
+    m_addBullet->onClick.add(this, &DFightPanel::onAddBullet);
+    n48->onClick.set(this, &DFightPanel::OnToAddBullet);
+    clampBtn->onClick.add(this, &DFightPanel::OnMutClamp);
+    fblBtn->onClick.add(this, &DFightPanel::onResolution);
+    _isCreateComponents = true;
 }
 
 void DFightPanel::OnShowed() {
-    NOT_BUILT();
+    killPro->setVisible(false);
+    killCom->setVisible(false);
+    touchId = -1;
+    resolutIndex = 0;
+    mahuaText->setVisible(false);
+
+    touch->onTouchBegin.add(this, &DFightPanel::OnTouchBegin);
+    touch->onTouchEnd.add(this, &DFightPanel::OnTouchEnd);
+    ui::root().onTouchMove.add(this, &DFightPanel::OnTouchMove);
+    InputManager::Up.add(this, &DFightPanel::OnTouchUp);
+    FightManager::OnYaoGanChangeEvent.add(this, &DFightPanel::OnYaoGanChange);
+    thumb1->setVisible(false);
+    center->setPosition({_InitX, _InitY});
+    joystick_btn->setPosition({_InitX, _InitY});
+
+    _isEnforce = false;
+    ischange = false;
+    m_crabtex->setVisible(false);
+    clampBar->setVisible(false);
+    clampBtn->setVisible(false);
+    bubble->setVisible(false);
+    bubbleImg->setVisible(false);
+    changectr->play({.reverse = true}, nullptr);
+    changectr->stop();
+
+    onSelectGun();
+    updateBullet();
+    child("m_bomb0").setVisible(false);
+    selectTemp(0);
+    updateTactical(1);
+    UpdateGunIcon();
+    updateBoomBtn();
+    BubbleHide(false);
+
+    UpdateTouchAreaState(true);
+    CloseJoystick();
+    UpdateJoystickShow();
+    UpdateJoyStickState();
+
+    if (ContinueKillManager::Instance().curCD > 0) startKill();
 }
 
 void DFightPanel::OnHided() {
-    NOT_BUILT();
+    temp_Index = 0;
+    timers().remove(this, &DFightPanel::hideGuide);
+    n48->setVisible(true);
+    c4->setPage(0);
+    timers().remove(this, &DFightPanel::hideBubble);
+    m_showmonsterspec->setText("");
+    m_showmonsterspec->setVisible(false);
+    guide_str.clear();
+    guidedest->setText("");
+    for (const auto& transition : {guideEnter, guideLoop, guideOut}) transition->stop();
+    m_crabtex->setVisible(false);
+    changctr->setPage(0);
+    _isBooting = false;
+    _isEnforce = false;
+    // Left with the fight, the prompt would otherwise stop time in the lobby.
+    if (!FightManager::isFighting) timers().remove(this, &DFightPanel::OnDelayDoing);
+
+    touchId = -1;
+    touch->onTouchBegin.removeAll(this);
+    touch->onTouchEnd.removeAll(this);
+    ui::root().onTouchMove.removeAll(this);
+    InputManager::Up.removeAll(this);
+    FightManager::OnYaoGanChangeEvent.removeAll(this);
+
+    timers().remove(this, &DFightPanel::updateKill);
+    for (Ref<ModelRender>* model : {&_model, &_modelCombeEff}) {
+        if (*model) (*model)->remove();
+        *model = nullptr;
+    }
 }
 
-void DFightPanel::HandleNotification(int /*notify_id*/, const Value& /*arg*/) {
-    NOT_BUILT();
+void DFightPanel::HandleNotification(int notify_id, const Value& arg) {
+    switch (notify_id) {
+        case ID_UpdateBulletLeft: updateBullet(); break;
+        case ID_UpdateTempItem: updateTactical(1); break;
+        case ID_UpdateTactical:
+        case ID_UpdateTacticalEquip: updateTactical(arg.isInteger() ? arg.toInt() : 0); break;
+        case ID_FlyTactical: FlyTactical(arg); break;
+        case ID_ShowMonsterSpec: ShowMonsterSpec(arg); break;
+        case ID_ShowGuide: {
+            const auto* pair = arg.tryAs<std::vector<int>>();
+            if (pair && pair->size() >= 2) showGuide((*pair)[0], (*pair)[1]);
+            break;
+        }
+        case ID_GunTempComplete: selectTemp(0); break;
+        case ID_ShowFightTip: showTip(arg.toInt()); break;
+        case ID_ShowPlayerAlive: ShowPlayerAlive(arg); break;
+        case ID_TopBubbles:
+        case ID_AressBoss: {
+            const bool b = arg.valueOr(false);
+            BubbleHide(b);
+            UpdateTouchAreaState(!b);
+            break;
+        }
+        case ID_GetGiftTip:
+            m_giftTip->setText(keyOf(arg));
+            giftTrans->play();
+            break;
+        case ID_ShowGuideDesc: ShowGuideDesc(arg); break;
+        case ID_GiftChangeUpdate:
+            if (arg.isInteger() && arg.toInt() == kTwoGunsTalent) onSelectGun();
+            break;
+        case ID_UpdateBoomBtn: updateBoomBtn(); break;
+        case ID_UpdatePlayerClamp: UpdateClamp(); break;
+        case ID_SwitchCrabEff: m_crabtex->setVisible(arg.valueOr(false)); break;
+        case ID_ShowChangeGuide: changctr->setPage(1); break;
+        case ID_ShowAddBulletTransion:
+            _isBooting = true;
+            addTransition->play();
+            break;
+        case ID_Reload: timers().after(kForcedReloadDelay, this, &DFightPanel::OnDelayDoing); break;
+        case ID_MaHuaTextGuide:
+            mahuaText->setVisible(true);
+            mahuaTrans->play({this, &DFightPanel::onMaHuaEnded});
+            break;
+        case ID_ContinueStart: startKill(); break;
+        case ID_ContinueEnd: endKill(); break;
+        case ID_UpdateContinueKill: updateCombe(); break;
+        default: break;
+    }
+}
+
+void DFightPanel::OnTweenMoveHander(bool isbegin) {
+    if (!_isCreateComponents) return;
+    if (isbegin) {
+        SetJoystickState(false);
+    } else {
+        SetJoystickState(FightManager::show_yaogan() == 0);
+    }
+    BubbleHide(isbegin);
+}
+
+void DFightPanel::updateBullet() {
+    const GunManager& gun = GunManager::Instance();
+    const bool lastBullet = gun.CurBullet_Num() == 1 && TalentManager::FireEnd() > 0;
+    m_endBullet->setPage(lastBullet ? 1 : 0);
+    m_bullet_cur->setText(
+        GlobalConfigManager::getContent(lastBullet ? "fight_30" : "fight_29", gun.CurBullet_Num(), gun.ToallBullet));
+}
+
+void DFightPanel::UpdateGunIcon() {
+    const int slot = GunManager::Instance().CurGunIdx;
+    updateBulletIcon(slot);
+    loadFightImage(*maingun, gunPicture(slot, 81, 80, 79, 79));
+    loadFightImage(*assgun, gunPicture(otherSlot(slot), 81, 80, 79, 79));
+}
+
+void DFightPanel::updateBulletIcon(int slot) {
+    loadFightImage(*m_bullet_gload, gunPicture(slot, 30, 116, 117, 0));
+}
+
+void DFightPanel::onSelectGun() {
+    int level = 0;
+    TalentManager::findTalentValue(kTwoGunsTalent, level);
+    const bool twoGuns = PlayerManager::getBodyEquip(kSecondSlot) && level < 1;
+    const bool leftHanded = FightManager::FightState() == 1;
+    if (twoGuns) {
+        cotrl->setPage(leftHanded ? 1 : 0);
+        changectrl->setPage(0);
+    } else {
+        changectrl->setPage(1);
+        cotrl->setPage(leftHanded ? kOneGunLeftHanded : kOneGunRightHanded);
+    }
+    m_gun0->setVisible(twoGuns);
+}
+
+void DFightPanel::changeGun() {
+    PlayerObject* player = FightManager::_player.get();
+    if (!player || player->ismoveing || player->gun_type() == kCaptureWeapon) return;
+
+    const int target = otherSlot(GunManager::Instance().CurGunIdx);
+    if (player->changeGun(target, true) != 0) {
+        const bool wasForward = std::exchange(ischange, !ischange);
+        changectr->play({.reverse = wasForward}, nullptr);
+        DataManager::player->_curWeapon = static_cast<uint8_t>(target);
+    }
+    updateBulletIcon(target);
+    m_addbullet_trans->play();
+    if (NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun ||
+        NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun2_2) {
+        NewGuideManager::NextGuide();
+    }
+    changctr->setPage(0);
+    selectTemp(0);
+}
+
+void DFightPanel::onAddBullet() {
+    PlayerObject* player = FightManager::_player.get();
+    if (player && player->gun_type() == kTemporaryWeapon) {
+        player->changeGun(GunManager::Instance().LastGunIdx, true);
+    } else {
+        GunManager::Instance().gun_reload();
+    }
+}
+
+void DFightPanel::OnDelayDoing() {
+    if (!FightManager::isFighting) return;
+    _isBooting = true;
+    _isEnforce = true;
+    FightManager::pause(true);
+    c4->setPage(1);
+    addTransition->play();
+}
+
+void DFightPanel::OnToAddBullet() {
+    onAddBullet();
+    c4->setPage(0);
+    _isBooting = false;
+    if (std::exchange(_isEnforce, false)) DataManager::player->isChangeTheMagazine = true;
+    DataManager::saveData();
+    FightManager::pause(false);
+}
+
+void DFightPanel::BubbleHide(bool b) {
+    if (b) {
+        for (const auto& slot : m_tempItem) slot.setVisible(false);
+        m_gun0->setVisible(false);
+        m_addBullet->setVisible(false);
+    } else {
+        m_addBullet->setVisible(true);
+        updateTactical(1);
+        onSelectGun();
+    }
+    if (_isBooting) n48->setVisible(!b);
+}
+
+void DFightPanel::updateBoomBtn() {
+    const bool mines = FightManager::hasMineMonster();
+    boomBtn.setVisible(mines);
+    if (!mines || DataManager::player->first_mine) return;
+    bubble->setVisible(true);
+    bubbleImg->setVisible(true);
+    (FightManager::FightState() == 1 ? bubbleTrans2 : bubbleTrans1)->play();
+    DataManager::player->first_mine = true;
+    DataManager::saveData();
+    timers().after(kMineBubbleSeconds, this, &DFightPanel::hideBubble);
+}
+
+void DFightPanel::onBoomClick() {
+    FightManager::DetonateMine();
+    boomBtn.root->setSelected(false);
+    hideBubble();
+    boomBtn.setVisible(FightManager::hasMineMonster());
+    timers().remove(this, &DFightPanel::hideBubble);
+}
+
+void DFightPanel::hideBubble() {
+    (FightManager::FightState() == 1 ? bubbleTrans2 : bubbleTrans1)->stop();
+    bubble->setVisible(false);
+    bubbleImg->setVisible(false);
+}
+
+void DFightPanel::UpdateClamp() {
+    if (FightManager::IsClampIng) {
+        clampBtn->setVisible(true);
+        BubbleHide(true);
+        m_crabtex->setVisible(true);
+    } else {
+        clampBar->setVisible(false);
+        clampBtn->setVisible(false);
+        BubbleHide(false);
+        m_crabtex->setVisible(false);
+    }
+}
+
+void DFightPanel::OnMutClamp() {
+    if (FightManager::_player) FightManager::_player->WaggleMult();
+}
+
+void DFightPanel::showTip(int type) {
+    m_tipTxt->setText(GlobalConfigManager::getContent(fmt::format("fightTip_{}", type)));
+    tipTrans->play();
+}
+
+void DFightPanel::ShowPlayerAlive(const Value& key) {
+    const std::string text = keyOf(key);
+    if (text.empty()) {
+        _alive->setVisible(false);
+        return;
+    }
+    _alive->setText(GlobalConfigManager::getContent(text));
+    _alive->setVisible(true);
+    aliveTrans->play();
+}
+
+void DFightPanel::ShowMonsterSpec(const Value& key) {
+    const std::string text = keyOf(key);
+    m_showmonsterspec->setVisible(!text.empty());
+    if (!text.empty()) m_showmonsterspec->setText(GlobalConfigManager::getContent(text));
+}
+
+void DFightPanel::ShowGuideDesc(const Value& key) {
+    const std::string text = keyOf(key);
+    if (text.empty()) {
+        guide_str.clear();
+        guidedest->setText("");
+        guidedest->setVisible(false);
+        return;
+    }
+    if (guide_str.empty()) {
+        guide_str = text;
+        guidedest->setText(GlobalConfigManager::getContent(text));
+        guideEnter->play({this, &DFightPanel::onGuideEntered});
+        guidedest->setVisible(true);
+        return;
+    }
+    if (text == guide_str) return;
+    guideLoop->stop();
+    guidedest->setVisible(true);
+    guide_str = text;
+    guideOut->play({this, &DFightPanel::onGuideLeft});
 }
 
 void DFightPanel::onGuideEntered() {
-    NOT_BUILT();
+    if (guidedest->isVisible()) guideLoop->play({.times = ui::Transition::kEndless}, nullptr);
 }
 
 void DFightPanel::onGuideLeft() {
-    NOT_BUILT();
+    if (!guidedest->isVisible()) return;
+    guidedest->setText(GlobalConfigManager::getContent(guide_str));
+    guideEnter->play({this, &DFightPanel::onGuideEntered});
 }
 
 void DFightPanel::onMaHuaEnded() {
-    NOT_BUILT();
+    if (isShowing()) mahuaText->setVisible(false);
 }
 
-void DFightPanel::releaseStick() {
-    NOT_BUILT();
-}
-
-void DFightPanel::onStickHome() {
-    NOT_BUILT();
+void DFightPanel::onResolution() {
+    ++resolutIndex;
+    ResolutionManager::SetResolution(resolutIndex);
+    fblTex->setText(fmt::format("{} *{}", ResolutionManager::getWidth(), ResolutionManager::getHeight()));
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -9,8 +9,8 @@
 #include "frame/input/InputManager.h"
 #include "ui/BasePanel.h"
 
-namespace GameWorld::GameScripts::GameObjects {
-class ItemObject;
+namespace GameWorld::GameScripts::Manager {
+class CombeItem;
 }
 
 namespace GameWorld::UI::Panel {
@@ -93,10 +93,9 @@ public:
     void updateKill();
     /// Plays the next queued step, unless an animation is still on.
     void updateCombe();
-    void updateKillNum(int killNum);
+    void updateKillNum(const CombeItem& step);
     void updateKillNum2(int killNum);
-    /// `numCfg` is the milestone's row; `isSend` says whether this step pays its coins.
-    void updateKillImg(int killNum, bool isSend, const std::vector<int>& numCfg);
+    void updateKillImg(const CombeItem& step);
     void playEff(int effectId);
     void playCombeeff(int effectId);
     void flymoney(int coins, int count);
@@ -156,7 +155,8 @@ private:
     Handle<ui::Button> clampBtn;
     Handle<ui::Text> m_crabtex;
     // Texts.
-    Handle<ui::Text> m_tipTxt, m_showmonsterspec, guidedest, _alive, m_giftTip, mahuaText;
+    Handle<ui::Text> m_tipTxt, m_showmonsterspec, guidedest, _alive, m_giftTip;
+    Handle<ui::Object> mahuaText;
     Handle<ui::Transition> tipTrans, guideEnter, guideLoop, guideOut, aliveTrans, giftTrans, mahuaTrans;
     Handle<ui::Button> fblBtn;
     Handle<ui::Text> fblTex;

@@ -1,5 +1,6 @@
 #include "screens/fight/DFightRedPanel.h"
 
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -8,16 +9,17 @@ REGISTER_PANEL(DFightRedPanel);
 
 DFightRedPanel::DFightRedPanel() : BasePanel(NAME) {}
 
-void DFightRedPanel::onTimer() {
-    NOT_BUILT();
-}
-
 void DFightRedPanel::OnShowed() {
-    NOT_BUILT();
+    // Each hit restarts the one timer, so the flash stays until a second after the last.
+    timers().after(1, this, &DFightRedPanel::onTimer);
 }
 
 void DFightRedPanel::OnHided() {
-    NOT_BUILT();
+    timers().remove(this, &DFightRedPanel::onTimer);
+}
+
+void DFightRedPanel::onTimer() {
+    PanelMgr::hide(NAME);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -11,7 +11,8 @@ public:
     static constexpr const char* NAME = "DFightRelivePanel";
     DFightRelivePanel() : BasePanel(NAME) {}
 
-    void OnClosePanel() override { onExit(); }
+    /// Gives up, as the close button does; not while a video plays, which the key closes.
+    void OnClosePanel() override;
 
 private:
     void CreateComponents() override;

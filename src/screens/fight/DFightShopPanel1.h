@@ -29,8 +29,6 @@ private:
     int _needSelectCount = 0;
     int _nCountPlayer = 0;
     bool _playScroll = false;
-    /// Picks taken in this showing, a repeated offer too.
-    int picks = 0;
 
     Handle<ui::List> m_listBuyed;
     Handle<ui::Text> m_needBuyTF;

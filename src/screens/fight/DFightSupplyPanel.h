@@ -10,6 +10,9 @@ public:
     static constexpr const char* NAME = "DFightSupplyPanel";
     DFightSupplyPanel() : BasePanel(NAME) {}
 
+    /// Closes it, but not while its video plays.
+    void OnClosePanel() override;
+
 private:
     void CreateComponents() override;
     void OnShowed() override;

@@ -80,8 +80,8 @@ public:
     void flyText(const Value& texts);
     void showNextWave(const std::string& text);
     void onPause();
-    void RenderListItem(int index, ui::Object& item);
-    void onClickItem(ui::TouchEvent& touch);
+    void RenderListItem(int index, ui::Component& item);
+    void onClickItem(ui::Component& item);
     /// Ends what a left fight must not hand to the next: bubble mode and a held money counter.
     static void fightLeft();
 

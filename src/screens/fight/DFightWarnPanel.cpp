@@ -1,5 +1,8 @@
 #include "screens/fight/DFightWarnPanel.h"
 
+#include "data/config/GlobalConfigManager.h"
+#include "fight/run/FightManager.h"
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -8,20 +11,21 @@ REGISTER_PANEL(DFightWarnPanel);
 
 DFightWarnPanel::DFightWarnPanel() : BasePanel(NAME) {}
 
-void DFightWarnPanel::onTimer() {
-    NOT_BUILT();
-}
-
 void DFightWarnPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(m_num, "m_num");
+    bind(m_bg, "m_bg");
 }
 
 void DFightWarnPanel::OnShowed() {
-    NOT_BUILT();
+    m_num->setText(GlobalConfigManager::getContent("fight_2", FightManager::CurWave));
+    timers().after(2, this, &DFightWarnPanel::onTimer);
 }
 
-void DFightWarnPanel::OnHided() {
-    NOT_BUILT();
+void DFightWarnPanel::OnHided() {}
+
+void DFightWarnPanel::onTimer() {
+    FightManager::RefreshMonster(false);
+    PanelMgr::hide(NAME);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -1,5 +1,6 @@
 #include "screens/fight/DGuidePanel2.h"
 
+#include "fight/run/FightManager.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -9,7 +10,7 @@ REGISTER_PANEL(DGuidePanel2);
 DGuidePanel2::DGuidePanel2() : BasePanel(NAME) {}
 
 void DGuidePanel2::OnHided() {
-    NOT_BUILT();
+    FightManager::pause(false);
 }
 
 }  // namespace GameWorld::UI::Panel

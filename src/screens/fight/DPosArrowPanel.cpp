@@ -1,8 +1,25 @@
 #include "screens/fight/DPosArrowPanel.h"
 
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "frame/scenes/CameraManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/core/Timers.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr float kWatchRadius = 1000;
+constexpr float kWatchHeight = 10;
+constexpr int kEnemyCamp = 1;
+constexpr float kMargin = 14;
+constexpr float kBehindAngle = 89;
+constexpr float kTickSeconds = 0.01f;
+
+}  // namespace
 
 REGISTER_PANEL(DPosArrowPanel);
 
@@ -10,33 +27,106 @@ DPosArrowPanel::DPosArrowPanel() : DPosArrowPanel(NAME) {}
 
 DPosArrowPanel::DPosArrowPanel(std::string name) : BasePanel(std::move(name), {ID_UpdateArrow}) {}
 
-void DPosArrowPanel::UpdateMonsterList() {
-    NOT_BUILT();
-}
-
-void DPosArrowPanel::UpdatePosArrow() {
-    NOT_BUILT();
-}
-
 void DPosArrowPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(m_arrow, "m_arrow").setVisible(false);
 }
 
 void DPosArrowPanel::OnShowed() {
-    NOT_BUILT();
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    cameraTrans = camera ? &camera->node() : nullptr;
+    UpdateMonsterList();
+    timers().add(kTickSeconds, Timers::kEndless, {this, &DPosArrowPanel::UpdatePosArrow});
+    const Vec2 pixels = ui::root().pointToScreen(ui::root().size()) - ui::root().pointToScreen({0, 0});
+    tpivot = glm::trunc(glm::abs(pixels) / 2.0f);
 }
 
 void DPosArrowPanel::OnHided() {
-    NOT_BUILT();
+    timers().remove(this, &DPosArrowPanel::UpdatePosArrow);
+    monsterObjects.clear();
+    hasMonsterList = false;
+    for (const Handle<ui::Object>& arrow : m_arrows) {
+        if (arrow) arrow->dispose();
+    }
+    m_arrows.clear();
 }
 
-void DPosArrowPanel::HandleNotification(int /*notify_id*/, const Value& /*arg*/) {
-    NOT_BUILT();
+void DPosArrowPanel::HandleNotification(int notify_id, const Value& /*arg*/) {
+    if (notify_id == ID_UpdateArrow) UpdateMonsterList();
 }
 
-ui::Object& DPosArrowPanel::arrowFor(int /*index*/) {
-    NOT_BUILT();
-    return *m_arrow;
+void DPosArrowPanel::UpdateMonsterList() {
+    const Ref<PlayerObject>& player = FightManager::_player;
+    if (!player || !player->isInitized) return;
+    monsterObjects.clear();
+    for (const Ref<MonsterObject>& monster :
+         FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kEnemyCamp)) {
+        monsterObjects.push_back({monster.get(), monster->objectGid});
+    }
+    hasMonsterList = true;
+}
+
+ui::Object& DPosArrowPanel::arrowFor(int index) {
+    if (static_cast<int>(m_arrows.size()) < index + 1) {
+        const Handle<ui::Object> copy = PanelMgr::clone(m_arrow);
+        copy->setPivot(m_arrow->pivot(), true);
+        content()->addChild(*copy);
+        m_arrows.push_back(copy);
+    }
+    return *m_arrows[index % m_arrows.size()];
+}
+
+void DPosArrowPanel::UpdatePosArrow() {
+    for (const Handle<ui::Object>& arrow : m_arrows) arrow->setVisible(false);
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    if (monsterObjects.empty() || !camera) return;
+
+    const Vec2 root = ui::root().size();
+    const Vec2 half = m_arrow->size() / 2.0f;
+    const Vec3 eye = camera->node().position();
+    const Vec3 forward = camera->node().forward();
+    for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
+        MonsterObject* monster = monsterObjects[i].monster.get();
+        // A pooled monster that has come back under another gid is no longer the one watched.
+        if (!monster || monster->objectGid != monsterObjects[i].gid || monster->isDead || monster->isDisposed) continue;
+        const Vec3 point = monster->getUIShowPosition();
+        if (FightManager::IsInView(point) || !monster->isInitedPosition || monster->monsterTYpe != 0 ||
+            (monster->MonsterCfg && monster->MonsterCfg->posarrow)) {
+            continue;
+        }
+        ui::Object& arrow = arrowFor(i);
+        arrow.setVisible(true);
+
+        worldPos = point;
+        toTargetDir = normalize(point - eye);
+        viewPos = content()->fromWorld(point, *camera);
+        arrowang = angleBetween(forward, toTargetDir);
+        if (arrowang > kBehindAngle) {
+            if (monster->isShowArrow) continue;
+            cross = glm::cross(forward, toTargetDir);
+            const float x = cross.y < 0 ? kMargin + half.x : root.x - half.x - kMargin;
+            arrow.setPosition({x, 0});
+            monster->isShowArrow = true;
+            continue;
+        }
+        monster->isShowArrow = true;
+        // Measured from the middle of the panel, so that the angle does not depend on the screen's pixels.
+        const Vec2 d = normalize(viewPos - root / 2.0f);
+        angle = std::atan2(d.y, d.x);
+        arrowang = angle * 180 / kPi + 90;
+        arrow.as<ui::Component>().child("m_arrow").setRotation(arrowang);
+        Vec2 place = viewPos;
+        if (place.x < 0) {
+            place.x = kMargin + half.x;
+        } else if (place.x > root.x) {
+            place.x = root.x - half.x - kMargin;
+        }
+        if (place.y < 0) {
+            place.y = kMargin + half.y;
+        } else if (place.y > root.y * bottomOffset) {
+            place.y = root.y * bottomOffset - half.y - kMargin;
+        }
+        arrow.setPosition(place);
+    }
 }
 
 }  // namespace GameWorld::UI::Panel

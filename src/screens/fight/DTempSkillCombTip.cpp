@@ -9,7 +9,10 @@ REGISTER_PANEL(DTempSkillCombTip);
 DTempSkillCombTip::DTempSkillCombTip() : BasePanel(NAME) {}
 
 void DTempSkillCombTip::CreateComponents() {
-    NOT_BUILT();
+    // The texts stay as the package has them.
+    bind(m_name, "m_name");
+    bind(m_tal, "m_tal");
+    bind(m_des, "m_des");
 }
 
 }  // namespace GameWorld::UI::Panel

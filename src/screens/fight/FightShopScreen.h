@@ -21,16 +21,31 @@ public:
     static constexpr int kLastDeployOffer = 28;
     static constexpr int kShopkeeperRole = 205;
     static bool isDeployOffer(int id) { return id >= kFirstDeployOffer && id <= kLastDeployOffer; }
+    /// The price after the discount talent, and whether it applies.
+    static int priceOf(int base, bool& discounted);
 
     void HandleNotification(int notify_id, const Value& arg) override;
+
+protected:
+    /// Guns 200 to 299 are the rifles, which the gun guides do not teach.
+    static constexpr int kFirstRifle = 200;
+    static constexpr int kLastRifle = 299;
 
 protected:
     explicit FightShopScreen(std::string name) : BasePanel(std::move(name), {ID_UpdateTempMoney2, ID_AddHp}) {}
 
     void CreateComponents() override;
 
+    /// The showing steps that both shops share, from the purse to the shopkeeper.
+    void showShop();
+    /// With nothing to offer, the shop closes and the fight goes on.
+    void closeIfEmpty();
+    /// The gun guides that wait for a shop to close.
+    static void closeForTheGuns();
     /// Draws a new hand for this visit.
     virtual void refresh();
+    /// The hand holds something to take.
+    bool hasOffers() const;
     /// Fills one offer cell; `roll` plays its roll, after which it can be bought.
     void RenderListItem(int index, ui::Component& cell);
     /// A cell has finished its roll, or was filled without one.
@@ -44,8 +59,6 @@ protected:
     void OnPlayBack();
     void showShopkeeper();
     void removeShopkeeper();
-    /// The price after the discount talent, and whether it applies.
-    static int priceOf(int base, bool& discounted);
     /// The stage's row of the talent library; null without one.
     static const FightCfg::C_f_talent_lib* libraryRow();
 

@@ -1,5 +1,9 @@
 #include "screens/fight/PosArrowPanel.h"
 
+#include "fight/run/FightManager.h"
+#include "frame/scenes/CameraManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -9,11 +13,36 @@ REGISTER_PANEL(PosArrowPanel);
 PosArrowPanel::PosArrowPanel() : DPosArrowPanel(NAME) {}
 
 void PosArrowPanel::UpdatePosArrow() {
-    NOT_BUILT();
-}
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    if (monsterObjects.empty()) {
+        for (const Handle<ui::Object>& arrow : m_arrows) {
+            if (arrow) arrow->dispose();
+        }
+        m_arrows.clear();
+        return;
+    }
+    if (!camera) return;
 
-void PosArrowPanel::CreateComponents() {
-    NOT_BUILT();
+    const Vec2 root = ui::root().size();
+    const Vec2 half = m_arrow->size() / 2.0f;
+    for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
+        MonsterObject* monster = monsterObjects[i].monster.get();
+        const bool gone =
+            !monster || monster->objectGid != monsterObjects[i].gid || monster->isDead || monster->isDisposed;
+        if (gone || FightManager::IsInView(monster->getCurPosition()) || !monster->emergeEnd) {
+            if (i < static_cast<int>(m_arrows.size()) && m_arrows[i]->isVisible()) m_arrows[i]->setVisible(false);
+            continue;
+        }
+        ui::Object& arrow = arrowFor(i);
+        arrow.setVisible(true);
+        worldPos = monster->getCurPosition();
+        viewPos = content()->fromWorld(worldPos, *camera);
+        const Vec2 d = normalize(viewPos - root / 2.0f);
+        angle = std::atan2(d.y, d.x);
+        arrowang = angle * 180 / kPi + 90;
+        arrow.setRotation(arrowang);
+        arrow.setPosition(glm::clamp(viewPos, half, root - half));
+    }
 }
 
 }  // namespace GameWorld::UI::Panel

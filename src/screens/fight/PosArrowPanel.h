@@ -12,9 +12,6 @@ public:
     PosArrowPanel();
 
     void UpdatePosArrow() override;
-
-protected:
-    void CreateComponents() override;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/config/CfgTypes.h"
+#include "platform/core/Routine.h"
 #include "ui/BasePanel.h"
 
 namespace platform {
@@ -34,8 +35,8 @@ private:
     /// The package step.
     void next();
     void onPackage(const Value& data);
-    void preloadNext();
-    void onPreloaded(Handle<Node> obj, const Value& data);
+    Routine preloadNext();
+    void onPreloaded(const Value& obj, const Value& data);
     /// The frame step.
     void onLoading();
     /// Closes the screen once play can start.

@@ -47,6 +47,11 @@ public:
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.
     void tapWorld(platform::Vec3 world);
+
+private:
+    Vec2 size_;
+    float aimGain_ = 0.6f;
+    float aimSign_ = 1;
 };
 
 }  // namespace support

@@ -2,9 +2,8 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
-bool MonsterObject::CanLightning() const {
+void MonsterObject::UpdateLemonShieldBackState(bool) {
     NOT_BUILT();
-    return true;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

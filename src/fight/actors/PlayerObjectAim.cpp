@@ -1,0 +1,318 @@
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/SkillCfg.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
+#include "frame/helpers/UObjectHelper.h"
+#include "frame/scenes/CameraManager.h"
+#include "frame/scenes/SceneProxy.h"
+#include "meta/NewGuideManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/animation/BoneJiggle.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Random.h"
+#include "platform/core/Timers.h"
+#include "platform/host/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Ribbon.h"
+#include "platform/scene/NodeTweens.h"
+#include "services/LogEventManager.h"
+#include "ui/NotificationIDs.h"
+#include "ui/NotificationIDsMgr.h"
+
+// The aim line of throw weapons, the crab's clamp and bullet time.
+namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+constexpr float kGravity = -9.8f;
+/// How far the throw reaches for each pixel that the finger moves up.
+constexpr float kDragMetresPerPixel = 0.02f;
+constexpr float kLineTextureRepeat = 1.176f;
+constexpr Vec3 kRingLift{0.1f, 0.1f, 0.1f};
+constexpr float kGuideLift = 0.1f;
+constexpr float kGuideReach = 1.7f;
+constexpr int kGuideThrowStep = 2;
+constexpr int kIdleRing = 33;
+constexpr int kDownRing = 54;
+
+// The pitch of "root2" decides whether the view must turn before aiming.
+constexpr float kLevelAbove = 348.7f, kLevelBelow = 1;
+constexpr float kLookingDownFrom = 315;
+constexpr float kViewTurn = 0.5f;
+constexpr float kLowPitch = -11.35f, kHighPitch = 0.95f;
+
+constexpr int kClampItem = 9001;
+constexpr int kClampBuff = 20;
+constexpr float kClampLookAhead = 1.5f;
+constexpr float kShakeRecovery = 0.3f;
+constexpr float kShakeSway = 0.13f;
+constexpr float kSettledDegrees = 1;
+
+constexpr float kBulletFlight = 3;
+constexpr float kAfterHitScale = 0.6f;
+constexpr float kAfterHitSeconds = 2;
+constexpr int kBulletCloseUp = 4;
+
+constexpr int kThrowHintEvent = 6550;
+constexpr int kSecondThrowHintEvent = 6623;
+
+using Guide = NewGuideManager;
+
+bool isThrowGuide() {
+    return Guide::CurGuideType == Guide::Type_UseBurn || Guide::CurGuideType == Guide::Type_UseBurn_2;
+}
+
+Vec3 cameraForward() {
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    return camera ? camera->node().forward() : kForward;
+}
+
+}  // namespace
+
+const FloatList* PlayerObject::dis() const {
+    const auto* skill = GlobalConfigManager::SkillCfg2()->cfg.find(curSkill);
+    return skill && skill->dis ? &skill->dis : nullptr;
+}
+
+void PlayerObject::setDisState(int state) {
+    _DisState = state;
+    const FloatList* distances = dis();
+    if (!distances) return;
+    range = distances->valueOr(state, range);
+    if (SpawnBulletTrans)
+        TargetPos = SceneProxy::PickTerrainPos(SpawnBulletTrans->position() + cameraForward() * range);
+}
+
+bool PlayerObject::AngleCheck() {
+    const float pitch = _root2 ? _root2->localEulerAngles().x : 0;
+    if (pitch > kLevelAbove || pitch < kLevelBelow) return false;
+    const bool looksDown = pitch >= kLookingDownFrom;
+    const float target = looksDown ? kLowPitch : kHighPitch;
+    const int start = looksDown ? 2 : 1;
+    GunManager& guns = GunManager::Instance();
+    const auto aim = [this, start] {
+        if (FightManager::isFighting) HelpInit(start);
+    };
+    guns.RecoverView({this, aim}, guns.targetAngles.y, true, target, kViewTurn);
+    return true;
+}
+
+void PlayerObject::HelpInit(int disstate) {
+    setDisState(disstate);
+    helpIneState = EHelpIneState::Idle;
+    if (!lineRenderer && SpawnBulletTrans) {
+        Line& line = SpawnBulletTrans->addComponent<Line>();
+        line.startWidth = line.endWidth = LineWidth;
+        line.isLocal = true;
+        if (LineMaterial) line.setMaterial(LineMaterial);
+        lineRenderer = line;
+    }
+    if (!parabolaPath && SpawnBulletTrans) {
+        parabolaPath.emplace(SpawnBulletTrans->position(), TargetPos, floatparaboheight, kGravity);
+        parabolaPath->isClampStartEnd = true;
+        _Smooth = std::max(0.01f, 1 - LineSmooth);
+        const FloatList* distances = dis();
+        if (distances && distances->size() > 6) {
+            const Vec3 guide{(*distances)[4], (*distances)[5], (*distances)[6]};
+            Guidepos = SceneProxy::PickTerrainPos(guide) + kUp * kGuideLift;
+        }
+    }
+    playRings();
+    updateHelpLine(EHelpIneState::Idle);
+}
+
+void PlayerObject::updateHelpLine(EHelpIneState state) {
+    helpIneState = state;
+    if (state == EHelpIneState::Up) {
+        if (IdleEff) EffectsManager::Remove(*IdleEff, false);
+        if (DownEff) EffectsManager::Remove(*DownEff, false);
+        IdleEff = DownEff = nullptr;
+        if (lineRenderer) {
+            lineRenderer->points.clear();
+            lineRenderer->destroy();
+        }
+        lineRenderer = nullptr;
+        return;
+    }
+    updateTarget();
+    updateParabola();
+    updateLine();
+    refreshRings();
+}
+
+void PlayerObject::updateTarget() {
+    const FloatList* distances = dis();
+    if (!distances || distances->size() < 3 || !SpawnBulletTrans) return;
+    range = std::clamp(range + input().pointerDelta().y * kDragMetresPerPixel, (*distances)[1], (*distances)[2]);
+    cirmax = range >= (*distances)[2];
+    cirmin = range <= (*distances)[1];
+    TargetPos = SceneProxy::PickTerrainPos(SpawnBulletTrans->position() + cameraForward() * range);
+}
+
+void PlayerObject::updateParabola() {
+    const FloatList* distances = dis();
+    if (!parabolaPath || !SpawnBulletTrans || !distances || distances->size() < 3 || (*distances)[2] == 0) return;
+    const float height = range / (*distances)[2] * floatparaboheight;
+    parabolaPath->Init(SpawnBulletTrans->position(), TargetPos, height, kGravity);
+}
+
+void PlayerObject::updateLine() {
+    if (!lineRenderer || !parabolaPath) return;
+    LineCount = truncToInt(parabolaPath->totalTime() / _Smooth);
+    std::vector<Vec3> points;
+    points.reserve(std::max(0, LineCount));
+    // The line lies in the muzzle's space, so that it follows the gun between updates.
+    for (int i = 0; i < LineCount; ++i) {
+        CurTime = _Smooth * static_cast<float>(i);
+        points.push_back(SpawnBulletTrans->inverseTransformPoint(parabolaPath->GetPosition(CurTime)));
+    }
+    lineRenderer->points = std::move(points);
+    if (LineMaterial) LineMaterial->setTextureRepeats(static_cast<float>(LineCount) * kLineTextureRepeat);
+}
+
+void PlayerObject::playRings() {
+    if (IdleEff) EffectsManager::Remove(*IdleEff, false);
+    if (DownEff) EffectsManager::Remove(*DownEff, false);
+    IdleEff = DownEff = nullptr;
+    const auto arrive = [this](Ref<EffectObject>& slot) {
+        return [this, &slot](EffectObject& ring) {
+            slot = &ring;
+            if (helpIneState == EHelpIneState::Up) return updateHelpLine(EHelpIneState::Up);
+            refreshRings();
+        };
+    };
+    EffectsManager::PlayEff(objectGid, kIdleRing, {this, arrive(IdleEff)});
+    EffectsManager::PlayEff(objectGid, kDownRing, {this, arrive(DownEff)});
+}
+
+void PlayerObject::refreshRings() {
+    const auto show = [this](const Ref<EffectObject>& ring, EHelpIneState when) {
+        if (!ring || !ring->baseObject) return;
+        ring->baseObject->setActive(helpIneState == when);
+        if (helpIneState == when) ring->baseObject->setPosition(TargetPos + kRingLift);
+    };
+    show(IdleEff, EHelpIneState::Idle);
+    show(DownEff, EHelpIneState::Down);
+    const Handle<EffectObject> marker = Guide::GuideEffect;
+    if (isThrowGuide() && Guide::CurGuideIndex == kGuideThrowStep && marker && marker->baseObject) {
+        marker->baseObject->setPosition(Guidepos);
+    }
+}
+
+bool PlayerObject::CanThrowAway() const {
+    if (!isThrowGuide() || Guide::IsComplete()) return true;
+    if (!Guide::CurStepCfg || Guide::CurStepCfg->eff < 1) return true;
+    const Handle<EffectObject> marker = Guide::GuideEffect;
+    if (!DownEff || !DownEff->loadObject || !marker || !marker->loadObject) return false;
+    return glm::distance(DownEff->loadObject->position(), marker->loadObject->position()) < kGuideReach;
+}
+
+void PlayerObject::stepThrowGuide() {
+    if (!CanThrowAway()) return NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_1"));
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_2"));
+    LogEventManager::sendLog(kThrowHintEvent);
+    if (Guide::CurGuideType == Guide::Type_UseBurn_2) LogEventManager::sendLog(kSecondThrowHintEvent);
+}
+
+// ---- The crab's clamp
+
+void PlayerObject::CrabClamp(bool b) {
+    const Handle<Node> rig = CloseUpManager::MainCameraCM1Trans;
+    GunManager& guns = GunManager::Instance();
+    if (b) {
+        if (star_eular == kZero && _root2) star_eular = _root2->position() + _root2->forward() * kClampLookAhead;
+        rand = true;
+        if (rig && !rig->isUnder(*baseObject)) {
+            _root2Roate = _root2 ? _root2->localEulerAngles() : kZero;
+            _targetAngles = {guns.targetAngles.x, guns.targetAngles.y, 0};
+            _cameraRoate = rig->localEulerAngles();
+            _cameraPos = rig->localPosition();
+            changeGun(kClampItem, true);
+            rig->setParent(baseObject);
+        }
+        if (bufferComponent) bufferComponent->AddBuff(kClampBuff);
+        return;
+    }
+    star_eular = kZero;
+    changeGun(guns.LastGunIdx, true);
+    if (_root2) _root2->setLocalEulerAngles(_root2Roate);
+    if (rig && CameraCon && rig->parent() != CameraCon) {
+        if (_root2) _root2->setLocalEulerAngles(_root2Roate);
+        guns.targetAngles = {_targetAngles.x, _targetAngles.y};
+        rig->setParent(CameraCon);
+        rig->setLocalPosition(_cameraPos);
+        rig->setLocalEulerAngles(_cameraRoate);
+    }
+    if (bufferComponent) bufferComponent->Remove(kClampBuff);
+    if (physicalBoneManager) physicalBoneManager->setEnabled(false);
+    NotificationIDsMgr::send(NotificationIDs::ID_SwitchCrabEff, false);
+}
+
+void PlayerObject::stepClamp() {
+    playAnimation(FightManager::IsWaggle ? EAnimatorState::Attack_loop : EAnimatorState::Attack_loop2);
+    if (!_root2) return;
+    if (rand) {
+        randeuler = {rng().real(-randx, randx), rng().real(-randy, randy), 0};
+        targetpos = star_eular + randeuler;
+        forward = normalized(targetpos - _root2->position());
+        rand = false;
+    }
+    const Quat wanted = lookRotation(forward, kUp);
+    _root2->setRotation(glm::slerp(_root2->rotation(), wanted, std::min(1.0f, clocks().delta() * waggspeed)));
+    const float off = angleBetween(forward, _root2->forward());
+    Log::error("angle = {}", off);
+    if (off <= kSettledDegrees) rand = true;
+}
+
+void PlayerObject::WaggleMult() {
+    if (timers().isPending(this, &PlayerObject::RecoverMult)) return;
+    FightManager::IsWaggle = true;
+    if (const Ref<MonsterObject> crab = FightManager::TargetCrab) {
+        crab->onTakeDamage(this, crab->GetClampHit(), nullptr, nullptr);
+    }
+    timers().add(kShakeRecovery, 1, {this, &PlayerObject::RecoverMult},
+                 {.scaled = true, .rate = &FightManager::Timerate});
+    randy = kShakeSway;
+    waggspeed *= 2;
+}
+
+void PlayerObject::RecoverMult() {
+    if (FightManager::IsClampIng) FightManager::IsWaggle = false;
+    randy = 0;
+    waggspeed /= 2;
+}
+
+// ---- Bullet time
+
+void PlayerObject::BulletCamera(Vec3 pos) {
+    if (!BullectfFab) return;
+    BullectfFab->setActive(true);
+    UObjectHelper::Normalize(BullectfFab);
+    if (SpawnBulletTrans) BullectfFab->setPosition(SpawnBulletTrans->position());
+    inbulletcamera = true;
+    clocks().setTimeScale(0);
+    CloseUpManager::Closer(BullectfFab, kBulletCloseUp, 1, {}, true, true, true);
+    tweenPosition(*BullectfFab, pos, kBulletFlight)
+        .ease(Ease::Linear)
+        .unscaled()
+        .onComplete(this, &PlayerObject::bulletArrived);
+}
+
+void PlayerObject::bulletArrived() {
+    BullectfFab->setActive(false);
+    clocks().setTimeScale(kAfterHitScale);
+    tweens().wait(this, kAfterHitSeconds).unscaled().onComplete(this, [this] {
+        CloseUpManager::Restore({this, &PlayerObject::bulletTimeOver});
+    });
+}
+
+void PlayerObject::bulletTimeOver() {
+    clocks().setTimeScale(1);
+    if (FightManager::ArrestMonster) NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
+}
+
+}  // namespace GameWorld::GameScripts::GameObjects

@@ -1,0 +1,61 @@
+#pragma once
+
+// The numbers by which the monster table names a monster's behaviour and its kind.
+
+namespace GameWorld::GameScripts::GameObjects {
+
+/// Behaviour kinds: the monster table's "aitype".
+struct AiType {
+    enum : int {
+        Plain = 0,
+        SelfDestroyer = 1,
+        Healer = 2,
+        Pitaya = 3,
+        Garbage = 4,
+        Thicket = 5,
+        Pumpkin = 6,
+        Leader = 7,
+        Spawner = 8,
+        NailTrap = 9,
+        Mine = 10,
+        SpringTrap = 11,
+        Crab = 12,
+        Bikini = 13,
+        HelmetBoss = 14,
+        BalloonBoss = 15,
+        DancingSpawner = 16,
+        Watermelon = 17,
+        Swimmer = 18,
+        GrassHider = 19,
+        TreasureBox = 20,
+        Boomer = 21,
+        FrozenPose = 22,
+        FourWayDodger = 23,
+        Grape = 24,
+        Lemon = 25,
+        BasketBoss = 26,
+    };
+};
+
+/// Monster kinds: the monster table's "mt".
+struct MonsterKind {
+    enum : int {
+        Ordinary = 0,
+        DeathBlast = 1,
+        PasserBy = 2,
+        Capturer = 5,
+        GroundSeeker = 7,
+        TutorialNails = 9,
+        TutorialMine = 10,
+        TutorialSpring = 11,
+        ShopCar = 13,
+        Cow = 14,
+        DirectCaster = 15,
+        Plane = 16,
+        Airdrop = 17,
+        Dancer = 21,
+        Helicopter = 22,
+    };
+};
+
+}  // namespace GameWorld::GameScripts::GameObjects

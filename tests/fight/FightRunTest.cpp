@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "frame/Pool.h"
+#include "frame/scenes/GameWorld.h"
+#include "meta/DataManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Files.h"
+#include "platform/core/Timers.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Root.h"
+#include "support/Process.h"
+#include "support/game/FightStart.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using support::FightStart;
+using support::kPlainChapter;
+
+int stagePower() {
+    return GlobalConfigManager::ChapterCfg2()->cfg[kPlainChapter].power;
+}
+
+bool isStageSetUp() {
+    const Ref<SceneBase> scene = GameWorld::Instance().Cur_Scene;
+    return FightManager::isFighting && scene && scene->IsLoaded();
+}
+
+void enter(int level, int maxWave = 1) {
+    GameWorld::Instance().destroyLoading();
+    FightManager::enter(kPlainChapter, level, maxWave);
+}
+
+TEST(FightRun, EntersAPlainStageForItsStaminaAndStartsARecord) {
+    FightStart fight;
+    const int power = fight.player().power;
+    enter(1);
+    ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+    EXPECT_EQ(fight.player().power, power - stagePower());
+    EXPECT_EQ(FightManager::CurChapter, kPlainChapter);
+    EXPECT_EQ(FightManager::CurLevel, 1);
+    EXPECT_EQ(FightManager::CurMaxWave(), 1);
+    ASSERT_TRUE(DataManager::fight);
+    EXPECT_EQ(DataManager::fight->chapter, kPlainChapter);
+    EXPECT_EQ(DataManager::fight->chapter_level, 1);
+    EXPECT_EQ(FightManager::CurRefGroup(), &FightManager::LevelCfg->reflist);
+}
+
+TEST(FightRun, TooLittleStaminaOffersToBuySomeAndEntersNothing) {
+    FightStart fight({}, [](auto& player) { player.power = 1; });
+    enter(1);
+    fight.step(3);
+    EXPECT_FALSE(FightManager::isFighting);
+    EXPECT_FALSE(DataManager::fight);
+    EXPECT_EQ(fight.player().power, 1);
+}
+
+TEST(FightRun, AStoredFightIsResumedForNoStaminaEvenWhenShort) {
+    FightStart fight({}, [](auto& player) { player.power = 1; });
+    DataManager::fight = makeRef<FightData>();
+    DataManager::fight->chapter = kPlainChapter;
+    DataManager::fight->chapter_level = 2;
+    DataManager::fight->CurMaxWave = 2;
+    DataManager::fight->CurRandGroupIndx = 2;
+    GameWorld::Instance().destroyLoading();
+    PlayerManager::fightOk();
+    ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+    EXPECT_EQ(fight.player().power, 1);
+    EXPECT_EQ(FightManager::CurLevel, 2);
+    EXPECT_EQ(FightManager::CurMaxWave(), 2);
+    EXPECT_EQ(FightManager::RandListIdx, 2);
+    EXPECT_EQ(FightManager::CurRefGroup(), &FightManager::LevelCfg->randlist[2]);
+}
+
+TEST(FightRun, AStageOutsideTheTablesIsNotEntered) {
+    FightStart fight;
+    const int power = fight.player().power;
+    enter(99);
+    fight.step(3);
+    EXPECT_FALSE(FightManager::isFighting);
+    EXPECT_EQ(fight.player().power, power);
+    EXPECT_FALSE(FightManager::EnterChapter(kPlainChapter, 99, 1));
+    EXPECT_FALSE(FightManager::EnterChapter(99, 1, 1));
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightRun, LeavingClearsTheFightAndDeletesItsRecord) {
+    support::FightStart fight;
+    ASSERT_TRUE(FightManager::EnterChapter(support::kPlainChapter, 1, 2));
+    FightManager::_result = true;
+    FightManager::TempGold = 40;
+    FightManager::pause(true);
+    DataManager::saveFightData(false, true);
+    ASSERT_TRUE(exists(DataManager::fightFilePath()));
+
+    FightManager::exit();
+    EXPECT_FALSE(FightManager::isFighting);
+    EXPECT_EQ(FightManager::CurMaxWave(), 0);
+    EXPECT_EQ(FightManager::CurRefGroup(), nullptr);
+    EXPECT_FALSE(FightManager::_player);
+    EXPECT_FALSE(FightManager::_result);
+    EXPECT_FALSE(FightManager::TimePause);
+    EXPECT_EQ(clocks().timeScale(), 1);
+    EXPECT_EQ(FightManager::TempGold, 0);
+    EXPECT_FALSE(DataManager::fight);
+    EXPECT_FALSE(exists(DataManager::fightFilePath()));
+}
+
+TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
+    support::FightStart fight;
+    ASSERT_TRUE(FightManager::EnterChapter(support::kPlainChapter, 2, 3));
+    const FloatRows* plan = FightManager::CurRefGroup();
+    FightManager::_result = FightManager::Isresult = true;
+    FightManager::TempGold = 40;
+    DataManager::fight->Money = 99;
+
+    FightManager::againFught();
+    EXPECT_TRUE(FightManager::isFighting);
+    EXPECT_EQ(FightManager::CurMaxWave(), 1);
+    EXPECT_EQ(FightManager::CurRefGroup(), plan);
+    EXPECT_FALSE(FightManager::_result);
+    EXPECT_FALSE(FightManager::Isresult);
+    EXPECT_EQ(FightManager::TempGold, 0);
+    ASSERT_TRUE(DataManager::fight);
+    EXPECT_EQ(DataManager::fight->Money, 0);
+    EXPECT_EQ(DataManager::fight->CurRandGroupIndx, FightManager::RandListIdx);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightRun, KilledInTheBackgroundItResumesWhereItWasForNoStamina) {
+    const auto notes = support::testDataFolder() / "before.txt";
+    support::inOwnProcess([&] {
+        support::FightStart fight;
+        enter(2);
+        ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+        // As if the first max wave had been won and the player hurt.
+        FightManager::setCurMaxWave(2);
+        DataManager::fight->hp = 37;
+        fight.background();
+        support::writeFile(notes, std::to_string(FightManager::RandListIdx));
+    });
+    const int plan = std::stoi(support::readFile(notes));
+    ASSERT_GE(plan, 1);
+
+    support::FightStart fight;
+    ASSERT_TRUE(DataManager::fight);
+    const int power = fight.player().power;
+    GameWorld::Instance().destroyLoading();
+    PlayerManager::fightOk();
+    ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+    EXPECT_EQ(fight.player().power, power);
+    EXPECT_EQ(FightManager::CurLevel, 2);
+    EXPECT_EQ(FightManager::CurMaxWave(), 2);
+    EXPECT_EQ(FightManager::RandListIdx, plan);
+    EXPECT_EQ(DataManager::fight->hp, 37);
+    // At the end of the walk into the second max wave, which is not walked again.
+    EXPECT_EQ(FightManager::_player->position, Vec3(0.5f, 0, 5));
+    EXPECT_EQ(FightManager::_player->angle, Vec3(0, 4, 0));
+    EXPECT_FALSE(FightManager::_player->CanMove);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+/// What a fight could leave behind.
+struct Leftovers {
+    int timers = 0, pauseListeners = 0, tapListeners = 0, pooled = 0, nodes = 0;
+    bool operator==(const Leftovers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Leftovers& l) {
+    return out << "timers " << l.timers << ", pause listeners " << l.pauseListeners << ", tap listeners "
+               << l.tapListeners << ", pooled " << l.pooled << ", nodes " << l.nodes;
+}
+
+Leftovers leftovers() {
+    Leftovers left;
+    left.timers = timers().pendingCount();
+    left.pauseListeners = FightManager::PauseCallBack.count();
+    left.tapListeners = ui::root().onClick.count();
+    for (const auto& [sign, items] : Pool::_poolDic()) left.pooled += countOf(items);
+    left.nodes = countOf(platform::scenes().allNodes());
+    return left;
+}
+
+TEST(FightRun, FightsInARowLeaveNothingBehind) {
+    support::FightStart fight;
+    const auto oneFight = [&] {
+        enter(1);
+        ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
+        fight.stepSeconds(3);
+        FightManager::exit();
+        fight.stepSeconds(1);
+    };
+    oneFight();
+    const Leftovers first = leftovers();
+    for (int i = 0; i < 9; ++i) oneFight();
+    EXPECT_EQ(leftovers(), first);
+}
+
+}  // namespace
+}  // namespace GameWorld

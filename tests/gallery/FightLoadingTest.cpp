@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "support/Screens.h"
+#include "support/game/FightStart.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+TEST(FightLoadingPicture, CoversTheWayIntoTheOrchard) {
+    support::FightStart fight;
+    // The tip is the stage's that was entered before, so this is the second entry of the run.
+    FightManager::CurChapter = support::kPlainChapter;
+    FightManager::CurLevel = 1;
+    GameWorld::Instance().destroyLoading();
+    FightManager::enter(support::kPlainChapter, 1, 1);
+    ASSERT_TRUE(fight.stepUntil([] { return PanelMgr::IsShow("DFightLoadingPanel"); }, 5));
+    fight.stepSeconds(0.8f);
+    EXPECT_THAT(support::layoutFaults("DFightLoadingPanel"), testing::IsEmpty());
+    EXPECT_EQ(support::visibleTexts("DFightLoadingPanel").size(), 2u);
+    fight.savePicture("fight-loading");
+}
+
+}  // namespace
+}  // namespace GameWorld

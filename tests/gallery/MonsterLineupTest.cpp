@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
+#include "platform/assets/Assets.h"
+#include "platform/render/Camera.h"
+#include "support/Driver.h"
+
+namespace platform {
+namespace {
+
+constexpr Vec3 kFacingThePlayer{0, 180, 0};
+
+// Each monster of the wave rosters, as the player first meets it.
+class MonsterLineup : public testing::Test {
+protected:
+    MonsterLineup() { eye.addComponent<Camera>().fieldOfView = 50; }
+
+    void look(Vec3 from, Vec3 at) {
+        eye.setPosition(from);
+        eye.lookAt(at);
+    }
+
+    static Node& spawn(int id, Vec3 position, std::string_view state, float scale = 1, float share = 0) {
+        const std::string address = fmt::format("Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_Root.prefab", id);
+        Node& root = assets().get<Template>(address)->instantiate();
+        root.setPosition(position);
+        root.setEulerAngles(kFacingThePlayer);
+        root.setLocalScale(kOne * scale);
+        if (Handle<Animator> animator = root.child(0).findComponent<Animator>()) {
+            EXPECT_TRUE(animator->play(state, 0, share)) << id << " " << state;
+        }
+        return root;
+    }
+
+    support::Driver driver{{.scene = "Levels_1"}};
+    Node& eye = Node::create("Eye");
+};
+
+TEST_F(MonsterLineup, TheZombiesOfTheWaves) {
+    look({0, 1.7f, 0}, {0, 1.1f, 8});
+    spawn(2075, {-1.6f, 0, 8}, "Walk", 1.1f, 0.2f);
+    spawn(2076, {-0.5f, 0, 8.8f}, "Idle", 1, 0.5f);
+    spawn(2077, {0.6f, 0, 8.4f}, "Walk", 1, 0.6f);
+    spawn(2078, {1.7f, 0, 9.2f}, "Idle2", 1, 0.3f);
+    driver.step(20);
+    driver.savePicture("monsters-roster");
+}
+
+TEST_F(MonsterLineup, TheShamanCallsUpTheSprouts) {
+    look({0, 1.6f, 0}, {0, 1.3f, 3.5f});
+    spawn(2078, {0.4f, 0, 3.8f}, "Summon", 1, 0.45f).rotate({0, -20, 0});
+    spawn(5, {-0.9f, 0, 3.2f}, "Emerge", 0.7f, 0.6f).rotate({0, 25, 0});
+    driver.step(20);
+    driver.savePicture("monsters-shaman");
+}
+
+TEST_F(MonsterLineup, TheKingOfTheMelons) {
+    look({0, 1.8f, 0}, {0, 2, 7});
+    Node& king = spawn(2079, {0, 0, 7}, "Idle", 1.7f);
+    for (const char* point : {"QtePoint_1", "QtePoint_2", "QtePoint_3"}) king.findDeep(point)->setActive(true);
+    driver.step(20);
+    driver.savePicture("monsters-boss");
+}
+
+TEST_F(MonsterLineup, TheHelpersBetweenWaves) {
+    look({0, 2.2f, -1}, {0, 1.2f, 8});
+    spawn(25, {1.6f, 0, 10}, "Idle").setEulerAngles({0, 230, 0});
+    spawn(12, {-1.1f, 0, 7.5f}, "Walk", 1, 0.3f);
+    spawn(2080, {0.3f, 1.4f, 8}, "Idle", 1, 0.4f);
+    driver.step(20);
+    driver.savePicture("monsters-helpers");
+}
+
+TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
+    look({0, 1.6f, 0}, {0, 1.2f, 3.2f});
+    Node& pear = spawn(2077, {0, 0, 3.4f}, "Walk", 1, 0.3f);
+    pear.rotate({0, 20, 0});
+    Node& shield = assets().get<Template>("Actor/Prefabs/Pendant/2077/A_P_Pendant_2077.prefab")->instantiate();
+    shield.setParent(pear.findDeep("Pendant"), Keep::Local);
+    driver.step(20);
+    driver.savePicture("monsters-shield");
+}
+
+TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
+    look({0, 1.9f, 0}, {0.4f, 1.1f, 6});
+    spawn(12, {-0.6f, 0, 4.5f}, "Walk", 1, 0.6f).rotate({0, -35, 0});
+    Node& van = spawn(25, {1.8f, 0, 9}, "Idle");
+    van.rotate({0, 40, 0});
+    TimelinePlayer& arrival = van.component<TimelinePlayer>();
+    arrival.setTimeline(assets().get<Timeline>("Actor/Prefabs/Monster/25/A_P_Monster_25_Root_Timeline_1.playable"));
+    arrival.play();
+    driver.step(80);
+    driver.savePicture("monsters-arrivals");
+}
+
+}  // namespace
+}  // namespace platform

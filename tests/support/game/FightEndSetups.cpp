@@ -1,0 +1,25 @@
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/TacticalCfg.h"
+#include "fight/run/TalentManager.h"
+#include "support/game/Panels.h"
+
+using namespace GameWorld;
+
+namespace {
+
+constexpr int16_t kChiliBottle = 5006;
+
+}  // namespace
+
+PANEL_SETUP(DFightSupplyPanel) {
+    return kChiliBottle;
+}
+
+PANEL_SETUP(DFightShopBuyPanel) {
+    return TalentManager::kHealIndex;
+}
+
+PANEL_SETUP(DFightNewfunctionPanel) {
+    const TacticalCfg::C_t_cfg* first = &GlobalConfigManager::TacticalCfg()->cfg[1];
+    return first;
+}
