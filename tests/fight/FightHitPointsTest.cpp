@@ -3,6 +3,7 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
@@ -68,6 +69,17 @@ TEST(FightHitPoints, ADeploymentIsBoughtButNotKept) {
     EXPECT_EQ(fight.talent.count(Def::deploy2), 0u);
     fight.Money2 = 0;
     EXPECT_FALSE(TalentManager::buy(Def::Att1, 0)) << "not enough money";
+}
+
+TEST(FightHitPoints, ABuffTalentTakenBeforeThePlayerHoldsBuffsArrivesWithIt) {
+    GameDriver game({.scene = kEmptyScene});
+    startFight(500);
+    ASSERT_FALSE(FightManager::_player->bufferComponent);
+    TalentManager::addTalent(Def::Charm, 1);
+    FightManager::_player->bufferComponent = makeRef<BufferComponent>(FightManager::_player.get());
+    TalentManager::enterGame();
+    EXPECT_TRUE(
+        FightManager::_player->bufferComponent->hasValid(GlobalConfigManager::FightCfg2()->talent[Def::Charm].buff));
 }
 
 }  // namespace
