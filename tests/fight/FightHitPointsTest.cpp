@@ -71,6 +71,19 @@ TEST(FightHitPoints, ADeploymentIsBoughtButNotKept) {
     EXPECT_FALSE(TalentManager::buy(Def::Att1, 0)) << "not enough money";
 }
 
+TEST(FightHitPoints, AResumedFightTakesItsTalentsBackWithoutHealingAndKeepsItsGroups) {
+    GameDriver game({.scene = kEmptyScene});
+    FightData& fight = startFight(500);
+    fight.hp = 300;
+    fight.talent[Def::Att2] = 2;
+    fight.talent[Def::Hot] = 1;
+    TalentManager::reapplyStored();
+    EXPECT_EQ(fight.hp, 300);
+    EXPECT_EQ(TalentManager::maxHp(), 500 + 2 * GlobalConfigManager::FightCfg2()->talent[Def::Att2].att.valueOr(100));
+    EXPECT_EQ(valueOr(TalentManager::mutex, GlobalConfigManager::FightCfg2()->talent_mutex.valueOr(Def::Hot)),
+              int(Def::Hot));
+}
+
 TEST(FightHitPoints, ABuffTalentTakenBeforeThePlayerHoldsBuffsArrivesWithIt) {
     GameDriver game({.scene = kEmptyScene});
     startFight(500);
