@@ -24,7 +24,8 @@ void DFightWarnPanel::OnShowed() {
 void DFightWarnPanel::OnHided() {}
 
 void DFightWarnPanel::onTimer() {
-    FightManager::RefreshMonster(false);
+    // Only a running fight has a wave to bring in.
+    if (FightManager::isFighting) FightManager::RefreshMonster(false);
     PanelMgr::hide(NAME);
 }
 

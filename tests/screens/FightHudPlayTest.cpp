@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "data/player/PlayerData.h"
+#include "data/player/TactPagData.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
+#include "monsters/MonsterObject.h"
+#include "platform/ui/Ui.h"
+#include "screens/fight/DFightPanel.h"
+#include "screens/fight/DPosArrowPanel.h"
+#include "support/Screens.h"
+#include "support/game/FightStart.h"
+#include "ui/NotificationIDsMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using support::FightStart;
+
+constexpr int kBurnItem = 5006;
+
+void wearSecondGun(PlayerData& player) {
+    auto rifle = makeRef<EquipData>(201, 1);
+    rifle->isBody = true;
+    player.BodyEquip[50] = rifle;
+}
+
+void ownBurns(PlayerData& player) {
+    player.TaciPags[kBurnItem] = makeRef<TactPagData>(kBurnItem);
+    player.item[kBurnItem] = 3;
+}
+
+Ref<MonsterObject> firstMonster() {
+    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 100000, 100000, 0)) {
+        if (!monster->isDead && monster->isInitedPosition) return monster;
+    }
+    return nullptr;
+}
+
+/// Enters the first plain stage, and waits until its screens have their content.
+bool enter(FightStart& fight) {
+    if (!fight.enterStage(1)) return false;
+    return fight.stepUntil(
+        [] { return PanelMgr::GetPanel(DFightPanel::NAME) && PanelMgr::GetPanel(DFightPanel::NAME)->isReady(); });
+}
+
+TEST(HudInAFight, TheSwitchButtonSwapsTheTwoWornGuns) {
+    FightStart fight({}, &wearSecondGun);
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(support::childOf(DFightPanel::NAME, "m_gun0").isShown());
+    ASSERT_EQ(GunManager::Instance().CurGunIdx, 0);
+    fight.tap(DFightPanel::NAME, "m_gun0");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, 50);
+    EXPECT_EQ(fight.player()._curWeapon, 50);
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet/n3").as<ui::Image>().url(), "ui://battle_fight/Img_116");
+    fight.step(30);
+    fight.tap(DFightPanel::NAME, "m_gun0");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, 0);
+}
+
+TEST(HudInAFight, ATacticalSlotPutsItsItemInHand) {
+    FightStart fight({}, &ownBurns);
+    ASSERT_TRUE(enter(fight));
+    // As a picked-up package does, it takes the first free slot.
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, int16_t{kBurnItem});
+    ASSERT_TRUE(support::childOf(DFightPanel::NAME, "Temp1").isShown());
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "Temp1/title").text(), "3");
+    fight.tap(DFightPanel::NAME, "Temp1");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, kBurnItem);
+    EXPECT_EQ(PanelMgr::GetPanel<DFightPanel>()->as<DFightPanel>().temp_Index, 1);
+}
+
+TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    // Turn the view well away from the lane.
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({900, 0}).x, 0), 0.5f);
+    const auto& arrows = PanelMgr::GetPanel<DPosArrowPanel>()->as<DPosArrowPanel>().m_arrows;
+    ASSERT_TRUE(fight.idleUntil(
+        [&] { return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); }); },
+        10));
+}
+
+}  // namespace
+}  // namespace GameWorld
