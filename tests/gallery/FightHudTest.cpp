@@ -72,6 +72,23 @@ TEST_F(FightHud, TheControlsInPlay) {
     FightManager::setFightState(0);
 }
 
+TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
+    FightManager::IsClampIng = true;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
+    photograph("fight-hud-clamp", {"DFightPanel"}, 0.5f);
+    FightManager::IsClampIng = false;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
+
+    NotificationIDsMgr::send(NotificationIDs::ID_Reload);
+    fight.stepSeconds(2.6f);
+    photograph("fight-hud-reload", {}, 0.5f);
+    fight.tap("DFightPanel", "n48");
+
+    // The mine button and its first hint, as a mine's arrival shows them.
+    for (const char* part : {"BOOM", "BOOM1", "n39"}) support::childOf("DFightPanel", part).setVisible(true);
+    photograph("fight-hud-mine", {"DFightPanel"}, 0.6f);
+}
+
 TEST_F(FightHud, TheBossArrives) {
     FightManager::MaxWaveCfg->bossidx = 1;
     auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
