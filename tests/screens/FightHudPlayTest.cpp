@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "data/player/TactPagData.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/DFightBuff.h"
 #include "screens/fight/DFightPanel.h"
 #include "screens/fight/DPosArrowPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Panels.h"
 #include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
@@ -84,6 +89,27 @@ TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
     ASSERT_TRUE(fight.idleUntil(
         [&] { return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); }); },
         10));
+}
+
+TEST(HudInAFight, TheBuffListCountsDownAHeldBuff) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    FightManager::addbuffer(FightManager::_player, TalentManager::kReviveBuff);
+    ASSERT_TRUE(FightManager::_player->bufferComponent->GetBuffer(TalentManager::kReviveBuff));
+    const std::vector<int> icons{2000 + TalentManager::kReviveBuff, 1030, 2999};
+    support::openPanel(fight, DFightBuff::NAME, &icons);
+    const auto title = [](int item) {
+        return support::childOf(DFightBuff::NAME, fmt::format("m_list/{}/icon/title", item)).text();
+    };
+    const std::string first = title(0);
+    ASSERT_THAT(first, testing::EndsWith("s"));
+    fight.stepSeconds(1.05f);
+    EXPECT_EQ(parseInt(title(0).substr(0, title(0).size() - 1)),
+              parseInt(first.substr(0, first.size() - 1)).value() - 1);
+    EXPECT_EQ(title(1), "") << "a talent has no countdown";
+    EXPECT_EQ(support::childOf(DFightBuff::NAME, "m_list/1/des").text(),
+              std::string(GlobalConfigManager::getContent("fightTalentDes_30")));
+    EXPECT_EQ(support::childOf(DFightBuff::NAME, "m_list/2/des").text(), "") << "past the buff table, an empty item";
 }
 
 }  // namespace
