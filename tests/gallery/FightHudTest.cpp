@@ -89,6 +89,13 @@ TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
     photograph("fight-hud-mine", {"DFightPanel"}, 0.6f);
 }
 
+TEST_F(FightHud, ArrowsToTheZombiesOutOfView) {
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({700, 0}).x, 0), 0.5f);
+    photograph("fight-arrows", {}, 1);
+    open("DFightPerfectPanel", true, "fight-perfect", 0.3f);
+}
+
 TEST_F(FightHud, TheBossArrives) {
     FightManager::MaxWaveCfg->bossidx = 1;
     auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
