@@ -14,6 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightBuff.h"
 #include "screens/fight/DFightPanel.h"
+#include "screens/fight/DFightTopPanel.h"
 #include "screens/fight/DPosArrowPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
@@ -110,6 +111,28 @@ TEST(HudInAFight, TheBuffListCountsDownAHeldBuff) {
     EXPECT_EQ(support::childOf(DFightBuff::NAME, "m_list/1/des").text(),
               std::string(GlobalConfigManager::getContent("fightTalentDes_30")));
     EXPECT_EQ(support::childOf(DFightBuff::NAME, "m_list/2/des").text(), "") << "past the buff table, an empty item";
+}
+
+TEST(HudInAFight, MarkersStandWhereTheirMaxWavesEndAndTheCurrentOneBubbles) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
+    using Kind = ChapterManager::EPersonProType;
+    bar.PersonPros = {{Kind::Shop, 25, 1}, {Kind::Paradrop, 60, 2}};
+    bar.ShowPersonPro();
+    ASSERT_EQ(bar.persons.size(), 2u);
+    const float width = support::childOf(DFightTopPanel::NAME, "n34").width();
+    const float total = static_cast<float>(ChapterManager::LevelTotalPro());
+    EXPECT_FLOAT_EQ(bar.persons[0].root->x(), width * 25 / total);
+    EXPECT_FLOAT_EQ(bar.persons[1].root->x(), width * 60 / total);
+    EXPECT_EQ(bar.persons[0].c1->page(), 1);
+    EXPECT_EQ(bar.persons[1].c1->page(), 0);
+
+    NotificationIDsMgr::send(NotificationIDs::ID_TopBubbles, true);
+    EXPECT_EQ(bar.persons[0].c2->page(), 0) << "the shop of this max wave bubbles";
+    EXPECT_EQ(bar.persons[1].c2->page(), 1);
+    NotificationIDsMgr::send(NotificationIDs::ID_TopBubbles, false);
+    EXPECT_EQ(bar.persons[0].c2->page(), 1);
 }
 
 }  // namespace
