@@ -64,6 +64,10 @@ TEST_F(FightHud, TheControlsInPlay) {
     NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
     NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_1"));
     NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip, std::string("Quick Hands: reloads 20% faster"));
+    auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
+    bar.PersonPros = {{ChapterManager::EPersonProType::Shop, 35, 1}, {ChapterManager::EPersonProType::Paradrop, 70, 2}};
+    bar.ShowPersonPro();
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave, std::string("Stronger zombies ahead!"));
     photograph("fight-hud", {"DFightPanel", "DFightTopPanel"}, 0.4f);
 
     FightManager::setFightState(1);
