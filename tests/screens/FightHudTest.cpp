@@ -121,8 +121,18 @@ TEST_F(Hud, TheMagazineFallsWithEachShot) {
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateBulletLeft);
         EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet/m_bullet_cur").text(), fmt::format("{}/30", left));
     }
-    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet").as<ui::Component>().controller("c1").page(), 0)
-        << "without the last-bullet talent the last bullet is not marked";
+    ui::Controller& lastBullet =
+        support::childOf(DFightPanel::NAME, "m_addBullet").as<ui::Component>().controller("c1");
+    EXPECT_EQ(lastBullet.page(), 0) << "without the last-bullet talent the last bullet is not marked";
+
+    DataManager::fight->talent[24] = 1;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBulletLeft);
+    EXPECT_EQ(lastBullet.page(), 1);
+    EXPECT_EQ(support::visibleTexts(support::childOf(DFightPanel::NAME, "m_addBullet")),
+              std::vector<std::string>{"1/30"});
+    gun._CurBullet_Num = 2;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBulletLeft);
+    EXPECT_EQ(lastBullet.page(), 0);
 }
 
 TEST_F(Hud, TheStickFollowsOneFingerWithinItsRadius) {
