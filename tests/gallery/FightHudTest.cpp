@@ -76,6 +76,15 @@ TEST_F(FightHud, TheControlsInPlay) {
     FightManager::setFightState(0);
 }
 
+TEST_F(FightHud, AStreakMilestone) {
+    const IntList milestone{0, 0, 250, 3, 0, 8, 0};
+    ContinueKillManager::Instance().combeItems.push_back(
+        {.numCfg = &milestone, .isSend = true, .isGrade = true, .killNum = 20});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+    photograph("fight-streak-milestone", {}, 0.5f);
+    photograph("fight-streak-coins", {}, 0.9f);
+}
+
 TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
     FightManager::IsClampIng = true;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
