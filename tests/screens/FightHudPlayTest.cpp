@@ -76,7 +76,20 @@ TEST(HudInAFight, ATacticalSlotPutsItsItemInHand) {
     EXPECT_EQ(support::childOf(DFightPanel::NAME, "Temp1/title").text(), "3");
     fight.tap(DFightPanel::NAME, "Temp1");
     EXPECT_EQ(GunManager::Instance().CurGunIdx, kBurnItem);
-    EXPECT_EQ(PanelMgr::GetPanel<DFightPanel>()->as<DFightPanel>().temp_Index, 1);
+    auto& hud = PanelMgr::GetPanel<DFightPanel>()->as<DFightPanel>();
+    EXPECT_EQ(hud.temp_Index, 1);
+    EXPECT_TRUE(hud.m_tempItem[0].root->isSelected());
+
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuide, std::vector<int>{kBurnItem, 0});
+    EXPECT_EQ(hud.m_tempItem[0].aniController->page(), 0) << "no hint just after the item was taken";
+    fight.stepSeconds(5.1f);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuide, std::vector<int>{kBurnItem, 0});
+    EXPECT_EQ(hud.m_tempItem[0].aniController->page(), 1);
+
+    fight.tap(DFightPanel::NAME, "Temp1");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, 0) << "the item in hand again gives the gun back";
+    EXPECT_EQ(hud.temp_Index, 0);
+    EXPECT_FALSE(hud.m_tempItem[0].root->isSelected());
 }
 
 TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
