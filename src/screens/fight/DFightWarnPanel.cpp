@@ -21,8 +21,6 @@ void DFightWarnPanel::OnShowed() {
     timers().after(2, this, &DFightWarnPanel::onTimer);
 }
 
-void DFightWarnPanel::OnHided() {}
-
 void DFightWarnPanel::onTimer() {
     // Only a running fight has a wave to bring in.
     if (FightManager::isFighting) FightManager::RefreshMonster(false);
