@@ -4,6 +4,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TacticalCfg.h"
 #include "data/player/TactPagData.h"
+#include "fight/actors/PlayerObject.h"
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
@@ -116,8 +117,11 @@ TEST_F(FightHud, TheBossArrives) {
     bar.onPlayBossTrans();
     photograph("fight-boss-banner", {}, 0.8f);
     fight.stepSeconds(5);
-    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 3100);
-    photograph("fight-boss-bar", {"DFightTopPanel"}, 0.3f);
+    const Ref<MonsterObject> boss =
+        FightManager::SummonMonster(2079, false, Value(), FightManager::_player->getCurPosition() + Vec3(0, 0, 8));
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitized && boss->maxhp > 0; }, 10));
+    boss->onTakeDamage(FightManager::_player, boss->maxhp / 3, nullptr, {});
+    photograph("fight-boss-bar", {"DFightTopPanel"}, 0.6f);
 }
 
 TEST_F(FightHud, Overlays) {

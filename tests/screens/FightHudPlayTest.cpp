@@ -148,5 +148,24 @@ TEST(HudInAFight, MarkersStandWhereTheirMaxWavesEndAndTheCurrentOneBubbles) {
     EXPECT_EQ(bar.persons[0].c2->page(), 1);
 }
 
+TEST(HudInAFight, TheBossBarFollowsTheBoss) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const Ref<MonsterObject> boss =
+        FightManager::SummonMonster(2079, false, Value(), FightManager::_player->getCurPosition() + Vec3(0, 0, 8));
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitized && boss->maxhp > 0; }, 10));
+    const auto& bar = support::childOf(DFightTopPanel::NAME, "n59/n0").as<ui::ProgressBar>();
+    EXPECT_EQ(bar.max(), boss->maxhp);
+
+    for (const int hit : {700, 900}) {
+        boss->onTakeDamage(FightManager::_player, hit, nullptr, {});
+        EXPECT_EQ(bar.value(), boss->hp());
+    }
+    EXPECT_LT(bar.value(), bar.max());
+    fight.stepSeconds(0.5f);
+    EXPECT_EQ(support::childOf(DFightTopPanel::NAME, "n59").alpha(), 1) << "the boss's arrival brings its bar in";
+}
+
 }  // namespace
 }  // namespace GameWorld
