@@ -141,5 +141,140 @@ TEST_F(FightEndPlay, PauseResumesAndLeaves) {
     EXPECT_FALSE(paused());
 }
 
+class FightBreakPlay : public FightEndPlay {
+protected:
+    Action goOn() {
+        return {forever, [this] { ++wentOn; }};
+    }
+
+    /// A library of the stage's pool from which the pick-several shop takes `select`.
+    static void pickSeveral(int select) {
+        auto& libraries = const_cast<CfgList<FightCfg::C_f_talent_lib>&>(GlobalConfigManager::FightCfg2()->talent_lib);
+        FightCfg::C_f_talent_lib library = libraries[FightManager::LevelCfg->talent];
+        library.select = select;
+        libraries.edit().push_back(library);
+        FightManager::LevelCfg->talent = libraries.size() - 1;
+    }
+
+    static int level(int talent) {
+        int held = 0;
+        TalentManager::findTalentValue(talent, held);
+        return held;
+    }
+
+    int wentOn = 0;
+};
+
+TEST_F(FightBreakPlay, TheShopSellsThePickedOfferAndTheFightGoesOn) {
+    DataManager::fight->Money2 = 100;
+    PanelMgr::ShowPanel("DFightShopPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    EXPECT_TRUE(paused());
+    fight.tap("DFightShopPanel", "m_list/0");
+    EXPECT_TRUE(shows("DFightShopPanel")) << "no taps while the cells roll";
+    fight.stepSeconds(2);
+    EXPECT_THAT(support::layoutFaults("DFightShopPanel"), testing::IsEmpty());
+    const int offer = support::childOf("DFightShopPanel", "m_list/0")._key.toInt();
+    const int price = TalentManager::getTalentConfig(offer)->m;
+    fight.tap("DFightShopPanel", "m_list/0");
+    EXPECT_FALSE(shows("DFightShopPanel"));
+    EXPECT_EQ(level(offer), 1);
+    EXPECT_EQ(DataManager::fight->Money2, 100 - price);
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(FightBreakPlay, AShortPurseBuysNothingButTheFightStillGoesOn) {
+    DataManager::fight->Money2 = 0;
+    PanelMgr::ShowPanel("DFightShopPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    fight.stepSeconds(2);
+    const int offer = support::childOf("DFightShopPanel", "m_list/0")._key.toInt();
+    fight.tap("DFightShopPanel", "m_list/0");
+    EXPECT_EQ(level(offer), 0);
+    EXPECT_EQ(wentOn, 1);
+}
+
+TEST_F(FightBreakPlay, ARedrawCostsItsPriceAndRollsAgain) {
+    DataManager::fight->Money2 = 15;
+    PanelMgr::ShowPanel("DFightShopPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    fight.stepSeconds(2);
+    const int visits = TalentManager::_shopCount;
+    fight.tap("DFightShopPanel", "m_ref");
+    EXPECT_EQ(DataManager::fight->Money2, 5);
+    EXPECT_EQ(TalentManager::_shopCount, visits + 1);
+    EXPECT_FALSE(support::childOf("DFightShopPanel", "m_ref").isEnabled()) << "5 tokens buy no second redraw";
+    fight.tap("DFightShopPanel", "m_list/0");
+    EXPECT_TRUE(shows("DFightShopPanel")) << "the new hand rolls first";
+}
+
+TEST_F(FightBreakPlay, ThePickSeveralShopGoesOnAtTheFirstPickAndClosesAfterTheLast) {
+    pickSeveral(2);
+    DataManager::fight->Money2 = 100;
+    PanelMgr::ShowPanel("DFightShopPanel1", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel1"); }, 2));
+    fight.stepSeconds(2);
+    EXPECT_EQ(support::childOf("DFightShopPanel1", "n17").text(), "Pick 2 more");
+    fight.tap("DFightShopPanel1", "m_list/0");
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_EQ(support::childOf("DFightShopPanel1", "n17").text(), "Pick 1 more");
+    EXPECT_EQ(support::childOf("DFightShopPanel1", "m_list/0").as<ui::Component>().controller("c2").page(), 1)
+        << "sold";
+    fight.tap("DFightShopPanel1", "m_list/1");
+    fight.stepSeconds(1);
+    EXPECT_FALSE(shows("DFightShopPanel1"));
+    EXPECT_EQ(wentOn, 1);
+}
+
+TEST_F(FightBreakPlay, AHandShorterThanItsPicksCanStillBeFinished) {
+    pickSeveral(9);
+    PanelMgr::ShowPanel("DFightShopPanel1", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel1"); }, 2));
+    fight.stepSeconds(2);
+    const int offers = support::childOf("DFightShopPanel1", "n16").as<ui::List>().count();
+    EXPECT_EQ(offers, support::childOf("DFightShopPanel1", "m_list").as<ui::List>().count());
+    for (int offer = 0; offer < offers; ++offer) fight.tap("DFightShopPanel1", "m_list/" + std::to_string(offer));
+    fight.stepSeconds(1);
+    EXPECT_FALSE(shows("DFightShopPanel1"));
+    EXPECT_EQ(wentOn, 1);
+}
+
+TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
+    DataManager::fight->Money2 = 100;
+    const int full = DataManager::fight->hp;
+    DataManager::fight->hp = full / 2;
+    PanelMgr::ShowPanel("DFightKongTouPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightKongTouPanel"); }, 2));
+    fight.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DFightKongTouPanel"), testing::IsEmpty());
+    fight.tap("DFightKongTouPanel", "m_list/0");
+    EXPECT_GT(DataManager::fight->hp, full / 2);
+    EXPECT_EQ(DataManager::fight->Money2, 100 - FightManager::getTool2Config(1)->m);
+    EXPECT_EQ(wentOn, 1);
+
+    DataManager::fight->hp = TalentManager::maxHp();
+    const int gold = DataManager::fight->Money;
+    PanelMgr::ShowPanel("DFightKongTouPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightKongTouPanel"); }, 2));
+    fight.stepSeconds(1);
+    fight.tap("DFightKongTouPanel", "m_list/0");
+    EXPECT_GT(DataManager::fight->Money, gold);
+    EXPECT_EQ(wentOn, 2);
+    EXPECT_EQ(DataManager::fight->_hpCount, 2);
+}
+
+TEST_F(FightBreakPlay, TheAirdropsTalentIsTheOneItShows) {
+    FightManager::LevelCfg->talent2 = 1;
+    DataManager::fight->Money2 = 500;
+    PanelMgr::ShowPanel("DFightKongTouPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightKongTouPanel"); }, 2));
+    fight.stepSeconds(1);
+    const int talent = support::childOf("DFightKongTouPanel", "m_list/1")._key.toInt();
+    fight.tap("DFightKongTouPanel", "m_list/1");
+    EXPECT_EQ(level(talent), 1);
+    EXPECT_EQ(wentOn, 1);
+}
+
 }  // namespace
 }  // namespace GameWorld
