@@ -156,6 +156,21 @@ protected:
         FightManager::LevelCfg->talent = libraries.size() - 1;
     }
 
+    /// The stage's shops offer only these talents, `perHand` at a time.
+    static void offerOnly(std::vector<int> talents, int perHand, int select = 0) {
+        auto& pools = const_cast<CfgList<IntRows>&>(GlobalConfigManager::FightCfg2()->talent_lib2);
+        IntRows pool{IntList{}};
+        for (const int talent : talents) pool.edit().push_back(IntList{0, 100, talent});
+        pools.edit().push_back(pool);
+        auto& libraries = const_cast<CfgList<FightCfg::C_f_talent_lib>&>(GlobalConfigManager::FightCfg2()->talent_lib);
+        FightCfg::C_f_talent_lib library;
+        library.max = perHand;
+        library.select = select;
+        library.list = {0, pools.size() - 1};
+        libraries.edit().push_back(library);
+        FightManager::LevelCfg->talent = libraries.size() - 1;
+    }
+
     static int level(int talent) {
         int held = 0;
         TalentManager::findTalentValue(talent, held);
@@ -274,6 +289,66 @@ TEST_F(FightBreakPlay, TheAirdropsTalentIsTheOneItShows) {
     fight.tap("DFightKongTouPanel", "m_list/1");
     EXPECT_EQ(level(talent), 1);
     EXPECT_EQ(wentOn, 1);
+}
+
+TEST_F(FightBreakPlay, ADeployOfferWithoutADeploymentLetsTheFightGoOn) {
+    constexpr int kScarecrow = 26;
+    for (const int money : {0, 500}) {
+        SCOPED_TRACE(money);
+        offerOnly({kScarecrow}, 1);
+        DataManager::fight->Money2 = money;
+        wentOn = 0;
+        PanelMgr::ShowPanel("DFightShopPanel", goOn());
+        ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+        fight.stepSeconds(2);
+        fight.tap("DFightShopPanel", "m_list/0");
+        EXPECT_FALSE(FightManager::isDeployOpen());
+        EXPECT_EQ(wentOn, 1);
+    }
+}
+
+TEST_F(FightBreakPlay, APickAfterADeployOfferRunsTheActionOnlyOnce) {
+    constexpr int kScarecrow = 26;
+    offerOnly({kScarecrow, 1}, 2, 2);
+    DataManager::fight->Money2 = 500;
+    PanelMgr::ShowPanel("DFightShopPanel1", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel1"); }, 2));
+    fight.stepSeconds(2);
+    fight.tap("DFightShopPanel1", "m_list/0");
+    fight.tap("DFightShopPanel1", "m_list/1");
+    fight.stepSeconds(1);
+    EXPECT_FALSE(shows("DFightShopPanel1"));
+    EXPECT_EQ(wentOn, 1);
+}
+
+TEST_F(FightBreakPlay, ASupplyHoldsTheFightUntilItsVideoHasPaid) {
+    constexpr int16_t kChiliBottle = 5006;
+    const int before = PlayerManager::getItemNum(kChiliBottle);
+    if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
+    ASSERT_TRUE(fight.stepUntil(&MobileAdsManager::IsLoaded));
+    PanelMgr::ShowPanel("DFightSupplyPanel", kChiliBottle);
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightSupplyPanel"); }, 2));
+    EXPECT_TRUE(paused());
+    fight.tap("DFightSupplyPanel", "n9");
+    ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightSupplyPanel"); }, 10));
+    EXPECT_EQ(PlayerManager::getItemNum(kChiliBottle), before + 1);
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(FightBreakPlay, TheGreetingLeadsIntoTheShopWithItsAction) {
+    DataManager::fight->Money2 = 100;
+    PanelMgr::ShowPanel("DFightShoptalkPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShoptalkPanel"); }, 2));
+    EXPECT_TRUE(paused());
+    fight.stepSeconds(0.5f);
+    EXPECT_THAT(support::layoutFaults("DFightShoptalkPanel"), testing::IsEmpty());
+    fight.tap("DFightShoptalkPanel", "n1");
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    EXPECT_FALSE(shows("DFightShoptalkPanel"));
+    fight.stepSeconds(2);
+    fight.tap("DFightShopPanel", "m_list/0");
+    EXPECT_EQ(wentOn, 1) << "the shop ran the greeting's action";
+    EXPECT_FALSE(paused());
 }
 
 }  // namespace
