@@ -351,5 +351,25 @@ TEST_F(FightBreakPlay, TheGreetingLeadsIntoTheShopWithItsAction) {
     EXPECT_FALSE(paused());
 }
 
+TEST_F(FightBreakPlay, TheBoxPaysItsPrizeAndItFliesToTheTopBar) {
+    fight.player().chapter = 1010;
+    ChapterManager::setBoxLib(1);
+    const auto holdings = [this] {
+        return fight.player().Money + fight.player().Diamonds + PlayerManager::getItemNum(4001) +
+               PlayerManager::getItemNum(3001);
+    };
+    const int before = holdings();
+    if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
+    ASSERT_TRUE(fight.stepUntil(&MobileAdsManager::IsLoaded));
+    PanelMgr::ShowPanel("DFightBoxPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightBoxPanel"); }, 2));
+    fight.stepSeconds(2);
+    fight.tap("DFightBoxPanel", "n12");
+    ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightBoxPanel"); }, 15));
+    EXPECT_GT(holdings(), before);
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_TRUE(FightManager::isFighting);
+}
+
 }  // namespace
 }  // namespace GameWorld
