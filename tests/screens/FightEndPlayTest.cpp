@@ -89,6 +89,20 @@ TEST_F(FightEndPlay, AReviveByVideoStandsThePlayerUp) {
     EXPECT_FALSE(paused());
 }
 
+TEST_F(FightEndPlay, AnExtraLifeStandsThePlayerUpWithAFifthAndTheNextKnockDownOffersARevive) {
+    DataManager::fight->_aliveCount = 1;
+    const int full = TalentManager::maxHp();
+    TalentManager::updateHp(-DataManager::fight->hp - 1);
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightCountDownPanel"); }, 2));
+    EXPECT_FALSE(shows("DFightRelivePanel"));
+    ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightCountDownPanel"); }, 5));
+    fight.step();
+    EXPECT_EQ(DataManager::fight->hp, full / 5);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(DataManager::fight->_aliveLeft, 1) << "an extra life is not a revive";
+    knockDown();
+}
+
 TEST_F(FightEndPlay, GivingUpShowsDefeatAndItsCloseLeaves) {
     DataManager::fight->dropItem[ItemId::Gold] = 30;
     const int gold = fight.player().Money;
