@@ -46,6 +46,7 @@ protected:
 };
 
 TEST_F(FightEndPictures, Victory) {
+    game.player().chapter = 1002;  // where a collection gives a piece, which stands out
     photograph("DFightSuccessPanel", true, "fight-victory");
 }
 
