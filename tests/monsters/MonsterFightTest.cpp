@@ -97,6 +97,26 @@ TEST(MonsterFight, ASpitterStopsAtItsRangeAndThrowsOnItsCooldown) {
     EXPECT_GE(throws[2] - throws[1], cooldown);
 }
 
+TEST(MonsterFight, ASpitterThrowsItsSeedAsItsOwnAtThePlayer) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> spitter = spawn(fight, kSpitter, {1, 0, 14});
+    ASSERT_TRUE(spitter);
+    Ref<SkillObject> seed;
+    ASSERT_TRUE(fight.idleUntil(
+        [&] {
+            if (spitter->skillComponent) seed = spitter->skillComponent->curSkill;
+            return bool(seed);
+        },
+        30));
+    EXPECT_EQ(seed->skillId, kSpitter);
+    EXPECT_EQ(seed->owner.get(), spitter.get());
+    EXPECT_EQ(seed->ownerGid, spitter->objectGid);
+    ASSERT_TRUE(fight.idleUntil([&] { return bool(seed->attTarget) || seed->isDisposed; }, 2));
+    EXPECT_EQ(seed->attTarget.get(), FightManager::_player.get());
+    EXPECT_EQ(seed->attTargetGid, FightManager::_player->objectGid);
+}
+
 TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
