@@ -552,7 +552,8 @@ void MonsterObject::drown(float depth) {
 Ref<BaseObject> MonsterObject::getAtttarget() {
     const Ref<MonsterObject>& chicken = FightManager::Chicken;
     if (chicken && !chicken->isDead && !chicken->isDisposed && !isArrest) {
-        const float reach = chicken->skillComponent ? chicken->skillComponent->attRange(chicken->curSkill) : 0;
+        // The reach is that of this monster's own current skill, read through the chicken's component.
+        const float reach = chicken->skillComponent ? chicken->skillComponent->attRange(curSkill) : 0;
         if (FightManager::isInRange(*this, *chicken, reach, 0)) return chicken;
         return FightManager::_player;
     }
