@@ -3,6 +3,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
+#include "frame/assets/AssetProxy.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneProxy.h"
 #include "platform/core/Random.h"
@@ -91,7 +92,12 @@ Ref<MonsterObject> MonsterManager::Parse(const C_c_lib_cfg_list_monsters* elem, 
     m.spec = record->spec;
     m.aimeff = record->aimeff;
 
-    if (loaded) m.loadObject = m.LocalLoadTransform = loaded;
+    // A model handed over replaces any of the object's own; it is taken up once the life has begun, as beginning
+    // one throws away a model that the object holds without a shell of its own.
+    if (loaded && m.loadObject && m.loadObject != loaded) {
+        AssetProxy::Destroy(std::exchange(m.loadObject, nullptr));
+        m.LocalLoadTransform = nullptr;
+    }
     if (record->ats != 0) m.attSpeed = record->ats;
     m.sumParam = std::move(param);
     m.MonsterCfg = record;
@@ -150,6 +156,7 @@ Ref<MonsterObject> MonsterManager::Parse(const C_c_lib_cfg_list_monsters* elem, 
 
     FightManager::AddSceneObject(monster);
     m.onInitialize(index);
+    if (loaded) m.loadObject = m.LocalLoadTransform = loaded;
 
     if (iscount) {
         m.stat = 0;

@@ -550,6 +550,7 @@ private:
     void syncPooledPendant();
     Handle<Node> pendantMount(BodyPoint point) const;
     float eatDelay() const;
+    Handle<Node> optionalMount(BodyPoint point);
     std::optional<Vec3> kindMoveTarget() const;
     Vec3 attackTargetPoint();
 

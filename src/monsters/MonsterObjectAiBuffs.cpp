@@ -35,13 +35,22 @@ constexpr float kArrowHeightShare = 0.66f;
 constexpr float kFarDrop = 12;
 constexpr float kDropNearer = 5;
 constexpr int kLightningProofKinds[] = {12, 14, 18};
+/// The pendant that only shows while the head elude is open.
+constexpr int kEludePendant = 2;
+/// The strawberry's model.
+constexpr int kStrawberryModel = 5;
+constexpr int kDeepWater = 1;
 
 float now() {
     return clocks().time();
 }
 
-/// The buff id and `changetex` that a material load carries.
-using MaterialWish = std::pair<int, bool>;
+/// What a material load carries: the buff, `changetex`, and the gid of the life that asked for it.
+struct MaterialWish {
+    int bufferid = 0;
+    bool changetex = false;
+    int life = 0;
+};
 
 }  // namespace
 
@@ -72,7 +81,7 @@ void MonsterObject::paralyse() {
             if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
         }
     }
-    const bool pendantShields = MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == 2;
+    const bool pendantShields = MonsterCfg && MonsterCfg->pend && MonsterCfg->pend->type == kEludePendant;
     if (isOpenElude(EEludeMode::head) && pendantShields) pendPlayAnimation(S::Idle);
 }
 
@@ -172,7 +181,8 @@ void MonsterObject::changeMaterial(const std::string& name, int bufferid, bool c
         setMaterial(pooled, bufferid, changetex);
         return;
     }
-    AssetProxy::Load(address, Value(MaterialWish{bufferid, changetex}), {this, &MonsterObject::LoadMaterialComplete});
+    AssetProxy::Load(address, Value(MaterialWish{bufferid, changetex, objectGid}),
+                     {this, &MonsterObject::LoadMaterialComplete});
 }
 
 void MonsterObject::setMaterial(Ref<Material> material, int /*bufferid*/, bool changetex) {
@@ -197,13 +207,13 @@ void MonsterObject::setMaterial(Ref<Material> material, int /*bufferid*/, bool c
 void MonsterObject::LoadMaterialComplete(const Value& obj, const Value& data) {
     const Ref<Material> material = obj.is<Ref<Material>>() ? obj.ref<Material>() : nullptr;
     if (!material) {
-        Log::warning("mater load faild:{}", data.is<MaterialWish>() ? data.as<MaterialWish>().first : 0);
+        Log::warning("mater load faild:{}", data.is<MaterialWish>() ? data.as<MaterialWish>().bufferid : 0);
         return;
     }
-    // The monster may have died, or gone back to its pool, while the material loaded.
-    if (isDead || isDisposed) return;
-    const auto [bufferid, changetex] = data.as<MaterialWish>();
-    setMaterial(material, bufferid, changetex);
+    // The monster may have died, or gone back to its pool and into another life, while the material loaded.
+    const auto& wish = data.as<MaterialWish>();
+    if (isDead || isDisposed || wish.life != objectGid) return;
+    setMaterial(material, wish.bufferid, wish.changetex);
 }
 
 void MonsterObject::onMuscleRemoved(Muscle& /*muscle*/) {}
@@ -231,7 +241,7 @@ Vec3 MonsterObject::getBindPos(int /*kind*/) {
 }
 
 Vec3 MonsterObject::getUIShowPosition() {
-    if (!collider || GetDeepArea() == 1) return getCurPosition();
+    if (!collider || GetDeepArea() == kDeepWater) return getCurPosition();
     return getCurPosition() + Vec3(0, kArrowHeightShare * collider->bounds().size().y, 0);
 }
 
@@ -249,7 +259,7 @@ int MonsterObject::getPlayerDamage() {
 }
 
 bool MonsterObject::isCaomei() {
-    return MonsterCfg && MonsterCfg->r == 5;
+    return MonsterCfg && MonsterCfg->r == kStrawberryModel;
 }
 
 bool MonsterObject::CanLightning() const {

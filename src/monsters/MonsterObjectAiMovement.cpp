@@ -46,6 +46,9 @@ constexpr float kAtLeader = 0.3f;
 constexpr float kHelicopterFade = 1.2f;
 constexpr int kAirdropNode = 10;
 constexpr float kLineWidth = 0.01f;
+constexpr float kCatchSeconds = 1;
+constexpr float kCageSeconds = 2;
+enum SearchState { kSearching = 1, kCarrying = 2 };
 
 Handle<Node> bodyOf(const MonsterObject& monster) {
     const Handle<Node> body =
@@ -198,7 +201,7 @@ bool MonsterObject::arriveByKind() {
 
 void MonsterObject::catchArrestTarget() {
     playAnimation(S::Catch);
-    timers().after(1.0f, this, &MonsterObject::endArrestCatch);
+    timers().after(kCatchSeconds, this, &MonsterObject::endArrestCatch);
 }
 
 void MonsterObject::endArrestCatch() {
@@ -235,7 +238,7 @@ void MonsterObject::arriveByAiType() {
             GrapeAttack();
             return;
         default:
-            if (searstate == 1) searstate = 2;
+            if (searstate == kSearching) searstate = kCarrying;
             return;
     }
 }
@@ -275,13 +278,16 @@ void MonsterObject::setWay(const std::vector<Vec3>& points, float time) {
     for (const Vec3& point : points) ground.push_back(SceneProxy::PickTerrainPos(point));
     if (const Handle<Node> body = bodyOf(*this); body && !ground.empty()) {
         auto line = std::make_shared<Polyline>(std::move(ground));
+        const int life = objectGid;
         tweens()
             .start(this, time,
-                   [body, line](float share) {
-                       if (body) body->setPosition(line->pointAt(share));
+                   [this, body, line, life](float share) {
+                       if (body && objectGid == life) body->setPosition(line->pointAt(share));
                    })
             .ease(Ease::Linear)
-            .onComplete(this, &MonsterObject::moveComplete);
+            .onComplete(this, [this, life] {
+                if (objectGid == life) moveComplete();
+            });
     }
     playAnimation(S::Walk);
     isWaying = true;
@@ -304,7 +310,7 @@ void MonsterObject::rapidDead() {
     isDead = true;
     bringDeathSpawns();
     ResetSummon();
-    if (stat != 1 && dmonster <= 0) FightManager::UpdateMonsterNum(-1);
+    leaveTheWave();
     FightManager::RemoveObject(this);
 }
 
@@ -329,7 +335,7 @@ void MonsterObject::onSearchPick() {
     if (!PickObject) {
         PickObject = PickUpManager::getPick();
         if (!PickObject) {
-            searstate = 2;
+            searstate = kCarrying;
             return;
         }
     }
@@ -353,7 +359,7 @@ void MonsterObject::bindPick() {
 }
 
 void MonsterObject::beginAttack() {
-    searstate = 2;
+    searstate = kCarrying;
 }
 
 void MonsterObject::CrabMoveComplete() {
@@ -377,7 +383,7 @@ void MonsterObject::onloadCages(Handle<Node> obj, const Value& /*data*/) {
     if (!Cages) return;
     const Vec3 at = target->getCurPosition();
     Cages->setPosition({at.x, getCurPosition().y, at.z});
-    timers().after(2.0f, this, &MonsterObject::endArrestCaged);
+    timers().after(kCageSeconds, this, &MonsterObject::endArrestCaged);
 }
 
 void MonsterObject::endArrestCaged() {

@@ -34,6 +34,10 @@ constexpr float kViewTurnSeconds = 1.5f;
 constexpr float kReturnDelay = 0.5f;
 constexpr float kReturnSeconds = 1;
 constexpr float kCooldownAfterReturn = 1;
+/// A skill that throws what the monster has picked up.
+constexpr int kPickSkill = 1;
+enum SearchState { kSearching = 1, kCarrying = 2 };
+constexpr int kShowBars = 1;
 
 // The animation events that monsters answer themselves.
 enum MonsterEvent {
@@ -134,9 +138,9 @@ void MonsterObject::castSkill() {
     if (!canAttack()) return;
 
     const SkillCfg::C_s_cfg* skill = SkillComponent::getCurSkillCfg(pskid);
-    if (SkillComponent::GetSkillPick(pskid) == 1) {
-        if (searstate != 2) {
-            searstate = 1;
+    if (SkillComponent::GetSkillPick(pskid) == kPickSkill) {
+        if (searstate != kCarrying) {
+            searstate = kSearching;
             onSearchPick();
         } else if (curState == S::Attack_end2) {
             playAnimation(S::Idle);
@@ -252,7 +256,7 @@ void MonsterObject::onAnimatorEventBack(const IntList& parm) {
 }
 
 void MonsterObject::thicketEvent(int show) {
-    if (show == 1) {
+    if (show == kShowBars) {
         showBlood(true, true);
         if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
         return;
@@ -383,14 +387,18 @@ void MonsterObject::onMonsterReturn() {
     const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr;
     if (!body) return onMonsterReturnComplete();
     const Vec3 from = body->localPosition();
+    // A pooled monster outlives its tweens' lives, so each step checks that it is still in the life that began it.
+    const int life = objectGid;
     tweens()
         .value(this, from, kZero, kReturnSeconds,
-               [body](Vec3 at) {
-                   if (body) body->setLocalPosition(at);
+               [this, body, life](Vec3 at) {
+                   if (body && objectGid == life) body->setLocalPosition(at);
                })
         .delay(kReturnDelay)
         .ease(Ease::Linear)
-        .onComplete(this, &MonsterObject::onMonsterReturnComplete);
+        .onComplete(this, [this, life] {
+            if (objectGid == life) onMonsterReturnComplete();
+        });
 }
 
 void MonsterObject::onMonsterReturnComplete() {

@@ -42,6 +42,15 @@ constexpr int kTutorialShop = 310;
 constexpr int kFrozenMd = 1;
 constexpr int kLiveCamp = 1;
 constexpr int kDrownEffect = 91;
+// The water stages: on the ninth a monster wades into the deep strip, on the first it sinks past the shore.
+constexpr int kStripStage = 9;
+constexpr int kShoreStage = 1;
+constexpr float kStripNear = 14.5f;
+constexpr float kStripFar = 18.5f;
+constexpr float kShore = 17.5f;
+constexpr float kDeepY = -2.5f;
+constexpr float kStripDepth = -5.63f;
+constexpr float kShoreDepth = -4.63f;
 
 using S = EAnimatorState;
 
@@ -423,7 +432,7 @@ void MonsterObject::leaveIfFallenOut() {
     // A minion that leaves this way never reaches the death handling, so its summoner is told here.
     ResetSummon();
     FightManager::RemoveObject(this);
-    if (stat != 1 && dmonster <= 0) FightManager::UpdateMonsterNum(-1);
+    leaveTheWave();
 }
 
 void MonsterObject::showTutorialTarget() {
@@ -521,17 +530,16 @@ void MonsterObject::UpdateTransfromPos() {
     const Vec3 player = FightManager::_player->getCurPosition();
     const float d = distance(Vec3(me.x, 0, me.z), Vec3(player.x, 0, player.z));
     const float colliderY = collider->node().localPosition().y;
-    constexpr float kDeepY = -2.5f;
-    if (FightManager::CurLevel == 9) {
-        const bool inStrip = d > 14.5f && d <= 18.5f;
-        if (inStrip && colliderY < kDeepY) return drown(-5.63f);
+    if (FightManager::CurLevel == kStripStage) {
+        const bool inStrip = d > kStripNear && d <= kStripFar;
+        if (inStrip && colliderY < kDeepY) return drown(kStripDepth);
         if (!inStrip || !isGround()) return;
         if (rigidbody) rigidbody->setKinematic(false);
         if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
         if (navMeshAgent) navMeshAgent->setEnabled(false);
-        if (collider->node().localPosition().y < kDeepY) drown(-5.63f);
-    } else if (FightManager::CurLevel == 1 && d >= 17.5f) {
-        drown(-4.63f);
+        if (collider->node().localPosition().y < kDeepY) drown(kStripDepth);
+    } else if (FightManager::CurLevel == kShoreStage && d >= kShore) {
+        drown(kShoreDepth);
     }
 }
 

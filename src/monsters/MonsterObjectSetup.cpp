@@ -3,6 +3,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/ColliderComponent.h"
+#include "fight/components/PendantController.h"
 #include "fight/components/PuppetComponent.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/effects/EffectsManager.h"
@@ -130,6 +131,13 @@ std::string MonsterObject::getMaterialPath(const std::string& name) {
     return fmt::format("Actor/Materials/{}.mat", name);
 }
 
+// Most models lack most of the rarer mounts; asking only for those that are there keeps the log quiet.
+Handle<Node> MonsterObject::optionalMount(BodyPoint point) {
+    const std::optional<std::string_view> name = PendantController::tryGetSkeletonName(bodyPointName(point));
+    if (!name || !loadObject || !loadObject->findDeep(*name)) return nullptr;
+    return GetObjectPendant(point);
+}
+
 // ---- After loading.
 
 void MonsterObject::onInitObject() {
@@ -231,9 +239,9 @@ void MonsterObject::initComponents() {
             if (const Handle<Node> head = GetObjectPendant(BodyPoint::Head))
                 headcollider = head->findComponent<Collider>();
         }
-        blueberry = GetObjectPendant(BodyPoint::blueberry);
+        blueberry = optionalMount(BodyPoint::blueberry);
         if (!helmetCollider) {
-            if (const Handle<Node> helmet = GetObjectPendant(BodyPoint::Helmet)) {
+            if (const Handle<Node> helmet = optionalMount(BodyPoint::Helmet)) {
                 helmetCollider = helmet->findComponent<Collider>();
             }
         }
@@ -312,7 +320,7 @@ void MonsterObject::initMonster() {
     if (isOneOf(monsterTYpe, {kKindPlain, kKindCapturer, 9, 10, 11})) faceTargetPoint();
     InitTrans();
     initElude();
-    shadowTransform = GetObjectPendant(BodyPoint::Shadow);
+    shadowTransform = optionalMount(BodyPoint::Shadow);
     if (shadowTransform) shadowTransform->setActive(false);
     if (ContinueKillManager::Instance().hasLastData) ContinueKillManager::Instance().start();
 }
@@ -329,7 +337,7 @@ void MonsterObject::showBossBar() {
 }
 
 void MonsterObject::keepCarDoor() {
-    cardoor = GetObjectPendant(BodyPoint::Car_Door);
+    cardoor = optionalMount(BodyPoint::Car_Door);
     if (!cardoor || cardoorPos != kZero) return;
     cardoorPos = cardoor->localPosition();
     cardoorEuler = cardoor->localEulerAngles();
@@ -337,7 +345,7 @@ void MonsterObject::keepCarDoor() {
 }
 
 void MonsterObject::takeLeftWeapon() {
-    LeftWeapon = GetObjectPendant(BodyPoint::LeftWeapon);
+    LeftWeapon = optionalMount(BodyPoint::LeftWeapon);
     if (!LeftWeapon) return;
     leftWeapParent = LeftWeapon->parent();
     LeftWeapon->setActive(true);
@@ -354,7 +362,12 @@ void MonsterObject::faceTargetPoint() {
                                    ? animatorComponent->targetAnimatorTrans
                                    : loadObject;
     if (!model) return;
-    model->setEulerAngles(FightManager::GetDirEulerAngle(getCurPosition(), getTargetpos(), model->forward()));
+    // The model is still out of sight here, so it turns from its spawn point, and only about the vertical: a tilt
+    // would carry over into the place of its hit-point head.
+    const Vec3 target = getTargetpos();
+    const Vec3 level{target.x, position.y, target.z};
+    if (level == position) return;
+    model->setEulerAngles(FightManager::GetDirEulerAngle(position, level, kUp));
 }
 
 void MonsterObject::initLayer() {

@@ -170,7 +170,7 @@ void MonsterObject::InitBalluteRnder() {
     balloon.CurBalluteHp = MonsterCfg->b_hp;
     UpdateBalluteRender();
     if (balloon.BalluteRender) balloon.BalluteRender->node().setActive(false);
-    balloon.BalluteTrans = GetObjectPendant(BodyPoint::Ballute);
+    balloon.BalluteTrans = optionalMount(BodyPoint::Ballute);
     if (balloon.BalluteTrans && balloon.BalluteTrans->layer() != LayerHelper::Idx_Logic) {
         balloon.BalluteTrans->setLayer(LayerHelper::Idx_Logic);
     }

@@ -45,6 +45,11 @@ void MonsterObject::resetLife() {
     aimeff = 0;
     sumParam = {};
     skills = {};
+    // A stand point held in the last life is given back, or no one could take it again.
+    if (PathPoint && PathPoint->occOwner.get() == this) {
+        PathPoint->occ = false;
+        PathPoint->occOwner = nullptr;
+    }
     PathPoint = nullptr;
     strds = 0;
     isDead = false;
@@ -219,6 +224,8 @@ void MonsterObject::resetLife() {
     _thunderMonsterGid = 0;
     _thunderBuff = 0;
     _thunderRate = 0;
+    _deadHandled = false;
+    _countedDead = false;
     _HitPoint = kZero;
     _HitCollider = nullptr;
     _colider_l = false;

@@ -118,7 +118,8 @@ Vec3 MonsterObject::attackTargetPoint() {
     const bool holdsLivePoint = PathPoint && PathPoint->owner && !PathPoint->owner->isDead;
     if (!holdsLivePoint) {
         const Vec3 level{aim.x, getCurPosition().y, aim.z};
-        if (distance(level, getCurPosition()) < MonsterCfg->pathp) PathPoint = actor->GetPath(getCurPosition());
+        const float reach = MonsterCfg ? MonsterCfg->pathp : 0;
+        if (distance(level, getCurPosition()) < reach) PathPoint = actor->GetPath(getCurPosition());
     }
     if (!PathPoint || !PathPoint->owner || PathPoint->owner->isDead) return aim;
     PathPoint->occ = true;

@@ -1,21 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/SkillCfg.h"
 #include "fight/actors/NpcObject.h"
 #include "fight/actors/PickUpObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/components/ColliderComponent.h"
+#include "fight/components/DairyComponent.h"
+#include "fight/components/IKComponent.h"
 #include "fight/components/TitledPathPoint.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/helpers/LayerHelper.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
+#include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contacts.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Objects.h"
 
@@ -25,6 +37,8 @@ namespace {
 using State = EAnimatorState;
 
 constexpr int kDaisy = 2025;
+/// The tomato brute of the roster.
+constexpr int kBrute = 2075;
 constexpr Vec3 kOutOfSight{0, 1000, 0};
 
 /// A sprout of the plain zombie's model that runs only the fighting actor's own steps, staggered like any monster.
@@ -32,7 +46,10 @@ struct Sprout : FightObject {
     std::string getObjectTypeString() const override { return type; }
     std::string getResLoadPath() const override { return resPathCombine("Monster/0/A_P_Monster_0_Root.prefab"); }
 
+    void onLoopEnd() override { ++loopEnds; }
+
     std::string type = "Monster";
+    int loopEnds = 0;
 };
 
 class Actors : public testing::Test {
@@ -63,7 +80,7 @@ protected:
         npc->objectResid = kDaisy;
         npc->camp = NpcObject::kCamp;
         npc->position = at;
-        npc->initBaseAtt(OrderedMap<int, int>{{100, 500}});
+        npc->initBaseAtt(OrderedMap<int, int>{{100, 500}, {200, 30}});
         return npc;
     }
 
@@ -152,6 +169,14 @@ TEST_F(Actors, AnActorIsPlacedAFifthOfASecondAfterItsModelComes) {
     ASSERT_TRUE(game.stepUntil([&] { return npc->_weapon && npc->initanictrcple; }));
     EXPECT_TRUE(npc->_weapon->isUnder(*npc->loadObject->findDeep("Bip001 R Hand")));
     EXPECT_TRUE(npc->GetObjectPendant(BodyPoint::BulletSpawn));
+
+    EXPECT_TRUE(npc->onTakeDamage(nullptr, 499, nullptr, nullptr));
+    EXPECT_EQ(npc->hp(), 1);
+    EXPECT_TRUE(npc->onTakeDamage(nullptr, 5, nullptr, nullptr));
+    EXPECT_TRUE(npc->isDead);
+    game.step();
+    EXPECT_TRUE(npc->isDisposed) << "with nobody to protect, her death only takes her away";
+    EXPECT_FALSE(FightManager::_result);
 }
 
 TEST_F(Actors, RemovalStopsWhatTheLifeHadPendingAndThePooledActorComesBackClean) {
@@ -197,6 +222,35 @@ TEST_F(Actors, AMonsterRemovedWhileItWaitsItsTurnNeverLoads) {
     EXPECT_FALSE(sprout->isInitized);
 }
 
+TEST_F(Actors, ALoopingCastEndsWithTheLifeThatBeganIt) {
+    constexpr int kChargedShot = 2049;
+    SkillCfg::C_s_cfg charged;
+    charged.fat = static_cast<int>(State::Attack_start);
+    charged.at = static_cast<int>(State::Attack_end);
+    charged.t = 0.5f;
+    GlobalConfigManager::SkillCfg2()->cfg.edit()[kChargedShot] = charged;
+
+    const auto sprout = makeRef<Sprout>();
+    sprout->type = "Npc";
+    enter(sprout);
+    sprout->PlaySkill(kChargedShot);
+    ASSERT_TRUE(sprout->loopani);
+    EXPECT_EQ(sprout->loopani->curani, State::Attack_end);
+    sprout->PlaySkill(2);
+    EXPECT_EQ(sprout->curSkill, kChargedShot) << "a cast waits for the loop to end";
+
+    scene->RemoveObject(sprout->objectGid);
+    scene->Update();
+    EXPECT_FALSE(sprout->loopani);
+    game.stepSeconds(1);
+    EXPECT_EQ(sprout->loopEnds, 0);
+
+    sprout->onInitialize();
+    sprout->PlaySkill(kChargedShot);
+    game.stepSeconds(1);
+    EXPECT_EQ(sprout->loopEnds, 1);
+}
+
 TEST_F(Actors, AModelThatArrivesForAnEarlierLifeIsReleased) {
     support::LogRecord log;
     const auto sprout = makeRef<Sprout>();
@@ -231,7 +285,7 @@ TEST_F(Actors, PickUpsStandOnTheGroundAndAreHandedOutOldestFirstOnce) {
     EXPECT_FALSE(PickUpManager::getPick());
 }
 
-TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
+TEST_F(Actors, ThePlayerHoldsItsGunBeforeTheEyeAndCarriesTheCameraRig) {
     const auto player = makeRef<PlayerObject>();
     player->objectResid = PlayerObject::kResid;
     enter(player);
@@ -244,6 +298,54 @@ TEST_F(Actors, ThePlayerHoldsItsHandsBeforeTheEye) {
     EXPECT_TRUE(player->rigidbody->isKinematic());
     EXPECT_FALSE(player->physicalBoneManager->isEnabled());
     EXPECT_EQ(player->loadObject->layer(), LayerHelper::Idx_Player);
+
+    const Handle<Node> rig = CloseUpManager::MainCameraCM1;
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->parent(), player->CameraCon);
+    EXPECT_LT(glm::distance(rig->position(), player->_root2->position()), 1e-4f) << "the view is from the eye";
+
+    ASSERT_TRUE(game.stepUntil([&] { return player->_weapon && player->initanictrcple; }));
+    EXPECT_EQ(player->_weapon->parent(), player->_root);
+    ASSERT_TRUE(player->SpawnBulletTrans);
+    EXPECT_TRUE(player->SpawnBulletTrans->isUnder(*player->_weapon));
+    EXPECT_GT(player->SpawnBulletTrans->position().z, player->_root->position().z) << "the muzzle is ahead";
+
+    scene->RemoveObject(player->objectGid);
+    scene->Update();
+    EXPECT_EQ(rig->parent()->name(), "Launcher");
+    EXPECT_FALSE(player->_weapon);
+}
+
+TEST_F(Actors, AShotLeavesOnceThoughTheGunPlaysTheSameClipAsTheHands) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    ASSERT_TRUE(game.stepUntil([&] { return player->_weaponAni && player->initanictrcple; }));
+    game.stepSeconds(1);  // the gun comes up
+    const auto shots = [&] {
+        return std::ranges::count_if(scene->ObjList(),
+                                     [](const auto& entry) { return entry.second->getObjectTypeString() == "Skill"; });
+    };
+    const auto before = shots();
+    player->playAnimation(State::Attack_end, true);
+    game.step(10);
+    EXPECT_EQ(shots(), before + 1);
+}
+
+TEST_F(Actors, APlayersGunChangeCannotBeCutShort) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    player->changeAnimator(101);
+    ASSERT_TRUE(game.stepUntil([&] { return player->initanictrcple; }));
+    Animator& hands = *player->animatorComponent->TargetAnimator;
+
+    EXPECT_TRUE(player->playAnimation(State::Change, true));
+    EXPECT_FALSE(player->playAnimation(State::Reload)) << "a change runs to its end";
+    ASSERT_TRUE(game.stepUntil([&] { return player->curState == State::Idle; }, 2));
+    EXPECT_TRUE(player->playAnimation(State::Reload));
+    game.step(2);
+    EXPECT_EQ(hands.currentState(), "Reload");
 }
 
 TEST_F(Actors, ThePlayerWalksOnBetweenMaxWavesAndTurnsAtSharpCorners) {
@@ -302,6 +404,93 @@ TEST_F(Actors, BulletTimeNeedsTheBulletAndAThrowLooksAtTheViewsPitch) {
         player->_root2->setLocalEulerAngles({pitch, 0, 0});
         EXPECT_EQ(player->AngleCheck(), turnsFirst) << pitch;
     }
+}
+
+// Her shots land; what they take away is the damage rules' business, which count only the player's and the monsters'
+// attack.
+TEST_F(Actors, DaisyTurnsToTheNearestZombieAndShootsAtIt) {
+    const auto npc = enter(daisy({0, kFloor, 2}));
+    const Ref<MonsterObject> near = MonsterManager::CreateMonsterByid(kBrute, false, {3, kFloor, 9}, {});
+    const Ref<MonsterObject> far = MonsterManager::CreateMonsterByid(kBrute, false, {-2, kFloor, 16}, {});
+    ASSERT_TRUE(near && far);
+    // Each model's controller is its own, so that its clips can carry its events.
+    near->aniControllerID = far->aniControllerID = kBrute;
+    ASSERT_TRUE(game.stepUntil([&] { return near->emergeEnd && far->emergeEnd; }, 10));
+    EXPECT_EQ(npc->getMonster(), near);
+    ASSERT_TRUE(game.stepUntil([&] { return near->_HitPoint != kZero; }, 5));
+    EXPECT_EQ(far->_HitPoint, kZero);
+    EXPECT_GT(
+        glm::dot(flattened(npc->GetForward()), normalized(flattened(near->getCurPosition() - npc->getCurPosition()))),
+        0.9f);
+
+    daisyCfg.isat = false;  // a hostage stands still
+    game.stepSeconds(2);
+    near->_HitPoint = kZero;
+    game.stepSeconds(3);
+    EXPECT_EQ(near->_HitPoint, kZero);
+}
+
+TEST_F(Actors, DaisyWalksHerPathButNotBeyondHerLife) {
+    C_c_cfg_list_list_move& walk = daisyCfg.move.create();
+    walk.pos = CfgList<Vec3>({{}, {0, kFloor, 2}, {0, kFloor, 6}});
+    walk.t = 2;
+    const auto npc = enter(daisy({0, kFloor, 2}));
+    EXPECT_TRUE(npc->ismoveing);
+    game.stepSeconds(1);
+    const float halfway = npc->loadObject->position().z;
+    EXPECT_GT(halfway, 2.5f);
+    EXPECT_LT(halfway, 5.5f);
+
+    scene->RemoveObject(npc->objectGid);
+    game.stepSeconds(2);
+    EXPECT_FALSE(npc->ismoveing);
+    EXPECT_LT(npc->loadObject->position().z, 5.5f) << "the walk went with her life";
+}
+
+TEST_F(Actors, HandsAreHeldUpBeforeTheCamera) {
+    Node& holder = assets().get<Template>("Test/Holder.prefab")->instantiate();
+    Node& right = *holder.findDeep("Hand R");
+    const Vec3 goal = holder.position() + CameraManager::MainCamera()->node().forward() * IKComponent::kReach +
+                      IKComponent::kHandHeight;
+    const float before = glm::distance(right.position(), goal);
+    game.step(3);
+    EXPECT_NEAR(glm::distance(right.position(), goal), before * 0.8f, 0.01f) << "a fifth of the way, each frame anew";
+}
+
+TEST_F(Actors, AContactForwarderTellsOfBlowsAndOfWhatEntersItsTrigger) {
+    Node& pond = Node::create("Pond");
+    pond.setLayer(LayerHelper::Idx_Water);
+    pond.setPosition({0, 2, 10});
+    pond.addComponent<BoxCollider>().setTrigger(true);
+    auto& pondEar = pond.addComponent<ColliderComponent>();
+    Node& drop = Node::create("Drop");
+    drop.setLayer(LayerHelper::Idx_Item);
+    drop.setPosition({0, 4, 10});
+    drop.addComponent<BoxCollider>();
+    drop.addComponent<RigidBody>();
+    auto& dropEar = drop.addComponent<ColliderComponent>();
+
+    int entered = 0, blows = 0, stays = 0;
+    pondEar.OnTriggeEnterAct = {forever,
+                                [&](Collider& other, bool flag) { entered += flag && &other.node() == &drop; }};
+    dropEar.OnCollisionEnterAct = {forever, [&](const Collision& hit) { blows += hit.node->name() == "Floor"; }};
+    dropEar.OnCollisionStayAct = {forever, [&] { ++stays; }};
+    ASSERT_TRUE(game.stepUntil([&] { return stays > 3; }, 3));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(blows, 1);
+}
+
+TEST_F(Actors, ACowGrazesNowAndThen) {
+    Node& cow = assets().get<Template>("Actor/Prefabs/Monster/0/A_P_Monster_0_Root.prefab")->instantiate();
+    cow.addComponent<DairyComponent>();
+    const Animator& animator = *cow.findComponentInChildren<Animator>(Search::All);
+    const auto state = [&] { return static_cast<State>(animator.getInt("State")); };
+    game.step();
+    EXPECT_EQ(state(), State::Idle);
+    ASSERT_TRUE(game.stepUntil([&] { return state() == State::Idle2; }, 3.1f)) << "within the first few seconds";
+    game.stepSeconds(4.9f);
+    EXPECT_EQ(state(), State::Idle2);
+    ASSERT_TRUE(game.stepUntil([&] { return state() == State::Idle; }, 0.3f)) << "five seconds of grazing";
 }
 
 TEST_F(Actors, AGridOfMarkersFollowsItsScaleAndKeepsSpareTiles) {

@@ -2,6 +2,7 @@
 
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/SkillCfg.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
@@ -106,6 +107,19 @@ TEST(FightTalents, ABlastListCarriesItsDamageAndLeavesTheTableAlone) {
     EXPECT_EQ(blast->size(), 6);
     EXPECT_EQ((*blast)[5], 120);
     EXPECT_EQ(v.size(), 5);
+}
+
+TEST(FightTalents, ALaserComesOncePerItsIntervalAndItsSkillExists) {
+    GameDriver game({.scene = kEmptyScene});
+    FightData& fight = startFight();
+    EXPECT_EQ(TalentManager::GetLaser(), 0) << "not held";
+    fight.talent[Def::Laser] = 2;
+    const int laser = TalentManager::GetLaser();
+    EXPECT_EQ(laser, static_cast<int>(table().talent[Def::Laser].v[3]));
+    EXPECT_TRUE(GlobalConfigManager::SkillCfg2()->cfg.contains(laser));
+    EXPECT_EQ(TalentManager::GetLaser(), 0);
+    game.stepSeconds(table().talent[Def::Laser].v[1] + 0.1f);
+    EXPECT_EQ(TalentManager::GetLaser(), laser);
 }
 
 TEST(FightTalents, ClearingForgetsTheUnspentHeadShotChance) {

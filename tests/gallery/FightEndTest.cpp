@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/config/ChapterCfg.h"
+#include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TacticalCfg.h"
 #include "data/player/Ids.h"
@@ -9,7 +10,9 @@
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "support/Screens.h"
+#include "support/game/FightStart.h"
 #include "support/game/Panels.h"
+#include "ui/BasePanel.h"
 
 namespace GameWorld {
 namespace {
@@ -43,6 +46,7 @@ protected:
 };
 
 TEST_F(FightEndPictures, Victory) {
+    game.player().chapter = 1002;  // where a collection gives a piece, which stands out
     photograph("DFightSuccessPanel", true, "fight-victory");
 }
 
@@ -104,6 +108,55 @@ TEST_F(FightEndPictures, ShopkeepersGreeting) {
 TEST_F(FightEndPictures, SingleOffer) {
     DataManager::fight->Money2 = 40;
     photograph("DFightShopBuyPanel", 0, "fight-shop-offer", 1);
+}
+
+/// The same screens over a running fight of stage 2-1.
+class FightBreakPictures : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fight.enterStage(1, 3));
+        fight.stepSeconds(2);
+        DataManager::fight->Money2 = 45;
+        DataManager::fight->hp = DataManager::fight->hp * 3 / 5;
+        FightManager::LevelCfg->talent2 = 1;
+    }
+
+    void photograph(const std::string& panel, const platform::Value& param, const std::string& picture,
+                    float seconds = 2.5f) {
+        PanelMgr::ShowPanel(panel, param);
+        fight.stepSeconds(seconds);
+        fight.savePicture(picture);
+        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+    }
+
+    support::FightStart fight;
+};
+
+TEST_F(FightBreakPictures, Shop) {
+    photograph("DFightShopPanel", true, "fight-shop");
+}
+
+TEST_F(FightBreakPictures, PickSeveral) {
+    auto& libraries = const_cast<CfgList<FightCfg::C_f_talent_lib>&>(GlobalConfigManager::FightCfg2()->talent_lib);
+    FightCfg::C_f_talent_lib library = libraries[FightManager::LevelCfg->talent];
+    library.select = 2;
+    libraries.edit().push_back(library);
+    FightManager::LevelCfg->talent = libraries.size() - 1;
+    DataManager::fight->Money2 = 100;
+    PanelMgr::ShowPanel("DFightShopPanel1", true);
+    fight.stepSeconds(2.5f);
+    fight.tap("DFightShopPanel1", "m_list/1");
+    fight.stepSeconds(1.5f);
+    fight.savePicture("fight-shop-pick-several");
+    EXPECT_THAT(support::layoutFaults("DFightShopPanel1"), testing::IsEmpty());
+}
+
+TEST_F(FightBreakPictures, AirdropInTheOrchard) {
+    photograph("DFightKongTouPanel", true, "fight-airdrop-orchard", 1);
+}
+
+TEST_F(FightBreakPictures, ReviveInTheOrchard) {
+    photograph("DFightRelivePanel", true, "fight-revive-orchard", 1.2f);
 }
 
 }  // namespace

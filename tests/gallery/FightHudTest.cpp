@@ -1,44 +1,153 @@
 #include <gmock/gmock.h>
 
-#include "fight/run/FightData.h"
-#include "meta/DataManager.h"
+#include "data/config/ChapterLibCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/TacticalCfg.h"
+#include "data/player/TactPagData.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/ContinueKillManager.h"
+#include "fight/run/FightManager.h"
+#include "monsters/MonsterObject.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/DFightTopPanel.h"
 #include "support/Screens.h"
+#include "support/game/FightStart.h"
 #include "support/game/Panels.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
 
+constexpr int kBurnItem = 5006;
+
+void armed(PlayerData& player) {
+    auto rifle = makeRef<EquipData>(201, 1);
+    rifle->isBody = true;
+    player.BodyEquip[50] = rifle;
+    for (const int item : {kBurnItem, 5002}) {
+        player.TaciPags[item] = makeRef<TactPagData>(item);
+        player.item[item] = 3;
+    }
+}
+
 class FightHud : public testing::Test {
 protected:
     FightHud() {
-        DataManager::fight = makeRef<FightData>();
-        // Only the fight's screens, over the world.
-        for (const Handle<ui::Window>& window : ui::root().windows()) window->hide();
+        EXPECT_TRUE(fight.enterStage(1));
+        fight.stepSeconds(1);
+        for (const int item : {kBurnItem, 5002}) {
+            NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, static_cast<int16_t>(item));
+        }
     }
 
-    void photograph(const std::string& panel, const Value& param, const std::string& picture) {
-        support::openPanel(game, panel, param);
-        game.stepSeconds(1.2f);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+    void photograph(const std::string& picture, const std::vector<std::string>& panels, float seconds = 1.2f) {
+        fight.stepSeconds(seconds);
+        fight.savePicture(picture);
+        for (const std::string& panel : panels) EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty()) << panel;
+    }
+
+    void open(const std::string& panel, const Value& param, const std::string& picture, float seconds = 1.2f) {
+        support::openPanel(fight, panel, param);
+        photograph(picture, {panel}, seconds);
         PanelMgr::hide(panel);
+        fight.step();
     }
 
-    support::GameDriver game;
+    support::FightStart fight{{}, &armed};
 };
 
-TEST_F(FightHud, TheBottomControls) {
-    photograph("DFightPanel", Value(), "fight-hud");
+TEST_F(FightHud, TheControlsInPlay) {
+    ContinueKillManager& streak = ContinueKillManager::Instance();
+    streak.totalCD = 5;
+    streak.curCD = 3.5f;
+    streak.kill = 6;
+    streak.combeItems.push_back({.killNum = 6});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_1"));
+    NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip, std::string("Quick Hands: reloads 20% faster"));
+    auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
+    bar.PersonPros = {{ChapterManager::EPersonProType::Shop, 35, 1}, {ChapterManager::EPersonProType::Paradrop, 70, 2}};
+    bar.ShowPersonPro();
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave, std::string("Stronger zombies ahead!"));
+    photograph("fight-hud", {"DFightPanel", "DFightTopPanel"}, 0.4f);
+
+    FightManager::setFightState(1);
+    support::openPanel(fight, "DFightPanel", -1);
+    photograph("fight-hud-left-handed", {"DFightPanel"});
+    FightManager::setFightState(0);
+}
+
+TEST_F(FightHud, AStreakMilestone) {
+    const IntList milestone{0, 0, 250, 3, 0, 8, 0};
+    ContinueKillManager::Instance().combeItems.push_back(
+        {.numCfg = &milestone, .isSend = true, .isGrade = true, .killNum = 20});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+    photograph("fight-streak-milestone", {}, 0.5f);
+    photograph("fight-streak-coins", {}, 0.9f);
+}
+
+TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
+    FightManager::IsClampIng = true;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
+    photograph("fight-hud-clamp", {"DFightPanel"}, 0.5f);
+    FightManager::IsClampIng = false;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
+
+    NotificationIDsMgr::send(NotificationIDs::ID_Reload);
+    fight.stepSeconds(2.6f);
+    photograph("fight-hud-reload", {}, 0.5f);
+    fight.tap("DFightPanel", "n48");
+
+    // The mine button and its first hint, as a mine's arrival shows them.
+    for (const char* part : {"BOOM", "BOOM1", "n39"}) support::childOf("DFightPanel", part).setVisible(true);
+    photograph("fight-hud-mine", {"DFightPanel"}, 0.6f);
+}
+
+TEST_F(FightHud, ArrowsToTheZombiesOutOfView) {
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({700, 0}).x, 0), 0.5f);
+    photograph("fight-arrows", {}, 1);
+    open("DFightPerfectPanel", true, "fight-perfect", 0.3f);
+}
+
+TEST_F(FightHud, TheBossArrives) {
+    FightManager::MaxWaveCfg->bossidx = 1;
+    auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossMaxHP, 5000);
+    bar.onPlayBossTrans();
+    photograph("fight-boss-banner", {}, 0.8f);
+    fight.stepSeconds(5);
+    const Ref<MonsterObject> boss =
+        FightManager::SummonMonster(2079, false, Value(), FightManager::_player->getCurPosition() + Vec3(0, 0, 8));
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitized && boss->maxhp > 0; }, 10));
+    boss->onTakeDamage(FightManager::_player, boss->maxhp / 3, nullptr, {});
+    photograph("fight-boss-bar", {"DFightTopPanel"}, 0.6f);
 }
 
 TEST_F(FightHud, Overlays) {
-    photograph("DFightBuff", std::vector<int>{1001, 1002, 1030, 2017}, "fight-buffs");
-    photograph("DFightGuidePanel", true, "fight-tap-guide");
-    photograph("DFightWarnPanel", true, "fight-wave-warning");
-    photograph("DTempSkillCombTip", 4, "fight-combo-tip");
-    photograph("DBossPanel", 5000, "fight-capture");
-    photograph("DTipTop2", true, "fight-deploy-tip");
+    open("DFightBuff", std::vector<int>{1001, 1002, 1030}, "fight-buffs");
+    open("DFightGuidePanel", true, "fight-tap-guide");
+    open("DTempSkillCombTip", 4, "fight-combo-tip");
+    open("DShootHeadPanel", 3, "fight-headshot", 0.4f);
+    open("DTipTop2", true, "fight-deploy-tip");
+
+    support::openPanel(fight, "DFightRedPanel", true);
+    photograph("fight-hurt", {}, 0.2f);
+
+    FightManager::isFighting = false;
+    open("DFightWarnPanel", true, "fight-wave-warning", 0.8f);
+    FightManager::isFighting = true;
+
+    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 100000, 100000, 0)) {
+        FightManager::ArrestMonster = monster;
+    }
+    support::openPanel(fight, "DBossPanel", 5000);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
+    photograph("fight-capture", {"DBossPanel"});
+    PanelMgr::hide("DBossPanel");
+
+    support::openPanel(fight, "DFlyPanel", GlobalConfigManager::TacticalCfg()->cfg[1].fly.get());
+    photograph("fight-new-tactical", {}, 0.6f);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(PlayerView, TheGunIsInHandAndKicks) {
     spawn(1, {0.6f, 0, 7}, "Walk", 0.3f);
     spawn(0, {-1.2f, 0, 11}, "Walk", 0.7f);
     spawn(5, {1.6f, 0, 15}, "Walk", 0.1f);
-    if (!hold(101)) GTEST_SKIP() << "the pistol has not come yet";
+    ASSERT_TRUE(hold(101));
     driver.stepSeconds(1);
     driver.savePicture("player-view");
     // As the avatar plays a state: on its hands and on the gun.

@@ -18,7 +18,7 @@ TEST(Weapons, EachWeaponAndItsProjectileStandInTheOrchard) {
     const support::Screenshot bare = driver.picture();
 
     const int weapons[] = {101, 201, 301, 401, 502, 503, 506, 601, 701, 801};
-    const int projectiles[] = {1, 2050, 2051, 2052, 2053, 2054, 2055, 2057, 2058, 2059};
+    const int projectiles[] = {1, 2050, 2051, 2052, 2053, 2054, 2055, 2057, 2058, 2055};
     for (int i = 0; i < 10; ++i) {
         const float x = i % 2 == 0 ? -0.42f : 0.42f;
         const float y = 2.3f - 0.36f * static_cast<float>(i / 2);

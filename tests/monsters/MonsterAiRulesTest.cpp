@@ -1,10 +1,14 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "fight/actors/PlayerObject.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
-#include "support/Driver.h"
+#include "support/game/GameDriver.h"
 
 namespace GameWorld {
 namespace {
@@ -25,7 +29,7 @@ protected:
 
     void standAt(float distanceFromPlayer) { monster->baseObject->setPosition({0, 0, distanceFromPlayer}); }
 
-    support::Driver driver{{.scene = support::kEmptyScene}};
+    support::GameDriver driver{{.scene = support::kEmptyScene}};
     Ref<PlayerObject> player = makeRef<PlayerObject>();
     Ref<MonsterObject> monster = makeRef<MonsterObject>();
 };
@@ -39,6 +43,26 @@ TEST_F(MonsterRules, ASecondImpositionTakesMoreAwayAndKeepsTheFirstList) {
 
     monster->SetSkillImpose(IntList{});
     EXPECT_THAT(monster->skills.items(), ElementsAre(0, 13));
+}
+
+TEST_F(MonsterRules, ASkillIsChosenInReachAndAWalkOutOfIt) {
+    constexpr int kSwipe = 2075;  // reaches 3.5 m
+    player->loadObject = player->baseObject;
+    monster->skillComponent = makeRef<SkillComponent>(monster.get());
+    const auto choiceAt = [&](float distance, IntList skills) {
+        standAt(distance);
+        monster->skills = std::move(skills);
+        monster->skillindex = 1;
+        return monster->getNextSkill();
+    };
+    EXPECT_EQ(choiceAt(3, {0, kSwipe}), kSwipe);
+    EXPECT_EQ(monster->skillindex, 1);
+    EXPECT_EQ(choiceAt(6, {0, kSwipe}), -1);
+    EXPECT_EQ(choiceAt(3, {0}), 0) << "only the placeholder";
+
+    CloseUpManager::isRun = true;
+    EXPECT_EQ(choiceAt(3, {0, kSwipe}), 0) << "nothing starts during a close-up";
+    CloseUpManager::isRun = false;
 }
 
 TEST_F(MonsterRules, ADefencePoseComesWithTheHitThatReachesItsDamage) {
@@ -125,6 +149,25 @@ TEST_F(MonsterRules, ABrokenWeakPointWindowLetsTheMonsterCastAgain) {
     other->onAnimatorEnd(State::Hit2);
     driver.stepSeconds(2);
     EXPECT_FALSE(other->isskillcomplete());
+}
+
+TEST_F(MonsterRules, OnlyTheFourWayDodgerJumpsAside) {
+    const auto dodgesOf = [&](int aiType) {
+        monster->aiType = aiType;
+        monster->isInitized = monster->isInitedPosition = monster->emergeEnd = true;
+        monster->pskid = -1;
+        std::set<State> seen;
+        for (int i = 0; i < 200; ++i) {
+            monster->dodgeData[Mode::dodge] = 0;
+            monster->curState = State::Idle;
+            monster->aiUpdate();
+            seen.insert(monster->curState);
+        }
+        return seen;
+    };
+    EXPECT_THAT(dodgesOf(0), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right));
+    EXPECT_THAT(dodgesOf(23), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right,
+                                                            State::Dodge_Jump_Left, State::Dodge_Jump_Right));
 }
 
 TEST_F(MonsterRules, LightningSparesTheKindsThatWithstandItAndTheDead) {

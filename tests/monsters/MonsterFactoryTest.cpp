@@ -6,6 +6,7 @@
 #include "frame/app/App.h"
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "support/Driver.h"
 
@@ -121,6 +122,14 @@ TEST_F(MonsterFactory, PicksASpawnPointOfTheEntry) {
     spawner->baseObject->setPosition({3, 0, 3});
     EXPECT_EQ(MonsterManager::CreateMonsterBycfg(spawner, &relative, 0, false, kZero, {}, nullptr, false)->position,
               Vec3(4, 0, 3));
+}
+
+TEST_F(MonsterFactory, TakesAModelThatIsHandedOver) {
+    Node& carried = assets().get<Template>("Actor/Prefabs/Monster/2075/A_P_Monster_2075_Root.prefab")->instantiate();
+    const Ref<MonsterObject> rider = MonsterManager::Parse(nullptr, kBrute, false, kZero, {}, carried, 0, 0);
+    ASSERT_TRUE(driver.stepUntil([&] { return rider->isInitized; }));
+    EXPECT_EQ(rider->loadObject.get(), &carried);
+    EXPECT_EQ(carried.parent(), rider->baseObject);
 }
 
 TEST_F(MonsterFactory, ForcedCountingClearsTheStat) {

@@ -78,6 +78,8 @@ TEST_F(MonsterPhases, HitPointPhasesFireOneAtATimeInOrder) {
     MonsterCfg::C_m_cfg record;
     record.hsk = FloatRows({FloatList(), FloatList({0, 0.7f, 301}), FloatList({0, 0.4f, 302})});
     monster->MonsterCfg = &record;
+    // A straw boss: its rows name wave libraries, and these name none, so no skill needs casting here.
+    monster->aiType = 13;
     monster->emergeEnd = true;
     monster->maxhp = 100;
     monster->_hp = 30;

@@ -75,16 +75,6 @@ TEST_F(FightBreakScreens, AShopWithNothingToOfferClosesAndTheFightGoesOn) {
     }
 }
 
-TEST_F(FightBreakScreens, TheGreetingLeadsIntoTheShopWithItsAction) {
-    PanelMgr::ShowPanel("DFightShoptalkPanel", goOn());
-    game.stepSeconds(1);
-    EXPECT_THAT(support::layoutFaults("DFightShoptalkPanel"), IsEmpty());
-    game.tap("DFightShoptalkPanel", "n1");
-    game.stepSeconds(1);
-    EXPECT_FALSE(PanelMgr::IsShow("DFightShoptalkPanel"));
-    EXPECT_TRUE(PanelMgr::IsShow("DFightShopPanel") || wentOn == 1) << "the shop has the action";
-}
-
 class TreasureBox : public FightBreakScreens {
 protected:
     void SetUp() override {

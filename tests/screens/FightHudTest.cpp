@@ -10,6 +10,7 @@
 #include "fight/weapons/GunManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/core/Timers.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightDevice.h"
@@ -120,8 +121,18 @@ TEST_F(Hud, TheMagazineFallsWithEachShot) {
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateBulletLeft);
         EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet/m_bullet_cur").text(), fmt::format("{}/30", left));
     }
-    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet").as<ui::Component>().controller("c1").page(), 0)
-        << "without the last-bullet talent the last bullet is not marked";
+    ui::Controller& lastBullet =
+        support::childOf(DFightPanel::NAME, "m_addBullet").as<ui::Component>().controller("c1");
+    EXPECT_EQ(lastBullet.page(), 0) << "without the last-bullet talent the last bullet is not marked";
+
+    DataManager::fight->talent[24] = 1;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBulletLeft);
+    EXPECT_EQ(lastBullet.page(), 1);
+    EXPECT_EQ(support::visibleTexts(support::childOf(DFightPanel::NAME, "m_addBullet")),
+              std::vector<std::string>{"1/30"});
+    gun._CurBullet_Num = 2;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateBulletLeft);
+    EXPECT_EQ(lastBullet.page(), 0);
 }
 
 TEST_F(Hud, TheStickFollowsOneFingerWithinItsRadius) {
@@ -220,6 +231,22 @@ TEST_F(Hud, StreakStepsWaitForTheAnimationBeforeThem) {
 
     NotificationIDsMgr::send(NotificationIDs::ID_ContinueEnd);
     EXPECT_FALSE(support::childOf(DFightPanel::NAME, "n55").isVisible());
+}
+
+TEST_F(Hud, AResultThatWaitsForTheStreakGoesOnOnceItsStepsAreShown) {
+    const auto resultIsDue = [] { return timers().isPending(CallbackId(&FightManager::delayresult)); };
+    FightManager::_result = true;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateContinueKill);
+    EXPECT_FALSE(resultIsDue()) << "a result that did not wait is not started again";
+
+    ContinueKillManager::Instance().combeItems.push_back({.killNum = 4});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+    EXPECT_FALSE(resultIsDue());
+    ASSERT_TRUE(game.stepUntil(resultIsDue, 2));
+    timers().remove(CallbackId(&FightManager::delayresult));
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateContinueKill);
+    support::openPanel(game, DFightPanel::NAME, Value());
+    EXPECT_FALSE(resultIsDue()) << "later empty queues do not pay the result again";
 }
 
 TEST_F(Hud, AMilestoneFliesItsCoinsToTheTopBar) {

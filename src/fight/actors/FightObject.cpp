@@ -243,6 +243,8 @@ EAnimatorState FightObject::getAnimatorIdByName(std::string_view name) {
 void FightObject::PlaySkill(int skillid, bool reset) {
     if (loopani) return;
     curSkill = skillid;
+    // Before its model has come an actor has nothing to cast with.
+    if (!skillComponent) return;
     const int front = skillComponent->getFanimatId(skillid);
     const int main = skillComponent->getAnimatorid(skillid);
     const float loopTime = skillComponent->getlooptime(skillid);

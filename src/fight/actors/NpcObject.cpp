@@ -25,6 +25,7 @@ constexpr int kProtectTheHostage = 4;
 constexpr int kPlainMonster = 0;
 constexpr float kLookAhead = 0.8f;
 constexpr int kSamplesPerSegment = 10;
+constexpr float kChestHeight = 1.2f;
 
 }  // namespace
 
@@ -60,6 +61,8 @@ void NpcObject::setMove(const CfgList<Vec3>& points, float time) {
     std::vector<Vec3> path;
     for (const Vec3& point : points.rows()) path.push_back(point);
     if (path.empty() || !loadObject) return;
+    // The shell still waits out of sight, and the walk would start from there.
+    loadObject->setPosition(path.front());
     const PathOptions options{.isCurved = false, .samplesPerSegment = kSamplesPerSegment, .lookAhead = kLookAhead};
     tweenPath(*loadObject, std::move(path), time, options)
         .ease(Ease::Linear)
@@ -119,6 +122,8 @@ void NpcObject::onUpdate() {
 }
 
 void NpcObject::onRemove() {
+    // A walk that outlived its life would carry the pooled model about and start its talk.
+    if (loadObject) tweens().kill(*loadObject);
     FightObject::onRemove();
     ismoveing = false;
 }
@@ -151,6 +156,15 @@ Handle<Node> NpcObject::getgetAtttargetTrans() {
         return target->animatorComponent->targetAnimatorTrans;
     }
     return target->loadObject;
+}
+
+// Shots that fly at their target would otherwise make for the world's origin.
+Vec3 NpcObject::getgetAtttargetPos() {
+    const Handle<Node> body = getgetAtttargetTrans();
+    if (!body) return kZero;
+    const Ref<MonsterObject> target = aimMonster.get();
+    const Handle<Node> chest = target ? target->GetObjectPendant(BodyPoint::Chest) : nullptr;
+    return chest ? chest->position() : body->position() + kUp * kChestHeight;
 }
 
 void NpcObject::onAnimatorEnd(EAnimatorState state) {

@@ -31,6 +31,8 @@ public:
     void onAnimatorEnd(EAnimatorState state) override;
     Ref<BaseObject> getAtttarget() override;
     Handle<Node> getgetAtttargetTrans() override;
+    /// The chest of the monster aimed at; without a target, nowhere (zero).
+    Vec3 getgetAtttargetPos() override;
 
     /// Walks the points in `time` seconds.
     void setMove(const CfgList<Vec3>& points, float time);

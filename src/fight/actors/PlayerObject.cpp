@@ -34,6 +34,7 @@
 #include "platform/animation/BoneJiggle.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
+#include "platform/core/Timers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/NodeTweens.h"
@@ -125,7 +126,8 @@ bool throwGuideRuns() {
 }  // namespace
 
 PlayerObject::PlayerObject() {
-    initBaseAtt(PlayerManager::GetAtt());
+    // Without a player record there is nothing to take; the first gun in hand sets them anew anyway.
+    if (DataManager::player) initBaseAtt(PlayerManager::GetAtt());
     camp = kCamp;
 }
 
@@ -635,6 +637,10 @@ void PlayerObject::onRemove() {
         }
     }
     if (baseObject) tweens().kill(*baseObject);
+    // A shake's recovery, a view turn or bullet time must not reach a player that has gone.
+    timers().removeAll(this);
+    tweens().kill(*this);
+    if (BullectfFab) tweens().kill(*BullectfFab);
     RemoveWeapon();
     FightObject::onRemove();
     masterNum = 0;

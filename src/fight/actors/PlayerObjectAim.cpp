@@ -226,7 +226,7 @@ void PlayerObject::CrabClamp(bool b) {
     if (b) {
         if (star_eular == kZero && _root2) star_eular = _root2->position() + _root2->forward() * kClampLookAhead;
         rand = true;
-        if (rig && !rig->isUnder(*baseObject)) {
+        if (rig && rig->parent() != baseObject) {
             _root2Roate = _root2 ? _root2->localEulerAngles() : kZero;
             _targetAngles = {guns.targetAngles.x, guns.targetAngles.y, 0};
             _cameraRoate = rig->localEulerAngles();

@@ -29,7 +29,8 @@ void EffectsManager::PlayEff(int gid, int eff_id, Callback<EffectObject&> onCrea
     Instances& live = EffectList()[gid][eff_id];
     if (!live.empty() && countOf(live) >= row->val) {
         EffectObject& candidate = *live.front();
-        if (!candidate.isDisposed && !candidate.isPlaying() && !candidate.isIniting) {
+        const bool loading = candidate.isIniting && !candidate.isInitized;
+        if (!candidate.isDisposed && !candidate.isPlaying() && !loading) {
             if (pos != kZero && pos != candidate.position) candidate.position = pos;
             candidate.Play();
             onCreate(candidate);

@@ -438,7 +438,7 @@ void TalentManager::startaLive(float pre) {
     FightManager::ResetGun();
     if (FightManager::_player) FightManager::addbuffer(*FightManager::_player, kReviveBuff);
     FightManager::pause(false);
-    FightManager::asideMonster(FightManager::_player ? FightManager::_player->LocalBaseTransform->forward() : kZero);
+    FightManager::asideMonster(FightManager::_player ? FightManager::_player->GetForward() : kZero);
     LogEventManager::sendRevive(FightManager::CurChapter, FightManager::CurLevel, FightManager::CurMaxWave());
 }
 

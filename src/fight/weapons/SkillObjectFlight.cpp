@@ -61,6 +61,10 @@ float frameStep() {
     return clocks().delta() * FightManager::Timerate();
 }
 
+void spinAboutUp(Node& node, float degrees) {
+    node.setRotation(angleAxis(degrees, kUp) * node.rotation());
+}
+
 Handle<RigidBody> bodyOf(Handle<Node> node) {
     return node ? node->findComponent<RigidBody>() : nullptr;
 }
@@ -242,7 +246,7 @@ void SkillObject::InitDir() {
     Node& model = *loadObject;
     FightObject* caster = liveOwner();
     Vec3 target = caster ? caster->getgetAtttargetPos() : model.position();
-    if (SkillCfg->mode == kLevelFlight && !isDire) model.translate(kUp * 0.3f);
+    if (SkillCfg->mode == kLevelFlight && !isDire) model.setPosition(model.position() + kUp * 0.3f);
     if (isPlayerSkill() && rigidbody && !isDire && RayPoint != kZero) {
         position = model.position();
         target = RayPoint;
@@ -345,7 +349,7 @@ void SkillObject::onParabolaRun() {
                                      if (!camera) return;
                                      const Vec3 toCamera =
                                          normalized(camera->node().position() - loadObject->position());
-                                     aimEffTrans->translate(toCamera * 0.3f);
+                                     aimEffTrans->setPosition(aimEffTrans->position() + toCamera * 0.3f);
                                  }});
         NotificationIDsMgr::send(NotificationIDs::ID_ShowMonsterSpec, std::string("bguide"));
     }
@@ -458,7 +462,7 @@ void SkillObject::WalkToNext() {
 void SkillObject::onCustomRun() {
     if (!is_walking || !move_obj) return;
     const float t = frameStep();
-    if (rospeed != 0 && rotangtrans) rotangtrans->rotate(kUp * (rospeed * t * cullSpeedRatio));
+    if (rospeed != 0 && rotangtrans) spinAboutUp(*rotangtrans, rospeed * t * cullSpeedRatio);
     const float before = passed_time;
     passed_time += t;
     const float moving = std::min(t, std::max(0.0f, walk_time - before));
@@ -496,7 +500,7 @@ void SkillObject::UpdateSkillBack() {
     if (rospeed == 0) rospeed = SkillCfg->rot;
     const float t = frameStep() * cullSpeedRatio;
     move_obj->setPosition(lerp(move_obj->position(), mpTrans->position(), clamp01(t * kReturnPace)));
-    if (rotangtrans) rotangtrans->rotate(kUp * (rospeed * t));
+    if (rotangtrans) spinAboutUp(*rotangtrans, rospeed * t);
 }
 
 void SkillObject::onAutoRemove(const Value&) {

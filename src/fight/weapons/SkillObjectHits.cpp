@@ -201,7 +201,7 @@ void SkillObject::OnRayCastCheckHit() {
             break;
         }
     }
-    loadObject->translate(SkillDir * (speed * std::max(0.0f, step)));
+    loadObject->setPosition(loadObject->position() + SkillDir * (speed * std::max(0.0f, step)));
     if (found >= 0 && _canThrough >= 1) {
         const MonsterObject* monster = found < countOf(_canThroughMonster) ? _canThroughMonster[found].get() : nullptr;
         if (monster && !monster->isDisposed && onHitBaseObjectAction) {

@@ -56,8 +56,8 @@ void DFightShopPanel1::refresh() {
     const FightCfg::C_f_talent_lib* library = libraryRow();
     const int offers =
         static_cast<int>(std::count_if(m_talent.begin(), m_talent.end(), [](int id) { return id != 0; }));
-    // A short hand could never be finished otherwise.
-    _needSelectCount = std::min(library ? library->select : 0, offers);
+    // A short hand could never be finished otherwise, nor one that asks for no pick at all.
+    _needSelectCount = offers > 0 ? std::clamp(library ? library->select : 0, 1, offers) : 0;
     m_listBuyed->setCount(_needSelectCount);
     showNeed();
 }

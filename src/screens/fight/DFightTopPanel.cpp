@@ -388,7 +388,6 @@ void DFightTopPanel::flyMoney(int itemId, bool kill, int killMoney) {
     moneyTween = &tweens()
                       .value(this, static_cast<float>(shown), static_cast<float>(total), 0.2f,
                              [this](float value) { m_money->setText(std::to_string(roundToInt(value))); })
-                      .unscaled()
                       .onComplete(this, [this, killMoney] {
                           if (!isShowing()) return;
                           killtex->setText(fmt::format("+{}", killMoney));

@@ -21,10 +21,9 @@ void DFightWarnPanel::OnShowed() {
     timers().after(2, this, &DFightWarnPanel::onTimer);
 }
 
-void DFightWarnPanel::OnHided() {}
-
 void DFightWarnPanel::onTimer() {
-    FightManager::RefreshMonster(false);
+    // Only a running fight has a wave to bring in.
+    if (FightManager::isFighting) FightManager::RefreshMonster(false);
     PanelMgr::hide(NAME);
 }
 

@@ -68,6 +68,7 @@ void DPosArrowPanel::UpdateMonsterList() {
 ui::Object& DPosArrowPanel::arrowFor(int index) {
     if (static_cast<int>(m_arrows.size()) < index + 1) {
         const Handle<ui::Object> copy = PanelMgr::clone(m_arrow);
+        if (!copy) fail("The arrow of \"{}\" cannot be copied", strName);
         copy->setPivot(m_arrow->pivot(), true);
         content()->addChild(*copy);
         m_arrows.push_back(copy);

@@ -20,8 +20,6 @@ void DShootHeadPanel::OnShowed() {
     timers().after(1, this, &DShootHeadPanel::onTimer);
 }
 
-void DShootHeadPanel::OnHided() {}
-
 void DShootHeadPanel::onTimer() {
     PanelMgr::hide(NAME);
 }

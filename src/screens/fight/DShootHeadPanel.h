@@ -16,7 +16,6 @@ public:
 protected:
     void CreateComponents() override;
     void OnShowed() override;
-    void OnHided() override;
 
 private:
     Handle<ui::Text> anger;

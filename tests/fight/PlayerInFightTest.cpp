@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "data/player/PlayerManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/effects/EffectObject.h"
+#include "fight/run/CloseUpManager.h"
+#include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
+#include "meta/DataManager.h"
+#include "platform/core/Clocks.h"
+#include "platform/services/Haptics.h"
+#include "support/game/FightStart.h"
+#include "ui/PanelMgr.h"
+
+namespace support {
+namespace {
+
+using namespace GameWorld;
+
+// The player's hit points live in the resume record, and a hit is felt and seen.
+TEST(PlayerInFight, AHitTakesFromTheRecordsHitPointsShakesAndReddens) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const int full = DataManager::fight->hp;
+    ASSERT_GT(full, 10);
+    const size_t pulses = haptics().played().size();
+
+    EXPECT_TRUE(player.onTakeDamage(nullptr, 10, nullptr, nullptr));
+    EXPECT_EQ(DataManager::fight->hp, full - 10);
+    EXPECT_TRUE(PanelMgr::IsShow("DFightRedPanel"));
+    EXPECT_GT(haptics().played().size(), pulses);
+    EXPECT_FALSE(player.isDead);
+
+    EXPECT_TRUE(player.onTakeDamage(nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(DataManager::fight->hp, full - 10) << "a hit of nothing changes nothing";
+}
+
+TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.initanictrcple; }));
+    const int attack = player.getAttValue(2);
+    player.updateAtt(200, 7);
+    EXPECT_EQ(player.getAttValue(2), attack + 7);
+    EXPECT_EQ(player._addAtt.at(200), 7);
+
+    EXPECT_EQ(player.changeGun(GunManager::Instance().CurGunIdx, true), 0) << "the gun in hand is no change";
+
+    constexpr int kCaptureNet = 8001;  // an item in the hand, as a temporary gun
+    ASSERT_NE(player.changeGun(kCaptureNet, true), 0);
+    EXPECT_EQ(player.getAttValue(2), PlayerManager::getPlayerAtt(200) + 7) << "the gain is kept, and counted once";
+
+    // The net shimmers in the hand until it is cast.
+    ASSERT_TRUE(fight.stepUntil([&] { return static_cast<bool>(player.weapeff); }, 3));
+    player.onAttackRealStart(16, {});
+    EXPECT_FALSE(player.weapeff);
+    EXPECT_TRUE(player.isremove);
+}
+
+TEST(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    constexpr int kPopcornGrenade = 5002;
+    ASSERT_EQ(player.changeGun(kPopcornGrenade, true), 502);
+    ASSERT_TRUE(fight.stepUntil([&] { return player.lineRenderer && player.IdleEff; }, 5));
+    EXPECT_EQ(player.range, 9) << "it starts at the third distance";
+    EXPECT_GT(player.LineCount, 10);
+    EXPECT_LT(std::abs(player.TargetPos.z - 9), 1.5f);
+
+    player.range = 40;
+    player.updateHelpLine(FightObject::EHelpIneState::Down);
+    EXPECT_EQ(player.range, 16);
+    EXPECT_TRUE(player.cirmax);
+    EXPECT_FALSE(player.IdleEff->baseObject->isActive());
+    EXPECT_TRUE(player.DownEff->baseObject->isActive());
+    fight.savePicture("player-view-throw");
+
+    player.updateHelpLine(FightObject::EHelpIneState::Up);
+    EXPECT_FALSE(player.lineRenderer);
+    EXPECT_FALSE(player.IdleEff);
+}
+
+TEST(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(
+        fight.stepUntil([&] { return player.BullectfFab && player.SpawnBulletTrans && player.isInitedPosition; }));
+    const Vec3 mark = player.SpawnBulletTrans->position() + Vec3(0, 0, 9);
+    player.BulletCamera(mark);
+    EXPECT_TRUE(player.inbulletcamera);
+    EXPECT_TRUE(player.BullectfFab->isActive());
+    fight.stepSeconds(1.5f);
+    EXPECT_EQ(clocks().timeScale(), 0);
+    EXPECT_LT(glm::distance(player.BullectfFab->position(), mark), 5) << "halfway there on real time";
+    fight.stepSeconds(1.8f);
+    EXPECT_FALSE(player.BullectfFab->isActive());
+    EXPECT_EQ(clocks().timeScale(), 0.6f);
+    ASSERT_TRUE(fight.stepUntil([] { return clocks().timeScale() == 1; }, 5));
+}
+
+TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.isInitedPosition; }));
+    fight.stepSeconds(1);
+    const int gun = player.weapon_load;
+    const Handle<Node> rig = CloseUpManager::MainCameraCM1Trans;
+    ASSERT_EQ(rig->parent(), player.CameraCon);
+    const Vec3 rigPlace = rig->localPosition();
+
+    player.CrabClamp(true);
+    EXPECT_EQ(rig->parent(), player.baseObject) << "the view is held still while the hands struggle";
+    EXPECT_NE(player.weapon_load, gun) << "the hands take what the clamp gives them";
+    EXPECT_NE(player.star_eular, kZero);
+    const int held = player.weapon_load;
+    player.CrabClamp(true);  // a second grip changes nothing
+    EXPECT_EQ(player.weapon_load, held);
+
+    player.CrabClamp(false);
+    EXPECT_EQ(rig->parent(), player.CameraCon);
+    EXPECT_EQ(rig->localPosition(), rigPlace);
+    EXPECT_EQ(player.star_eular, kZero);
+    EXPECT_EQ(player.weapon_load, gun);
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
+#include "fight/weapons/SkillComponent.h"
+#include "fight/weapons/SkillObject.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
+#include "meta/DataManager.h"
+#include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/core/Clocks.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/Collider.h"
+#include "support/game/FightStart.h"
+#include "support/game/NotificationLog.h"
+
+namespace GameWorld {
+namespace {
+
+using State = EAnimatorState;
+
+/// The tomato brute of the roster, with its swipe.
+constexpr int kBrute = 2075;
+/// The seed spitter, which throws from 10 m.
+constexpr int kSpitter = 2076;
+/// The melon king, whose hit points call up a roar at 70% and 35%.
+constexpr int kBoss = 2079;
+/// The sprout caller, whose shout brings up to four sprouts.
+constexpr int kCaller = 2078;
+constexpr int kCallerShout = 2078;
+constexpr int kSprout = 2081;
+/// The hay bale in the orchard's lane, 1.4 m wide and 0.85 m deep.
+constexpr Vec3 kHay{-1.5f, 0, 11};
+
+Ref<MonsterObject> spawn(support::FightStart& fight, int id, Vec3 at) {
+    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(id, true, at, {});
+    if (!brute || !fight.idleUntil([&] { return brute->isInitized; }, 5)) return nullptr;
+    // The set-up does not yet mark a model's own controller as ready, so nothing of it would play.
+    if (!brute->initanictrcple) {
+        brute->AnimatorControllerInitComple();
+        brute->playAnimation(brute->curState, true);
+    }
+    return brute;
+}
+
+TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, kHay + Vec3(0, 0, 3.5f));
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+
+    float nearestToHay = 100;
+    std::vector<float> swipes;
+    std::vector<int> hitPoints{DataManager::fight->hp};
+    State last = brute->curState;
+    const auto watch = [&] {
+        const Vec3 at = brute->getCurPosition();
+        nearestToHay = std::min(nearestToHay, distance(Vec3(at.x, 0, at.z), kHay));
+        if (brute->curState == State::Attack_end && last != State::Attack_end) swipes.push_back(clocks().time());
+        if (DataManager::fight->hp != hitPoints.back()) hitPoints.push_back(DataManager::fight->hp);
+        last = brute->curState;
+        return swipes.size() >= 3 || brute->isDead;
+    };
+    ASSERT_TRUE(fight.idleUntil(watch, 60));
+
+    EXPECT_GT(nearestToHay, 0.6f) << "it went through the bale";
+    const float cooldown = SkillComponent::getCurSkillCfg(brute->skills[1])->cd;
+    EXPECT_GE(swipes[1] - swipes[0], cooldown);
+    EXPECT_GE(swipes[2] - swipes[1], cooldown);
+    EXPECT_GE(hitPoints.size(), 3u) << "each swipe lands";
+}
+
+TEST(MonsterFight, ASpitterStopsAtItsRangeAndThrowsOnItsCooldown) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> spitter = spawn(fight, kSpitter, {1, 0, 14});
+    ASSERT_TRUE(spitter);
+    const float reach = SkillComponent::GetSkillRang(kSpitter);
+    const float cooldown = SkillComponent::getCurSkillCfg(kSpitter)->cd;
+
+    std::vector<float> throws;
+    std::vector<float> distances;
+    State last = spitter->curState;
+    const auto watch = [&] {
+        if (spitter->curState == State::Attack_end2 && last != State::Attack_end2) {
+            throws.push_back(clocks().time());
+            const Vec3 at = spitter->getCurPosition();
+            const Vec3 player = FightManager::_player->getCurPosition();
+            distances.push_back(distance(Vec3(at.x, 0, at.z), Vec3(player.x, 0, player.z)));
+        }
+        last = spitter->curState;
+        return throws.size() >= 3;
+    };
+    ASSERT_TRUE(fight.idleUntil(watch, 40));
+    for (const float d : distances) {
+        EXPECT_LE(d, reach);
+        EXPECT_GT(d, reach - 1) << "it throws from as far as it can";
+    }
+    EXPECT_GE(throws[2] - throws[1], cooldown);
+}
+
+TEST(MonsterFight, APausedFightHoldsTheZombiesWhereTheyAre) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 12});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd && brute->curState == State::Walk; }, 10));
+    fight.stepSeconds(0.5f);
+
+    FightManager::pauseOther(true);
+    const Vec3 held = brute->getCurPosition();
+    fight.stepSeconds(2);
+    EXPECT_EQ(brute->getCurPosition(), held);
+    EXPECT_TRUE(brute->navMeshAgent->isStopped);
+
+    FightManager::pauseOther(false);
+    fight.stepSeconds(1);
+    EXPECT_LT(brute->getCurPosition().z, held.z - 0.3f);
+}
+
+TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> boss = spawn(fight, kBoss, {0, 0, 5});
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->emergeEnd && boss->curState == State::Attack_end; }, 30));
+
+    // Its hit points fall below the first phase while it slams; the end of the slam takes it there.
+    boss->_hp = boss->maxhp / 2;
+    std::vector<State> states{boss->curState};
+    const auto watch = [&] {
+        if (boss->curState != states.back()) states.push_back(boss->curState);
+        return std::ranges::count(states, State::Attack_end) >= 2 && states.back() != State::Attack_end;
+    };
+    ASSERT_TRUE(fight.idleUntil(watch, 40));
+    const auto roar = std::ranges::find(states, State::Summon);
+    ASSERT_NE(roar, states.end());
+    EXPECT_NE(std::find(roar, states.end(), State::Attack_end), states.end()) << "it attacks again after the roar";
+}
+
+TEST(MonsterFight, TheBossGuardsTheEndOfItThatIsShotTheMost) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> boss = spawn(fight, kBoss, {0, 0, 9});
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->emergeEnd; }, 30));
+    Handle<Collider> head;
+    for (const Handle<Collider>& collider : boss->baseObject->componentsInChildren<Collider>()) {
+        if (collider->node().name() == "Bip001 Head") head = collider;
+    }
+    ASSERT_TRUE(head);
+
+    for (int shot = 0; shot < 3; ++shot) boss->onTakeDamage(FightManager::_player, 200, nullptr, head);
+    EXPECT_EQ(boss->CurDefense, State::Defense_Up);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->curState == State::Defense_Up_loop; }, 20));
+}
+
+TEST(MonsterFight, AMonsterFromThePoolSwipesLikeANewOne) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> first = spawn(fight, kBrute, {0, 0, 6});
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(fight.idleUntil([&] { return first->curState == State::Attack_end; }, 30));
+    first->setDead(nullptr);
+    ASSERT_TRUE(fight.idleUntil([&] { return first->isDisposed; }, 10));
+
+    const Ref<MonsterObject> again = spawn(fight, kBrute, {0, 0, 6});
+    ASSERT_EQ(again, first) << "the pool gives the same object back";
+    EXPECT_FALSE(again->isDead);
+    EXPECT_FALSE(again->emergeEnd);
+    EXPECT_EQ(again->pskid, 0);
+    EXPECT_EQ(again->skillindex, 1);
+    ASSERT_TRUE(fight.idleUntil([&] { return again->curState == State::Attack_end; }, 30));
+}
+
+TEST(MonsterFight, AMonsterThatFallsOutOfTheLevelLeavesTheWave) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    const int before = FightManager::CurMonsterNum();
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 8});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    EXPECT_EQ(FightManager::CurMonsterNum(), before + 1);
+
+    brute->baseObject->setPosition({0, -60, 8});
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->isDisposed; }, 10));
+    EXPECT_EQ(FightManager::CurMonsterNum(), before);
+}
+
+TEST(MonsterFight, AZombieThatRunsOffLeavesTheWaveQuietly) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    const int before = FightManager::CurMonsterNum();
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {2, 0, 10});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    const std::vector<Value>& nextWave = support::NotificationLog::of(NotificationIDs::ID_ShowNextWave);
+
+    brute->isOpenRunAway = brute->isRunAway = true;
+    brute->runAwayPos = brute->getCurPosition() + Vec3(0, 0, 0.05f);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->isDisposed; }, 5));
+    EXPECT_EQ(FightManager::CurMonsterNum(), before);
+    EXPECT_TRUE(nextWave.empty());
+}
+
+TEST(MonsterFight, ASummonedSproutThatFallsOutIsGivenBackToItsCaller) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> caller = spawn(fight, kCaller, {0, 0, 9});
+    ASSERT_TRUE(caller);
+    const auto called = [&] { return SkillObject::getSumNumber(caller->objectGid, kCallerShout); };
+    ASSERT_TRUE(fight.idleUntil([&] { return called() > 0; }, 30));
+    const int before = called();
+
+    Ref<MonsterObject> sprout;
+    const auto findSprout = [&] {
+        for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
+            auto* monster = dynamic_cast<MonsterObject*>(object.get());
+            if (monster && monster->monsterid == kSprout && monster->isInitedPosition) sprout = monster;
+        }
+        return static_cast<bool>(sprout);
+    };
+    ASSERT_TRUE(fight.idleUntil(findSprout, 5));
+    sprout->baseObject->setPosition({0, -60, 9});
+    ASSERT_TRUE(fight.idleUntil([&] { return sprout->isDisposed; }, 10));
+    EXPECT_EQ(called(), before - 1);
+}
+
+}  // namespace
+}  // namespace GameWorld

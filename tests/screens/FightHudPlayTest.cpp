@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerData.h"
+#include "data/player/TactPagData.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
+#include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
+#include "fight/weapons/GunManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
+#include "monsters/MonsterObject.h"
+#include "platform/ui/Ui.h"
+#include "screens/fight/DFightBuff.h"
+#include "screens/fight/DFightPanel.h"
+#include "screens/fight/DFightTopPanel.h"
+#include "screens/fight/DPosArrowPanel.h"
+#include "support/Screens.h"
+#include "support/game/FightStart.h"
+#include "support/game/Panels.h"
+#include "ui/NotificationIDsMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using support::FightStart;
+
+constexpr int kBurnItem = 5006;
+
+void wearSecondGun(PlayerData& player) {
+    auto rifle = makeRef<EquipData>(201, 1);
+    rifle->isBody = true;
+    player.BodyEquip[50] = rifle;
+}
+
+void ownBurns(PlayerData& player) {
+    player.TaciPags[kBurnItem] = makeRef<TactPagData>(kBurnItem);
+    player.item[kBurnItem] = 3;
+}
+
+Ref<MonsterObject> firstMonster() {
+    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 100000, 100000, 0)) {
+        if (!monster->isDead && monster->isInitedPosition) return monster;
+    }
+    return nullptr;
+}
+
+/// Enters the first plain stage, and waits until its screens have their content.
+bool enter(FightStart& fight) {
+    if (!fight.enterStage(1)) return false;
+    return fight.stepUntil(
+        [] { return PanelMgr::GetPanel(DFightPanel::NAME) && PanelMgr::GetPanel(DFightPanel::NAME)->isReady(); });
+}
+
+TEST(HudInAFight, TheSwitchButtonSwapsTheTwoWornGuns) {
+    FightStart fight({}, &wearSecondGun);
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(support::childOf(DFightPanel::NAME, "m_gun0").isShown());
+    ASSERT_EQ(GunManager::Instance().CurGunIdx, 0);
+    fight.tap(DFightPanel::NAME, "m_gun0");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, 50);
+    EXPECT_EQ(fight.player()._curWeapon, 50);
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet/n3").as<ui::Image>().url(), "ui://battle_fight/Img_116");
+    fight.step(30);
+    fight.tap(DFightPanel::NAME, "m_gun0");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, 0);
+}
+
+TEST(HudInAFight, ATacticalSlotPutsItsItemInHand) {
+    FightStart fight({}, &ownBurns);
+    ASSERT_TRUE(enter(fight));
+    // As a picked-up package does, it takes the first free slot.
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, int16_t{kBurnItem});
+    ASSERT_TRUE(support::childOf(DFightPanel::NAME, "Temp1").isShown());
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "Temp1/title").text(), "3");
+    fight.tap(DFightPanel::NAME, "Temp1");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, kBurnItem);
+    auto& hud = PanelMgr::GetPanel<DFightPanel>()->as<DFightPanel>();
+    EXPECT_EQ(hud.temp_Index, 1);
+    EXPECT_TRUE(hud.m_tempItem[0].root->isSelected());
+
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuide, std::vector<int>{kBurnItem, 0});
+    EXPECT_EQ(hud.m_tempItem[0].aniController->page(), 0) << "no hint just after the item was taken";
+    fight.stepSeconds(5.1f);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuide, std::vector<int>{kBurnItem, 0});
+    EXPECT_EQ(hud.m_tempItem[0].aniController->page(), 1);
+
+    fight.tap(DFightPanel::NAME, "Temp1");
+    EXPECT_EQ(GunManager::Instance().CurGunIdx, 0) << "the item in hand again gives the gun back";
+    EXPECT_EQ(hud.temp_Index, 0);
+    EXPECT_FALSE(hud.m_tempItem[0].root->isSelected());
+}
+
+TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    // Turn the view well away from the lane.
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({900, 0}).x, 0), 0.5f);
+    const auto& arrows = PanelMgr::GetPanel<DPosArrowPanel>()->as<DPosArrowPanel>().m_arrows;
+    ASSERT_TRUE(fight.idleUntil(
+        [&] { return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); }); },
+        10));
+}
+
+TEST(HudInAFight, TheBuffListCountsDownAHeldBuff) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    FightManager::addbuffer(FightManager::_player, TalentManager::kReviveBuff);
+    ASSERT_TRUE(FightManager::_player->bufferComponent->GetBuffer(TalentManager::kReviveBuff));
+    const std::vector<int> icons{2000 + TalentManager::kReviveBuff, 1030, 2999};
+    support::openPanel(fight, DFightBuff::NAME, &icons);
+    const auto title = [](int item) {
+        return support::childOf(DFightBuff::NAME, fmt::format("m_list/{}/icon/title", item)).text();
+    };
+    const std::string first = title(0);
+    ASSERT_THAT(first, testing::EndsWith("s"));
+    fight.stepSeconds(1.05f);
+    EXPECT_EQ(parseInt(title(0).substr(0, title(0).size() - 1)),
+              parseInt(first.substr(0, first.size() - 1)).value() - 1);
+    EXPECT_EQ(title(1), "") << "a talent has no countdown";
+    EXPECT_EQ(support::childOf(DFightBuff::NAME, "m_list/1/des").text(),
+              std::string(GlobalConfigManager::getContent("fightTalentDes_30")));
+    EXPECT_EQ(support::childOf(DFightBuff::NAME, "m_list/2/des").text(), "") << "past the buff table, an empty item";
+}
+
+TEST(HudInAFight, MarkersStandWhereTheirMaxWavesEndAndTheCurrentOneBubbles) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
+    using Kind = ChapterManager::EPersonProType;
+    bar.PersonPros = {{Kind::Shop, 25, 1}, {Kind::Paradrop, 60, 2}};
+    bar.ShowPersonPro();
+    ASSERT_EQ(bar.persons.size(), 2u);
+    const float width = support::childOf(DFightTopPanel::NAME, "n34").width();
+    const float total = static_cast<float>(ChapterManager::LevelTotalPro());
+    EXPECT_FLOAT_EQ(bar.persons[0].root->x(), width * 25 / total);
+    EXPECT_FLOAT_EQ(bar.persons[1].root->x(), width * 60 / total);
+    EXPECT_EQ(bar.persons[0].c1->page(), 1);
+    EXPECT_EQ(bar.persons[1].c1->page(), 0);
+
+    NotificationIDsMgr::send(NotificationIDs::ID_TopBubbles, true);
+    EXPECT_EQ(bar.persons[0].c2->page(), 0) << "the shop of this max wave bubbles";
+    EXPECT_EQ(bar.persons[1].c2->page(), 1);
+    NotificationIDsMgr::send(NotificationIDs::ID_TopBubbles, false);
+    EXPECT_EQ(bar.persons[0].c2->page(), 1);
+}
+
+TEST(HudInAFight, TheBossBarFollowsTheBoss) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const Ref<MonsterObject> boss =
+        FightManager::SummonMonster(2079, false, Value(), FightManager::_player->getCurPosition() + Vec3(0, 0, 8));
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitized && boss->maxhp > 0; }, 10));
+    const auto& bar = support::childOf(DFightTopPanel::NAME, "n59/n0").as<ui::ProgressBar>();
+    EXPECT_EQ(bar.max(), boss->maxhp);
+
+    for (const int hit : {700, 900}) {
+        boss->onTakeDamage(FightManager::_player, hit, nullptr, {});
+        EXPECT_EQ(bar.value(), boss->hp());
+    }
+    EXPECT_LT(bar.value(), bar.max());
+    fight.stepSeconds(0.5f);
+    EXPECT_EQ(support::childOf(DFightTopPanel::NAME, "n59").alpha(), 1) << "the boss's arrival brings its bar in";
+}
+
+}  // namespace
+}  // namespace GameWorld
