@@ -166,9 +166,10 @@ Leftovers leftovers() {
 TEST(FightRun, FightsInARowLeaveNothingBehind) {
     support::FightStart fight;
     const auto oneFight = [&] {
-        enter(1);
-        ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
-        fight.stepSeconds(3);
+        ASSERT_TRUE(fight.enterStage(1));
+        // Long enough for the first wave to come and fall.
+        EXPECT_TRUE(fight.playUntil([] { return FightManager::CurMonsterKillNum > 0; }, 20));
+        fight.stepSeconds(1);
         FightManager::exit();
         fight.stepSeconds(1);
     };
