@@ -207,3 +207,21 @@ TEST(FightPlay, LeftIdleThePlayerIsKnockedDownAndLoses) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightPlay, ThePauseScreenOfTheBackgroundIsLeftByATapAndTheFightGoesOn) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(2));
+    fight.stepSeconds(1);
+    fight.background();
+    fight.foreground(30);
+    ASSERT_TRUE(fight.stepUntil([] { return PanelMgr::IsShow("DFightPausePanel") && FightManager::TimePause; }, 5));
+    EXPECT_TRUE(fight.playUntil([] { return !FightManager::TimePause && !FightManager::PauseOther; }, 5));
+    EXPECT_FALSE(PanelMgr::IsShow("DFightPausePanel"));
+    EXPECT_TRUE(fight.playUntil([] { return FightManager::CurMonsterKillNum > 0; }, 30));
+}
+
+}  // namespace
+}  // namespace GameWorld
