@@ -431,7 +431,6 @@ public:
     static void resetClickNum();
 
 private:
-    static void startOfWaves();
     static void firstFightDone();
     static void firstWaveOfMaxWave();
     static void collectStep();

@@ -366,10 +366,6 @@ void FightManager::Rmonster() {
     afterFirstWaveDelay(&spawnFirstWave);
 }
 
-void FightManager::startOfWaves() {
-    Rmonster();
-}
-
 void FightManager::RefreshSpecial() {
     const IntList& refm = LevelCfg->refm;
     if (refm) SummonMonster(refm.valueOr(1), false, {}, kZero);
