@@ -7,8 +7,10 @@
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
+#include "frame/scenes/CameraManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Haptics.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -97,6 +99,10 @@ TEST(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
     fight.stepSeconds(1.5f);
     EXPECT_EQ(clocks().timeScale(), 0);
     EXPECT_LT(glm::distance(player.BullectfFab->position(), mark), 5) << "halfway there on real time";
+    const Node& eye = CameraManager::MainCamera()->node();
+    EXPECT_GT(glm::dot(eye.forward(), normalized(player.BullectfFab->position() - eye.position())), 0.99f)
+        << "the view rides with the bullet while the clock stands still";
+    fight.savePicture("player-bullet-time");
     fight.stepSeconds(1.8f);
     EXPECT_FALSE(player.BullectfFab->isActive());
     EXPECT_EQ(clocks().timeScale(), 0.6f);
@@ -113,6 +119,8 @@ TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
     const Handle<Node> rig = CloseUpManager::MainCameraCM1Trans;
     ASSERT_EQ(rig->parent(), player.CameraCon);
     const Vec3 rigPlace = rig->localPosition();
+    player.FightObject::updateAtt(200, 5);  // a live value that the player service's table does not hold
+    const int attack = player.getAttValue(2);
 
     player.CrabClamp(true);
     EXPECT_EQ(rig->parent(), player.baseObject) << "the view is held still while the hands struggle";
@@ -127,6 +135,7 @@ TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
     EXPECT_EQ(rig->localPosition(), rigPlace);
     EXPECT_EQ(player.star_eular, kZero);
     EXPECT_EQ(player.weapon_load, gun);
+    EXPECT_EQ(player.getAttValue(2), attack) << "the clamp's changes of hands keep the attributes as they stand";
 }
 
 }  // namespace
