@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player/PlayerManager.h"
+#include "fight/actors/NpcObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/run/CloseUpManager.h"
@@ -8,6 +9,7 @@
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
 #include "frame/scenes/CameraManager.h"
+#include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/render/Camera.h"
@@ -136,6 +138,34 @@ TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
     EXPECT_EQ(player.star_eular, kZero);
     EXPECT_EQ(player.weapon_load, gun);
     EXPECT_EQ(player.getAttValue(2), attack) << "the clamp's changes of hands keep the attributes as they stand";
+}
+
+// A stage about keeping a friend alive is decided when she falls.
+TEST(PlayerInFight, AHostagesDeathDecidesAStageAboutProtectingHer) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    constexpr int kProtectTheHostage = 4;
+    auto& objectives = const_cast<C_c_cfg_list_cond&>(
+        *ChapterTaskManager::getTaskCond(FightManager::CurChapter, FightManager::CurLevel));
+    objectives.main.edit().push_back({0, kProtectTheHostage, 0});
+
+    C_c_cfg_list_list_npc record;
+    record.weap = record.id = 2025;
+    const auto hostage = makeRef<NpcObject>();
+    hostage->npccfg = &record;
+    hostage->objectResid = record.id;
+    hostage->camp = NpcObject::kCamp;
+    hostage->position = {1, 0, 5};
+    hostage->initBaseAtt(OrderedMap<int, int>{{100, 50}});
+    hostage->onInitialize();
+    FightManager::AddSceneObject(hostage);
+    ASSERT_TRUE(fight.stepUntil([&] { return hostage->isInitized; }));
+
+    EXPECT_TRUE(hostage->onTakeDamage(nullptr, 60, nullptr, nullptr));
+    EXPECT_TRUE(hostage->isDead);
+    EXPECT_TRUE(FightManager::_result);
+    fight.step();
+    EXPECT_TRUE(hostage->isDisposed);
 }
 
 }  // namespace
