@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/NpcObject.h"
 #include "fight/actors/PlayerObject.h"
@@ -8,9 +10,12 @@
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
+#include "fight/weapons/SkillObject.h"
 #include "frame/scenes/CameraManager.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Haptics.h"
@@ -39,6 +44,29 @@ TEST(PlayerInFight, AHitTakesFromTheRecordsHitPointsShakesAndReddens) {
 
     EXPECT_TRUE(player.onTakeDamage(nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(DataManager::fight->hp, full - 10) << "a hit of nothing changes nothing";
+}
+
+// The three dodge chances are against plain monsters, against other kinds and against bosses.
+TEST(PlayerInFight, AMonstersShotMissesWhenTheDodgeChanceBeatsTheRoll) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const Ref<MonsterObject> zombie = MonsterManager::CreateMonsterByid(2075, false, {0, 0, 8}, {});
+    ASSERT_TRUE(zombie);
+    const auto shot = makeRef<SkillObject>();
+    shot->owner = zombie.get();
+    const int full = DataManager::fight->hp;
+    const auto dodgeChance = [](int chance) {
+        for (const int key : {4500, 4600, 4700}) GlobalConfigManager::FightCfg2()->player_att.edit()[key] = chance;
+        PlayerManager::resetPlayerAtt();
+    };
+
+    dodgeChance(10000);
+    EXPECT_FALSE(player.onTakeDamage(shot, 10, nullptr, nullptr));
+    EXPECT_EQ(DataManager::fight->hp, full);
+    dodgeChance(0);
+    EXPECT_TRUE(player.onTakeDamage(shot, 10, nullptr, nullptr));
+    EXPECT_EQ(DataManager::fight->hp, full - 10);
 }
 
 TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
