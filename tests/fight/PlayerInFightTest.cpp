@@ -5,6 +5,7 @@
 #include "data/player/PlayerManager.h"
 #include "fight/actors/NpcObject.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/Haptics.h"
 #include "support/game/FightStart.h"
+#include "support/game/NotificationLog.h"
 #include "ui/PanelMgr.h"
 
 namespace support {
@@ -67,6 +69,45 @@ TEST(PlayerInFight, AMonstersShotMissesWhenTheDodgeChanceBeatsTheRoll) {
     dodgeChance(0);
     EXPECT_TRUE(player.onTakeDamage(shot, 10, nullptr, nullptr));
     EXPECT_EQ(DataManager::fight->hp, full - 10);
+}
+
+TEST(PlayerInFight, AShieldTakesAWholeHitAndIsGoneWhenSpent) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const std::vector<Value>& shieldNews = NotificationLog::of(NotificationIDs::ID_UpdateShield);
+    constexpr int kShield = 9;
+    player.bufferComponent->AddBuff(kShield);
+    ASSERT_TRUE(player.hasShield());
+    const int full = DataManager::fight->hp;
+
+    // The player answers that it was hit; its hit points say that the shield took it.
+    EXPECT_TRUE(player.onTakeDamage(nullptr, 100, nullptr, nullptr));
+    EXPECT_EQ(DataManager::fight->hp, full);
+    EXPECT_EQ(shieldNews.size(), 1u);
+    EXPECT_TRUE(PanelMgr::IsShow("DFightRedPanel")) << "the blow is felt all the same";
+    fight.step();
+    EXPECT_FALSE(player.hasShield()) << "spent";
+
+    EXPECT_TRUE(player.onTakeDamage(nullptr, 10, nullptr, nullptr));
+    EXPECT_EQ(DataManager::fight->hp, full - 10);
+}
+
+// A temporary gun in the hand goes back to the gun before it once its magazine is spent.
+TEST(PlayerInFight, ASpentTemporaryGunGivesTheHandBackToTheLastGun) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.initanictrcple; }));
+    const int gun = player.weapon_load;
+    const std::vector<Value>& done = NotificationLog::of(NotificationIDs::ID_GunTempComplete);
+    constexpr int kClampItem = 9001;
+    ASSERT_EQ(player.changeGun(kClampItem, true), 801);
+
+    GunManager::Instance().CurBullet_Num(0);
+    player.onAnimatorEnd(EAnimatorState::Attack_end);
+    EXPECT_EQ(player.weapon_load, gun);
+    EXPECT_EQ(done.size(), 1u);
 }
 
 TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
