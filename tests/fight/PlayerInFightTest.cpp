@@ -29,10 +29,16 @@ namespace {
 
 using namespace GameWorld;
 
-// The player's hit points live in the resume record, and a hit is felt and seen.
-TEST(PlayerInFight, AHitTakesFromTheRecordsHitPointsShakesAndReddens) {
+/// A plain stage of chapter 2, entered.
+class PlayerInFight : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fight.enterStage(1)); }
+
     FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+};
+
+// The player's hit points live in the resume record, and a hit is felt and seen.
+TEST_F(PlayerInFight, AHitTakesFromTheRecordsHitPointsShakesAndReddens) {
     PlayerObject& player = *FightManager::_player;
     const int full = DataManager::fight->hp;
     ASSERT_GT(full, 10);
@@ -49,9 +55,7 @@ TEST(PlayerInFight, AHitTakesFromTheRecordsHitPointsShakesAndReddens) {
 }
 
 // The three dodge chances are against plain monsters, against other kinds and against bosses.
-TEST(PlayerInFight, AMonstersShotMissesWhenTheDodgeChanceBeatsTheRoll) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, AMonstersShotMissesWhenTheDodgeChanceBeatsTheRoll) {
     PlayerObject& player = *FightManager::_player;
     const Ref<MonsterObject> zombie = MonsterManager::CreateMonsterByid(2075, false, {0, 0, 8}, {});
     ASSERT_TRUE(zombie);
@@ -71,9 +75,7 @@ TEST(PlayerInFight, AMonstersShotMissesWhenTheDodgeChanceBeatsTheRoll) {
     EXPECT_EQ(DataManager::fight->hp, full - 10);
 }
 
-TEST(PlayerInFight, AShieldTakesAWholeHitAndIsGoneWhenSpent) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, AShieldTakesAWholeHitAndIsGoneWhenSpent) {
     PlayerObject& player = *FightManager::_player;
     const std::vector<Value>& shieldNews = NotificationLog::of(NotificationIDs::ID_UpdateShield);
     constexpr int kShield = 9;
@@ -94,9 +96,7 @@ TEST(PlayerInFight, AShieldTakesAWholeHitAndIsGoneWhenSpent) {
 }
 
 // A temporary gun in the hand goes back to the gun before it once its magazine is spent.
-TEST(PlayerInFight, ASpentTemporaryGunGivesTheHandBackToTheLastGun) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, ASpentTemporaryGunGivesTheHandBackToTheLastGun) {
     PlayerObject& player = *FightManager::_player;
     ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.initanictrcple; }));
     const int gun = player.weapon_load;
@@ -110,9 +110,7 @@ TEST(PlayerInFight, ASpentTemporaryGunGivesTheHandBackToTheLastGun) {
     EXPECT_EQ(done.size(), 1u);
 }
 
-TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
     PlayerObject& player = *FightManager::_player;
     ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.initanictrcple; }));
     const int attack = player.getAttValue(2);
@@ -133,9 +131,7 @@ TEST(PlayerInFight, TheFightsAttributeGainsSurviveAGunChange) {
     EXPECT_TRUE(player.isremove);
 }
 
-TEST(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
     PlayerObject& player = *FightManager::_player;
     constexpr int kPopcornGrenade = 5002;
     ASSERT_EQ(player.changeGun(kPopcornGrenade, true), 502);
@@ -157,9 +153,7 @@ TEST(PlayerInFight, AThrowIsAimedAlongAnArcToTheGroundWithinItsReach) {
     EXPECT_FALSE(player.IdleEff);
 }
 
-TEST(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
     PlayerObject& player = *FightManager::_player;
     ASSERT_TRUE(
         fight.stepUntil([&] { return player.BullectfFab && player.SpawnBulletTrans && player.isInitedPosition; }));
@@ -180,9 +174,7 @@ TEST(PlayerInFight, BulletTimeFollowsTheBulletToItsMarkAndGivesTheClockBack) {
     ASSERT_TRUE(fight.stepUntil([] { return clocks().timeScale() == 1; }, 5));
 }
 
-TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
     PlayerObject& player = *FightManager::_player;
     ASSERT_TRUE(fight.stepUntil([&] { return player.weapon_load != 0 && player.isInitedPosition; }));
     fight.stepSeconds(1);
@@ -210,9 +202,7 @@ TEST(PlayerInFight, ACrabsClampHoldsTheViewAndLetsGo) {
 }
 
 // A stage about keeping a friend alive is decided when she falls.
-TEST(PlayerInFight, AHostagesDeathDecidesAStageAboutProtectingHer) {
-    FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
+TEST_F(PlayerInFight, AHostagesDeathDecidesAStageAboutProtectingHer) {
     constexpr int kProtectTheHostage = 4;
     auto& objectives = const_cast<C_c_cfg_list_cond&>(
         *ChapterTaskManager::getTaskCond(FightManager::CurChapter, FightManager::CurLevel));
