@@ -17,6 +17,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/host/Screen.h"
+#include "support/Screens.h"
 #include "support/game/FightStart.h"
 
 namespace GameWorld {
@@ -367,6 +368,22 @@ TEST(GunFight, TheLastShotOfAGunThatUsesAnItemWaitsForTheItem) {
     }
     EXPECT_TRUE(thrown);
     EXPECT_EQ(gun.CurBullet_Num(), 0);
+}
+
+// A finger on the fight view holds the trigger, wherever it lies on it; one on a button of the screen does not.
+TEST(GunFight, OnlyAFingerOnTheFightViewHoldsTheTrigger) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    GunManager& gun = GunManager::Instance();
+    for (const Vec2& share : {Vec2(0.5f, 0.5f), Vec2(0.2f, 0.35f), Vec2(0.8f, 0.6f)}) {
+        fight.press(screen().size() * share);
+        EXPECT_TRUE(gun.IsTouchDown) << share.x << " " << share.y;
+        fight.release();
+        EXPECT_FALSE(gun.IsTouchDown);
+    }
+    fight.press(support::touchPointOf(support::childOf("DFightPanel", "m_addBullet")));
+    EXPECT_FALSE(gun.IsTouchDown);
+    fight.release();
 }
 
 }  // namespace
