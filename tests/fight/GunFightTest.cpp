@@ -32,6 +32,7 @@ constexpr int kZombie = 1;
 constexpr int kPistolShot = 101;
 constexpr int kBoomerang = 2053;
 constexpr int kPellet = 301;
+constexpr int kRifleItem = 201;
 constexpr int kFrostJarItem = 5003, kFrostJarSkill = 503;
 
 std::vector<Ref<MonsterObject>> liveMonsters() {
@@ -384,6 +385,27 @@ TEST(GunFight, OnlyAFingerOnTheFightViewHoldsTheTrigger) {
     fight.press(support::touchPointOf(support::childOf("DFightPanel", "m_addBullet")));
     EXPECT_FALSE(gun.IsTouchDown);
     fight.release();
+}
+
+// The worn guns start every fight with a full magazine; a gun taken up in the hand keeps what it had left.
+TEST(GunFight, TheWornGunsStartTheNextFightFull) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    GunManager& gun = GunManager::Instance();
+    PlayerObject* player = FightManager::_player.get();
+    gun.CurBullet_Num(3);
+    ASSERT_EQ(player->changeGun(kRifleItem, true), 201);
+    gun.CurBullet_Num(7);
+    ASSERT_TRUE(fight.stepUntil([&] { return player->curState != EAnimatorState::Change; }, 5));
+    ASSERT_EQ(player->changeGun(kLeftGun, true), 101);
+    FightManager::exit();
+    ASSERT_TRUE(fight.stepUntil([] { return !FightManager::isFighting; }, 10));
+    ASSERT_TRUE(fight.enterStage(1));
+    EXPECT_EQ(gun.CurGunId, 101);
+    EXPECT_EQ(gun.CurBullet_Num(), gun.ToallBullet);
+    player = FightManager::_player.get();
+    ASSERT_EQ(player->changeGun(kRifleItem, true), 201);
+    EXPECT_EQ(gun.CurBullet_Num(), 7);
 }
 
 }  // namespace
