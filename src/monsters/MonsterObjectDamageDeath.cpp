@@ -38,6 +38,7 @@
 #include "services/LogEventManager.h"
 #include "ui/NotificationIDs.h"
 #include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -536,6 +537,7 @@ void MonsterObject::onRemove() {
     showBlood(false, false);
     showCirclePro(false, false);
     // A window still open closes silently: no overlay and no end sequence.
+    if (MonsterQteManager::hasQte(objectGid)) PanelMgr::hide("DFightBossSkill");
     setQtePartVisible(false, false);
     MonsterQteManager::destroy(objectGid);
     waitingend.clear();
