@@ -4,6 +4,7 @@
 #include "fight/components/ObjectByGidComponent.h"
 #include "fight/components/PendantController.h"
 #include "fight/components/PuppetComponent.h"
+#include "fight/run/FightManager.h"
 #include "frame/helpers/LayerHelper.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
@@ -66,6 +67,19 @@ TEST(WeakPointsInFight, BreakingEveryMarkedPartStaggersTheMonsterAndClosesTheWin
     EXPECT_EQ(boss->curState, EAnimatorState::Hit2) << "staggered";
     EXPECT_TRUE(fight.idleUntil([] { return !PanelMgr::IsShow("DFightBossSkill"); }, 2)) << "the overlay closes";
     for (const auto& [key, part] : marked) EXPECT_FALSE(body.find(key)->isActive());
+}
+
+TEST(WeakPointsInFight, AMonsterThatLeavesDuringItsWindowTakesTheWindowWithIt) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    Ref<MonsterObject> boss;
+    ASSERT_TRUE(fight.idleUntil([&] { return bool(boss = aZombie()); }, 60));
+    MonsterQteManager::initQte(boss->objectGid, kTwoPartWindow);
+    boss->onQTESkilltStart(0);
+    const int gid = boss->objectGid;
+    FightManager::RemoveObject(boss);
+    EXPECT_TRUE(fight.idleUntil([&] { return !PanelMgr::IsShow("DFightBossSkill"); }, 2));
+    EXPECT_FALSE(MonsterQteManager::hasQte(gid));
 }
 
 }  // namespace
