@@ -352,6 +352,11 @@ void SceneItemDropManager::FlyItem(ItemObject& item, Vec3 targetpos, float dur, 
 }
 
 void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
+    // Set first, so that the fight goes on even if a flight fails.
+    if (callback) {
+        timers().add(dur, 1, TimerCallback(forever, [callback] { callback(); }),
+                     {.scaled = true, .rate = &FightManager::Timerate});
+    }
     SceneBase* scene = GameWorld::Instance().Cur_Scene.get();
     bool anyGold = false;
     if (scene) {
@@ -368,10 +373,6 @@ void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
         }
     }
     if (anyGold) SoundManager::play("Audio_Getcoins");
-    if (callback) {
-        timers().add(dur, 1, TimerCallback(forever, [callback] { callback(); }),
-                     {.scaled = true, .rate = &FightManager::Timerate});
-    }
 }
 
 Handle<Tween> SceneItemDropManager::flySceneCurrency(ItemObject& item) {
