@@ -10,6 +10,7 @@
 #include "fight/weapons/SkillObject.h"
 #include "frame/scenes/SceneProxy.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Muscle.h"
@@ -25,12 +26,9 @@ namespace {
 using Mode = MonsterObject::EEludeMode;
 
 constexpr int kTombstoneBoss = 310;
-constexpr int kCowKind = 14;
-constexpr int kCrushingKind = 1;
 constexpr int kPendantEffect = 52;
 constexpr int kUpwardSkill = 143;
 constexpr float kUpwardReach = 5;
-constexpr int kSelfDestroyerAi = 1, kPitayaAi = 3, kMineAi = 10, kWatermelonAi = 17, kExplosiveAi = 22, kGrapeAi = 24;
 /// Posture thresholds and limb toughness are in ten-thousandths of the maximum hit points.
 constexpr float kRateUnit = 10000;
 
@@ -127,8 +125,9 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     Vec3 source;
     bool straightUp = false;
     if (const auto* monster = dynamic_cast<const MonsterObject*>(origobj.get());
-        monster && (monster->monsterTYpe == kCrushingKind || monster->aiType == kMineAi ||
-                    ((monster->aiType == kSelfDestroyerAi || monster->aiType == kExplosiveAi) && monster->isDead))) {
+        monster &&
+        (monster->monsterTYpe == MonsterKind::DeathBlast || monster->aiType == AiType::Mine ||
+         ((monster->aiType == AiType::SelfDestroyer || monster->aiType == AiType::FrozenPose) && monster->isDead))) {
         source = monster->getCurPosition();
     } else if (const auto* skill = dynamic_cast<const SkillObject*>(origobj.get());
                skill && skill->SkillCfg && skill->SkillCfg->dtype == 1 && skill->LocalBaseTransform) {
@@ -141,7 +140,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     } else {
         return;
     }
-    if (aiType == kWatermelonAi && (melon.WamelonMoveing || arc.isParabRun)) return;
+    if (aiType == AiType::Watermelon && (melon.WamelonMoveing || arc.isParabRun)) return;
 
     if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == 2) {
         if (pendantObject) {
@@ -155,8 +154,8 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     if (straightUp) direction = Vec3(0, direction.y, 0);
     setShadow(false);
     puppetComponent->BlowUp(normalize(direction), blowforce);
-    if (aiType == kGrapeAi) EffectsManager::Remove(objectGid);
-    if (aiType == kPitayaAi) BreakAccumuLator();
+    if (aiType == AiType::Grape) EffectsManager::Remove(objectGid);
+    if (aiType == AiType::Pitaya) BreakAccumuLator();
 }
 
 void MonsterObject::addThunder(MonsterObject& target, int effect) {
@@ -196,7 +195,7 @@ void MonsterObject::tombstone() {
 }
 
 void MonsterObject::SaveHp() {
-    if (monsterTYpe != kCowKind || !DataManager::fight || !sumParam.is<int>()) return;
+    if (monsterTYpe != MonsterKind::Cow || !DataManager::fight || !sumParam.is<int>()) return;
     DataManager::fight->DairyMonster[sumParam.as<int>()] = hp();
 }
 
