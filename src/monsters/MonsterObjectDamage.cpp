@@ -2,6 +2,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/config/SkillCfg.h"
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/buffs/BufferObject.h"
@@ -48,6 +49,14 @@ constexpr int kPendantHidesBar = 2;
 constexpr int kFrozenMode = 1;
 constexpr int kNoDamageMode = 3;
 constexpr int kModelWithoutFlinch = 58;
+/// The attacker's attribute that raises what passes a head part, and the player's that lengthens a shotgun's push.
+constexpr int kPartPierceAttribute = 14;
+constexpr int kShotgunPushAttribute = 37;
+constexpr int kShotgun = 3;
+/// A gun's `repel` row that pushes as well: [_, reach, distance, speed, ...].
+constexpr int kPushingRepelSize = 5;
+/// The tombstone boss's animator "State" as it falls.
+constexpr int kTombstoneFallen = 6;
 /// The thrown weapons do no unreal or repel bookkeeping; skill type 3 is a tactical item's.
 constexpr int kThrowWeapon = 5;
 constexpr int kTacticalSkill = 3;
@@ -153,7 +162,10 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
                 damage = 0;
             } else {
                 const FightObject* owner = skill ? skill->owner.get() : nullptr;
-                damage = skill && owner ? static_cast<int>(1 + owner->getAttValue(14) / 10000.0f) : 1;
+                damage =
+                    skill && owner
+                        ? static_cast<int>(1 + owner->getAttValue(kPartPierceAttribute) / static_cast<float>(kRateUnit))
+                        : 1;
                 if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) damage *= 2;
                 if (pend && pend->id == kPendantHidesBar) hidHp = true;
             }
@@ -398,7 +410,7 @@ void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj)
     }
     if (dead_close < 1) {
         if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
-        if (animatorComponent) animatorComponent->SetAnimatorInt("State", 6);
+        if (animatorComponent) animatorComponent->SetAnimatorInt("State", kTombstoneFallen);
         DeadHandle(collision, origobj);
         return;
     }
@@ -516,11 +528,12 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
             const int fall = force > 0 ? TalentManager::onFall() : 0;
             if (force > 0 && fall > 0 && puppetComponent) {
                 puppetComponent->SetTumble(force + static_cast<float>(fall), collision, kZero);
-            } else if (repel->size() >= 5) {
+            } else if (repel->size() >= kPushingRepelSize) {
                 repelSpeed = static_cast<float>(repel->valueOr(3));
                 float distance = static_cast<float>(repel->valueOr(2));
-                const int boost = player->getRateAttValue(37);
-                if (guns.gunType() == 3 && boost > 0) distance *= 1 + static_cast<float>(boost) / 10000;
+                const int boost = player->getRateAttValue(kShotgunPushAttribute);
+                if (guns.gunType() == kShotgun && boost > 0)
+                    distance *= 1 + static_cast<float>(boost) / static_cast<float>(kRateUnit);
                 aside(normalize(getCurPosition() - player->getCurPosition()), distance, repelSpeed);
             }
         }

@@ -1,5 +1,6 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
@@ -45,13 +46,14 @@ namespace GameWorld::GameScripts::GameObjects {
 
 namespace {
 
-constexpr int kGold = 1;
 constexpr int kTombstoneBoss = 310;
 constexpr int kNoBlowMonster = 128;
 constexpr int kNoBlowModel = 2;
 constexpr int kConvertKind = 3, kChickenKind = 4;
 constexpr int kDeathBufferKind = 6;
 constexpr int kGrassKind = 19;
+/// Animator "State" values: a dying chicken, the fallen tombstone boss.
+constexpr int kChickenDown = 1, kTombstoneFallen = 6;
 /// Death effects: after a blast in the air, after a blast, and a drowning.
 constexpr int kAirBlastEffect = 89, kBlastEffect = 73, kDrowningEffect = 91;
 constexpr int kPlayerCamp = 2;
@@ -92,7 +94,7 @@ void MonsterObject::dropGold(const IntList& goldRow, bool talentAdd) {
     int value = goldRow[2] / pieces;
     if (talentAdd) value = TalentManager::addMoney(value);
     const Vec3 at = GetDropItemPos();
-    for (int i = 0; i < pieces; ++i) SceneItemDropManager::instance().dropItem(kGold, around(at), value, true);
+    for (int i = 0; i < pieces; ++i) SceneItemDropManager::instance().dropItem(ItemId::Gold, around(at), value, true);
 }
 
 void MonsterObject::dropGoldLater() {
@@ -395,7 +397,7 @@ void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
             scheduleRemoval();
             break;
         case kChickenKind:
-            if (animatorComponent) animatorComponent->SetAnimatorInt("State", 1);
+            if (animatorComponent) animatorComponent->SetAnimatorInt("State", kChickenDown);
             scheduleRemoval();
             break;
         case kDeathBufferKind:
@@ -500,7 +502,7 @@ void MonsterObject::clearKindAtDeath() {
 void MonsterObject::OnDeadClose() {
     if (monsterid != kTombstoneBoss) return;
     FightManager::pause(false);
-    if (animatorComponent) animatorComponent->SetAnimatorInt("State", 6);
+    if (animatorComponent) animatorComponent->SetAnimatorInt("State", kTombstoneFallen);
     const Ref<BaseObject> killer = origobj.get();
     DeadHandle(collision ? &*collision : nullptr, killer);
     timers().after(1.8f, this, &MonsterObject::hideModel);

@@ -1,3 +1,4 @@
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
@@ -26,11 +27,11 @@ namespace {
 using Mode = MonsterObject::EEludeMode;
 
 constexpr int kTombstoneBoss = 310;
+/// Its animator "State" while it crumbles.
+constexpr int kTombstoneCrumbling = 5;
 constexpr int kPendantEffect = 52;
 constexpr int kUpwardSkill = 143;
 constexpr float kUpwardReach = 5;
-/// Posture thresholds and limb toughness are in ten-thousandths of the maximum hit points.
-constexpr float kRateUnit = 10000;
 
 std::string headBone() {
     const auto name = PendantController::tryGetSkeletonName("Head");
@@ -70,7 +71,8 @@ void MonsterObject::Skeleton(Ref<BaseObject> origobj, const Collision* collision
     for (auto it = skDamage.begin(); it != skDamage.end(); ++it) {
         const auto bone = PendantController::tryGetSkeletonName(it->first);
         if (!bone || std::string(*bone) != std::string(_HitColliderName)) continue;
-        const int left = it->second - static_cast<int>(static_cast<float>(damageTaken) / maxhp * kRateUnit);
+        const int left = it->second - static_cast<int>(static_cast<float>(damageTaken) / static_cast<float>(maxhp) *
+                                                       static_cast<float>(kRateUnit));
         it.value() = left;
         broken = left <= 0;
         break;
@@ -86,8 +88,11 @@ void MonsterObject::Skeleton(Ref<BaseObject> origobj, const Collision* collision
                                               _HitCollider ? _HitCollider->body() : nullptr, MuscleRemoval::Explode);
 }
 
+// Posture thresholds and limb toughness are in ten-thousandths of the maximum hit points.
 int MonsterObject::hpRate() const {
-    return maxhp > 0 ? static_cast<int>(static_cast<float>(hp()) / static_cast<float>(maxhp) * kRateUnit) : 0;
+    return maxhp > 0
+               ? static_cast<int>(static_cast<float>(hp()) / static_cast<float>(maxhp) * static_cast<float>(kRateUnit))
+               : 0;
 }
 
 void MonsterObject::PostureHandle() {
@@ -190,7 +195,7 @@ void MonsterObject::onThunder(EffectObject& effect) {
 
 void MonsterObject::tombstone() {
     if (monsterid != kTombstoneBoss || !animatorComponent || maxhp <= 0) return;
-    animatorComponent->SetAnimatorInt("State", 5);
+    animatorComponent->SetAnimatorInt("State", kTombstoneCrumbling);
     animatorComponent->SetAnimatorFloat("Blend", 1 - static_cast<float>(hp()) / static_cast<float>(maxhp));
 }
 
