@@ -11,8 +11,11 @@
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/DFightBossSkill.h"
 #include "screens/fight/DFightBuff.h"
+#include "screens/fight/DFightDevice.h"
 #include "screens/fight/DFightPanel.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "screens/fight/DPosArrowPanel.h"
@@ -44,6 +47,10 @@ Ref<MonsterObject> firstMonster() {
         if (!monster->isDead && monster->isInitedPosition) return monster;
     }
     return nullptr;
+}
+
+std::string magazine() {
+    return support::childOf(DFightPanel::NAME, "m_addBullet/m_bullet_cur").text();
 }
 
 /// Enters the first plain stage, and waits until its screens have their content.
@@ -165,6 +172,49 @@ TEST(HudInAFight, TheBossBarFollowsTheBoss) {
     EXPECT_LT(bar.value(), bar.max());
     fight.stepSeconds(0.5f);
     EXPECT_EQ(support::childOf(DFightTopPanel::NAME, "n59").alpha(), 1) << "the boss's arrival brings its bar in";
+}
+
+TEST(HudInAFight, FiringSpreadsTheReticleAndEmptiesTheMagazine) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const std::string full = magazine();
+    auto& device = PanelMgr::GetPanel<DFightDevice>()->as<DFightDevice>();
+    const Vec2 rest = device.m_list[0]->position();
+
+    bool spread = false;
+    ASSERT_TRUE(fight.playUntil(
+        [&] {
+            spread = spread || device.m_list[0]->position() != rest || device.m_list[0]->scale() != Vec2(1, 1);
+            return spread && magazine() != full;
+        },
+        60));
+}
+
+TEST(HudInAFight, WeakPointRingsFollowTheMarkedPartsUntilTheSequenceEnds) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->initanictrcple; }, 30));
+    const Ref<MonsterObject> zombie = firstMonster();
+    auto& qte = MonsterQteManager::QteDatas[zombie->objectGid];
+    qte.par["Head2"] = {.val = 30, .max = 40, .mode = 1};
+    qte.par["Pendant"] = {.val = 0, .max = 10, .mode = 2};
+    qte.par["NoSuchPoint"] = {.val = 5, .max = 5, .mode = 2};
+
+    auto& overlay = support::openPanel(fight, DFightBossSkill::NAME, zombie).as<DFightBossSkill>();
+    fight.step();
+    EXPECT_EQ(overlay.m_cirs.size(), 1u) << "one ring a frame";
+    fight.step(3);
+    ASSERT_EQ(overlay.m_cirs.size(), 3u) << "until each part has one";
+    const ui::ProgressBar& head = *overlay.m_cirs[0];
+    EXPECT_EQ(std::pair(head.value(), head.max()), std::pair(30.0, 40.0));
+    EXPECT_EQ(overlay.m_cirs[1]->value(), 0) << "a destroyed part keeps its ring";
+    EXPECT_NE(head.position(), overlay.m_cirs[1]->position());
+    EXPECT_EQ(overlay.m_cirs[2]->position(), overlay.m_cir->position()) << "a part without a mount point stays put";
+
+    MonsterQteManager::QteDatas.erase(zombie->objectGid);
+    fight.step();
+    EXPECT_FALSE(PanelMgr::IsShow(DFightBossSkill::NAME));
+    EXPECT_TRUE(overlay.m_cirs.empty());
 }
 
 }  // namespace
