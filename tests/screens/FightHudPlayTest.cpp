@@ -217,5 +217,13 @@ TEST(HudInAFight, WeakPointRingsFollowTheMarkedPartsUntilTheSequenceEnds) {
     EXPECT_TRUE(overlay.m_cirs.empty());
 }
 
+TEST(HudInAFight, StreakCoinsFlyToTheTopBar) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const auto& takings = support::childOf(DFightTopPanel::NAME, "n65");
+    ASSERT_TRUE(fight.playUntil([&] { return !takings.text().empty(); }, 240));
+    EXPECT_THAT(takings.text(), testing::StartsWith("+"));
+}
+
 }  // namespace
 }  // namespace GameWorld
