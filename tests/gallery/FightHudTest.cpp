@@ -79,6 +79,12 @@ TEST_F(FightHud, TheControlsInPlay) {
     FightManager::setFightState(0);
 }
 
+TEST_F(FightHud, InPlay) {
+    const auto& takings = support::childOf("DFightTopPanel", "n65");
+    ASSERT_TRUE(fight.playUntil([&] { return !takings.text().empty(); }, 240));
+    photograph("fight-in-play", {"DFightPanel", "DFightTopPanel"}, 0.2f);
+}
+
 TEST_F(FightHud, AStreakMilestone) {
     const IntList milestone{0, 0, 250, 3, 0, 8, 0};
     ContinueKillManager::Instance().combeItems.push_back(
