@@ -13,12 +13,14 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/DBossPanel.h"
 #include "screens/fight/DFightBossSkill.h"
 #include "screens/fight/DFightBuff.h"
 #include "screens/fight/DFightDevice.h"
 #include "screens/fight/DFightPanel.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "screens/fight/DPosArrowPanel.h"
+#include "screens/fight/PosArrowPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
@@ -223,6 +225,60 @@ TEST(HudInAFight, StreakCoinsFlyToTheTopBar) {
     const auto& takings = support::childOf(DFightTopPanel::NAME, "n65");
     ASSERT_TRUE(fight.playUntil([&] { return !takings.text().empty(); }, 240));
     EXPECT_THAT(takings.text(), testing::StartsWith("+"));
+}
+
+TEST(HudInAFight, TheTapGuideHoldsTheFightAndTheWarningBringsTheWave) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    support::openPanel(fight, "DFightGuidePanel");
+    EXPECT_TRUE(FightManager::TimePause);
+    fight.tap("DFightGuidePanel", "n6");
+    EXPECT_FALSE(PanelMgr::IsShow("DFightGuidePanel"));
+    EXPECT_FALSE(FightManager::TimePause) << "closed, the fight goes on";
+
+    FightManager::CurWave = 2;
+    support::openPanel(fight, "DFightWarnPanel");
+    EXPECT_EQ(support::childOf("DFightWarnPanel", "m_num").text(), "Wave 2!");
+    fight.stepSeconds(1.9f);
+    EXPECT_TRUE(PanelMgr::IsShow("DFightWarnPanel"));
+    fight.stepSeconds(0.2f);
+    EXPECT_FALSE(PanelMgr::IsShow("DFightWarnPanel")) << "after 2 s the wave comes and the warning goes";
+}
+
+TEST(HudInAFight, TheCaptureIsOfferedOnceTheCameraIsBack) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    auto& capture = support::openPanel(fight, "DBossPanel", 2400).as<DBossPanel>();
+    EXPECT_FALSE(capture.m_arrest->isVisible());
+    EXPECT_EQ(capture.m_hpprog->max(), 2400);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
+    EXPECT_FALSE(capture.m_arrest->isVisible()) << "without a capture target there is nothing to offer";
+
+    FightManager::ArrestMonster = firstMonster();
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
+    fight.tap("DBossPanel", "m_arrest");
+    EXPECT_TRUE(capture.sumed);
+    EXPECT_FALSE(capture.m_arrest->isVisible());
+    PanelMgr::hide("DBossPanel");
+    EXPECT_FALSE(capture.sumed) << "the next showing may capture again";
+}
+
+TEST(HudInAFight, ThePlainArrowsTurnTowardTheirZombie) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->emergeEnd; }, 30));
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({900, 0}).x, 0), 0.5f);
+    auto& panel = support::openPanel(fight, "PosArrowPanel").as<PosArrowPanel>();
+    ASSERT_TRUE(fight.idleUntil(
+        [&] {
+            return std::ranges::any_of(panel.m_arrows,
+                                       [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); });
+        },
+        5));
+    PanelMgr::hide("PosArrowPanel");
+    EXPECT_TRUE(panel.m_arrows.empty());
 }
 
 }  // namespace
