@@ -115,6 +115,8 @@ TEST_F(FightHud, ArrowsToTheZombiesOutOfView) {
     const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
     fight.drag(middle, middle + Vec2(ui::root().pointToScreen({700, 0}).x, 0), 0.5f);
     photograph("fight-arrows", {}, 1);
+    PanelMgr::hide("DPosArrowPanel");
+    open("PosArrowPanel", true, "fight-plain-arrows", 0.5f);
     open("DFightPerfectPanel", true, "fight-perfect", 0.3f);
 }
 
