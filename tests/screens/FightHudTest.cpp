@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/ChapterLibCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/player/PlayerData.h"
@@ -341,6 +342,28 @@ TEST_F(TopBar, AHealOfAHundredIsALargeOne) {
     DataManager::fight->hp = 40;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMyHp, 0);
     EXPECT_EQ(part("hp_pro").as<ui::ProgressBar>().value(), 40) << "no gain sets the bar at once";
+}
+
+TEST_F(TopBar, ALaterMaxWaveShowsItsTipAndAdvancesTheBar) {
+    ChapterLibCfg::C_c_lib_cfg maxWave;
+    maxWave.toptip_1 = {"", "fightTip_2"};
+    FightManager::MaxWaveCfg = &maxWave;
+    const auto advance = [](int chapter, int level, int max) {
+        FightManager::CurChapter = chapter;
+        FightManager::CurLevel = level;
+        FightManager::setCurMaxWave(max);
+        FightManager::CurWave = 1;
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateLevelPro);
+    };
+
+    advance(1, 7, 1);
+    EXPECT_EQ(part("n58").text(), "Dodged!") << "two tips always give the one after the placeholder";
+    EXPECT_FALSE(isPlaying("n34", "t0")) << "the opening of stage 1-7 does not advance";
+
+    advance(2, 2, 2);
+    EXPECT_TRUE(isPlaying("n34", "t0"));
+    EXPECT_TRUE(isPlaying("", "t2")) << "the tip comes in";
+    FightManager::MaxWaveCfg = nullptr;
 }
 
 TEST_F(TopBar, APooledBossBarEndsWithItsPool) {
