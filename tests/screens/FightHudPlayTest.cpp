@@ -176,7 +176,7 @@ TEST(HudInAFight, TheBossBarFollowsTheBoss) {
     EXPECT_EQ(support::childOf(DFightTopPanel::NAME, "n59").alpha(), 1) << "the boss's arrival brings its bar in";
 }
 
-TEST(HudInAFight, FiringSpreadsTheReticleAndEmptiesTheMagazine) {
+TEST(HudInAFight, FiringSpreadsTheReticleRedOnAZombieAndEmptiesTheMagazine) {
     FightStart fight;
     ASSERT_TRUE(enter(fight));
     const std::string full = magazine();
@@ -184,10 +184,12 @@ TEST(HudInAFight, FiringSpreadsTheReticleAndEmptiesTheMagazine) {
     const Vec2 rest = device.m_list[0]->position();
 
     bool spread = false;
+    bool onTarget = false;
     ASSERT_TRUE(fight.playUntil(
         [&] {
             spread = spread || device.m_list[0]->position() != rest || device.m_list[0]->scale() != Vec2(1, 1);
-            return spread && magazine() != full;
+            onTarget = onTarget || device.m_list[0]->url() == "ui://battle_fight/aim_arm_on";
+            return spread && onTarget && magazine() != full;
         },
         60));
 }
