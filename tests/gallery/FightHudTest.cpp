@@ -8,6 +8,8 @@
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
+#include "platform/core/Clocks.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "support/Screens.h"
@@ -77,6 +79,12 @@ TEST_F(FightHud, TheControlsInPlay) {
     FightManager::setFightState(0);
 }
 
+TEST_F(FightHud, InPlay) {
+    const auto& takings = support::childOf("DFightTopPanel", "n65");
+    ASSERT_TRUE(fight.playUntil([&] { return !takings.text().empty(); }, 240));
+    photograph("fight-in-play", {"DFightPanel", "DFightTopPanel"}, 0.2f);
+}
+
 TEST_F(FightHud, AStreakMilestone) {
     const IntList milestone{0, 0, 250, 3, 0, 8, 0};
     ContinueKillManager::Instance().combeItems.push_back(
@@ -107,6 +115,8 @@ TEST_F(FightHud, ArrowsToTheZombiesOutOfView) {
     const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
     fight.drag(middle, middle + Vec2(ui::root().pointToScreen({700, 0}).x, 0), 0.5f);
     photograph("fight-arrows", {}, 1);
+    PanelMgr::hide("DPosArrowPanel");
+    open("PosArrowPanel", true, "fight-plain-arrows", 0.5f);
     open("DFightPerfectPanel", true, "fight-perfect", 0.3f);
 }
 
@@ -122,6 +132,24 @@ TEST_F(FightHud, TheBossArrives) {
     ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitized && boss->maxhp > 0; }, 10));
     boss->onTakeDamage(FightManager::_player, boss->maxhp / 3, nullptr, {});
     photograph("fight-boss-bar", {"DFightTopPanel"}, 0.6f);
+}
+
+TEST_F(FightHud, WeakPoints) {
+    Ref<MonsterObject> zombie;
+    ASSERT_TRUE(fight.idleUntil(
+        [&] {
+            for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 100000, 100000, 0)) {
+                if (monster->initanictrcple && FightManager::IsInView(monster->getUIShowPosition())) zombie = monster;
+            }
+            return zombie != nullptr;
+        },
+        20));
+    auto& marks = MonsterQteManager::QteDatas[zombie->objectGid];
+    marks.talt = clocks().time() + 30;
+    marks.par["Head2"] = {.val = 26, .max = 40, .mode = 1};
+    marks.par["Pendant"] = {.val = 9, .max = 10, .mode = 2};
+    support::openPanel(fight, "DFightBossSkill", zombie);
+    photograph("fight-weak-points", {}, 0.1f);
 }
 
 TEST_F(FightHud, Overlays) {

@@ -11,11 +11,16 @@
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/DBossPanel.h"
+#include "screens/fight/DFightBossSkill.h"
 #include "screens/fight/DFightBuff.h"
+#include "screens/fight/DFightDevice.h"
 #include "screens/fight/DFightPanel.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "screens/fight/DPosArrowPanel.h"
+#include "screens/fight/PosArrowPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
@@ -44,6 +49,10 @@ Ref<MonsterObject> firstMonster() {
         if (!monster->isDead && monster->isInitedPosition) return monster;
     }
     return nullptr;
+}
+
+std::string magazine() {
+    return support::childOf(DFightPanel::NAME, "m_addBullet/m_bullet_cur").text();
 }
 
 /// Enters the first plain stage, and waits until its screens have their content.
@@ -165,6 +174,113 @@ TEST(HudInAFight, TheBossBarFollowsTheBoss) {
     EXPECT_LT(bar.value(), bar.max());
     fight.stepSeconds(0.5f);
     EXPECT_EQ(support::childOf(DFightTopPanel::NAME, "n59").alpha(), 1) << "the boss's arrival brings its bar in";
+}
+
+TEST(HudInAFight, FiringSpreadsTheReticleRedOnAZombieAndEmptiesTheMagazine) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const std::string full = magazine();
+    auto& device = PanelMgr::GetPanel<DFightDevice>()->as<DFightDevice>();
+    const Vec2 rest = device.m_list[0]->position();
+
+    bool spread = false;
+    bool onTarget = false;
+    ASSERT_TRUE(fight.playUntil(
+        [&] {
+            spread = spread || device.m_list[0]->position() != rest || device.m_list[0]->scale() != Vec2(1, 1);
+            onTarget = onTarget || device.m_list[0]->url() == "ui://battle_fight/aim_arm_on";
+            return spread && onTarget && magazine() != full;
+        },
+        60));
+}
+
+TEST(HudInAFight, WeakPointRingsFollowTheMarkedPartsUntilTheSequenceEnds) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->initanictrcple; }, 30));
+    const Ref<MonsterObject> zombie = firstMonster();
+    auto& qte = MonsterQteManager::QteDatas[zombie->objectGid];
+    qte.par["Head2"] = {.val = 30, .max = 40, .mode = 1};
+    qte.par["Pendant"] = {.val = 0, .max = 10, .mode = 2};
+    qte.par["NoSuchPoint"] = {.val = 5, .max = 5, .mode = 2};
+
+    auto& overlay = support::openPanel(fight, DFightBossSkill::NAME, zombie).as<DFightBossSkill>();
+    fight.step();
+    EXPECT_EQ(overlay.m_cirs.size(), 1u) << "one ring a frame";
+    fight.step(3);
+    ASSERT_EQ(overlay.m_cirs.size(), 3u) << "until each part has one";
+    const ui::ProgressBar& head = *overlay.m_cirs[0];
+    EXPECT_EQ(std::pair(head.value(), head.max()), std::pair(30.0, 40.0));
+    EXPECT_EQ(overlay.m_cirs[1]->value(), 0) << "a destroyed part keeps its ring";
+    EXPECT_NE(head.position(), overlay.m_cirs[1]->position());
+    EXPECT_EQ(overlay.m_cirs[2]->position(), overlay.m_cir->position()) << "a part without a mount point stays put";
+
+    MonsterQteManager::QteDatas.erase(zombie->objectGid);
+    fight.step();
+    EXPECT_FALSE(PanelMgr::IsShow(DFightBossSkill::NAME));
+    EXPECT_TRUE(overlay.m_cirs.empty());
+}
+
+TEST(HudInAFight, StreakCoinsFlyToTheTopBar) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const auto& takings = support::childOf(DFightTopPanel::NAME, "n65");
+    ASSERT_TRUE(fight.playUntil([&] { return !takings.text().empty(); }, 240));
+    EXPECT_THAT(takings.text(), testing::StartsWith("+"));
+}
+
+TEST(HudInAFight, TheTapGuideHoldsTheFightAndTheWarningBringsTheWave) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    support::openPanel(fight, "DFightGuidePanel");
+    EXPECT_TRUE(FightManager::TimePause);
+    fight.tap("DFightGuidePanel", "n6");
+    EXPECT_FALSE(PanelMgr::IsShow("DFightGuidePanel"));
+    EXPECT_FALSE(FightManager::TimePause) << "closed, the fight goes on";
+
+    FightManager::CurWave = 2;
+    support::openPanel(fight, "DFightWarnPanel");
+    EXPECT_EQ(support::childOf("DFightWarnPanel", "m_num").text(), "Wave 2!");
+    fight.stepSeconds(1.9f);
+    EXPECT_TRUE(PanelMgr::IsShow("DFightWarnPanel"));
+    fight.stepSeconds(0.2f);
+    EXPECT_FALSE(PanelMgr::IsShow("DFightWarnPanel")) << "after 2 s the wave comes and the warning goes";
+}
+
+TEST(HudInAFight, TheCaptureIsOfferedOnceTheCameraIsBack) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    auto& capture = support::openPanel(fight, "DBossPanel", 2400).as<DBossPanel>();
+    EXPECT_FALSE(capture.m_arrest->isVisible());
+    EXPECT_EQ(capture.m_hpprog->max(), 2400);
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
+    EXPECT_FALSE(capture.m_arrest->isVisible()) << "without a capture target there is nothing to offer";
+
+    FightManager::ArrestMonster = firstMonster();
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
+    fight.tap("DBossPanel", "m_arrest");
+    EXPECT_TRUE(capture.sumed);
+    EXPECT_FALSE(capture.m_arrest->isVisible());
+    PanelMgr::hide("DBossPanel");
+    EXPECT_FALSE(capture.sumed) << "the next showing may capture again";
+}
+
+TEST(HudInAFight, ThePlainArrowsTurnTowardTheirZombie) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->emergeEnd; }, 30));
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({900, 0}).x, 0), 0.5f);
+    auto& panel = support::openPanel(fight, "PosArrowPanel").as<PosArrowPanel>();
+    ASSERT_TRUE(fight.idleUntil(
+        [&] {
+            return std::ranges::any_of(panel.m_arrows,
+                                       [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); });
+        },
+        5));
+    PanelMgr::hide("PosArrowPanel");
+    EXPECT_TRUE(panel.m_arrows.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/ChapterLibCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/player/PlayerData.h"
@@ -260,6 +261,56 @@ TEST_F(Hud, AMilestoneFliesItsCoinsToTheTopBar) {
     ASSERT_TRUE(game.stepUntil([] { return support::childOf(DFightTopPanel::NAME, "n65").text() == "+250"; }, 4));
 }
 
+TEST_F(Hud, TheFirstStagesOfTheStoryDecideTheStick) {
+    const auto reshow = [&](int level, int wave) {
+        FightManager::CurChapter = 1;
+        FightManager::CurLevel = level;
+        FightManager::setCurMaxWave(1);
+        FightManager::CurWave = wave;
+        support::openPanel(game, DFightPanel::NAME, Value());
+    };
+    const auto stickShown = [] { return support::childOf(DFightPanel::NAME, "center").isVisible(); };
+    const auto reloadShown = [] { return support::childOf(DFightPanel::NAME, "m_addBullet").isVisible(); };
+
+    reshow(1, 1);
+    EXPECT_FALSE(stickShown()) << "the very first wave hides the stick";
+    EXPECT_FALSE(reloadShown()) << "and the controls";
+    reshow(1, 3);
+    EXPECT_TRUE(stickShown());
+    EXPECT_TRUE(reloadShown());
+
+    reshow(4, 1);
+    EXPECT_FALSE(stickShown()) << "stage 4 switches the stick off for good";
+    EXPECT_EQ(std::pair(FightManager::show_yaogan(), FightManager::close_yaogan()), std::pair(1, 1));
+    FightManager::setShow_yaogan(0);
+    reshow(4, 1);
+    EXPECT_TRUE(stickShown()) << "but only once";
+
+    FightManager::setShow_yaogan(1);
+    reshow(1, 1);
+    support::openPanel(game, DFightPanel::NAME, -1);
+    EXPECT_FALSE(stickShown()) << "back from a close-up only the preference counts";
+    EXPECT_TRUE(reloadShown());
+}
+
+TEST_F(Hud, SmallOverlaysKeepTheirTime) {
+    support::openPanel(game, "DFightRedPanel");
+    game.stepSeconds(0.6f);
+    PanelMgr::ShowPanel("DFightRedPanel", true);
+    game.stepSeconds(0.7f);
+    EXPECT_TRUE(PanelMgr::IsShow("DFightRedPanel")) << "each hit keeps the flash up a second longer";
+    game.stepSeconds(0.4f);
+    EXPECT_FALSE(PanelMgr::IsShow("DFightRedPanel"));
+
+    for (const auto& [param, text] :
+         {std::pair(Value(3), "Headshot x3!"), std::pair(Value(0), ""), std::pair(Value(std::string("3")), "")}) {
+        support::openPanel(game, "DShootHeadPanel", param);
+        EXPECT_EQ(support::childOf("DShootHeadPanel", "anger").text(), text);
+    }
+    game.stepSeconds(1.1f);
+    EXPECT_FALSE(PanelMgr::IsShow("DShootHeadPanel"));
+}
+
 // The top bar, opened by name over a fight record.
 class TopBar : public testing::Test {
 protected:
@@ -291,6 +342,28 @@ TEST_F(TopBar, AHealOfAHundredIsALargeOne) {
     DataManager::fight->hp = 40;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMyHp, 0);
     EXPECT_EQ(part("hp_pro").as<ui::ProgressBar>().value(), 40) << "no gain sets the bar at once";
+}
+
+TEST_F(TopBar, ALaterMaxWaveShowsItsTipAndAdvancesTheBar) {
+    ChapterLibCfg::C_c_lib_cfg maxWave;
+    maxWave.toptip_1 = {"", "fightTip_2"};
+    FightManager::MaxWaveCfg = &maxWave;
+    const auto advance = [](int chapter, int level, int max) {
+        FightManager::CurChapter = chapter;
+        FightManager::CurLevel = level;
+        FightManager::setCurMaxWave(max);
+        FightManager::CurWave = 1;
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateLevelPro);
+    };
+
+    advance(1, 7, 1);
+    EXPECT_EQ(part("n58").text(), "Dodged!") << "two tips always give the one after the placeholder";
+    EXPECT_FALSE(isPlaying("n34", "t0")) << "the opening of stage 1-7 does not advance";
+
+    advance(2, 2, 2);
+    EXPECT_TRUE(isPlaying("n34", "t0"));
+    EXPECT_TRUE(isPlaying("", "t2")) << "the tip comes in";
+    FightManager::MaxWaveCfg = nullptr;
 }
 
 TEST_F(TopBar, APooledBossBarEndsWithItsPool) {
