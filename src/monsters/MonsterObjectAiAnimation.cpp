@@ -45,9 +45,10 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
             playAnimation(S::Attack_loop);
             return;
         case S::Hit2:
-            // A broken weak-point window has already deleted its entry, so a monster without a pending loop phase
-            // would otherwise never cast again.
-            if (MonsterQteManager::hasQte(objectGid) || !loopani) onMonsterReturn();
+            // A broken weak-point window has already deleted its entry while its cast is still open, so a monster
+            // without a pending loop phase would otherwise never cast again. A flinch between casts keeps its
+            // cooldowns.
+            if (MonsterQteManager::hasQte(objectGid) || (!isskillcomplete() && !loopani)) onMonsterReturn();
             if (monsterTYpe == MonsterKind::Cow) playAnimation(S::Idle);
             return;
         case S::Dead:

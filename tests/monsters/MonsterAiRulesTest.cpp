@@ -149,6 +149,16 @@ TEST_F(MonsterRules, ABrokenWeakPointWindowLetsTheMonsterCastAgain) {
     other->onAnimatorEnd(State::Hit2);
     driver.stepSeconds(2);
     EXPECT_FALSE(other->isskillcomplete());
+
+    // A flinch while walking between casts neither returns nor restarts the last skill's cooldown.
+    constexpr int kSwipe = 2075;
+    const auto walker = makeRef<MonsterObject>();
+    walker->skillComponent = makeRef<SkillComponent>(walker.get());
+    walker->curSkill = kSwipe;
+    walker->isskillcomplete(true);
+    walker->onAnimatorEnd(State::Hit2);
+    driver.stepSeconds(3);
+    EXPECT_TRUE(walker->skillComponent->canPlay(kSwipe));
 }
 
 TEST_F(MonsterRules, OnlyTheFourWayDodgerJumpsAside) {
