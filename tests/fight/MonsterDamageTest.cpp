@@ -21,6 +21,7 @@ using support::GameDriver;
 using support::kEmptyScene;
 
 constexpr int kZombie = 1;
+constexpr int kShieldBuff = 9;
 
 Ref<MonsterObject> zombie(int hp) {
     const Ref<MonsterObject> monster = makeRef<MonsterObject>();
@@ -30,6 +31,31 @@ Ref<MonsterObject> zombie(int hp) {
     monster->maxhp = hp;
     monster->setHp(hp);
     return monster;
+}
+
+/// A head pendant that takes every hit while its window is open, letting `dge` of the damage through.
+void wearHeadPart(MonsterObject& monster, GameScripts::CfgByClass::MonsterCfg::C_m_cfg& row, float dge) {
+    row = GlobalConfigManager::MonsterCfg2()->cfg[kZombie];
+    row.pend.create();
+    row.pend->dge = dge;
+    monster.MonsterCfg = &row;
+    CfgRef<C_m_cfg_elud_head> head;
+    head.create();
+    head->spart = CfgMap<std::string, C_m_cfg_elud_head_part>({{"Head", {.val = 0, .m = 1}}});
+    head->t = 60;
+    head->num = 1;
+    head->dt = 1;
+    CfgRef<C_m_cfg_elud> elude;
+    elude.create();
+    elude->head = head;
+    monster.EludeCfg = elude;
+    monster.openelude = TextList({CfgText("head")});
+    monster.initElude();
+}
+
+void holdShield(MonsterObject& monster) {
+    monster.bufferComponent = makeRef<BufferComponent>(&monster);
+    monster.bufferComponent->AddBuff(kShieldBuff);
 }
 
 Collision contactWith(std::string_view name) {
@@ -61,6 +87,34 @@ TEST(MonsterDamage, AKillCountsOnceTowardTheWave) {
     EXPECT_FALSE(monster->onTakeDamage(nullptr, 50, nullptr, nullptr));
     monster->DeadHandle(nullptr, nullptr);
     EXPECT_EQ(FightManager::CurMonsterNum(), before - 1);
+}
+
+TEST(MonsterDamage, AShieldAbsorbsAHitAndAHeadPartLetsOnlyItsForcedShareThrough) {
+    GameDriver game({.scene = kEmptyScene});
+    const Collision spine = contactWith("Bip001 Spine1");
+    {
+        const Ref<MonsterObject> monster = zombie(100);
+        holdShield(*monster);
+        EXPECT_TRUE(monster->onTakeDamage(nullptr, 40, &spine, nullptr));
+        EXPECT_EQ(monster->hp(), 100) << "the shield took it";
+    }
+    {
+        const Ref<MonsterObject> monster = zombie(100);
+        GameScripts::CfgByClass::MonsterCfg::C_m_cfg row;
+        wearHeadPart(*monster, row, 0);
+        ASSERT_TRUE(monster->isOpenElude(MonsterObject::EEludeMode::head));
+        EXPECT_TRUE(monster->onTakeDamage(nullptr, 5000, &spine, nullptr));
+        EXPECT_EQ(monster->hp(), 100) << "a part without a share lets nothing through, however hard the hit";
+        EXPECT_FALSE(monster->isDead);
+    }
+    {
+        const Ref<MonsterObject> monster = zombie(100);
+        GameScripts::CfgByClass::MonsterCfg::C_m_cfg row;
+        wearHeadPart(*monster, row, 0.5f);
+        holdShield(*monster);
+        EXPECT_TRUE(monster->onTakeDamage(nullptr, 45, &spine, nullptr));
+        EXPECT_EQ(monster->hp(), 78) << "half of 45, to even, passes the shield too";
+    }
 }
 
 }  // namespace
