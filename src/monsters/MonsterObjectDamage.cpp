@@ -2,6 +2,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/config/SkillCfg.h"
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/buffs/BufferObject.h"
@@ -22,6 +23,7 @@
 #include "meta/NewGuideManager.h"
 #include "meta/TacticalPackageManager.h"
 #include "meta/TaskManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/core/Clocks.h"
@@ -46,20 +48,15 @@ constexpr int kPendantHidesBar = 2;
 /// The frozen, the paralysed and the untouchable modes of buffs.
 constexpr int kFrozenMode = 1;
 constexpr int kNoDamageMode = 3;
-constexpr int kExplosiveAi = 9;
-constexpr int kSelfDestroyerAi = 1;
-constexpr int kPumpkinAi = 6;
-constexpr int kLeaderAi = 7;
-constexpr int kCrabAi = 12;
-constexpr int kHelmetBossAi = 14;
-constexpr int kBalloonBossAi = 15;
-constexpr int kWatermelonAi = 17;
-constexpr int kTreasureBoxAi = 20;
-constexpr int kPitayaAi = 3;
 constexpr int kModelWithoutFlinch = 58;
-constexpr int kCowKind = 14;
-/// The tutorial's tree targets.
-constexpr int kFirstTargetKind = 9, kLastTargetKind = 11;
+/// The attacker's attribute that raises what passes a head part, and the player's that lengthens a shotgun's push.
+constexpr int kPartPierceAttribute = 14;
+constexpr int kShotgunPushAttribute = 37;
+constexpr int kShotgun = 3;
+/// A gun's `repel` row that pushes as well: [_, reach, distance, speed, ...].
+constexpr int kPushingRepelSize = 5;
+/// The tombstone boss's animator "State" as it falls.
+constexpr int kTombstoneFallen = 6;
 /// The thrown weapons do no unreal or repel bookkeeping; skill type 3 is a tactical item's.
 constexpr int kThrowWeapon = 5;
 constexpr int kTacticalSkill = 3;
@@ -67,16 +64,14 @@ constexpr int kNearSkill = 2;
 constexpr int kGuideHitStep = 3000;
 /// Hit effects: the head-shot kill splash, a frozen monster's shards, the explosive's burst.
 constexpr int kHeadKillEffect = 10;
+/// The kinds up to this one splash on a head-shot kill.
+constexpr int kLastSplashKind = 8;
 constexpr int kFrozenHitEffect = 64;
 constexpr int kExplosiveHitEffect = 6;
 constexpr const char* kBloodFont = "ZeRiDiza";
 
 const SkillObject* asSkill(const Ref<BaseObject>& origobj) {
     return dynamic_cast<const SkillObject*>(origobj.get());
-}
-
-void addObjective(EChapterTaskType type) {
-    if (ChapterTaskManager::hasTask(type)) ChapterTaskManager::addProgress(type, 1);
 }
 
 void playHaptic(int value) {
@@ -116,7 +111,7 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
     const auto textPoint = [&](bool forNumber) {
         const bool areaSkill = skill && skill->SkillCfg && skill->SkillCfg->dtype >= 1;
         const MonsterObject* attacker = dynamic_cast<const MonsterObject*>(origobj.get());
-        const bool explosive = forNumber && attacker && attacker->aiType == kExplosiveAi;
+        const bool explosive = forNumber && attacker && attacker->aiType == AiType::NailTrap;
         if ((!collision && !(colider_l && origobj)) || areaSkill || explosive) return getBindPos(0);
         return _HitPoint;
     };
@@ -167,7 +162,10 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
                 damage = 0;
             } else {
                 const FightObject* owner = skill ? skill->owner.get() : nullptr;
-                damage = skill && owner ? static_cast<int>(1 + owner->getAttValue(14) / 10000.0f) : 1;
+                damage =
+                    skill && owner
+                        ? static_cast<int>(1 + owner->getAttValue(kPartPierceAttribute) / static_cast<float>(kRateUnit))
+                        : 1;
                 if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) damage *= 2;
                 if (pend && pend->id == kPendantHidesBar) hidHp = true;
             }
@@ -189,14 +187,14 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
                 if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, _HitPoint);
             }
             const Vec3 at = textPoint(false);
-            if (aiType == kHelmetBossAi && skill && HelmetRebound(*const_cast<SkillObject*>(skill))) {
+            if (aiType == AiType::HelmetBoss && skill && HelmetRebound(*const_cast<SkillObject*>(skill))) {
                 showBloodText(GlobalConfigManager::getContent("zombie_4"), at.x, at.y, at.z, 1);
             } else {
                 showBloodText("Miss", at.x, at.y, at.z, 1);
             }
             return false;
         } else if (tag == "balluet") {
-            if (aiType == kBalloonBossAi) {
+            if (aiType == AiType::BalloonBoss) {
                 BalluteHit(damage);
                 return false;
             }
@@ -207,7 +205,7 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
                 rigidbody->setKinematic(false);
                 if (puppetComponent) puppetComponent->ClearForce();
             }
-            addObjective(EChapterTaskType::BalluteSkill);
+            ChapterTaskManager::addProgress(EChapterTaskType::BalluteSkill);
             return false;
         }
 
@@ -240,7 +238,7 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
 
         // Part targets.
         if (isBoss) UpdateKeepDamage(_HitColliderName, damage);
-        if (aiType == kPumpkinAi && (_HitColliderName == "l_w" || _HitColliderName == "r_w")) {
+        if (aiType == AiType::Pumpkin && (_HitColliderName == "l_w" || _HitColliderName == "r_w")) {
             int& left = weapons.blowpum[_HitColliderName];
             const int byDamage = row.hit.valueOr(1);
             if (byDamage == 1) left -= damage;
@@ -307,10 +305,11 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
     if (showDamage && damage > 0 && !_isHead) showNumber(origobj, headShot, headKill, textPoint(true), damage);
 
     if (isDead) {
-        if (headShot || headKill) addObjective(EChapterTaskType::Headshot);
-        addObjective(EChapterTaskType::Clear_Monster);
+        if (headShot || headKill) ChapterTaskManager::addProgress(EChapterTaskType::Headshot);
+        ChapterTaskManager::addProgress(EChapterTaskType::Clear_Monster);
         if (const TaskData* task = ChapterTaskManager::getTaskData(EChapterTaskType::Kill_Monster)) {
-            if (task->target == monsterid && !crab.clamDeaded) addObjective(EChapterTaskType::Kill_Monster);
+            if (task->target == monsterid && !crab.clamDeaded)
+                ChapterTaskManager::addProgress(EChapterTaskType::Kill_Monster);
         }
     }
     if (chaptercfg && chaptercfg->tk > 0) {
@@ -318,14 +317,14 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
     } else if (isBoss) {
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, hp());
     }
-    if (monsterTYpe >= kFirstTargetKind && monsterTYpe <= kLastTargetKind &&
+    if (monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring &&
         NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree) {
         NewGuideManager::NextGuide();
     }
     if (isDead) leaveTheWave();
     if (monsterid == kTombstoneBoss) tombstone();
     showDamage = true;
-    if (aiType == kLeaderAi) UpdatePumBorken(collision, damage);
+    if (aiType == AiType::Leader) UpdatePumBorken(collision, damage);
     CheckHPSkill();
     SaveHp();
     return true;
@@ -388,7 +387,7 @@ void MonsterObject::chainLightning(int links, int radius, int effect) {
 }
 
 void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj) {
-    if (aiType == kSelfDestroyerAi) {
+    if (aiType == AiType::SelfDestroyer) {
         if (bufferComponent) bufferComponent->RemoveAll();
         if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
         return;
@@ -400,7 +399,7 @@ void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj)
         DeadHandle(collision, origobj);
         return;
     }
-    if (aiType == kTreasureBoxAi) {
+    if (aiType == AiType::TreasureBox) {
         startLeave(true);
         LogEventManager::sendUIClick("rewardvideo", "monster_death");
         return;
@@ -411,7 +410,7 @@ void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj)
     }
     if (dead_close < 1) {
         if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
-        if (animatorComponent) animatorComponent->SetAnimatorInt("State", 6);
+        if (animatorComponent) animatorComponent->SetAnimatorInt("State", kTombstoneFallen);
         DeadHandle(collision, origobj);
         return;
     }
@@ -434,10 +433,10 @@ void MonsterObject::reactToHit(Ref<BaseObject> origobj, const Collision* collisi
             puppetComponent->SetTumble(power + force, collision, skill ? skill->SkillDir : kZero);
         }
     } else if (curState != EAnimatorState::Hit2) {
-        if (monsterTYpe == kCowKind && MonsterCfg->aud) {
+        if (monsterTYpe == MonsterKind::Cow && MonsterCfg->aud) {
             if (const CfgText* sound = MonsterCfg->aud.find("default")) SoundManager::play(*sound);
         }
-        if (aiType != kCrabAi && objectResid != kModelWithoutFlinch) playAnimation(EAnimatorState::Hit2);
+        if (aiType != AiType::Crab && objectResid != kModelWithoutFlinch) playAnimation(EAnimatorState::Hit2);
     }
     if (isBoss) PostureHandle();
     if (anger2) checkAnger(damage);
@@ -451,25 +450,26 @@ void MonsterObject::reactToHit(Ref<BaseObject> origobj, const Collision* collisi
         isOpenRunAway = true;
         runAwaySpeed = runAway->speed;
     }
-    if (aiType == kTreasureBoxAi && !emergeEnd) EmergeComple();
-    if (aiType == kWatermelonAi && maxhp > 0 &&
+    if (aiType == AiType::TreasureBox && !emergeEnd) EmergeComple();
+    if (aiType == AiType::Watermelon && maxhp > 0 &&
         static_cast<float>(hp()) / static_cast<float>(maxhp) < 1 - MonsterCfg->hp_d) {
         WamelonBreakRoll(false);
     }
-    if (aiType == kCrabAi) CarbRandPos();
+    if (aiType == AiType::Crab) CarbRandPos();
 }
 
 void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,
                               const std::string& partEffect, const std::string& tag) {
     const Vec3 point = _colider_l || collision ? _HitPoint : kZero;
     if (const MonsterObject* attacker = dynamic_cast<const MonsterObject*>(origobj.get());
-        attacker && attacker->aiType == kExplosiveAi) {
+        attacker && attacker->aiType == AiType::NailTrap) {
         EffectsManager::PlayEff(0, kExplosiveHitEffect, {}, point);
     }
     if (const BufferObject* buff = dynamic_cast<const BufferObject*>(origobj.get());
         buff && isDead && buff->bufferCfg && buff->bufferCfg->use_itemkill) {
-        addObjective(ChapterTaskManager::hasTask(EChapterTaskType::NearSkill) ? EChapterTaskType::NearSkill
-                                                                              : EChapterTaskType::TacticalSkill);
+        ChapterTaskManager::addProgress(ChapterTaskManager::hasTask(EChapterTaskType::NearSkill)
+                                            ? EChapterTaskType::NearSkill
+                                            : EChapterTaskType::TacticalSkill);
     }
     SkillObject* skill = const_cast<SkillObject*>(asSkill(origobj));
     if (!skill) return;
@@ -477,7 +477,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
     if (skill->SkillCfg && skill->SkillCfg->hef) {
         const auto& hef = skill->SkillCfg->hef;
         int effect = 0;
-        if (isDead && headShot && aiType != kSelfDestroyerAi && monsterTYpe <= 8) {
+        if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashKind) {
             EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
         } else {
             const auto pointKey = [&](const std::string& name) -> std::string {
@@ -500,17 +500,16 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
     }
 
     if (isDead) {
-        if (skill->type == kNearSkill) addObjective(EChapterTaskType::NearSkill);
-        if (skill->type == kTacticalSkill) addObjective(EChapterTaskType::TacticalSkill);
+        if (skill->type == kNearSkill) ChapterTaskManager::addProgress(EChapterTaskType::NearSkill);
+        if (skill->type == kTacticalSkill) ChapterTaskManager::addProgress(EChapterTaskType::TacticalSkill);
         using Task = TaskManager::ETaskType;
-        switch (skill->weap_type) {
-            case 1: TaskManager::updateTask(Task::Num_Pistol_Kill); break;
-            case 2: TaskManager::updateTask(Task::Num_Rifle_Kill); break;
-            case 3: TaskManager::updateTask(Task::Num_Shot_Kill); break;
-            case 4: TaskManager::updateTask(Task::Num_Energy_Kill); break;
-            case 6: TaskManager::updateTask(Task::Num_Near_Kill); break;
-            default: break;
-        }
+        // By the gun type that killed: pistol, rifle, shotgun, cannon, and 6 the melee weapon.
+        static const OrderedMap<int, Task> kKillTasks{{1, Task::Num_Pistol_Kill},
+                                                      {2, Task::Num_Rifle_Kill},
+                                                      {3, Task::Num_Shot_Kill},
+                                                      {4, Task::Num_Energy_Kill},
+                                                      {6, Task::Num_Near_Kill}};
+        if (const Task* task = findValue(kKillTasks, skill->weap_type)) TaskManager::updateTask(*task);
         if (skill->weap_type <= 4 && btime > 0 && FightManager::_player) FightManager::_player->BulletCamera(_HitPoint);
     }
 
@@ -529,11 +528,12 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
             const int fall = force > 0 ? TalentManager::onFall() : 0;
             if (force > 0 && fall > 0 && puppetComponent) {
                 puppetComponent->SetTumble(force + static_cast<float>(fall), collision, kZero);
-            } else if (repel->size() >= 5) {
+            } else if (repel->size() >= kPushingRepelSize) {
                 repelSpeed = static_cast<float>(repel->valueOr(3));
                 float distance = static_cast<float>(repel->valueOr(2));
-                const int boost = player->getRateAttValue(37);
-                if (guns.gunType() == 3 && boost > 0) distance *= 1 + static_cast<float>(boost) / 10000;
+                const int boost = player->getRateAttValue(kShotgunPushAttribute);
+                if (guns.gunType() == kShotgun && boost > 0)
+                    distance *= 1 + static_cast<float>(boost) / static_cast<float>(kRateUnit);
                 aside(normalize(getCurPosition() - player->getCurPosition()), distance, repelSpeed);
             }
         }
@@ -548,7 +548,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
     }
     // The walking bookkeeping runs a second time here.
     if (isOpenElude(EEludeMode::unreal) && skill->weap_type != kThrowWeapon) unrealWalkBookkeeping(damage);
-    if (aiType == kPitayaAi) PitayaBeatHand(skill->weap_type);
+    if (aiType == AiType::Pitaya) PitayaBeatHand(skill->weap_type);
 }
 
 void MonsterObject::unrealWalkBookkeeping(int damage) {

@@ -1,5 +1,6 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
@@ -22,6 +23,7 @@
 #include "meta/ChapterTaskManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/TalkManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
@@ -38,21 +40,20 @@
 #include "services/LogEventManager.h"
 #include "ui/NotificationIDs.h"
 #include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
 namespace {
 
-constexpr int kGold = 1;
 constexpr int kTombstoneBoss = 310;
 constexpr int kNoBlowMonster = 128;
 constexpr int kNoBlowModel = 2;
-constexpr int kOrdinaryKind = 0, kDancerKind = 21, kBlastKind = 1, kConvertKind = 3, kChickenKind = 4,
-              kDeathBufferKind = 6, kCowKind = 14, kGrassKind = 19;
-constexpr int kFirstTargetKind = 9, kLastTargetKind = 11;
-constexpr int kSelfDestroyerAi = 1, kPitayaAi = 3, kCrabAi = 12, kCarrierAi = 13, kStrawAi = 16, kBalloonAi = 15,
-              kWatermelonAi = 17, kSwimmerAi = 18, kGrassAi = 19, kTreasureBoxAi = 20, kBoomerAi = 21,
-              kExplosiveAi = 22;
+constexpr int kConvertKind = 3, kChickenKind = 4;
+constexpr int kDeathBufferKind = 6;
+constexpr int kGrassKind = 19;
+/// Animator "State" values: a dying chicken, the fallen tombstone boss.
+constexpr int kChickenDown = 1, kTombstoneFallen = 6;
 /// Death effects: after a blast in the air, after a blast, and a drowning.
 constexpr int kAirBlastEffect = 89, kBlastEffect = 73, kDrowningEffect = 91;
 constexpr int kPlayerCamp = 2;
@@ -83,10 +84,6 @@ Vec3 attackerPosition(const Ref<BaseObject>& origobj) {
     return FightManager::_player ? FightManager::_player->getCurPosition() : kZero;
 }
 
-void addObjective(EChapterTaskType type) {
-    if (ChapterTaskManager::hasTask(type)) ChapterTaskManager::addProgress(type, 1);
-}
-
 }  // namespace
 
 void MonsterObject::dropGold(const IntList& goldRow, bool talentAdd) {
@@ -97,7 +94,7 @@ void MonsterObject::dropGold(const IntList& goldRow, bool talentAdd) {
     int value = goldRow[2] / pieces;
     if (talentAdd) value = TalentManager::addMoney(value);
     const Vec3 at = GetDropItemPos();
-    for (int i = 0; i < pieces; ++i) SceneItemDropManager::instance().dropItem(kGold, around(at), value, true);
+    for (int i = 0; i < pieces; ++i) SceneItemDropManager::instance().dropItem(ItemId::Gold, around(at), value, true);
 }
 
 void MonsterObject::dropGoldLater() {
@@ -141,13 +138,13 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     // Blasts: a self-destroyer's, and the Bomb talent's.
     const FloatList* bomb = TalentManager::Bomb();
     std::vector<Ref<MonsterObject>> around;
-    if (bomb || isBoss || monsterTYpe == kBlastKind || aiType == kExplosiveAi ||
+    if (bomb || isBoss || monsterTYpe == MonsterKind::DeathBlast || aiType == AiType::FrozenPose ||
         (monsterTYpe == kDeathBufferKind && row.buf)) {
         around = FightManager::GetMonstersByRadius(getCurPosition(), kBlastRadius, kBlastHeight, 0);
     }
     bool exploded = false;
     const Ref<MonsterObject> self(this);
-    if (aiType == kExplosiveAi) {
+    if (aiType == AiType::FrozenPose) {
         for (const Ref<MonsterObject>& other : around) {
             if (other.get() == this || other->isDead) continue;
             if (glm::distance(other->getCurPosition(), getCurPosition()) > attackRange) continue;
@@ -166,12 +163,12 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     }
 
     // The death effect and sound.
-    if (monsterTYpe != kLastTargetKind) {
+    if (monsterTYpe != MonsterKind::TutorialSpring) {
         int effect = deadEff;
         if (exploded) {
             if (anistate == 2 && !isGround()) {
                 effect = kAirBlastEffect;
-            } else if (aiType != kBoomerAi && aiType != kExplosiveAi) {
+            } else if (aiType != AiType::Boomer && aiType != AiType::FrozenPose) {
                 effect = kBlastEffect;
             }
         } else if (isDrowning) {
@@ -191,7 +188,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     }
 
     int soundClass = 0;
-    if (monsterTYpe == kOrdinaryKind || monsterTYpe == kDancerKind) {
+    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Dancer) {
         if (!isArrest) {
             scheduleRemoval();
             TalentManager::monsterDead();
@@ -201,9 +198,9 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
         dieByKind(around);
     }
 
-    if (aiType == kCarrierAi) BikiniDead();
-    if (aiType == kSelfDestroyerAi) selfDestroyerBlast();
-    if (runAway) addObjective(EChapterTaskType::AwaySkill);
+    if (aiType == AiType::Bikini) BikiniDead();
+    if (aiType == AiType::SelfDestroyer) selfDestroyerBlast();
+    if (runAway) ChapterTaskManager::addProgress(EChapterTaskType::AwaySkill);
 
     releasePendant();
     if (talk_e > 0) TalkManager::talk(talk_e);
@@ -228,8 +225,8 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
         }
     }
 
-    if (arc.isParabRun && aiType == kCrabAi) addObjective(EChapterTaskType::Kill_Aerial_Crab);
-    if (aiType == kSwimmerAi && IsWater()) addObjective(EChapterTaskType::Kill_Water_Monster);
+    if (arc.isParabRun && aiType == AiType::Crab) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Aerial_Crab);
+    if (aiType == AiType::Swimmer && IsWater()) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Water_Monster);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateArrow);
 
     ResetSummon();
@@ -240,12 +237,12 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     SetTrans(false);
     clearKindAtDeath();
 
-    const bool tutorialTarget = monsterTYpe >= kFirstTargetKind && monsterTYpe <= kLastTargetKind;
+    const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
     if (!tutorialTarget) {
         FightManager::CurMonsterKillNum += 1;
         FightManager::WaveNode(3);
     }
-    if (aiType == kExplosiveAi) {
+    if (aiType == AiType::FrozenPose) {
         EffectsManager::Remove(objectGid);
         FightManager::RemoveObject(self);
     }
@@ -294,7 +291,7 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
             weiginter = 0.3f;
         }
         if (emergeEnd) {
-            if (aiType == kSelfDestroyerAi && showDamage) {
+            if (aiType == AiType::SelfDestroyer && showDamage) {
                 playAnimation(EAnimatorState::Dead);
             } else {
                 puppetComponent->SetPuppetState(RagdollState::Dead);
@@ -303,7 +300,7 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
         if (bufferComponent && bufferComponent->hasValidByMd(kBurningMode)) isMelt = true;
         blowBody(collision, origobj, soundClass);
         if (objectResid == kNoBlowModel) puppetComponent->SetAllMusicsWeight(1, MuscleGroup::Prop);
-        if (aiType != kSelfDestroyerAi && animatorComponent && animatorComponent->TargetAnimator) {
+        if (aiType != AiType::SelfDestroyer && animatorComponent && animatorComponent->TargetAnimator) {
             animatorComponent->TargetAnimator->setEnabled(false);
         }
         if (LeftWeaponRig && LeftWeapon && LeftWeapon->parent() == leftWeapParent) {
@@ -322,7 +319,7 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
         // Its allies die with it, silently.
         const Ref<BaseObject> self(this);
         for (const Ref<MonsterObject>& other : around) {
-            if (other.get() == this || other->isDead || other->monsterTYpe == kBlastKind) continue;
+            if (other.get() == this || other->isDead || other->monsterTYpe == MonsterKind::DeathBlast) continue;
             if (FightManager::_player && other->isEnemy(FightManager::_player.get()) == false) continue;
             other->showDamage = false;
             other->onTakeDamage(self, other->maxhp, nullptr, nullptr);
@@ -352,7 +349,7 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
 void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass) {
     const bool strawberryNear = isCaomei() && glm::distance(getCurPosition(), getTargetpos()) <= 5;
     const bool head = isHeadShot(collision);
-    if (!(strawberryNear || head) || isBoss || aiType == kSelfDestroyerAi || aiType == kTreasureBoxAi ||
+    if (!(strawberryNear || head) || isBoss || aiType == AiType::SelfDestroyer || aiType == AiType::TreasureBox ||
         maplerpvalue <= 0.7f || objectResid == kNoBlowModel || monsterid == kNoBlowMonster) {
         if (head) soundClass = isCaomei() ? 0 : 1;
         return;
@@ -386,7 +383,7 @@ void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj
 void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
     const Ref<BaseObject> self(this);
     switch (monsterTYpe) {
-        case kBlastKind:
+        case MonsterKind::DeathBlast:
             camp = kPlayerCamp;
             for (const Ref<MonsterObject>& other : around) {
                 if (other.get() == this || other->isDead) continue;
@@ -400,7 +397,7 @@ void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
             scheduleRemoval();
             break;
         case kChickenKind:
-            if (animatorComponent) animatorComponent->SetAnimatorInt("State", 1);
+            if (animatorComponent) animatorComponent->SetAnimatorInt("State", kChickenDown);
             scheduleRemoval();
             break;
         case kDeathBufferKind:
@@ -412,7 +409,7 @@ void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
             }
             DelayRemove(Value());
             break;
-        case kCowKind:
+        case MonsterKind::Cow:
             if (ChapterTaskManager::hasTask(EChapterTaskType::Protect_Dairy)) {
                 ChapterTaskManager::addProgress(EChapterTaskType::Protect_Dairy, -1);
             }
@@ -420,16 +417,16 @@ void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
             playAnimation(EAnimatorState::Dead);
             break;
         case kGrassKind: FightManager::SetGrass(sumParam.valueOr(0)); break;
-        case kFirstTargetKind:
-        case kFirstTargetKind + 1:
-        case kLastTargetKind: dieAsTutorialTarget(); break;
+        case MonsterKind::TutorialNails:
+        case MonsterKind::TutorialMine:
+        case MonsterKind::TutorialSpring: dieAsTutorialTarget(); break;
         default: break;
     }
 }
 
 void MonsterObject::dieAsTutorialTarget() {
     LogEventManager::sendLog(monsterTYpe * 100 + kTargetDeathBase);
-    if (monsterTYpe == kLastTargetKind) {
+    if (monsterTYpe == MonsterKind::TutorialSpring) {
         emertime = clocks().realTime();
         playAnimation(EAnimatorState::Born);
         FightManager::pauseOther(true);
@@ -451,7 +448,7 @@ void MonsterObject::selfDestroyerBlast() {
     for (const Ref<FightObject>& other : scene->findFightObject(getCurPosition(), attackRange, 2, 0)) {
         if (other.get() == this || other->isDead) continue;
         if (const auto* monster = dynamic_cast<const MonsterObject*>(other.get())) {
-            if (monster->monsterTYpe != kOrdinaryKind) continue;
+            if (monster->monsterTYpe != MonsterKind::Ordinary) continue;
             other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
         } else if (other.get() == static_cast<FightObject*>(FightManager::_player.get())) {
             if (!selfkill) continue;
@@ -483,21 +480,21 @@ void MonsterObject::releasePendant() {
 
 void MonsterObject::clearKindAtDeath() {
     switch (aiType) {
-        case kPitayaAi:
+        case AiType::Pitaya:
             showCirclePro(false, false);
             pitaya = {};
             break;
-        case kCrabAi: ClearCarbData(); break;
-        case kCarrierAi:
-        case kStrawAi: ClearnStraw(); break;
-        case kBalloonAi: ClearBalluteBoss(); break;
-        case kWatermelonAi:
+        case AiType::Crab: ClearCarbData(); break;
+        case AiType::Bikini:
+        case AiType::DancingSpawner: ClearnStraw(); break;
+        case AiType::BalloonBoss: ClearBalluteBoss(); break;
+        case AiType::Watermelon:
             melon.HitTagret = false;
             melon.WamelonMoveing = false;
             canAttack(true);
             isskillcomplete(true);
             break;
-        case kGrassAi: InteraDead(); break;
+        case AiType::GrassHider: InteraDead(); break;
         default: break;
     }
 }
@@ -505,7 +502,7 @@ void MonsterObject::clearKindAtDeath() {
 void MonsterObject::OnDeadClose() {
     if (monsterid != kTombstoneBoss) return;
     FightManager::pause(false);
-    if (animatorComponent) animatorComponent->SetAnimatorInt("State", 6);
+    if (animatorComponent) animatorComponent->SetAnimatorInt("State", kTombstoneFallen);
     const Ref<BaseObject> killer = origobj.get();
     DeadHandle(collision ? &*collision : nullptr, killer);
     timers().after(1.8f, this, &MonsterObject::hideModel);
@@ -536,6 +533,7 @@ void MonsterObject::onRemove() {
     showBlood(false, false);
     showCirclePro(false, false);
     // A window still open closes silently: no overlay and no end sequence.
+    if (MonsterQteManager::hasQte(objectGid)) PanelMgr::hide("DFightBossSkill");
     setQtePartVisible(false, false);
     MonsterQteManager::destroy(objectGid);
     waitingend.clear();
@@ -572,21 +570,21 @@ void MonsterObject::onRemove() {
     isangering = false;
     isguidezombie = false;
     isBurned = false;
-    if (aiType == kSelfDestroyerAi) nextreset = false;
+    if (aiType == AiType::SelfDestroyer) nextreset = false;
     _firstHurt = true;
     _isHead = false;
     spec = CfgText();
     SetFlame(0);
     switch (aiType) {
-        case 4: ClearGarbage(); break;
-        case kCrabAi: ClearCarbData(); break;
-        case kCarrierAi:
-        case kStrawAi: ClearnStraw(); break;
-        case kBalloonAi: ClearBalluteBoss(); break;
-        case kTreasureBoxAi: box = {}; break;
-        case 24: ClearGrape(); break;
-        case 25: ClearLemon(); break;
-        case 26: ClearBasketBoss(); break;
+        case AiType::Garbage: ClearGarbage(); break;
+        case AiType::Crab: ClearCarbData(); break;
+        case AiType::Bikini:
+        case AiType::DancingSpawner: ClearnStraw(); break;
+        case AiType::BalloonBoss: ClearBalluteBoss(); break;
+        case AiType::TreasureBox: box = {}; break;
+        case AiType::Grape: ClearGrape(); break;
+        case AiType::Lemon: ClearLemon(); break;
+        case AiType::BasketBoss: ClearBasketBoss(); break;
         default: break;
     }
     if (navMeshAgent) navMeshAgent->setEnabled(false);

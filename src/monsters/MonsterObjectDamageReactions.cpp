@@ -1,3 +1,4 @@
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
@@ -10,6 +11,7 @@
 #include "fight/weapons/SkillObject.h"
 #include "frame/scenes/SceneProxy.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Muscle.h"
@@ -25,14 +27,11 @@ namespace {
 using Mode = MonsterObject::EEludeMode;
 
 constexpr int kTombstoneBoss = 310;
-constexpr int kCowKind = 14;
-constexpr int kCrushingKind = 1;
+/// Its animator "State" while it crumbles.
+constexpr int kTombstoneCrumbling = 5;
 constexpr int kPendantEffect = 52;
 constexpr int kUpwardSkill = 143;
 constexpr float kUpwardReach = 5;
-constexpr int kSelfDestroyerAi = 1, kPitayaAi = 3, kMineAi = 10, kWatermelonAi = 17, kExplosiveAi = 22, kGrapeAi = 24;
-/// Posture thresholds and limb toughness are in ten-thousandths of the maximum hit points.
-constexpr float kRateUnit = 10000;
 
 std::string headBone() {
     const auto name = PendantController::tryGetSkeletonName("Head");
@@ -72,7 +71,8 @@ void MonsterObject::Skeleton(Ref<BaseObject> origobj, const Collision* collision
     for (auto it = skDamage.begin(); it != skDamage.end(); ++it) {
         const auto bone = PendantController::tryGetSkeletonName(it->first);
         if (!bone || std::string(*bone) != std::string(_HitColliderName)) continue;
-        const int left = it->second - static_cast<int>(static_cast<float>(damageTaken) / maxhp * kRateUnit);
+        const int left = it->second - static_cast<int>(static_cast<float>(damageTaken) / static_cast<float>(maxhp) *
+                                                       static_cast<float>(kRateUnit));
         it.value() = left;
         broken = left <= 0;
         break;
@@ -88,8 +88,11 @@ void MonsterObject::Skeleton(Ref<BaseObject> origobj, const Collision* collision
                                               _HitCollider ? _HitCollider->body() : nullptr, MuscleRemoval::Explode);
 }
 
+// Posture thresholds and limb toughness are in ten-thousandths of the maximum hit points.
 int MonsterObject::hpRate() const {
-    return maxhp > 0 ? static_cast<int>(static_cast<float>(hp()) / static_cast<float>(maxhp) * kRateUnit) : 0;
+    return maxhp > 0
+               ? static_cast<int>(static_cast<float>(hp()) / static_cast<float>(maxhp) * static_cast<float>(kRateUnit))
+               : 0;
 }
 
 void MonsterObject::PostureHandle() {
@@ -127,8 +130,9 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     Vec3 source;
     bool straightUp = false;
     if (const auto* monster = dynamic_cast<const MonsterObject*>(origobj.get());
-        monster && (monster->monsterTYpe == kCrushingKind || monster->aiType == kMineAi ||
-                    ((monster->aiType == kSelfDestroyerAi || monster->aiType == kExplosiveAi) && monster->isDead))) {
+        monster &&
+        (monster->monsterTYpe == MonsterKind::DeathBlast || monster->aiType == AiType::Mine ||
+         ((monster->aiType == AiType::SelfDestroyer || monster->aiType == AiType::FrozenPose) && monster->isDead))) {
         source = monster->getCurPosition();
     } else if (const auto* skill = dynamic_cast<const SkillObject*>(origobj.get());
                skill && skill->SkillCfg && skill->SkillCfg->dtype == 1 && skill->LocalBaseTransform) {
@@ -141,7 +145,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     } else {
         return;
     }
-    if (aiType == kWatermelonAi && (melon.WamelonMoveing || arc.isParabRun)) return;
+    if (aiType == AiType::Watermelon && (melon.WamelonMoveing || arc.isParabRun)) return;
 
     if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == 2) {
         if (pendantObject) {
@@ -155,8 +159,8 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     if (straightUp) direction = Vec3(0, direction.y, 0);
     setShadow(false);
     puppetComponent->BlowUp(normalize(direction), blowforce);
-    if (aiType == kGrapeAi) EffectsManager::Remove(objectGid);
-    if (aiType == kPitayaAi) BreakAccumuLator();
+    if (aiType == AiType::Grape) EffectsManager::Remove(objectGid);
+    if (aiType == AiType::Pitaya) BreakAccumuLator();
 }
 
 void MonsterObject::addThunder(MonsterObject& target, int effect) {
@@ -191,12 +195,12 @@ void MonsterObject::onThunder(EffectObject& effect) {
 
 void MonsterObject::tombstone() {
     if (monsterid != kTombstoneBoss || !animatorComponent || maxhp <= 0) return;
-    animatorComponent->SetAnimatorInt("State", 5);
+    animatorComponent->SetAnimatorInt("State", kTombstoneCrumbling);
     animatorComponent->SetAnimatorFloat("Blend", 1 - static_cast<float>(hp()) / static_cast<float>(maxhp));
 }
 
 void MonsterObject::SaveHp() {
-    if (monsterTYpe != kCowKind || !DataManager::fight || !sumParam.is<int>()) return;
+    if (monsterTYpe != MonsterKind::Cow || !DataManager::fight || !sumParam.is<int>()) return;
     DataManager::fight->DairyMonster[sumParam.as<int>()] = hp();
 }
 

@@ -271,10 +271,7 @@ void MonsterObject::InitLemon() {
 void MonsterObject::OnLoadTimeLine(int id) {
     const std::string address =
         resPathCombine(fmt::format("Monster/{0}/A_P_Monster_{0}_Root_Timeline_{1}.playable", objectResid, id));
-    const auto arrive = [this](const Value& timeline, const Value& data) {
-        TimeLineLoaded(timeline.handle<Timeline>(), data);
-    };
-    AssetProxy::Load(address, address, {this, arrive});
+    AssetProxy::Load(address, address, {this, &MonsterObject::TimeLineLoaded});
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -222,6 +222,21 @@ TEST_F(Actors, AMonsterRemovedWhileItWaitsItsTurnNeverLoads) {
     EXPECT_FALSE(sprout->isInitized);
 }
 
+TEST_F(Actors, AnObjectWithNoAddressHasAShellButNeverAModel) {
+    struct Marker : BaseObject {
+        std::string getObjectTypeString() const override { return "Item"; }
+    };
+    const auto marker = makeRef<Marker>();
+    EXPECT_EQ(marker->InstanceID(), -1) << "no shell yet";
+    marker->onInitialize();
+    scene->AddSceneObject(marker);
+    game.step(5);
+    EXPECT_NE(marker->InstanceID(), -1);
+    EXPECT_TRUE(marker->isIniting);
+    EXPECT_FALSE(marker->isInitized);
+    EXPECT_FALSE(marker->loadObject);
+}
+
 TEST_F(Actors, ALoopingCastEndsWithTheLifeThatBeganIt) {
     constexpr int kChargedShot = 2049;
     SkillCfg::C_s_cfg charged;
@@ -283,6 +298,15 @@ TEST_F(Actors, PickUpsStandOnTheGroundAndAreHandedOutOldestFirstOnce) {
 
     for (const Ref<PickUpObject>& pick : picks) EXPECT_EQ(PickUpManager::getPick(), pick);
     EXPECT_FALSE(PickUpManager::getPick());
+
+    auto& rows = GlobalConfigManager::PickUpCfg()->cfg.edit();
+    PickUpCfg::C_p_Cfg offTheMap = rows[1];
+    offTheMap.pos = {500, 7, 500};
+    rows.push_back(offTheMap);
+    PickUpManager::init({0, countOf(rows) - 1});
+    const Ref<PickUpObject> astray = PickUpManager::picks.begin()->second;
+    ASSERT_TRUE(game.stepUntil([&] { return astray->isInitized; }));
+    EXPECT_EQ(astray->loadObject->position(), Vec3(500, 0, 500)) << "with no ground below, it stands at height 0";
 }
 
 TEST_F(Actors, ThePlayerHoldsItsGunBeforeTheEyeAndCarriesTheCameraRig) {

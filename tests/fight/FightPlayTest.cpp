@@ -188,3 +188,40 @@ TEST(FightPlay, BothPausesStopTheZombiesAndOnlyTheFullOneStopsTime) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightPlay, LeftIdleThePlayerIsKnockedDownAndLoses) {
+    support::FightStart fight;
+    const int best = fight.player().chapter;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::_player->isDead; }, 180));
+    EXPECT_EQ(DataManager::fight->hp, 0);
+    // The revive offer runs out untouched, and the stage is lost.
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::fightResult; }, 60));
+    EXPECT_FALSE(FightManager::Isresult);
+    EXPECT_TRUE(fight.stepUntil([] { return PanelMgr::IsShow("DFightDefeatPanel"); }, 5));
+    EXPECT_EQ(fight.player().chapter, best);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightPlay, ThePauseScreenOfTheBackgroundIsLeftByATapAndTheFightGoesOn) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(2));
+    fight.stepSeconds(1);
+    fight.background();
+    fight.foreground(30);
+    ASSERT_TRUE(fight.stepUntil([] { return PanelMgr::IsShow("DFightPausePanel") && FightManager::TimePause; }, 5));
+    EXPECT_TRUE(fight.playUntil([] { return !FightManager::TimePause && !FightManager::PauseOther; }, 5));
+    EXPECT_FALSE(PanelMgr::IsShow("DFightPausePanel"));
+    EXPECT_TRUE(fight.playUntil([] { return FightManager::CurMonsterKillNum > 0; }, 30));
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -14,6 +14,7 @@
 #include "platform/ui/Root.h"
 #include "support/Process.h"
 #include "support/game/FightStart.h"
+#include "support/game/Objects.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -166,9 +167,10 @@ Leftovers leftovers() {
 TEST(FightRun, FightsInARowLeaveNothingBehind) {
     support::FightStart fight;
     const auto oneFight = [&] {
-        enter(1);
-        ASSERT_TRUE(fight.stepUntil(isStageSetUp, 20));
-        fight.stepSeconds(3);
+        ASSERT_TRUE(fight.enterStage(1));
+        // Long enough for the first wave to come and fall.
+        EXPECT_TRUE(fight.playUntil([] { return FightManager::CurMonsterKillNum > 0; }, 20));
+        fight.stepSeconds(1);
         FightManager::exit();
         fight.stepSeconds(1);
     };
@@ -176,6 +178,23 @@ TEST(FightRun, FightsInARowLeaveNothingBehind) {
     const Leftovers first = leftovers();
     for (int i = 0; i < 9; ++i) oneFight();
     EXPECT_EQ(leftovers(), first);
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightRun, LeavingReleasesAnObjectThatHadNotEnteredTheSceneYet) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    auto crate = makeRef<support::Crate>();
+    FightManager::AddSceneObject(crate);
+    FightManager::exit();
+    fight.step(3);
+    EXPECT_EQ(crate->removals, 1);
+    EXPECT_EQ(crate->updates, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/host/Screen.h"
+#include "support/Screens.h"
 #include "support/game/FightStart.h"
 
 namespace GameWorld {
@@ -31,6 +32,7 @@ constexpr int kZombie = 1;
 constexpr int kPistolShot = 101;
 constexpr int kBoomerang = 2053;
 constexpr int kPellet = 301;
+constexpr int kRifleItem = 201;
 constexpr int kFrostJarItem = 5003, kFrostJarSkill = 503;
 
 std::vector<Ref<MonsterObject>> liveMonsters() {
@@ -367,6 +369,43 @@ TEST(GunFight, TheLastShotOfAGunThatUsesAnItemWaitsForTheItem) {
     }
     EXPECT_TRUE(thrown);
     EXPECT_EQ(gun.CurBullet_Num(), 0);
+}
+
+// A finger on the fight view holds the trigger, wherever it lies on it; one on a button of the screen does not.
+TEST(GunFight, OnlyAFingerOnTheFightViewHoldsTheTrigger) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    GunManager& gun = GunManager::Instance();
+    for (const Vec2& share : {Vec2(0.5f, 0.5f), Vec2(0.2f, 0.35f), Vec2(0.8f, 0.6f)}) {
+        fight.press(screen().size() * share);
+        EXPECT_TRUE(gun.IsTouchDown) << share.x << " " << share.y;
+        fight.release();
+        EXPECT_FALSE(gun.IsTouchDown);
+    }
+    fight.press(support::touchPointOf(support::childOf("DFightPanel", "m_addBullet")));
+    EXPECT_FALSE(gun.IsTouchDown);
+    fight.release();
+}
+
+// The worn guns start every fight with a full magazine; a gun taken up in the hand keeps what it had left.
+TEST(GunFight, TheWornGunsStartTheNextFightFull) {
+    FightStart fight({}, wearGuns);
+    ASSERT_TRUE(fight.enterStage(1));
+    GunManager& gun = GunManager::Instance();
+    PlayerObject* player = FightManager::_player.get();
+    gun.CurBullet_Num(3);
+    ASSERT_EQ(player->changeGun(kRifleItem, true), 201);
+    gun.CurBullet_Num(7);
+    ASSERT_TRUE(fight.stepUntil([&] { return player->curState != EAnimatorState::Change; }, 5));
+    ASSERT_EQ(player->changeGun(kLeftGun, true), 101);
+    FightManager::exit();
+    ASSERT_TRUE(fight.stepUntil([] { return !FightManager::isFighting; }, 10));
+    ASSERT_TRUE(fight.enterStage(1));
+    EXPECT_EQ(gun.CurGunId, 101);
+    EXPECT_EQ(gun.CurBullet_Num(), gun.ToallBullet);
+    player = FightManager::_player.get();
+    ASSERT_EQ(player->changeGun(kRifleItem, true), 201);
+    EXPECT_EQ(gun.CurBullet_Num(), 7);
 }
 
 }  // namespace

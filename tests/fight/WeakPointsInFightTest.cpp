@@ -3,12 +3,15 @@
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/ObjectByGidComponent.h"
 #include "fight/components/PendantController.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/run/FightManager.h"
 #include "frame/helpers/LayerHelper.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Ragdoll.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
 
@@ -33,8 +36,11 @@ TEST(WeakPointsInFight, BreakingEveryMarkedPartStaggersTheMonsterAndClosesTheWin
     ASSERT_TRUE(fight.enterStage(1));
     Ref<MonsterObject> boss;
     ASSERT_TRUE(fight.idleUntil([&] { return bool(boss = aZombie()); }, 60));
-    // The weak points that a boss's model carries.
-    Node& body = *boss->animatorComponent->targetAnimatorTrans;
+    // The weak points that a boss's model carries, among its ragdoll's bones when it has one.
+    const Handle<Node> ragdoll = boss->puppetComponent && boss->puppetComponent->puppetController
+                                     ? Handle<Node>(&boss->puppetComponent->puppetController->node())
+                                     : nullptr;
+    Node& body = ragdoll ? *ragdoll : *boss->animatorComponent->targetAnimatorTrans;
     for (const char* name : {"QtePoint_1", "QtePoint_2"}) {
         Node& point = Node::create(name, &body);
         point.addComponent<BoxCollider>();
@@ -61,6 +67,19 @@ TEST(WeakPointsInFight, BreakingEveryMarkedPartStaggersTheMonsterAndClosesTheWin
     EXPECT_EQ(boss->curState, EAnimatorState::Hit2) << "staggered";
     EXPECT_TRUE(fight.idleUntil([] { return !PanelMgr::IsShow("DFightBossSkill"); }, 2)) << "the overlay closes";
     for (const auto& [key, part] : marked) EXPECT_FALSE(body.find(key)->isActive());
+}
+
+TEST(WeakPointsInFight, AMonsterThatLeavesDuringItsWindowTakesTheWindowWithIt) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    Ref<MonsterObject> boss;
+    ASSERT_TRUE(fight.idleUntil([&] { return bool(boss = aZombie()); }, 60));
+    MonsterQteManager::initQte(boss->objectGid, kTwoPartWindow);
+    boss->onQTESkilltStart(0);
+    const int gid = boss->objectGid;
+    FightManager::RemoveObject(boss);
+    EXPECT_TRUE(fight.idleUntil([&] { return !PanelMgr::IsShow("DFightBossSkill"); }, 2));
+    EXPECT_FALSE(MonsterQteManager::hasQte(gid));
 }
 
 }  // namespace

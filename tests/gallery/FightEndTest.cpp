@@ -159,5 +159,19 @@ TEST_F(FightBreakPictures, ReviveInTheOrchard) {
     photograph("DFightRelivePanel", true, "fight-revive-orchard", 1.2f);
 }
 
+TEST(FightWonPicture, AfterAWholeStage) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.playUntil([] { return PanelMgr::IsShow("DFightSuccessPanel"); }, 300));
+    fight.stepSeconds(2.5f);
+    if (PanelMgr::IsShow("DFightLevelUpPanel")) {
+        fight.savePicture("fight-level-up-orchard");
+        fight.tap("DFightLevelUpPanel", "m_close2");
+        fight.stepSeconds(0.5f);
+    }
+    fight.savePicture("fight-victory-orchard");
+    EXPECT_THAT(support::layoutFaults("DFightSuccessPanel"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/config/GlobalConfigManager.h"
-#include "data/config/MonsterCfg.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/PuppetComponent.h"
@@ -18,15 +16,14 @@
 namespace GameWorld {
 namespace {
 
-constexpr int kRagdollZombie = 1;
 constexpr int kFallCloseUp = 2126;
 
 Ref<MonsterObject> aRagdollZombie() {
     if (!GameWorld::Instance().Cur_Scene) return nullptr;
     for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
         auto* monster = dynamic_cast<MonsterObject*>(object.get());
-        if (monster && monster->monsterid == kRagdollZombie && monster->emergeEnd && !monster->isDead &&
-            monster->puppetComponent && monster->getCurPosition().y < 10) {
+        if (monster && monster->emergeEnd && !monster->isDead && monster->puppetComponent && monster->isActivePuppet &&
+            monster->getCurPosition().y < 10) {
             return Ref<MonsterObject>(monster);
         }
     }
@@ -43,8 +40,6 @@ int itemsOnTheGround() {
 
 TEST(HeadShot, AZombieFallsAsARagdollAndLeavesItsDrop) {
     support::FightStart fight;
-    // The plain stage's farmhand, given a ragdoll.
-    GlobalConfigManager::MonsterCfg2()->cfg[kRagdollZombie].pupp = true;
     ASSERT_TRUE(fight.enterStage(1));
     Ref<MonsterObject> zombie;
     ASSERT_TRUE(fight.idleUntil([&] { return bool(zombie = aRagdollZombie()); }, 60));

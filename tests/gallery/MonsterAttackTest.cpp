@@ -13,11 +13,6 @@ using State = EAnimatorState;
 Ref<MonsterObject> spawn(support::FightStart& fight, int id, Vec3 at) {
     const Ref<MonsterObject> monster = MonsterManager::CreateMonsterByid(id, true, at, {});
     if (!fight.idleUntil([&] { return monster->isInitized; }, 5)) return nullptr;
-    // The set-up does not yet mark a model's own controller as ready, so nothing of it would play.
-    if (!monster->initanictrcple) {
-        monster->AnimatorControllerInitComple();
-        monster->playAnimation(monster->curState, true);
-    }
     return monster;
 }
 

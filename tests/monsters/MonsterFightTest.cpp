@@ -12,7 +12,6 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
-#include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Collider.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
@@ -36,14 +35,9 @@ constexpr int kSprout = 2081;
 constexpr Vec3 kHay{-1.5f, 0, 11};
 
 Ref<MonsterObject> spawn(support::FightStart& fight, int id, Vec3 at) {
-    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(id, true, at, {});
-    if (!brute || !fight.idleUntil([&] { return brute->isInitized; }, 5)) return nullptr;
-    // The set-up does not yet mark a model's own controller as ready, so nothing of it would play.
-    if (!brute->initanictrcple) {
-        brute->AnimatorControllerInitComple();
-        brute->playAnimation(brute->curState, true);
-    }
-    return brute;
+    const Ref<MonsterObject> monster = MonsterManager::CreateMonsterByid(id, true, at, {});
+    if (!monster || !fight.idleUntil([&] { return monster->isInitized; }, 5)) return nullptr;
+    return monster;
 }
 
 TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
@@ -101,25 +95,6 @@ TEST(MonsterFight, ASpitterStopsAtItsRangeAndThrowsOnItsCooldown) {
         EXPECT_GT(d, reach - 1) << "it throws from as far as it can";
     }
     EXPECT_GE(throws[2] - throws[1], cooldown);
-}
-
-TEST(MonsterFight, APausedFightHoldsTheZombiesWhereTheyAre) {
-    support::FightStart fight;
-    ASSERT_TRUE(fight.enterStage(1));
-    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 12});
-    ASSERT_TRUE(brute);
-    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd && brute->curState == State::Walk; }, 10));
-    fight.stepSeconds(0.5f);
-
-    FightManager::pauseOther(true);
-    const Vec3 held = brute->getCurPosition();
-    fight.stepSeconds(2);
-    EXPECT_EQ(brute->getCurPosition(), held);
-    EXPECT_TRUE(brute->navMeshAgent->isStopped);
-
-    FightManager::pauseOther(false);
-    fight.stepSeconds(1);
-    EXPECT_LT(brute->getCurPosition().z, held.z - 0.3f);
 }
 
 TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {

@@ -113,7 +113,7 @@ TEST_F(MonsterLife, TheChiliThrowsAHotSeed) {
 TEST_F(MonsterLife, TheMelonKingEntersWithItsCloseUp) {
     MonsterManager::CreateChapterMonsters(wave(kMelonKingWave, 1));
     ASSERT_TRUE(fight.idleUntil([] { return CloseUpManager::isRun; }, 10));
-    fight.step(75);
+    fight.step(110);
     fight.savePicture("monster-boss-entrance");
 }
 

@@ -27,16 +27,18 @@ using support::kPlainChapter;
 constexpr int kStage = 1;
 constexpr int kLastMaxWave = 3;
 
+/// Shown, with its content there.
+bool ready(const char* panel) {
+    const Handle<BasePanel> screen = PanelMgr::GetPanel(panel);
+    return screen && screen->isShowing() && screen->isReady();
+}
+
 /// A running fight of stage 2-1, steered through its end and break screens by touches.
 class FightEndPlay : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fight.enterStage(kStage, kLastMaxWave)); }
 
-    /// Shown, with its content there.
-    static bool shows(const char* panel) {
-        const Handle<BasePanel> screen = PanelMgr::GetPanel(panel);
-        return screen && screen->isShowing() && screen->isReady();
-    }
+    static bool shows(const char* panel) { return ready(panel); }
     static bool paused() { return clocks().timeScale() == 0; }
 
     /// Hit points to nothing, as the last bite does.
@@ -383,6 +385,34 @@ TEST_F(FightBreakPlay, TheBoxPaysItsPrizeAndItFliesToTheTopBar) {
     EXPECT_GT(holdings(), before);
     EXPECT_EQ(wentOn, 1);
     EXPECT_TRUE(FightManager::isFighting);
+}
+
+/// Whole stages, played by touches alone.
+TEST(FightEndWhole, AStageWonByTouchesShowsItsStarsPaysAndLeaves) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(kStage));
+    const int gold = fight.player().Money;
+    ASSERT_TRUE(fight.playUntil([] { return ready("DFightSuccessPanel"); }, 300));
+    ASSERT_TRUE(fight.idleUntil([] { return support::childOf("DFightSuccessPanel", "getBtn").isEnabled(); }, 8));
+    EXPECT_EQ(PanelMgr::GetPanel("DFightSuccessPanel")->controller("stars/star").page(), FightManager::CurStar);
+    EXPECT_GT(fight.player().Money, gold);
+    if (ready("DFightLevelUpPanel")) fight.tap("DFightLevelUpPanel", "m_close2");
+    fight.tap("DFightSuccessPanel", "getBtn");
+    EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
+}
+
+TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(kStage));
+    ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 300));
+    fight.stepSeconds(0.5f);
+    fight.tap("DFightRelivePanel", "m_close");
+    ASSERT_TRUE(fight.idleUntil([] { return ready("DFightDefeatPanel"); }, 5));
+    ASSERT_TRUE(fight.idleUntil([] { return support::childOf("DFightDefeatPanel", "closebtn").isEnabled(); }, 8));
+    if (ready("DFightLevelUpPanel")) fight.tap("DFightLevelUpPanel", "m_close2");
+    fight.tap("DFightDefeatPanel", "closebtn");
+    EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
+    EXPECT_NE(clocks().timeScale(), 0);
 }
 
 }  // namespace

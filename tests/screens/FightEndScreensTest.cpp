@@ -95,6 +95,16 @@ TEST_F(FightEndScreens, VictoryPaysEverythingOnceAndTheFirstClearOnlyTheFirstTim
     EXPECT_TRUE(game.player().firstLevelAwd.contains(stageKey(kChapter, kStage)));
 }
 
+TEST_F(FightEndScreens, TheBackKeyClosesTheVictoryOnlyOnceItCanBeClaimed) {
+    support::openPanel(game, "DFightSuccessPanel");
+    game.stepSeconds(0.2f);
+    game.back();
+    EXPECT_TRUE(PanelMgr::IsShow("DFightSuccessPanel"));
+    game.stepSeconds(3);
+    game.back();
+    EXPECT_FALSE(PanelMgr::IsShow("DFightSuccessPanel"));
+}
+
 TEST_F(FightEndScreens, VictoryListsRowsByTypeWithTheHeadInFront) {
     stage(kStage).awd = rows({{kMaterial, 2}, {ItemId::Gems, 3}, {ItemId::Gold, 10}});
     FightManager::BossItem = ItemId::Stamina;

@@ -233,11 +233,14 @@ void FightObject::replayState() {
 }
 
 EAnimatorState FightObject::getAnimatorIdByName(std::string_view name) {
-    for (int number = 0; number <= static_cast<int>(EAnimatorState::Dodge_Jump_Right); ++number) {
-        const auto state = static_cast<EAnimatorState>(number);
-        if (nameOfState(state) == name) return state;
+    if (animationbyname.empty()) {
+        for (int number = 0; number <= static_cast<int>(EAnimatorState::Dodge_Jump_Right); ++number) {
+            const auto state = static_cast<EAnimatorState>(number);
+            animationbyname.emplace(nameOfState(state), state);
+        }
     }
-    return EAnimatorState::Null;
+    const auto found = animationbyname.find(name);
+    return found != animationbyname.end() ? found->second : EAnimatorState::Null;
 }
 
 void FightObject::PlaySkill(int skillid, bool reset) {

@@ -185,6 +185,8 @@ public:
     float strds = 0;
     int _animatorControllID = 0;
     bool isInitedPosition = false;
+    /// The states by name, filled on first use.
+    static inline std::map<std::string, EAnimatorState, std::less<>> animationbyname;
     /// The last sound that an animation played.
     int SoundId = 0;
     std::optional<Loopani> loopani;

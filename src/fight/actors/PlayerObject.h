@@ -74,7 +74,8 @@ public:
     void WaggleMult();
     /// Follows a bullet in slow motion to `pos`.
     void BulletCamera(Vec3 pos);
-    void setDisState(int state);
+    /// Starts the throw at distance `dis`[state].
+    void DisState(int state);
     const FloatList* dis() const;
 
     int weapon_load = 0;  ///< the weapon model in hand

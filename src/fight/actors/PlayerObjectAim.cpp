@@ -78,7 +78,7 @@ const FloatList* PlayerObject::dis() const {
     return skill && skill->dis ? &skill->dis : nullptr;
 }
 
-void PlayerObject::setDisState(int state) {
+void PlayerObject::DisState(int state) {
     _DisState = state;
     const FloatList* distances = dis();
     if (!distances) return;
@@ -102,7 +102,7 @@ bool PlayerObject::AngleCheck() {
 }
 
 void PlayerObject::HelpInit(int disstate) {
-    setDisState(disstate);
+    DisState(disstate);
     helpIneState = EHelpIneState::Idle;
     if (!lineRenderer && SpawnBulletTrans) {
         Line& line = SpawnBulletTrans->addComponent<Line>();
@@ -231,14 +231,14 @@ void PlayerObject::CrabClamp(bool b) {
             _targetAngles = {guns.targetAngles.x, guns.targetAngles.y, 0};
             _cameraRoate = rig->localEulerAngles();
             _cameraPos = rig->localPosition();
-            changeGun(kClampItem, true);
+            changeGun(kClampItem, false);
             rig->setParent(baseObject);
         }
         if (bufferComponent) bufferComponent->AddBuff(kClampBuff);
         return;
     }
     star_eular = kZero;
-    changeGun(guns.LastGunIdx, true);
+    changeGun(guns.LastGunIdx, false);
     if (_root2) _root2->setLocalEulerAngles(_root2Roate);
     if (rig && CameraCon && rig->parent() != CameraCon) {
         if (_root2) _root2->setLocalEulerAngles(_root2Roate);
@@ -293,6 +293,8 @@ void PlayerObject::BulletCamera(Vec3 pos) {
     BullectfFab->setActive(true);
     UObjectHelper::Normalize(BullectfFab);
     if (SpawnBulletTrans) BullectfFab->setPosition(SpawnBulletTrans->position());
+    // The gun points a little across the view; the bullet, and the camera that rides behind it, face the mark.
+    BullectfFab->lookAt(pos);
     inbulletcamera = true;
     clocks().setTimeScale(0);
     CloseUpManager::Closer(BullectfFab, kBulletCloseUp, 1, {}, true, true, true);

@@ -109,7 +109,8 @@ void AnimatorComponent::SetAnimatorEndAction(Callback<int> action) {
 }
 
 AnimatorListenerComponent& AnimatorComponent::listener() {
-    return targetAnimatorTrans->findOrAddComponent<AnimatorListenerComponent>();
+    if (!AniListener) AniListener = &targetAnimatorTrans->findOrAddComponent<AnimatorListenerComponent>();
+    return *AniListener;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -77,6 +77,7 @@ private:
     std::optional<std::unordered_set<int>> validParameters;
     Handle<FightObject> owner;
     Handle<AnimatorEventComonent> AnimatorEvent;
+    Handle<AnimatorListenerComponent> AniListener;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -19,9 +19,9 @@ constexpr float kTurnRate = 2;
 }  // namespace
 
 bool tappedOnChapterMap(const Node& target) {
-    if (!ChapterManager::isTouchScene() || !ChapterManager::_camera) return false;
     for (const Touch& touch : input().touches()) {
         if (touch.phase != TouchPhase::Began) continue;
+        if (!ChapterManager::isTouchScene() || !ChapterManager::_camera) return false;
         const RaycastHit hit =
             raycast(ChapterManager::_camera->screenPointToRay(touch.position), kTapReach, LayerHelper::Enemy);
         return hit && (hit.node.get() == &target || hit.node->isUnder(target));

@@ -1,5 +1,6 @@
 #include "fight/drops/ItemObject.h"
 
+#include "data/player/Ids.h"
 #include "fight/components/ColliderComponent.h"
 #include "fight/components/PendantController.h"
 #include "fight/effects/EffectsManager.h"
@@ -16,7 +17,6 @@ namespace GameWorld::GameScripts::GameObjects {
 
 namespace {
 
-constexpr int kGold = 1;
 constexpr int kSecondCurrency = 7;
 /// It pops out this high above the drop point, and rests this high above the ground.
 constexpr float kPopHeight = 0.3f;
@@ -36,7 +36,7 @@ void ItemObject::onLoadObjectPrefabed(Node& model) {
     isconlli = false;
     const int id = itemData ? itemData->id : 0;
     // Gold and the second currency are gathered, never aimed at.
-    setBaseLayer(id == kGold || id == kSecondCurrency ? LayerHelper::Idx_IgnoreItem : LayerHelper::Idx_Item);
+    setBaseLayer(id == ItemId::Gold || id == kSecondCurrency ? LayerHelper::Idx_IgnoreItem : LayerHelper::Idx_Item);
 
     ColliderComponent& contact = model.findOrAddComponent<ColliderComponent>();
     contact.OnCollisionEnterAct = {this, &ItemObject::OnCollisionEnterAct};

@@ -4,6 +4,7 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/ChapterLibCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerData.h"
 #include "fight/drops/ItemObject.h"
 #include "fight/run/FightData.h"
@@ -32,10 +33,8 @@ namespace GameWorld::GameScripts::Manager {
 
 namespace {
 
-constexpr int kGold = 1;
+// Rolls run from 0 to `kRateUnit`, both included.
 constexpr int kSecondCurrency = 7;
-/// Rolls run from 0 to this, both included.
-constexpr int kRollTop = 10000;
 constexpr int kNoCap = -1;
 /// Seconds of a flight to a counter.
 constexpr float kFlightSeconds = 1;
@@ -99,7 +98,7 @@ void SceneItemDropManager::InitTactical(bool reset) {
 template <class Libs, class Reset, class Raise>
 int SceneItemDropManager::pityRoll(const IntList& ids, OrderedMap<int, int>& chances, const Libs& table, Reset reset,
                                    Raise raise) {
-    const int roll = rng().between(0, kRollTop);
+    const int roll = rng().between(0, kRateUnit);
     int winner = 0;
     for (const int id : ids.rows()) {
         const auto* lib = table.find(id);
@@ -126,7 +125,7 @@ void SceneItemDropManager::dropOut(const IntList& item, Vec3 pos) {
     const int winner = pityRoll(
         item, fight->DropProb, table, [](const auto& lib) { return lib.pro; }, [](const auto& lib) { return lib.add; });
     if (winner == 0) return;
-    const int id = itemOf(table[winner].items, rng().between(0, kRollTop));
+    const int id = itemOf(table[winner].items, rng().between(0, kRateUnit));
     if (id < 1) return;
     dropItem(id, pos, 1, true);
     FightManager::LevelDropNum += 1;
@@ -171,7 +170,7 @@ void SceneItemDropManager::TacticalDrop(const IntList& tact, Vec3 pos) {
             [](const auto& lib) { return lib.add; });
     }
     if (winner == 0 || !table[winner].items) return;
-    const int id = itemOf(table[winner].items, rng().between(0, kRollTop));
+    const int id = itemOf(table[winner].items, rng().between(0, kRateUnit));
     if (id < 1) return;
     dropItem(id, pos, 1, false);
     if (talent) {
@@ -196,7 +195,7 @@ void SceneItemDropManager::refreshDrop(Vec3 pos) {
     if (FightManager::LevelCfg->equip_drop_lib < 1 || !lib) return;
 
     if (totalProb == 0) totalProb = lib->prob;
-    const int roll = rng().between(0, kRollTop);
+    const int roll = rng().between(0, kRateUnit);
     if (quota) totalProb /= 2;
     if (totalProb >= roll) {
         totalProb = 0;
@@ -216,7 +215,7 @@ void SceneItemDropManager::refreshDrop(Vec3 pos) {
 }
 
 void SceneItemDropManager::dropEquipBynum(const C_c_quip_drop_nums& numcfg, Vec3 pos) {
-    const int roll = rng().between(0, kRollTop);
+    const int roll = rng().between(0, kRateUnit);
     int sum = 0;
     for (const C_c_quip_drop_equips& choice : numcfg.equips.rows()) {
         sum += choice.prob;
@@ -247,7 +246,7 @@ Ref<ItemObject> SceneItemDropManager::dropItem(int id, Vec3 pos, int value, bool
     if (isReal) dropItemDic[id] += value;
     hasFlyItem = true;
     if (id == kSecondCurrency) FightManager::updateMoney2(value, true);
-    if (id == kGold) FightManager::TempGold += value;
+    if (id == ItemId::Gold) FightManager::TempGold += value;
 
     const std::string sign = formatText(kPoolSign, data->Res, data->Res);
     Ref<ItemObject> item = Pool::getItemByClass<ItemObject>(sign);
@@ -352,6 +351,11 @@ void SceneItemDropManager::FlyItem(ItemObject& item, Vec3 targetpos, float dur, 
 }
 
 void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
+    // Set first, so that the fight goes on even if a flight fails.
+    if (callback) {
+        timers().add(dur, 1, TimerCallback(forever, [callback] { callback(); }),
+                     {.scaled = true, .rate = &FightManager::Timerate});
+    }
     SceneBase* scene = GameWorld::Instance().Cur_Scene.get();
     bool anyGold = false;
     if (scene) {
@@ -360,7 +364,7 @@ void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
         for (const auto& [gid, object] : objects) {
             const Ref<ItemObject> item(dynamic_cast<ItemObject*>(object.get()));
             if (!item || !item->isvalid || !item->itemData) continue;
-            if (item->itemData->id == kGold) {
+            if (item->itemData->id == ItemId::Gold) {
                 if (flySceneCurrency(*item)) anyGold = true;
             } else {
                 flySceneItemIcon(*item);
@@ -368,10 +372,6 @@ void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
         }
     }
     if (anyGold) SoundManager::play("Audio_Getcoins");
-    if (callback) {
-        timers().add(dur, 1, TimerCallback(forever, [callback] { callback(); }),
-                     {.scaled = true, .rate = &FightManager::Timerate});
-    }
 }
 
 Handle<Tween> SceneItemDropManager::flySceneCurrency(ItemObject& item) {

@@ -2,6 +2,7 @@
 
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
@@ -99,7 +100,7 @@ void ContinueKillManager::onSendAwd(int count) {
 const CfgMap<int, IntList>* ContinueKillManager::getDropList() const {
     const C_c_kill* cfg = killCfg();
     if (!cfg) return nullptr;
-    const int key = FightManager::CurChapter * 1000 + FightManager::CurLevel;
+    const int key = stageKey(FightManager::CurChapter, FightManager::CurLevel);
     for (int i = cfg->drop.size() - 1; i >= 1; --i) {
         const C_c_kill_drop* row = cfg->drop.find(i);
         if (row && row->level <= key) return &row->num;

@@ -72,6 +72,8 @@ public:
     static inline int CurChapter = 0;
     /// At least 1 in a fight.
     static inline int CurLevel = 0;
+    /// The running stage's key, as saved progress and the tables address it.
+    static int stageKey();
     /// From 1.
     static int CurMaxWave() { return _CurMaxWave; }
     /// Also notes it in the resume record.
@@ -429,7 +431,6 @@ public:
     static void resetClickNum();
 
 private:
-    static void startOfWaves();
     static void firstFightDone();
     static void firstWaveOfMaxWave();
     static void collectStep();

@@ -78,7 +78,7 @@ std::optional<int> itemDamage(int itemId) {
     if (itemId == -1) return std::nullopt;
     const auto* row = GlobalConfigManager::ItemAttrCfg2()->cfg.find(itemId);
     if (!row) return std::nullopt;
-    const int stage = FightManager::CurChapter * 1000 + FightManager::CurLevel;
+    const int stage = FightManager::stageKey();
     if (const int* damage = row->attk.find(stage)) return *damage;
     if (const int* damage = row->attk.find(kFallbackStage)) return *damage;
     return std::nullopt;

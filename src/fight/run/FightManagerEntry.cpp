@@ -1,4 +1,5 @@
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PickUpObject.h"
 #include "fight/actors/PlayerObject.h"
@@ -90,6 +91,10 @@ void emptyScene() {
 
 }  // namespace
 
+int FightManager::stageKey() {
+    return Manager::stageKey(CurChapter, CurLevel);
+}
+
 void FightManager::setCurMaxWave(int maxWave) {
     _CurMaxWave = maxWave;
     if (DataManager::fight) DataManager::fight->CurMaxWave = maxWave;
@@ -138,7 +143,7 @@ void FightManager::OnYaoGanChangeHandler() {
 void FightManager::enter(int chapter, int level, int maxwave) {
     const auto* chapterRow = GlobalConfigManager::ChapterCfg2()->cfg.find(chapter);
     if (!chapterRow || !chapterRow->list.has(level)) return;
-    const int stage = chapter * 1000 + level;
+    const int stage = Manager::stageKey(chapter, level);
     const bool isVeryFirstFight = chapter == kScriptedChapter && level == 1 && maxwave <= 1;
     if (stage < GlobalConfigManager::FightCfg2()->checkgui && !isVeryFirstFight) startCheck();
     // Still the chapter of the fight before.
@@ -348,7 +353,8 @@ void FightManager::exit() {
 
     SceneItemDropManager::instance().release();
     TacticalPackageManager::UnEquipAll();
-    CloseUpManager::RadialBlur(false);
+    // A close-up cut short must not leave the next fight's gun waiting for it.
+    CloseUpManager::cancel();
     ChapterManager::remove();
     SoundManager::stop("", SoundType::Music, true);
     timers().remove(&FightManager::TimeRefreshMonster);

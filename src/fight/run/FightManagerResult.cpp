@@ -23,6 +23,8 @@ constexpr float kDropFlightSeconds = 2;
 constexpr float kResultDelay = 1;
 /// The player's rate attribute that raises the gold of a stage.
 constexpr int kGoldRate = 40;
+/// Rates are in 1/10000.
+constexpr float kUnit = 10000;
 
 void flyDropsThenResult() {
     SceneItemDropManager& drops = SceneItemDropManager::instance();
@@ -84,7 +86,7 @@ void FightManager::resultStep() {
         TempLevel = player.level;
         FightData& fight = *DataManager::fight;
         fight.exp = roundToInt(LevelCfg->exp * static_cast<float>(paid));
-        const float rate = 1 + static_cast<float>(_player ? _player->getRateAttValue(kGoldRate) : 0) / 10000;
+        const float rate = 1 + static_cast<float>(_player ? _player->getRateAttValue(kGoldRate) : 0) / kUnit;
         const int levelGold = roundToInt(LevelCfg->gold * static_cast<float>(paid));
         fight.TotalMoney = roundToInt(rate * static_cast<float>(fight.TotalMoney + levelGold));
         SceneItemDropManager::instance().saveDropEquipData(false);
@@ -118,7 +120,7 @@ void FightManager::resultStep() {
 
 void FightManager::updateChapter() {
     PlayerData& player = *DataManager::player;
-    const int stage = CurChapter * 1000 + CurLevel;
+    const int stage = stageKey();
     if (player.chapter >= stage) return;
     player.chapter = stage;
     player._curMaxWave = 0;

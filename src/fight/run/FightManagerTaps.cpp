@@ -75,7 +75,7 @@ void FightManager::sceneClick() {
 void FightManager::sendClickNum() {
     for (const int band : nods) {
         if (sceneClickNum < band) continue;
-        LogEventManager::sendScenelick(CurChapter * 1000 + CurLevel, band);
+        LogEventManager::sendScenelick(stageKey(), band);
         resetClickNum();
         return;
     }

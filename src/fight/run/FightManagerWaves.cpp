@@ -39,6 +39,10 @@ constexpr int kShopCarMonster = 25;
 constexpr float kViewBackSeconds = 1.5f;
 constexpr float kDropFlightSeconds = 2;
 constexpr int kBoxLogNode = 6611;
+/// A reward box's value is its library × 1000 + its monster entry.
+constexpr int kBoxLibrary = 1000;
+/// A capture of this monster holds up even the level's end.
+constexpr int kLastCaptive = 310;
 
 // Elements of a plan's row.
 constexpr int kLibraryKey = 1;
@@ -121,7 +125,7 @@ void FightManager::RefreshLevel() {
     bRefreshWave1 = bSetWave1 = false;
     if (!ChapterCfg_1 || !ChapterCfg_1->list.has(CurLevel)) return;
     LevelCfg = &ChapterCfg_1->list[CurLevel];
-    node_cfg = GlobalConfigManager::NodeCfg()->chapter.find(CurChapter * 1000 + CurLevel);
+    node_cfg = GlobalConfigManager::NodeCfg()->chapter.find(stageKey());
     CurPro = DataManager::fight ? DataManager::fight->CurPro : 0;
     if (!ChapterTaskManager::ReadTask()) ChapterTaskManager::initTaskList();
     CurWave = 1;
@@ -234,7 +238,7 @@ void FightManager::TimeRefreshMonster(const Value&) {
         if (isHintedStage()) NotificationIDsMgr::send(NotificationIDs::ID_ShowMonsterSpec);
         if (state == 1) Log::warning("【{}】关卡完成", CurLevel);
         const bool isCapturing =
-            ArrestMonster && (ArrestMonster->isArrest || (state == 1 && ArrestMonster->monsterid == 310));
+            ArrestMonster && (ArrestMonster->isArrest || (state == 1 && ArrestMonster->monsterid == kLastCaptive));
         // The capture's end starts the result instead.
         if (!isCapturing) reach();
         return;
@@ -315,10 +319,10 @@ void FightManager::eventsStep() {
                                            0, true, 0, kViewBackSeconds);
     } else if (box > 0 && ChapterManager::canTrigBoxAwd()) {
         freezeComboClock();
-        ChapterManager::setBoxLib(box / 1000);
+        ChapterManager::setBoxLib(box / kBoxLibrary);
         LogEventManager::sendLog(kBoxLogNode);
         const auto& monsters = GlobalConfigManager::ChapterCfg2()->boxawd->monsters;
-        MonsterManager::CreateMonsterBycfg(nullptr, &monsters[box % 1000], 0, false, kZero, Action(&advanceStep),
+        MonsterManager::CreateMonsterBycfg(nullptr, &monsters[box % kBoxLibrary], 0, false, kZero, Action(&advanceStep),
                                            nullptr, false);
     } else {
         advanceStep();
@@ -360,10 +364,6 @@ void FightManager::firstWaveOfMaxWave() {
 
 void FightManager::Rmonster() {
     afterFirstWaveDelay(&spawnFirstWave);
-}
-
-void FightManager::startOfWaves() {
-    Rmonster();
 }
 
 void FightManager::RefreshSpecial() {

@@ -5,6 +5,7 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/EquipData.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
@@ -36,9 +37,6 @@ namespace {
 constexpr int kMaxHpKey = 100;
 /// The player's attribute of the maximum hit points.
 constexpr int kMaxHpAttribute = 1;
-/// Equipment slots of the two worn guns.
-constexpr int kLeftGunSlot = 0;
-constexpr int kRightGunSlot = 50;
 
 /// Applying stored levels again on a resume: the hit points are already in the record.
 bool reapplying = false;
@@ -412,8 +410,8 @@ void TalentManager::updateHp(int value, bool) {
     }
     if (!died) return;
 
-    const Ref<EquipData> left = PlayerManager::getBodyEquip(kLeftGunSlot);
-    const Ref<EquipData> right = PlayerManager::getBodyEquip(kRightGunSlot);
+    const Ref<EquipData> left = PlayerManager::getBodyEquip(BodySlot::Gun);
+    const Ref<EquipData> right = PlayerManager::getBodyEquip(BodySlot::SecondGun);
     LogEventManager::sendDead(DataManager::player ? DataManager::player->level : 0, left ? left->id : 0,
                               right ? right->id : 0, GunManager::Instance().CurGunIdx, FightManager::CurChapter,
                               FightManager::CurLevel, FightManager::CurMaxWave(), maxHp());
@@ -543,13 +541,13 @@ bool TalentManager::buy(int index, int buyedCount) {
 
     if (index == kHealIndex) {
         const int before = fight->hp;
-        heal(static_cast<int>(at(row->v, 3) * static_cast<float>(maxHp()) / 10000));
+        heal(static_cast<int>(at(row->v, 3) * static_cast<float>(maxHp()) / kRateUnit));
         NotificationIDsMgr::send(NotificationIDs::ID_AddHp, fight->hp - before);
     } else if (index == kGoldIndex) {
         const int talgold = FightManager::LevelCfg ? FightManager::LevelCfg->talgold : 0;
         FightManager::updateMoney(talgold >= 1 ? talgold : static_cast<int>(at(row->v, 3)), false);
     } else if (index >= TalentDef::deploy1 && index <= TalentDef::deploy3) {
-        FightManager::startDeploy(index - 25);
+        FightManager::startDeploy(index - TalentDef::deploy1 + 1);
     } else {
         addTalent(index, 1);
         const FightCfg::C_f_talent_lib* library =

@@ -74,12 +74,17 @@ bool isGuideComplete(int type) {
     return NewGuideManager::IsCompleteGudieID(type);
 }
 
+bool marksFightTouch(const ui::Object& object) {
+    return object._key == Value(kFightTouch) || object._obj == Value(kFightTouch);
+}
+
+// The fight view's touch area is a graph named "touch" that carries the mark, on itself or on its owner.
 bool isFightTouch() {
     const Handle<ui::Object> target = ui::root().touchTarget();
     if (!target) return true;
     if (target->name() != "touch" || !target.as<ui::Graph>()) return false;
     const Handle<ui::Component> parent = target->parent();
-    return parent && (parent->_obj == Value(kFightTouch) || parent->_key == Value(kFightTouch));
+    return marksFightTouch(*target) || (parent && marksFightTouch(*parent));
 }
 
 }  // namespace

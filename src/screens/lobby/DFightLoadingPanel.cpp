@@ -2,6 +2,7 @@
 
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/app/Launcher.h"
@@ -24,14 +25,10 @@ namespace {
 constexpr float kShortestStay = 2.0f;
 constexpr int kBarWithoutPreload = 100;
 
-int stageKey(int chapter, int level) {
-    return chapter * 1000 + level;
-}
-
 /// The tip of the stage entered before this one: the screen opens before the new one is set up.
 std::string loadingTip() {
     const auto& tips = GlobalConfigManager::ChapterCfg2()->load;
-    const TextList* list = tips.find(stageKey(FightManager::CurChapter, FightManager::CurLevel));
+    const TextList* list = tips.find(FightManager::stageKey());
     if (!list || list->rowCount() < 1) return {};
     const int pick = list->rowCount() > 1 ? rng().between(1, list->size() - 1) : 1;
     return GlobalConfigManager::getContent((*list)[pick]);

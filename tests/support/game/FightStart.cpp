@@ -28,9 +28,11 @@ constexpr int kPlentyOfStamina = 60;
 
 /// What the fight's screens offer to go on, tried in this order: a window and the button in it.
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
-    {"DFightShopPanel", "m_close"},     {"DFightShopPanel1", "m_close"},  {"DFightSuccessPanel", "m_ok"},
-    {"DFightDefeatPanel", "m_ok"},      {"DFightRelivePanel", "m_close"}, {"DLevelUpPanel", "m_close"},
-    {"DFightPausePanel", "m_continue"},
+    {"DFightRelivePanel", "m_ok2"},                                 // a revive for a video
+    {"DFightShopPanel", "m_list/0"},                                // the first offer of a shop
+    {"DFightShopPanel1", "m_list/0"}, {"DLevelUpPanel", "skill0"},  // the first talent of a level-up
+    {"DLevelUpPanel", "skill1"},      {"DFightPausePanel", "ContinueBtn"},
+    {"DFightSuccessPanel", "getBtn"}, {"DFightDefeatPanel", "closebtn"},
 };
 
 Ref<MonsterObject> nearestLivingMonster() {

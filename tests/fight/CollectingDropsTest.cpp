@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "fight/drops/ItemObject.h"
+#include "fight/drops/SceneItemDropManager.h"
+#include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
+#include "meta/TacticalPackageManager.h"
+#include "support/game/FightStart.h"
+#include "support/game/NotificationLog.h"
+#include "ui/NotificationIDs.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr int kGold = 1;
+constexpr int kMine = 5006;
+constexpr Vec3 kOnTheLane{0, 0, 5};
+
+bool inTheLevel(const Ref<ItemObject>& item) {
+    return GameWorld::Instance().Cur_Scene && GameWorld::Instance().Cur_Scene->GetObjectByGid(item->objectGid);
+}
+
+TEST(CollectingDrops, AtAMaxWavesEndGoldFliesToItsCounterAndItemsToTheirSlots) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    // The fight's screens settle first.
+    fight.idleUntil([] { return false; }, 2);
+    ASSERT_TRUE(PanelMgr::IsShow("DFightTopPanel"));
+    std::vector<Value>& money = support::NotificationLog::of(NotificationIDs::ID_FlyMoney);
+    SceneItemDropManager& drops = SceneItemDropManager::instance();
+    const Ref<ItemObject> gold = drops.dropItem(kGold, kOnTheLane, 5, true);
+    const Ref<ItemObject> mine = drops.dropItem(kMine, kOnTheLane, 1, false);
+    ASSERT_TRUE(fight.idleUntil([&] { return gold->isvalid && mine->isvalid; }, 5));
+    const int mines = TacticalPackageManager::getItemNum(kMine);
+
+    int done = 0;
+    drops.flySceneItemNew(Action(forever, [&] { ++done; }), 2);
+    EXPECT_FALSE(gold->isvalid) << "a flight takes it out of reach of the aim";
+    EXPECT_EQ(SceneItemDropManager::sceneTweeners.size(), 1u);
+    EXPECT_EQ(SceneItemDropManager::panelTweeners.size(), 1u);
+    ASSERT_TRUE(fight.idleUntil([&] { return !money.empty(); }, 3));
+    EXPECT_EQ(money.front().toInt(), kGold);
+    fight.step();
+    EXPECT_FALSE(inTheLevel(gold));
+    ASSERT_TRUE(fight.idleUntil([&] { return done == 1; }, 3)) << "the callback runs after the given time";
+    EXPECT_EQ(TacticalPackageManager::getItemNum(kMine), mines + 1);
+    EXPECT_TRUE(SceneItemDropManager::sceneTweeners.empty());
+    EXPECT_TRUE(SceneItemDropManager::panelTweeners.empty());
+}
+
+TEST(CollectingDrops, LeavingTheFightStopsTheFlightsWithoutPaying) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    fight.idleUntil([] { return false; }, 2);
+    SceneItemDropManager& drops = SceneItemDropManager::instance();
+    const Ref<ItemObject> mine = drops.dropItem(kMine, kOnTheLane, 1, false);
+    ASSERT_TRUE(fight.idleUntil([&] { return mine->isvalid; }, 5));
+    const int mines = TacticalPackageManager::getItemNum(kMine);
+    ASSERT_TRUE(drops.flySceneItemIcon(*mine)) << "as the gun's aim collects it";
+    EXPECT_EQ(SceneItemDropManager::panelTweeners.size(), 1u);
+    drops.release();
+    fight.idleUntil([] { return false; }, 2);
+    EXPECT_EQ(TacticalPackageManager::getItemNum(kMine), mines);
+    EXPECT_TRUE(SceneItemDropManager::panelTweeners.empty());
+}
+
+}  // namespace
+}  // namespace GameWorld
