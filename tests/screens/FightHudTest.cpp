@@ -250,6 +250,25 @@ TEST_F(Hud, AResultThatWaitsForTheStreakGoesOnOnceItsStepsAreShown) {
     EXPECT_FALSE(resultIsDue()) << "later empty queues do not pay the result again";
 }
 
+TEST_F(Hud, AResultLeftWaitingWithTheFightIsNotResumedByTheNextOne) {
+    const auto resultIsDue = [] { return timers().isPending(CallbackId(&FightManager::delayresult)); };
+    FightManager::isFighting = true;
+    FightManager::_result = true;
+    ContinueKillManager::Instance().combeItems.push_back({.killNum = 4});
+    ContinueKillManager::Instance().combeItems.push_back({.killNum = 5});
+    NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
+
+    FightManager::isFighting = false;
+    ContinueKillManager::Instance().combeItems.clear();
+    PanelMgr::hide(DFightPanel::NAME);
+    game.stepSeconds(1);
+    FightManager::isFighting = true;
+    support::openPanel(game, DFightPanel::NAME, Value());
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateContinueKill);
+    game.stepSeconds(1);
+    EXPECT_FALSE(resultIsDue()) << "the next fight's result has not waited";
+}
+
 TEST_F(Hud, AMilestoneFliesItsCoinsToTheTopBar) {
     support::openPanel(game, DFightTopPanel::NAME);
     const IntList milestone{0, 0, 250, 2, 0, 6, 0};

@@ -226,8 +226,12 @@ void DFightPanel::OnHided() {
     changctr->setPage(0);
     _isBooting = false;
     _isEnforce = false;
-    // Left with the fight, the prompt would otherwise stop time in the lobby.
-    if (!FightManager::isFighting) timers().remove(this, &DFightPanel::OnDelayDoing);
+    if (!FightManager::isFighting) {
+        // Left with the fight, the prompt would otherwise stop time in the lobby,
+        timers().remove(this, &DFightPanel::OnDelayDoing);
+        // and a result left waiting would be resumed by the next fight's streak.
+        _resultWaits = false;
+    }
 
     touchId = -1;
     touch->onTouchBegin.removeAll(this);
