@@ -6,6 +6,7 @@
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
 #include "platform/animation/CameraBrain.h"
+#include "support/game/FightStart.h"
 #include "support/game/GameDriver.h"
 
 namespace GameWorld {
@@ -54,14 +55,14 @@ TEST(CloseUps, TheViewCutsInAndTheEndsRunOnRealTime) {
 }
 
 TEST(CloseUps, LeavingTheFightDropsARunningCloseUp) {
-    GameDriver game;
-    FightManager::isFighting = true;
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
     Node& target = Node::create("Target");
     int arrived = 0;
     Closeups::Closer(&target, kRow, Value(), Action(forever, [&] { ++arrived; }), false, true, true);
     FightManager::IscloseMonster = true;
-    Closeups::cancel();
-    game.stepSeconds(3);
+    FightManager::exit();
+    fight.stepSeconds(3);
     EXPECT_EQ(arrived, 0);
     EXPECT_FALSE(Closeups::isRun);
     EXPECT_FALSE(FightManager::IscloseMonster) << "else the next fight's gun never aims";

@@ -353,7 +353,8 @@ void FightManager::exit() {
 
     SceneItemDropManager::instance().release();
     TacticalPackageManager::UnEquipAll();
-    CloseUpManager::RadialBlur(false);
+    // A close-up cut short must not leave the next fight's gun waiting for it.
+    CloseUpManager::cancel();
     ChapterManager::remove();
     SoundManager::stop("", SoundType::Music, true);
     timers().remove(&FightManager::TimeRefreshMonster);
