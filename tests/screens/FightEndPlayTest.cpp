@@ -13,6 +13,7 @@
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/ui/Ui.h"
 #include "services/MobileAdsManager.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
@@ -155,6 +156,25 @@ TEST_F(FightEndPlay, PauseResumesAndLeaves) {
     EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
     EXPECT_FALSE(shows("DFightPausePanel"));
     EXPECT_FALSE(paused());
+}
+
+TEST_F(FightEndPlay, TheJoystickSwitchWaitsForThePlayerToStandStill) {
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightTopPanel"); }, 5));
+    PanelMgr::ShowPanel("DFightPausePanel", true);
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightPausePanel"); }, 2));
+    fight.stepSeconds(0.5f);
+    const auto& joystick = support::childOf("DFightPausePanel", "n23").as<ui::Button>();
+    ASSERT_FALSE(joystick.isSelected());
+
+    FightManager::_player->ismoveing = true;
+    fight.tap("DFightPausePanel", "n23");
+    EXPECT_FALSE(joystick.isSelected()) << "the tap is undone";
+    EXPECT_EQ(FightManager::show_yaogan(), 0);
+
+    FightManager::_player->ismoveing = false;
+    fight.tap("DFightPausePanel", "n23");
+    EXPECT_TRUE(joystick.isSelected());
+    EXPECT_EQ(FightManager::show_yaogan(), 1);
 }
 
 class FightBreakPlay : public FightEndPlay {
