@@ -15,6 +15,7 @@
 #include "platform/core/Clocks.h"
 #include "platform/ui/Ui.h"
 #include "services/MobileAdsManager.h"
+#include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "ui/BasePanel.h"
@@ -433,6 +434,30 @@ TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
     fight.tap("DFightDefeatPanel", "closebtn");
     EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
     EXPECT_NE(clocks().timeScale(), 0);
+}
+
+TEST(FightEndWhole, AFightStoredKnockedDownOffersTheReviveWhenTakenUpAndGoesOnAfterIt) {
+    support::inOwnProcess([] {
+        FightStart fight;
+        ASSERT_TRUE(fight.enterStage(kStage, kLastMaxWave));
+        TalentManager::updateHp(-DataManager::fight->hp - 1);
+        ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 3));
+        fight.background();
+        // The process ends here, as when the system kills a game in the background.
+    });
+
+    FightStart fight;
+    ASSERT_TRUE(DataManager::fight);
+    ASSERT_EQ(DataManager::fight->hp, 0);
+    fight.player().Diamonds = 100;
+    ASSERT_TRUE(fight.resumeStage());
+    ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 2));
+    fight.stepSeconds(0.5f);
+    fight.tap("DFightRelivePanel", "m_ok");
+    EXPECT_FALSE(ready("DFightRelivePanel"));
+    EXPECT_GT(DataManager::fight->hp, 0);
+    EXPECT_NE(clocks().timeScale(), 0);
+    EXPECT_TRUE(FightManager::isFighting);
 }
 
 }  // namespace
