@@ -13,7 +13,9 @@
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/ui/Ui.h"
 #include "services/MobileAdsManager.h"
+#include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "ui/BasePanel.h"
@@ -155,6 +157,25 @@ TEST_F(FightEndPlay, PauseResumesAndLeaves) {
     EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
     EXPECT_FALSE(shows("DFightPausePanel"));
     EXPECT_FALSE(paused());
+}
+
+TEST_F(FightEndPlay, TheJoystickSwitchWaitsForThePlayerToStandStill) {
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightTopPanel"); }, 5));
+    PanelMgr::ShowPanel("DFightPausePanel", true);
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightPausePanel"); }, 2));
+    fight.stepSeconds(0.5f);
+    const auto& joystick = support::childOf("DFightPausePanel", "n23").as<ui::Button>();
+    ASSERT_FALSE(joystick.isSelected());
+
+    FightManager::_player->ismoveing = true;
+    fight.tap("DFightPausePanel", "n23");
+    EXPECT_FALSE(joystick.isSelected()) << "the tap is undone";
+    EXPECT_EQ(FightManager::show_yaogan(), 0);
+
+    FightManager::_player->ismoveing = false;
+    fight.tap("DFightPausePanel", "n23");
+    EXPECT_TRUE(joystick.isSelected());
+    EXPECT_EQ(FightManager::show_yaogan(), 1);
 }
 
 class FightBreakPlay : public FightEndPlay {
@@ -413,6 +434,30 @@ TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
     fight.tap("DFightDefeatPanel", "closebtn");
     EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
     EXPECT_NE(clocks().timeScale(), 0);
+}
+
+TEST(FightEndWhole, AFightStoredKnockedDownOffersTheReviveWhenTakenUpAndGoesOnAfterIt) {
+    support::inOwnProcess([] {
+        FightStart fight;
+        ASSERT_TRUE(fight.enterStage(kStage, kLastMaxWave));
+        TalentManager::updateHp(-DataManager::fight->hp - 1);
+        ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 3));
+        fight.background();
+        // The process ends here, as when the system kills a game in the background.
+    });
+
+    FightStart fight;
+    ASSERT_TRUE(DataManager::fight);
+    ASSERT_EQ(DataManager::fight->hp, 0);
+    fight.player().Diamonds = 100;
+    ASSERT_TRUE(fight.resumeStage());
+    ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 2));
+    fight.stepSeconds(0.5f);
+    fight.tap("DFightRelivePanel", "m_ok");
+    EXPECT_FALSE(ready("DFightRelivePanel"));
+    EXPECT_GT(DataManager::fight->hp, 0);
+    EXPECT_NE(clocks().timeScale(), 0);
+    EXPECT_TRUE(FightManager::isFighting);
 }
 
 }  // namespace

@@ -198,10 +198,21 @@ TEST_F(FightEndScreens, TheDropResultGrantsOnEveryShowing) {
 TEST_F(FightEndScreens, AGainedLevelFillsTheBarAndOpensThePopup) {
     FightManager::TempLevel = game.player().level;
     game.player().level += 1;
-    support::openPanel(game, "DFightSuccessPanel");
-    game.stepSeconds(1.5f);
+    game.player().exp = 10;
+    BasePanel& screen = support::openPanel(game, "DFightSuccessPanel");
+    const auto& bar = support::childOf("DFightSuccessPanel", "card/m_lvPro").as<ui::ProgressBar>();
+    const float opening = screen.transition("t0").duration();
+    game.stepSeconds(opening + 0.55f);
+    EXPECT_EQ(bar.value(), 100) << "the old level fills up";
+    EXPECT_FALSE(PanelMgr::IsShow("DFightLevelUpPanel"));
+    game.stepSeconds(0.65f);
     EXPECT_TRUE(PanelMgr::IsShow("DFightLevelUpPanel"));
+    const int need = FightManager::getPlayer_exp2(game.player().level);
+    EXPECT_EQ(bar.value(), game.player().exp * 100 / need) << "then starts again with the new level's share";
+    EXPECT_EQ(support::childOf("DFightSuccessPanel", "card/m_lvPro/n3").text(), std::to_string(game.player().level));
+    EXPECT_FALSE(enabled("DFightSuccessPanel", "getBtn"));
     game.stepSeconds(1);
+    EXPECT_TRUE(enabled("DFightSuccessPanel", "getBtn")) << "a second after the bar's last step";
     const int gems = GlobalConfigManager::FightCfg2()->level_diamond;
     EXPECT_THAT(support::visibleTexts("DFightLevelUpPanel"), Contains("+" + std::to_string(gems)));
     EXPECT_THAT(support::visibleTexts("DFightLevelUpPanel"), Contains(std::to_string(game.player().level)));
