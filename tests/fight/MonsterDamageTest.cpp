@@ -22,6 +22,8 @@ using support::kEmptyScene;
 
 constexpr int kZombie = 1;
 constexpr int kShieldBuff = 9;
+constexpr int kGuardBuff = 2128;
+constexpr int kRageBuff = 2130;
 
 Ref<MonsterObject> zombie(int hp) {
     const Ref<MonsterObject> monster = makeRef<MonsterObject>();
@@ -115,6 +117,31 @@ TEST(MonsterDamage, AShieldAbsorbsAHitAndAHeadPartLetsOnlyItsForcedShareThrough)
         EXPECT_TRUE(monster->onTakeDamage(nullptr, 45, &spine, nullptr));
         EXPECT_EQ(monster->hp(), 78) << "half of 45, to even, passes the shield too";
     }
+}
+
+TEST(MonsterDamage, EachPostureComesOnceWhenTheHitPointsFallToItsShare) {
+    GameDriver game({.scene = kEmptyScene});
+    const Ref<MonsterObject> monster = zombie(100);
+    GameScripts::CfgByClass::MonsterCfg::C_m_cfg row = GlobalConfigManager::MonsterCfg2()->cfg[kZombie];
+    row.pt = IntRows{IntList{}, IntList{0, 7000, kGuardBuff}, IntList{0, 3000, kRageBuff}};
+    monster->MonsterCfg = &row;
+    monster->bufferComponent = makeRef<BufferComponent>(monster.get());
+    BufferComponent& buffs = *monster->bufferComponent;
+
+    monster->setHp(80);
+    monster->PostureHandle();
+    EXPECT_FALSE(buffs.hasValid(kGuardBuff)) << "not yet down to 70 percent";
+    monster->setHp(70);
+    monster->PostureHandle();
+    EXPECT_TRUE(buffs.hasValid(kGuardBuff));
+    EXPECT_FALSE(buffs.hasValid(kRageBuff));
+    buffs.RemoveAll();
+    monster->setHp(60);
+    monster->PostureHandle();
+    EXPECT_FALSE(buffs.hasValid(kGuardBuff)) << "each threshold once per life";
+    monster->setHp(20);
+    monster->PostureHandle();
+    EXPECT_TRUE(buffs.hasValid(kRageBuff));
 }
 
 }  // namespace
