@@ -127,20 +127,20 @@ TEST(MonsterDamage, EachPostureComesOnceWhenTheHitPointsFallToItsShare) {
     monster->MonsterCfg = &row;
     monster->bufferComponent = makeRef<BufferComponent>(monster.get());
     BufferComponent& buffs = *monster->bufferComponent;
+    const auto fallTo = [&](int hp) {
+        monster->setHp(hp);
+        monster->PostureHandle();
+    };
 
-    monster->setHp(80);
-    monster->PostureHandle();
+    fallTo(80);
     EXPECT_FALSE(buffs.hasValid(kGuardBuff)) << "not yet down to 70 percent";
-    monster->setHp(70);
-    monster->PostureHandle();
+    fallTo(70);
     EXPECT_TRUE(buffs.hasValid(kGuardBuff));
     EXPECT_FALSE(buffs.hasValid(kRageBuff));
     buffs.RemoveAll();
-    monster->setHp(60);
-    monster->PostureHandle();
+    fallTo(60);
     EXPECT_FALSE(buffs.hasValid(kGuardBuff)) << "each threshold once per life";
-    monster->setHp(20);
-    monster->PostureHandle();
+    fallTo(20);
     EXPECT_TRUE(buffs.hasValid(kRageBuff));
 }
 
