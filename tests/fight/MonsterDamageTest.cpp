@@ -119,6 +119,26 @@ TEST(MonsterDamage, AShieldAbsorbsAHitAndAHeadPartLetsOnlyItsForcedShareThrough)
     }
 }
 
+TEST(MonsterDamage, TheSharedTallyLosesOnlyTheHitPointsReallyLost) {
+    GameDriver game({.scene = kEmptyScene});
+    GameScripts::CfgByClass::C_c_lib_cfg_list_monsters entry;
+    entry.tk = 1;
+    MonsterObject::MonsterTotalCurHp = OrderedMap<int, int>{{1, 500}};
+    const Ref<MonsterObject> monster = zombie(100);
+    monster->chaptercfg = &entry;
+    const Collision spine = contactWith("Bip001 Spine1");
+    const auto tally = [] { return MonsterObject::MonsterTotalCurHp->at(1); };
+
+    holdShield(*monster);
+    monster->onTakeDamage(nullptr, 40, &spine, nullptr);
+    EXPECT_EQ(tally(), 500) << "the shield took it all";
+    monster->bufferComponent->RemoveAll();
+    monster->onTakeDamage(nullptr, 40, &spine, nullptr);
+    EXPECT_EQ(tally(), 460);
+    monster->onTakeDamage(nullptr, 500, &spine, nullptr);
+    EXPECT_EQ(tally(), 400) << "no more than it had left";
+}
+
 TEST(MonsterDamage, EachPostureComesOnceWhenTheHitPointsFallToItsShare) {
     GameDriver game({.scene = kEmptyScene});
     const Ref<MonsterObject> monster = zombie(100);
