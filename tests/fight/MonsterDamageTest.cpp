@@ -22,6 +22,8 @@ using support::kEmptyScene;
 
 constexpr int kZombie = 1;
 constexpr int kShieldBuff = 9;
+constexpr int kGuardBuff = 2128;
+constexpr int kRageBuff = 2130;
 
 Ref<MonsterObject> zombie(int hp) {
     const Ref<MonsterObject> monster = makeRef<MonsterObject>();
@@ -115,6 +117,51 @@ TEST(MonsterDamage, AShieldAbsorbsAHitAndAHeadPartLetsOnlyItsForcedShareThrough)
         EXPECT_TRUE(monster->onTakeDamage(nullptr, 45, &spine, nullptr));
         EXPECT_EQ(monster->hp(), 78) << "half of 45, to even, passes the shield too";
     }
+}
+
+TEST(MonsterDamage, TheSharedTallyLosesOnlyTheHitPointsReallyLost) {
+    GameDriver game({.scene = kEmptyScene});
+    GameScripts::CfgByClass::C_c_lib_cfg_list_monsters entry;
+    entry.tk = 1;
+    MonsterObject::MonsterTotalCurHp = OrderedMap<int, int>{{1, 500}};
+    const Ref<MonsterObject> monster = zombie(100);
+    monster->chaptercfg = &entry;
+    const Collision spine = contactWith("Bip001 Spine1");
+    const auto tally = [] { return MonsterObject::MonsterTotalCurHp->at(1); };
+
+    holdShield(*monster);
+    monster->onTakeDamage(nullptr, 40, &spine, nullptr);
+    EXPECT_EQ(tally(), 500) << "the shield took it all";
+    monster->bufferComponent->RemoveAll();
+    monster->onTakeDamage(nullptr, 40, &spine, nullptr);
+    EXPECT_EQ(tally(), 460);
+    monster->onTakeDamage(nullptr, 500, &spine, nullptr);
+    EXPECT_EQ(tally(), 400) << "no more than it had left";
+}
+
+TEST(MonsterDamage, EachPostureComesOnceWhenTheHitPointsFallToItsShare) {
+    GameDriver game({.scene = kEmptyScene});
+    const Ref<MonsterObject> monster = zombie(100);
+    GameScripts::CfgByClass::MonsterCfg::C_m_cfg row = GlobalConfigManager::MonsterCfg2()->cfg[kZombie];
+    row.pt = IntRows{IntList{}, IntList{0, 7000, kGuardBuff}, IntList{0, 3000, kRageBuff}};
+    monster->MonsterCfg = &row;
+    monster->bufferComponent = makeRef<BufferComponent>(monster.get());
+    BufferComponent& buffs = *monster->bufferComponent;
+    const auto fallTo = [&](int hp) {
+        monster->setHp(hp);
+        monster->PostureHandle();
+    };
+
+    fallTo(80);
+    EXPECT_FALSE(buffs.hasValid(kGuardBuff)) << "not yet down to 70 percent";
+    fallTo(70);
+    EXPECT_TRUE(buffs.hasValid(kGuardBuff));
+    EXPECT_FALSE(buffs.hasValid(kRageBuff));
+    buffs.RemoveAll();
+    fallTo(60);
+    EXPECT_FALSE(buffs.hasValid(kGuardBuff)) << "each threshold once per life";
+    fallTo(20);
+    EXPECT_TRUE(buffs.hasValid(kRageBuff));
 }
 
 }  // namespace
