@@ -236,6 +236,43 @@ TEST_F(FightBreakPlay, TheShopSellsThePickedOfferAndTheFightGoesOn) {
     EXPECT_FALSE(paused());
 }
 
+TEST_F(FightBreakPlay, TheShopkeeperGreetsFirstAndTheDiscountTalentLowersEveryPrice) {
+    const TextList& talk = GlobalConfigManager::FightCfg2()->shopTalk;
+    const auto line = [] { return support::childOf("DFightShopPanel", "bubble/n10").text(); };
+    DataManager::fight->Money2 = 100;
+    PanelMgr::ShowPanel("DFightShopPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    EXPECT_EQ(line(), GlobalConfigManager::getContent(talk[1]));
+    EXPECT_EQ(PanelMgr::GetPanel("DFightShopPanel")->controller("c1").page(), 1) << "a redraw from its stage key on";
+    fight.stepSeconds(2);
+    fight.tap("DFightShopPanel", "m_list/0");
+    ASSERT_FALSE(shows("DFightShopPanel"));
+
+    DataManager::fight->talent[TalentManager::TalentDef::Shop] = 1;
+    int held = 0;
+    const float factor = (*TalentManager::findTalentValue(TalentManager::TalentDef::Shop, held))[1];
+    PanelMgr::ShowPanel("DFightShopPanel", goOn());
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    EXPECT_EQ(line(), GlobalConfigManager::getContent(talk[2])) << "every later shop of the fight";
+    fight.stepSeconds(2);
+    const auto& cells = support::childOf("DFightShopPanel", "m_list").as<ui::List>();
+    int offers = 0;
+    for (int i = 0; i < cells.count(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string path = "m_list/" + std::to_string(i);
+        const auto& cell = support::childOf("DFightShopPanel", path).as<ui::Component>();
+        if (!cell._key.isInteger()) continue;
+        ++offers;
+        const int base = TalentManager::getTalentConfig(cell._key.toInt())->m;
+        EXPECT_EQ(cell.controller("c1").page(), 1);
+        EXPECT_EQ(support::childOf("DFightShopPanel", path + "/m_money").text(),
+                  std::to_string(static_cast<int>(factor * static_cast<float>(base))));
+        EXPECT_EQ(support::childOf("DFightShopPanel", path + "/m_money2").text(), std::to_string(base));
+    }
+    EXPECT_GT(offers, 0);
+    EXPECT_LT(factor, 1);
+}
+
 TEST_F(FightBreakPlay, AShortPurseBuysNothingButTheFightStillGoesOn) {
     DataManager::fight->Money2 = 0;
     PanelMgr::ShowPanel("DFightShopPanel", goOn());

@@ -117,6 +117,30 @@ TEST_F(FightEndScreens, VictoryListsRowsByTypeWithTheHeadInFront) {
     EXPECT_EQ(FightManager::BossItem, 0);
 }
 
+TEST_F(FightEndScreens, VictoryShowsTheCollectionPieceOfTheFurthestStageWithoutPayingIt) {
+    const int piece = GlobalConfigManager::FightCfg2()->chapter_coll[1][2];
+    struct Case {
+        int reached;
+        bool shown;
+    };
+    // The lists hold 1002 to 1005, and 1006, 1008, 1010 and 1012.
+    for (const Case& visit : {Case{1001, false}, Case{1003, true}, Case{1007, false}, Case{1008, true}}) {
+        SCOPED_TRACE(visit.reached);
+        stage(kStage).awd = rows({{ItemId::Gold, 10}});
+        playStage(kStage);
+        game.player().chapter = visit.reached;
+        const int held = PlayerManager::getItemNum(static_cast<int16_t>(piece));
+        support::openPanel(game, "DFightSuccessPanel");
+        const auto& list = support::childOf("DFightSuccessPanel", "card/rewardlist").as<ui::List>();
+        ASSERT_EQ(list.count(), visit.shown ? 2 : 1);
+        if (visit.shown) {
+            EXPECT_EQ(support::childOf("DFightSuccessPanel", "card/rewardlist/0")._key.toInt(), piece);
+        }
+        EXPECT_EQ(PlayerManager::getItemNum(static_cast<int16_t>(piece)), held);
+        PanelMgr::hide("DFightSuccessPanel");
+    }
+}
+
 TEST_F(FightEndScreens, SpecialVictoryPaysOneClaimAndItsVideoMultiplies) {
     struct Case {
         int factor;
