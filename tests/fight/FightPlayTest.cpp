@@ -176,6 +176,7 @@ TEST(FightPlay, BothPausesStopTheZombiesAndOnlyTheFullOneStopsTime) {
 
     FightManager::pauseOther(true);
     EXPECT_LT(walksIn(1), 0.05f);
+    EXPECT_TRUE(FightManager::PauseOther);
     FightManager::pauseOther(false);
     EXPECT_GT(walksIn(1), 0.3f);
 

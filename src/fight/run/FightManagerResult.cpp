@@ -98,7 +98,8 @@ void FightManager::resultStep() {
                                     ChapterManager::getLevelStar(CurChapter, CurLevel));
             if (!Isresult) {
                 Isresult = true;
-                LogEventManager::sendFB(2, CurChapter, CurLevel, CurMaxWave(), CurStar, fight.fightTime);
+                LogEventManager::sendFB(2, CurChapter, CurLevel, CurMaxWave(), CurStar,
+                                        static_cast<float>(roundToInt(fight.fightTime)));
                 WaveNode(4);
                 PanelMgr::ShowPanel(SpecialLevel() ? "DFightSuccessPanel1" : "DFightSuccessPanel");
             }
