@@ -2,9 +2,12 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/SkillCfg.h"
+#include "fight/actors/NpcObject.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/components/PendantController.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillObject.h"
+#include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/FightStart.h"
 
@@ -93,6 +96,30 @@ TEST_F(FightDamage, AProjectileWhoseOwnerHasMovedOnDealsNothing) {
     const Ref<SkillObject> stale = shot(100);
     stale->ownerGid = player->objectGid + 1;
     EXPECT_EQ(hit(stale, zombie), 0);
+}
+
+TEST_F(FightDamage, AHeadHitIsAQuarterMoreAndItsHalvesGoToEven) {
+    pellet.dcoe = 0;
+    const std::optional<std::string_view> bone = PendantController::tryGetSkeletonName("Head");
+    ASSERT_TRUE(bone);
+    // A piercing shot knows the part that its ray hit by name.
+    Node& part = SceneProxy::AddObjectToNode("Hit", nullptr);
+    const Ref<SkillObject> piercing = shot(100);
+    piercing->_canThrough = 1;
+    piercing->_RaycastHit.node = part;
+    part.setName("Spine");
+    EXPECT_EQ(hit(piercing, zombie), 100);
+    part.setName(std::string(*bone));
+    EXPECT_EQ(hit(piercing, zombie), 125);
+    pellet.dcoe = 0.5f;
+    EXPECT_EQ(hit(piercing, zombie), 188);
+}
+
+TEST_F(FightDamage, AFriendsHitsCountNoAttack) {
+    // Only a monster's or the player's attack enters the formula.
+    const Ref<NpcObject> friendly = makeRef<NpcObject>();
+    friendly->updateAtt(kAttack, 40);
+    EXPECT_EQ(hit(friendly, zombie, 5), 0);
 }
 
 }  // namespace

@@ -119,17 +119,17 @@ PlayerBonus bonusOf(const PlayerObject& player, int combatClass, int weaponType,
 
 /// The one-shot kill of a monster's first hit in the head. Answers whether it happened.
 bool tryHeadKill(MonsterObject& target, const Collision* collision) {
-    int chance = TalentManager::_HeadRatio;
+    // The gun's share may leave a fraction, which still beats the draw below it.
+    float chance = static_cast<float>(TalentManager::_HeadRatio);
     if (chance <= 0) {
-        chance = PlayerManager::getPlayerAtt(kHeadKillChance) +
-                 PlaceManager::GetAttByID(target.monsterid, kBusinessHeadKill);
+        chance = static_cast<float>(PlayerManager::getPlayerAtt(kHeadKillChance) +
+                                    PlaceManager::GetAttByID(target.monsterid, kBusinessHeadKill));
         if (chance > 0) {
             const int gunType = FightManager::_player->gun_type();
-            const float rate = GlobalConfigManager::GunCfg2()->head_rate.valueOr(gunType, 0);
-            chance = truncToInt(static_cast<float>(chance) * rate);
+            chance *= GlobalConfigManager::GunCfg2()->head_rate.valueOr(gunType, 0);
         }
     }
-    if (chance <= 0 || chance <= rng().between(0, kChanceRange - 1)) return false;
+    if (chance <= 0 || chance <= static_cast<float>(rng().between(0, kChanceRange - 1))) return false;
     TalentManager::_HeadRatio = 0;
     target._firstHurt = false;
     const Vec3 at = collision ? collision->point : target.getCurPosition();
