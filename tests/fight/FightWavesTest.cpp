@@ -3,6 +3,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "support/Process.h"
@@ -138,6 +139,23 @@ TEST(FightResult, AWonStageIsPaidOnceAndRaisesTheBestStage) {
     EXPECT_EQ(fight.player().chapter, kPlainChapter * 1000 + 1);
     EXPECT_EQ(fight.player()._curMaxWave, 0);
     EXPECT_TRUE(FightManager::_PassChapter);
+}
+
+TEST(FightResult, TheResultWaitsForTheKillStreaksDisplay) {
+    FightStart fight;
+    ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, 1, 3));
+    clearTheField();
+    std::deque<CombeItem>& shown = ContinueKillManager::Instance().combeItems;
+    shown.emplace_back();
+    FightManager::reach();
+    fight.stepSeconds(3);
+    EXPECT_TRUE(FightManager::_result);
+    EXPECT_FALSE(FightManager::fightResult);
+    // The HUD calls again once its display is over.
+    shown.clear();
+    FightManager::result();
+    fight.stepSeconds(3);
+    EXPECT_TRUE(FightManager::fightResult);
 }
 
 TEST(FightResult, ADefeatPaysTheMaxWavesWonAndRemembersHowFarItGot) {
