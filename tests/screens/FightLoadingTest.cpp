@@ -21,9 +21,9 @@ bool isShown() {
     return panel && panel->isReady() && PanelMgr::IsShow(DFightLoadingPanel::NAME);
 }
 
-void enterThePlainStage() {
+void enterThePlainStage(int level = 1) {
     GameWorld::Instance().destroyLoading();
-    FightManager::enter(support::kPlainChapter, 1, 1);
+    FightManager::enter(support::kPlainChapter, level, 1);
 }
 
 TEST(FightLoading, PreloadsAStageOnceARunAndOtherwiseStaysItsShortestTime) {
@@ -44,6 +44,19 @@ TEST(FightLoading, PreloadsAStageOnceARunAndOtherwiseStaysItsShortestTime) {
     EXPECT_EQ(bar().max(), 100);
     fight.stepSeconds(1);
     EXPECT_NEAR(bar().value(), 50, 3);
+}
+
+TEST(FightLoading, ALaterFightOfTheRunPreloadsItsOwnStage) {
+    support::FightStart fight;
+    enterThePlainStage(1);
+    ASSERT_TRUE(fight.stepUntil(isShown, 5));
+    ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 30));
+    FightManager::exit();
+    fight.step(3);
+    // By now the world holds the level's scene id, which is no stage.
+    enterThePlainStage(2);
+    ASSERT_TRUE(fight.stepUntil(isShown, 5));
+    EXPECT_EQ(bar().max(), 1);
 }
 
 TEST(FightLoading, ShowsATipOfTheStageEnteredBefore) {
