@@ -100,6 +100,8 @@ TEST(FightRun, LeavingClearsTheFightAndDeletesItsRecord) {
     ASSERT_TRUE(FightManager::EnterChapter(support::kPlainChapter, 1, 2));
     FightManager::_result = true;
     FightManager::TempGold = 40;
+    // Ambushers still alive when the fight is left.
+    FightManager::grass_num = 2;
     FightManager::pause(true);
     DataManager::saveFightData(false, true);
     ASSERT_TRUE(exists(DataManager::fightFilePath()));
@@ -113,6 +115,7 @@ TEST(FightRun, LeavingClearsTheFightAndDeletesItsRecord) {
     EXPECT_FALSE(FightManager::TimePause);
     EXPECT_EQ(clocks().timeScale(), 1);
     EXPECT_EQ(FightManager::TempGold, 0);
+    EXPECT_EQ(FightManager::grass_num, 0);
     EXPECT_FALSE(DataManager::fight);
     EXPECT_FALSE(exists(DataManager::fightFilePath()));
 }
@@ -123,6 +126,7 @@ TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
     const FloatRows* plan = FightManager::CurRefGroup();
     FightManager::_result = FightManager::Isresult = true;
     FightManager::TempGold = 40;
+    FightManager::grass_num = 2;
     DataManager::fight->Money = 99;
 
     FightManager::againFught();
@@ -132,6 +136,7 @@ TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
     EXPECT_FALSE(FightManager::_result);
     EXPECT_FALSE(FightManager::Isresult);
     EXPECT_EQ(FightManager::TempGold, 0);
+    EXPECT_EQ(FightManager::grass_num, 0);
     ASSERT_TRUE(DataManager::fight);
     EXPECT_EQ(DataManager::fight->Money, 0);
     EXPECT_EQ(DataManager::fight->CurRandGroupIndx, FightManager::RandListIdx);
