@@ -220,8 +220,8 @@ TEST(GunFight, AMonstersMissileIsShotDown) {
     EXPECT_LE(missile->hp, 0);
 }
 
-// The seed spitter's seed leaves its hand and flies until it strikes the player.
-TEST(GunFight, ASpittersSeedFliesIntoThePlayer) {
+// The seed spitter's seed leaves its hand and flies until it strikes the player, who is hurt.
+TEST(GunFight, ASpittersSeedFliesIntoThePlayerAndHurtsHim) {
     FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
     PlayerObject& player = *FightManager::_player;
@@ -235,6 +235,7 @@ TEST(GunFight, ASpittersSeedFliesIntoThePlayer) {
     ASSERT_TRUE(fight.stepUntil([&] { return bool(seed->loadObject) || gone(); }, 2));
     ASSERT_FALSE(gone());
     const Vec3 from = seed->loadObject->position();
+    const int hitPoints = DataManager::fight->hp;
     Vec3 last = from;
     ASSERT_TRUE(fight.stepUntil(
         [&] {
@@ -244,6 +245,7 @@ TEST(GunFight, ASpittersSeedFliesIntoThePlayer) {
         5));
     EXPECT_GT(glm::distance(last, from), 6.0f) << "it flew";
     EXPECT_LT(glm::distance(flattened(last), flattened(player.getCurPosition())), 1.0f) << "it ended on the player";
+    EXPECT_LT(DataManager::fight->hp, hitPoints);
 }
 
 // With the pierce talent a bullet passes through two zombies and stops in the third; the fourth in the line is spared.
