@@ -17,6 +17,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/host/Screen.h"
+#include "platform/physics/RigidBody.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 
@@ -28,6 +29,7 @@ using support::FightStart;
 constexpr int kLeftGun = 0, kRightGun = 50;
 constexpr int kGrenadeItem = 5002, kGrenadeSkill = 502;
 constexpr int kSeedMissile = 2050;
+constexpr int kSpitter = 2076;  // the seed spitter, and its seed
 constexpr int kZombie = 1;
 constexpr int kPistolShot = 101;
 constexpr int kBoomerang = 2053;
@@ -216,6 +218,34 @@ TEST(GunFight, AMonstersMissileIsShotDown) {
     EXPECT_TRUE(aimedAtIt);
     EXPECT_TRUE(gone());
     EXPECT_LE(missile->hp, 0);
+}
+
+// The seed spitter's seed leaves its hand and flies until it strikes the player, who is hurt.
+TEST(GunFight, ASpittersSeedFliesIntoThePlayerAndHurtsHim) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    const Ref<MonsterObject> spitter =
+        MonsterManager::CreateMonsterByid(kSpitter, true, player.getCurPosition() + Vec3(1, 0, 9), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return spitter->isInitized && spitter->isInitedPosition; }, 5));
+    ASSERT_TRUE(fight.stepUntil([] { return !liveSkills(kSpitter).empty(); }, 30));
+    const Ref<SkillObject> seed = liveSkills(kSpitter).front();
+    const int gid = seed->objectGid;
+    const auto gone = [&] { return seed->isDisposed || seed->objectGid != gid; };
+    ASSERT_TRUE(fight.stepUntil([&] { return bool(seed->loadObject) || gone(); }, 2));
+    ASSERT_FALSE(gone());
+    const Vec3 from = seed->loadObject->position();
+    const int hitPoints = DataManager::fight->hp;
+    Vec3 last = from;
+    ASSERT_TRUE(fight.stepUntil(
+        [&] {
+            if (!gone() && seed->loadObject) last = seed->loadObject->position();
+            return gone();
+        },
+        5));
+    EXPECT_GT(glm::distance(last, from), 6.0f) << "it flew";
+    EXPECT_LT(glm::distance(flattened(last), flattened(player.getCurPosition())), 1.0f) << "it ended on the player";
+    EXPECT_LT(DataManager::fight->hp, hitPoints);
 }
 
 // With the pierce talent a bullet passes through two zombies and stops in the third; the fourth in the line is spared.
