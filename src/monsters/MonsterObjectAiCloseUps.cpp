@@ -113,7 +113,7 @@ void MonsterObject::SummonFlySpel(bool fly) {
 }
 
 void MonsterObject::TimeLineLoaded(const Value& obj, const Value& data) {
-    const Ref<Timeline> timeline = obj.is<Ref<Timeline>>() ? obj.ref<Timeline>() : nullptr;
+    const Ref<Timeline> timeline = obj.ref<Timeline>();
     const std::string address = data.is<std::string>() ? data.as<std::string>() : std::string();
     if (!timeline) {
         Log::warning("资源加载失败:{}", address);

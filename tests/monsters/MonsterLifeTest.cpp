@@ -7,6 +7,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterQteManager.h"
+#include "platform/animation/Timeline.h"
 #include "screens/fight/DFightKongTouPanel.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -22,6 +23,7 @@ constexpr int kChili = 2076;
 constexpr int kShaman = 2078;
 constexpr int kSprout = 2081;
 constexpr int kMelonKing = 2079;
+constexpr int kTeaVan = 25;
 
 class MonsterLife : public testing::Test {
 protected:
@@ -62,6 +64,15 @@ TEST_F(MonsterLife, TheRosterComesDownTheLane) {
         ASSERT_TRUE(MonsterManager::CreateChapterMonsters(wave(kRosterWaves, index)));
     fight.idleUntil([] { return false; }, 4);
     fight.savePicture("monster-roster-in-the-fight");
+}
+
+TEST_F(MonsterLife, TheTeaVanPlaysItsDrive) {
+    const Ref<MonsterObject> van = MonsterManager::CreateMonsterByid(kTeaVan, false, {0, 0, 14}, {});
+    ASSERT_TRUE(van);
+    ASSERT_TRUE(fight.idleUntil([&] { return van->isInitized; }, 5));
+    ASSERT_TRUE(van->playableDirector);
+    van->OnLoadTimeLine(1);
+    EXPECT_TRUE(fight.idleUntil([&] { return van->playableDirector->isPlaying(); }, 5));
 }
 
 TEST_F(MonsterLife, TheSupplyDropFloatsDownAndOpensAsAGift) {
