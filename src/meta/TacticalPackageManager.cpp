@@ -270,7 +270,11 @@ int TacticalPackageManager::GetParaDropItem() {
 
 Vec2 TacticalPackageManager::GetTactPosFromPanel(int item_id) {
     if (!GetCfgByid(item_id) || !PanelMgr::IsShow(DFightPanel::NAME)) return {};
-    for (const auto& button : PanelMgr::GetPanel<DFightPanel>()->m_tempItem) {
+    // While the panel is still loading its slots are not bound yet.
+    const Handle<DFightPanel> hud = PanelMgr::GetPanel<DFightPanel>();
+    if (!hud || !hud->isReady()) return {};
+    for (const auto& button : hud->m_tempItem) {
+        if (!button.root) continue;
         const Value& item = button.root->_obj;
         if (item.isNone() || item.toInt() == item_id) return button.root->position();
     }

@@ -66,5 +66,29 @@ TEST(CollectingDrops, LeavingTheFightStopsTheFlightsWithoutPaying) {
     EXPECT_TRUE(SceneItemDropManager::panelTweeners.empty());
 }
 
+TEST(CollectingDrops, ADroppedItemLiesWhereItWasDroppedEvenBeforeTheScreensHaveLoaded) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    SceneItemDropManager& drops = SceneItemDropManager::instance();
+    Ref<ItemObject> mine;
+    // The second one reuses the first one's pooled model.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_THROW(mine = drops.dropItem(kMine, kOnTheLane, 1, false));
+        ASSERT_TRUE(mine);
+        ASSERT_TRUE(fight.idleUntil([&] { return mine->isvalid; }, 5));
+        if (round == 0) {
+            const Ref<ItemObject> gold = drops.dropItem(kGold, kOnTheLane, 5, true);
+            ASSERT_TRUE(fight.idleUntil([&] { return gold->isvalid; }, 5));
+            ASSERT_NO_THROW(drops.flySceneCurrency(*gold)) << "the top bar may not have loaded yet";
+        }
+        fight.idleUntil([] { return false; }, 1);
+        const Vec3 at = mine->getCurPosition();
+        EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(kOnTheLane.x, 0, kOnTheLane.z)), 1.5f) << round;
+        EXPECT_LT(std::abs(at.y - kOnTheLane.y), 1.f) << round << ": it pops up a little and rests on the ground";
+        ASSERT_NO_THROW(drops.flySceneItemNew({}, 0));
+        fight.idleUntil([] { return false; }, 1);
+    }
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -377,7 +377,11 @@ void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
 Handle<Tween> SceneItemDropManager::flySceneCurrency(ItemObject& item) {
     const Handle<DFightTopPanel> top = PanelMgr::GetPanel<DFightTopPanel>();
     const Handle<Camera> camera = CameraManager::MainCamera();
-    if (!top || !PanelMgr::IsShow("DFightTopPanel") || !camera || !item.loadObject || !item.baseObject) return nullptr;
+    // Until the top bar has loaded its icon has no place to fly to.
+    if (!top || !top->isReady() || !PanelMgr::IsShow("DFightTopPanel") || !top->moneyico || !camera ||
+        !item.loadObject || !item.baseObject) {
+        return nullptr;
+    }
     item.isvalid = false;
     Node& cameraNode = camera->node();
     const float distance = glm::distance(cameraNode.position(), item.loadObject->position());
@@ -428,7 +432,7 @@ Handle<ui::Image> SceneItemDropManager::flyIcon(int itemId, Vec3 worldPos, float
         panel = hud;
     } else {
         const Handle<DFightTopPanel> top = PanelMgr::GetPanel<DFightTopPanel>();
-        if (!top || !top->head) return nullptr;
+        if (!top || !top->isReady() || !top->head) return nullptr;
         end = top->head->toRoot();
     }
     const Handle<Camera> camera = CameraManager::MainCamera();
