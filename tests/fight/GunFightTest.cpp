@@ -220,7 +220,8 @@ TEST(GunFight, AMonstersMissileIsShotDown) {
     EXPECT_LE(missile->hp, 0);
 }
 
-// The seed spitter's seed leaves its hand and flies until it strikes the player, who is hurt.
+// The seed spitter's seed leaves its hand, aimed at the player, and flies until it strikes him: it is aimed 2 m above
+// his hands, which his body has to reach.
 TEST(GunFight, ASpittersSeedFliesIntoThePlayerAndHurtsHim) {
     FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
@@ -230,6 +231,7 @@ TEST(GunFight, ASpittersSeedFliesIntoThePlayerAndHurtsHim) {
     ASSERT_TRUE(fight.stepUntil([&] { return spitter->isInitized && spitter->isInitedPosition; }, 5));
     ASSERT_TRUE(fight.stepUntil([] { return !liveSkills(kSpitter).empty(); }, 30));
     const Ref<SkillObject> seed = liveSkills(kSpitter).front();
+    EXPECT_TRUE(seed->isDire) << "it is aimed at the player";
     const int gid = seed->objectGid;
     const auto gone = [&] { return seed->isDisposed || seed->objectGid != gid; };
     ASSERT_TRUE(fight.stepUntil([&] { return bool(seed->loadObject) || gone(); }, 2));
