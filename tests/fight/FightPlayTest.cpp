@@ -107,6 +107,23 @@ TEST(FightPlay, ATapOnTheGroundLeavesTheDeploymentOpen) {
     EXPECT_FALSE(CloseUpManager::isRun);
 }
 
+// Once the view is back the HUD's touch area lies over the world; a tap through it must still reach a preview.
+TEST(FightPlay, APreviewTappedAfterTheGroundCompletesTheDeployment) {
+    support::FightStart fight;
+    openTheDeployment(fight);
+    fight.tapWorld({0, 0, 4});
+    ASSERT_TRUE(fight.stepUntil([] { return !CloseUpManager::isRun; }, 5));
+    fight.stepSeconds(1);
+    fight.tapWorld(FightManager::deploy_monster[1]->getCurPosition() + Vec3(0, 0.8f, 0));
+    ASSERT_TRUE(fight.stepUntil([] { return !FightManager::isDeployOpen(); }, 5));
+    EXPECT_EQ(DataManager::fight->_deploy, (std::array<int, 3>{2, 0, 0}));
+    const auto decoyStands = [] {
+        const auto near = FightManager::GetMonstersByRadius({1.8f, 0, 7}, 0.5f, 2, 0);
+        return near.size() == 1 && near[0]->monsterid == 2002 && near[0]->isInitized;
+    };
+    EXPECT_TRUE(fight.stepUntil(decoyStands, 3));
+}
+
 }  // namespace
 }  // namespace GameWorld
 

@@ -15,6 +15,7 @@
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "frame/helpers/LayerHelper.h"
+#include "frame/input/InputHandler.h"
 #include "frame/sound/SoundManager.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
@@ -25,7 +26,6 @@
 #include "platform/core/Tweens.h"
 #include "platform/host/Input.h"
 #include "platform/scene/NodeTweens.h"
-#include "platform/ui/Graph.h"
 #include "platform/ui/Root.h"
 #include "screens/fight/DFightDevice.h"
 #include "services/LogEventManager.h"
@@ -68,23 +68,8 @@ constexpr int kItemGold = 1;
 constexpr int kItemGems = 7;
 constexpr float kThrowDelay = 0.032f;
 
-const char* const kFightTouch = "fight_touch";
-
 bool isGuideComplete(int type) {
     return NewGuideManager::IsCompleteGudieID(type);
-}
-
-bool marksFightTouch(const ui::Object& object) {
-    return object._key == Value(kFightTouch) || object._obj == Value(kFightTouch);
-}
-
-// The fight view's touch area is a graph named "touch" that carries the mark, on itself or on its owner.
-bool isFightTouch() {
-    const Handle<ui::Object> target = ui::root().touchTarget();
-    if (!target) return true;
-    if (target->name() != "touch" || !target.as<ui::Graph>()) return false;
-    const Handle<ui::Component> parent = target->parent();
-    return marksFightTouch(*target) || (parent && marksFightTouch(*parent));
 }
 
 }  // namespace
@@ -244,7 +229,7 @@ bool GunManager::AimHitPoint() {
 
 void GunManager::OnMouseDown(const InputManager::Records&) {
     const bool aimTaught = isGuideComplete(NewGuideManager::Type_Aim_Tree);
-    if (!isFightTouch() && aimTaught) return;
+    if (!InputHandler::isFightTouch() && aimTaught) return;
     if (!aimTaught && (FightManager::TimePause || FightManager::PauseOther)) return;
     IsTouchDown = true;
     LogEventManager::sendLog(kStepTouch);

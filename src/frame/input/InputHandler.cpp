@@ -7,12 +7,19 @@
 #include "meta/ChapterManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Graph.h"
 #include "platform/ui/Root.h"
 
 namespace GameWorld::IOManager {
 namespace {
 
 constexpr float kReach = 200;
+
+const char* const kFightTouch = "fight_touch";
+
+bool marksFightTouch(const ui::Object& object) {
+    return object._key == Value(kFightTouch) || object._obj == Value(kFightTouch);
+}
 
 /// Empty when there is no map, or the touch is on something above it.
 Handle<Camera> touchedMapCamera() {
@@ -32,9 +39,19 @@ void InputHandler::Shutdown() {
     InputManager::Destory();
 }
 
+// The fight view's touch area is a graph named "touch" that carries the mark, on itself or on its owner.
+bool InputHandler::isFightTouch() {
+    const Handle<ui::Object> target = ui::root().touchTarget();
+    if (!target) return true;
+    if (target->name() != "touch" || !target.as<ui::Graph>()) return false;
+    const Handle<ui::Component> parent = target->parent();
+    return marksFightTouch(*target) || (parent && marksFightTouch(*parent));
+}
+
 Handle<Camera> InputHandler::touchedCamera() {
     if (!FightManager::isFighting) return touchedMapCamera();
-    return ui::root().isTouchOnUi() ? nullptr : CameraManager::MainCamera();
+    // The HUD's touch area covers the whole view and stands for the world beneath it.
+    return ui::root().isTouchOnUi() && !isFightTouch() ? nullptr : CameraManager::MainCamera();
 }
 
 RaycastHit InputHandler::hitUnder(const InputData& record, const Camera& camera) {

@@ -18,6 +18,8 @@ public:
     static bool IsInitialized() { return ms_Initialized; }
     static void Enable(bool enable) { InputManager::EnableInput = enable; }
 
+    /// The finger is on the fight's own touch area, or on no UI at all.
+    static bool isFightTouch();
     /// The camera through which a touch-down reaches the world now. Empty when the touch belongs to the UI.
     static Handle<Camera> touchedCamera();
     /// The nearest thing under the finger that can be tapped and is within reach.
