@@ -120,6 +120,25 @@ TEST_F(MainMenu, TheShopBadgeCountsFreeChestsAndTheirKeys) {
     EXPECT_THAT(support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_5")), Contains("4"));
 }
 
+TEST_F(MainMenu, OnceTheFightEntryHasShownTheBadgesRefreshEveryThreeSeconds) {
+    unlock("DShopPanel");
+    PlayerData& player = game.player();
+    player._shopBoxTime = {GlobalFunction::nowTime() + 1000, GlobalFunction::nowTime() + 1000};
+    player.item[4001] = 1;
+    NotificationIDsMgr::send(NotificationIDs::ID_FightEnterShowed);
+    const auto badge = [] { return support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_5")); };
+    EXPECT_THAT(badge(), Contains("1"));
+
+    player.item[4001] = 2;
+    game.stepSeconds(3.1f);
+    EXPECT_THAT(badge(), Contains("2"));
+
+    PanelMgr::hide(DMainPanel::NAME);
+    game.step();
+    EXPECT_FALSE(PanelMgr::IsShow("DMainTopPanel"));
+    EXPECT_EQ(menu().m_curTabIndex, BaseTabPanel::kNoTab);
+}
+
 TEST(MainMenuFunnel, TheLobbyStepIsReportedOnlyAfterTheStepBeforeIt) {
     for (const auto& [stored, expected] : {std::pair{1899, 1899}, {1900, 2000}}) {
         SCOPED_TRACE(stored);
