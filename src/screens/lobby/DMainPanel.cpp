@@ -171,6 +171,7 @@ void DMainPanel::welcomeBack() {
 }
 
 bool DMainPanel::ChangeChildSelect(int index) {
+    if (!isReady()) return false;
     if (index >= 0 && !isOpen(index)) {
         if (m_btnsControl) m_btnsControl->setPageSilently(std::max(m_curTabIndex, 0));
         return false;
