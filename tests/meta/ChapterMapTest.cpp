@@ -7,6 +7,7 @@
 #include "meta/NewGuideManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScenePanel.h"
@@ -231,9 +232,11 @@ TEST(ChapterMap, TheHelicopterFliesToTheNextChapterAndBack) {
     const auto& arrivals = support::NotificationLog::of(NotificationIDs::ID_ChapterPlaneIn);
     const auto& returns = support::NotificationLog::of(NotificationIDs::ID_ChapterPlaneBack);
     game.step(70);
+    audio().clearHistory();
 
     tap(*Map::_plane);
     EXPECT_TRUE(mapRoot()->fly_end_out->isPlaying());
+    EXPECT_EQ(audio().timesPlayed("Helicopter_Fly"), 1);
     EXPECT_FALSE(Map::_move->isEnabled()) << "no stage can be tapped on the way";
     EXPECT_FALSE(ui::root().isVisible());
     tap(stage(12));
@@ -310,6 +313,21 @@ TEST(ChapterMap, TheChapterListSwitchesMapsOnlyToAReachedChapter) {
     support::revealMap();
     ASSERT_TRUE(game.stepUntil([&] { return !arrivals.empty(); }, 10));
     EXPECT_EQ(Map::_curSceneId, kSecondMap);
+}
+
+TEST(ChapterMap, TheLobbyPlaysTheMusicOfTheChapterOnView) {
+    auto game = playerAt(1002);
+    Map::PlayAudUI(false);
+    audio().clearHistory();
+    Map::PlayAudUI(true);
+    EXPECT_TRUE(audio().music().isPlaying());
+    EXPECT_EQ(audio().timesPlayed("Music_Bgm"), 1);
+    Map::PlayAudUI(false);
+    EXPECT_FALSE(audio().music().isPlaying());
+
+    game.player().chapter_select = 5;
+    Map::PlayAudUI(true);
+    EXPECT_FALSE(audio().music().isPlaying()) << "a chapter without music plays none";
 }
 
 // References into a map that has gone read as absent, and its timers go with it.
