@@ -29,6 +29,15 @@ TEST(ChapterMapGallery, TheFirstChapterWithTwoStagesCleared) {
     picture(game, 1, "map-chapter1-top");
 }
 
+TEST(ChapterMapGallery, TheHelicopterTakesOffForChapter2) {
+    support::GameDriver game = returningPlayer(1012, 12);
+    support::showMap(game, 1);
+    picture(game, 1, "map-chapter1-all-cleared");
+    ChapterManager::clickItem(ChapterManager::_plane->instanceId());
+    game.stepSeconds(1.6f);
+    game.savePicture("map-chapter1-takeoff");
+}
+
 TEST(ChapterMapGallery, TheSecondChapter) {
     support::GameDriver game = returningPlayer(2001, 12);
     game.player().chapterStar.push_back({3});
