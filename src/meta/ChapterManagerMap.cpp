@@ -392,7 +392,12 @@ void ChapterManager::updateState(bool load) {
 
 void ChapterManager::updateEffectPos() {
     Log::info("选中特效完成:");
-    if (!_effect || !_move) return;
+    if (!_effect) return;
+    // One that comes before its map waits out of sight.
+    if (!_move) {
+        _effect->setActive(false);
+        return;
+    }
 
     const int progress = player().chapter;
     const int next = progress % kStagesPerChapter;
