@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "meta/ChapterManager.h"
@@ -132,6 +134,18 @@ TEST(ChapterMap, ClearedStagesShowTheirStarsAndOnlyTheNextIsOpen) {
     const auto plateText = Map::totalStar->content().child("n11").text();
     EXPECT_EQ(plateText, "4/18");
     EXPECT_EQ(Map::totalStar->content().controller("c1").page(), 3);
+}
+
+TEST(ChapterMap, AStageJustReachedThatAGuideLeadsToWaitsForTheGuide) {
+    auto game = playerAt(1002);
+    GlobalConfigManager::FightCfg2()->guideChapterLevel = {0, 1002};
+    FightManager::_PassChapter = true;
+    support::showMap(game, 1);
+    ASSERT_TRUE(game.stepUntil([] { return bool(Map::_effect); }));
+    EXPECT_FALSE(stage(3).isActive());
+    EXPECT_FALSE(Map::_move->node().root().child("load/A_F_JieMian_DiZuo_01/A_F_JieMian_DiZuo_03").isActive());
+    EXPECT_FALSE(Map::_effect->isActive());
+    EXPECT_TRUE(stage(2).isActive());
 }
 
 TEST(ChapterMap, APlateCountsTheMaxWavesOfAStageTriedAndNotWon) {
