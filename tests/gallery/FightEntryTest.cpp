@@ -42,3 +42,22 @@ TEST(FightEntryPicture, ASpecialLevel) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightEntryPicture, ALevelWithThePacksCarried) {
+    support::GameDriver game = veteran(1004);
+    GameWorld::Instance().destroyLoading();
+    auto& owned = DataManager::player->TaciPags;
+    for (const int id : {5006, 5002, 5003}) owned[id] = makeRef<TactPagData>(id);
+    DataManager::player->item[5006] = 3;
+    DataManager::player->EquipTaci = {5006, 5002, -1};
+    support::openPanel(game, "DFightEnter2", 4);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    game.savePicture("level-detail-packs");
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -139,6 +139,7 @@ void DFightEnter2::HandleNotification(int notify_id, const Value&) {
 
 void DFightEnter2::updateDesc() {
     const C_c_pshow* preview = GlobalConfigManager::ChapterCfg2()->pshow.find(chpater_level);
+    n11->setText({});
     if (!preview) return;
     if (const C_c_pshow_mode* mode = preview->mode.get()) {
         const std::string url = fmt::format("Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_Root.prefab", mode->res);
@@ -152,13 +153,11 @@ void DFightEnter2::updateItem() {
     const C_c_pshow* preview = GlobalConfigManager::ChapterCfg2()->pshow.find(chpater_level);
     const ChapterCfg::C_c_cfg_list* row = levelRow(select_level);
     const int status = row && row->spelv >= 1 ? kSpecialDropStatus : 0;
-    if (preview) {
-        const auto drops = preview->drop.rows();
-        dropList->setCount(countOf(drops));
-        for (int i = 0; i < countOf(drops); ++i) {
-            ItemRener::showItem(dropList->itemAt(i), drops[i][1], NAME, drops[i][2], false, nullptr, false, 0, true,
-                                status);
-        }
+    const auto drops = preview ? preview->drop.rows() : std::span<const IntList>{};
+    dropList->setCount(countOf(drops));
+    for (int i = 0; i < countOf(drops); ++i) {
+        ItemRener::showItem(dropList->itemAt(i), drops[i][1], NAME, drops[i][2], false, nullptr, false, 0, true,
+                            status);
     }
 
     equips.clear();
