@@ -48,6 +48,7 @@ private:
     /// The page's caption is complete.
     void finishCaption();
     void actCharacters(int page);
+    void makeRoles();
 
     /// "t0" to "t8"; they follow the engine's time scale.
     std::vector<Handle<ui::Transition>> transitions;
