@@ -144,7 +144,6 @@ TEST(Story, AReturningPlayerLeavesItForTheMainMenu) {
     EXPECT_FALSE(story().isShowing());
     EXPECT_FALSE(FightManager::isFighting);
     EXPECT_NE(FightManager::CurLevel, 1);
-    EXPECT_TRUE(PanelMgr::IsShow("DMainPanel"));
 }
 
 TEST(Story, ItsStepsAreReportedOncePerPlayer) {

@@ -43,6 +43,7 @@ void DNPCTalkPanel::CreateComponents() {
     NPCImg2 = NPCImg2Con->child<ui::Graph>("n0");
     bind(nametxt, "n15/nametxt");
     bind(talktxt, "n15/talktxt");
+    _print = talktxt;
     bind(btnImg, "btnImg").onClick.add(this, &DNPCTalkPanel::onSelfClick);
     bind(_bg, "n11");
     bind(_bg2, "n15");
@@ -109,7 +110,7 @@ void DNPCTalkPanel::showLine(const TalkCfg::C_t_cfg& line) {
     if (line.t > 0) timers().after(line.t, this, &DNPCTalkPanel::showTalks);
     if (line.node > 0) LogEventManager::sendLog(line.node);
     _start = true;
-    talktxt->startTyping();
+    _print->startTyping();
     timers().every(kTypingInterval, this, &DNPCTalkPanel::onPrint);
     timers().after(kIdleAfter, this, &DNPCTalkPanel::onIdle);
 }
@@ -154,7 +155,7 @@ void DNPCTalkPanel::showPortrait(int slot, int role, bool talking) {
 }
 
 void DNPCTalkPanel::onPrint() {
-    if (talktxt->alpha() < 1 || talktxt->typeNext()) return;
+    if (talktxt->alpha() < 1 || _print->typeNext()) return;
     _start = false;
     timers().remove(this, &DNPCTalkPanel::onPrint);
     if (c_T_Cfg && c_T_Cfg->node2 > 0) LogEventManager::sendLog(c_T_Cfg->node2);
@@ -171,7 +172,7 @@ void DNPCTalkPanel::onSelfClick() {
     if (!c_T_Cfgs || talk_idx >= c_T_Cfgs->size()) return;
     if (_start) {
         _start = false;
-        talktxt->finishTyping();
+        _print->finishTyping();
         timers().remove(this, &DNPCTalkPanel::onPrint);
         return;
     }

@@ -67,6 +67,7 @@ void DOpeningPanel::CreateComponents() {
         transition.setUnscaledTime(false);
         transitions.emplace_back(transition);
         _talk.emplace_back(child<ui::Text>(kCaptions[page]));
+        _print.push_back(_talk.back());
     }
     m_tap = child<ui::Button>("m_tap");
     m_tap->onClick.add(this, &DOpeningPanel::onClickDown);
@@ -112,7 +113,7 @@ void DOpeningPanel::Play(int idx) {
     clocks().setTimeScale(1);
     transitions[playIdx]->play({this, &DOpeningPanel::onPageTransitionEnded});
     // Its letters wait for the fade-in, so none shows before the typing starts.
-    _talk[playIdx]->startTyping();
+    _print[playIdx]->startTyping();
     _start = false;
     timers().every(kTypingInterval, this, &DOpeningPanel::onPrint);
     actCharacters(idx);
@@ -174,13 +175,12 @@ void DOpeningPanel::onPrint() {
     if (!isShowing()) return;
     // The last caption may still be typing once its page is over.
     const int page = std::min(playIdx, kPages - 1);
-    ui::Text& caption = *_talk[page];
     if (!_start) {
-        if (caption.alpha() < 1) return;
+        if (_talk[page]->alpha() < 1) return;
         _start = true;
-        caption.startTyping();
+        _print[page]->startTyping();
     }
-    if (caption.typeNext()) return;
+    if (_print[page]->typeNext()) return;
     timers().remove(this, &DOpeningPanel::onPrint);
     LogEventManager::sendLog(kCaptionTyped + kStepsPerPage * page);
 }
@@ -209,7 +209,7 @@ void DOpeningPanel::onClickDown() {
 
 void DOpeningPanel::finishCaption() {
     _start = false;
-    _talk[playIdx]->finishTyping();
+    _print[playIdx]->finishTyping();
     timers().remove(this, &DOpeningPanel::onPrint);
     LogEventManager::sendLog(kCaptionTyped + kStepsPerPage * playIdx);
 }

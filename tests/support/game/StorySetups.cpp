@@ -1,6 +1,8 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/MonsterCfg.h"
 #include "support/game/Panels.h"
+#include "support/game/Story.h"
+#include "ui/PanelMgr.h"
 
 namespace {
 
@@ -24,3 +26,15 @@ PANEL_SETUP(DCloseUpPanel) {
     // The close-up hands over a row of the table as it is read.
     return static_cast<const MonsterCfg::C_m_cfg*>(&GlobalConfigManager::MonsterCfg2()->cfg[kBrute]);
 }
+
+namespace support {
+
+void dismissStory(GameDriver& game) {
+    const auto isUp = [] {
+        const Handle<BasePanel> story = PanelMgr::GetPanel("DOpeningPanel");
+        return story && story->isReady() && story->isShowing();
+    };
+    if (game.stepUntil(isUp, 5)) PanelMgr::hide("DOpeningPanel");
+}
+
+}  // namespace support
