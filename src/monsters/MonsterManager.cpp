@@ -207,6 +207,11 @@ void MonsterManager::mergeAttr(int id, const IntMap& attr) {
     for (const auto& [key, value] : attr) merged[key] = value;
 }
 
+void MonsterManager::newFight() {
+    _fightScene = GameWorld::Instance().Cur_Scene.get();
+    _fightAttr.clear();
+}
+
 void MonsterManager::forgetOtherFights() {
     const Handle<SceneBase> current = GameWorld::Instance().Cur_Scene.get();
     if (current == _fightScene) return;

@@ -54,6 +54,8 @@ public:
     /// The attributes that monsters of `id` start with in this fight: the table's, with what this fight's wave
     /// entries have written into them. Null when the table gives none.
     static const IntMap* fightAttr(int id);
+    /// A fight begins, also a restart on the same scene: its spawns start again from the table's attributes.
+    static void newFight();
 
 private:
     /// Writes a wave entry's attributes into this fight's attributes of its monster.

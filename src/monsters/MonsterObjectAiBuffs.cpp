@@ -246,7 +246,8 @@ Vec3 MonsterObject::getUIShowPosition() {
 }
 
 Vec3 MonsterObject::GetDropItemPos() {
-    Vec3 point = getCurPosition();
+    // Until its first placement the shell waits high out of sight; one killed then drops where it was to stand.
+    Vec3 point = isInitedPosition ? getCurPosition() : position;
     if (!HasWater() || !FightManager::_player) return point;
     const Vec3 player = FightManager::_player->getCurPosition();
     if (distance(Vec3(point.x, 0, point.z), Vec3(player.x, 0, player.z)) > kFarDrop) point.z -= kDropNearer;

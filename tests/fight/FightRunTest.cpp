@@ -7,6 +7,7 @@
 #include "frame/Pool.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Files.h"
 #include "platform/core/Timers.h"
@@ -22,6 +23,10 @@ namespace {
 
 using support::FightStart;
 using support::kPlainChapter;
+
+/// The tomato brute of the roster, and the attribute of hit points.
+constexpr int kBrute = 2075;
+constexpr int kHitPointsKey = 100;
 
 int stagePower() {
     return GlobalConfigManager::ChapterCfg2()->cfg[kPlainChapter].power;
@@ -128,8 +133,16 @@ TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
     FightManager::TempGold = 40;
     FightManager::grass_num = 2;
     DataManager::fight->Money = 99;
+    const auto bruteHitPoints = [] { return (*MonsterManager::fightAttr(kBrute))[kHitPointsKey]; };
+    const int tableHitPoints = bruteHitPoints();
+    C_c_lib_cfg_list_monsters strong;
+    strong.id = kBrute;
+    strong.attr = IntMap(OrderedMap<int, int>{{kHitPointsKey, tableHitPoints + 500}});
+    MonsterManager::Parse(&strong, 0, false, kZero, {}, nullptr, 1, 0);
+    ASSERT_EQ(bruteHitPoints(), tableHitPoints + 500);
 
     FightManager::againFught();
+    EXPECT_EQ(bruteHitPoints(), tableHitPoints) << "a spawn by id in the new attempt starts from the table";
     EXPECT_TRUE(FightManager::isFighting);
     EXPECT_EQ(FightManager::CurMaxWave(), 1);
     EXPECT_EQ(FightManager::CurRefGroup(), plan);

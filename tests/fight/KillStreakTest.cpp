@@ -38,6 +38,7 @@ TEST(KillStreak, ACountPaysOncePerFightAndEveryKillIsQueued) {
     onStage(2, 1);
     const Ref<MonsterObject> zombie = makeRef<MonsterObject>();
     ContinueKillManager& streak = ContinueKillManager::Instance();
+    ASSERT_EQ(&streak, &Singtone<ContinueKillManager>::Instance()) << "one streak, however it is reached";
     const int gold = rewards().valueOr(5).valueOr(2);
     ASSERT_GT(gold, 0);
 

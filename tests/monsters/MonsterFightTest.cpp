@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/actors/PlayerObject.h"
+#include "fight/drops/ItemObject.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillComponent.h"
@@ -225,6 +226,32 @@ TEST(MonsterFight, ASummonedSproutThatFallsOutIsGivenBackToItsCaller) {
     sprout->baseObject->setPosition({0, -60, 9});
     ASSERT_TRUE(fight.idleUntil([&] { return sprout->isDisposed; }, 10));
     EXPECT_EQ(called(), before - 1);
+}
+
+TEST(MonsterFight, AZombieKilledBeforeItIsPlacedDropsItsGoldWhereItWasToStand) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    constexpr Vec3 kStand{1, 0, 9};
+    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(kBrute, true, kStand, {});
+    ASSERT_TRUE(brute);
+    // Loaded, its shell still waits out of sight for its first placement.
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->isInitized; }, 5));
+    ASSERT_FALSE(brute->isInitedPosition);
+    brute->gold = IntList{0, 3, 30};
+    brute->onTakeDamage(FightManager::_player, brute->hp() + 10, nullptr, nullptr);
+    ASSERT_TRUE(brute->isDead);
+
+    fight.idleUntil([] { return false; }, 1);
+    int pieces = 0;
+    for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
+        const auto* item = dynamic_cast<const ItemObject*>(object.get());
+        if (!item || !item->isreal) continue;
+        ++pieces;
+        const Vec3 at = item->getCurPosition();
+        EXPECT_LT(distance(Vec3(at.x, 0, at.z), kStand), 1.5f);
+        EXPECT_LT(std::abs(at.y), 1.f) << "it lies on the ground, not high above it";
+    }
+    EXPECT_EQ(pieces, 3);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
-#include "platform/core/Lasting.h"
 #include "platform/core/Timers.h"
 #include "ui/NotificationIDs.h"
 #include "ui/NotificationIDsMgr.h"
@@ -25,10 +24,6 @@ const C_c_kill* killCfg() {
 }
 
 }  // namespace
-
-ContinueKillManager& ContinueKillManager::Instance() {
-    return lasting<ContinueKillManager>();
-}
 
 float ContinueKillManager::windowLength() {
     const C_c_kill* cfg = killCfg();

@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "data/config/ChapterAwards.h"
+#include "fight/run/Singtone.h"
 #include "platform/core/OrderedMap.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -35,10 +36,8 @@ public:
 
 /// Kills in quick succession make a streak; some streak counts pay gold once per fight. The window's clock is the
 /// game's, times `timeStep`.
-class ContinueKillManager : public Tracked {
+class ContinueKillManager : public Tracked, public Singtone<ContinueKillManager> {
 public:
-    static ContinueKillManager& Instance();
-
     /// Starts a streak unless one runs. A restored one goes on where it stopped.
     void start();
     void addKill(MonsterObject& monster);

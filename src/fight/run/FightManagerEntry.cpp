@@ -22,6 +22,7 @@
 #include "meta/TacticalPackageManager.h"
 #include "meta/TalkManager.h"
 #include "meta/TaskManager.h"
+#include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Timers.h"
@@ -169,6 +170,7 @@ bool FightManager::EnterChapter(int scene_id, int level, int maxwave) {
     C_c_cfg* chapterRow = table ? table->cfg.find(CurChapter) : nullptr;
     if (!chapterRow || !chapterRow->list.has(std::max(level, 1))) return false;
 
+    MonsterManager::newFight();
     ReadDropItem();
     TalentManager::init();
     SceneItemDropManager::instance().readDropEquipData();

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/core/Lasting.h"
+
 namespace GameWorld::GameScripts::Manager {
 
-/// "Singleton": one `T` for the run, made on first use. There is no way to reset it.
+/// "Singleton": one `T` for the run, made on first use and never destroyed. There is no way to reset it.
 template <class T>
 class Singtone {
 public:
-    static T& Instance() {
-        static T instance;
-        return instance;
-    }
+    static T& Instance() { return platform::lasting<T>(); }
 };
 
 }  // namespace GameWorld::GameScripts::Manager
