@@ -49,6 +49,10 @@ void DGuideNewPanel::OnShowed() {
     reverse = mirrored(origscale);
     origoverscale = absolute(overcom1->scale());
     overreversescale = mirrored(origoverscale);
+    // The last step may have left them mirrored, and a bubble without a monster faces the right way.
+    m_airm->setScale(origscale);
+    overcom1->setScale(origoverscale);
+    overcom2->setScale(origoverscale);
 
     m_airm->setVisible(false);
     monster = nullptr;

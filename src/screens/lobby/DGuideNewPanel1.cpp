@@ -45,13 +45,15 @@ void DGuideNewPanel1::OnShowed() {
     }
 
     const Params* params = _params.tryAs<Params>();
-    const auto element = [params](size_t index) { return params && index < params->size() ? (*params)[index] : Value(); };
+    const auto element = [params](size_t index) {
+        return params && index < params->size() ? (*params)[index] : Value();
+    };
     if (step->mode != kRectangleMode) {
         TouchArea2->setVisible(false);
         if (const Handle<ui::Object> lifted = element(2).handle<ui::Object>()) liftTarget(*lifted);
-    } else if (const Rect* area = element(0).tryAs<Rect>()) {
+    } else if (const Value area = element(0); area.is<Rect>()) {
         TouchArea2->setVisible(true);
-        pointAtRect(*area);
+        pointAtRect(area.as<Rect>());
     }
 
     setTouchable(!step->untouch);
