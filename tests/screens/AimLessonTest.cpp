@@ -77,9 +77,12 @@ TEST_F(AimLesson, ASidewaysDragFindsTheLookoutAndTheFirstHitMovesOn) {
     EXPECT_THAT(support::visibleTexts(DGuideNewPanel::NAME),
                 testing::Contains(GlobalConfigManager::getContent("Guide_7")));
     EXPECT_FALSE(pointer->m_airm->isVisible()) << "the praise points at no one";
+    EXPECT_TRUE(PanelMgr::IsShow("DFightTopPanel")) << "the top bar comes with the praise";
+    EXPECT_FALSE(PanelMgr::IsShow("DFightPanel"));
 
     EXPECT_TRUE(game.stepUntil([] { return Guide::IsCompleteGudieID(Guide::Type_Aim_Tree); }, 5));
     EXPECT_FALSE(PanelMgr::IsShow(DGuideNewPanel::NAME));
+    EXPECT_TRUE(PanelMgr::IsShow("DFightPanel")) << "and the fight's buttons once the lesson is over";
 }
 
 TEST_F(AimLesson, TheMarkerFlipsWhenTheHeadCrossesTheMiddle) {
