@@ -47,6 +47,14 @@ TEST(Guides, ThePraiseAfterTheFirstHit) {
     game.savePicture("guide_lesson_praise");
 }
 
+TEST(Guides, TheLoopingSwipeHint) {
+    support::GameDriver game;
+    enterFirstFight(game);
+    support::openPanel(game, "DguideMisicPanel", true);
+    game.stepSeconds(0.7f);
+    game.savePicture("guide_swipe_hint");
+}
+
 TEST(Guides, TheFingerOverABox) {
     support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
     ::GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
