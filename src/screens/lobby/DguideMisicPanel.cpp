@@ -9,11 +9,11 @@ REGISTER_PANEL(DguideMisicPanel);
 DguideMisicPanel::DguideMisicPanel() : BasePanel(NAME) {}
 
 void DguideMisicPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(t0, "t0");
 }
 
 void DguideMisicPanel::OnShowed() {
-    NOT_BUILT();
+    t0->play({.times = ui::Transition::kEndless}, nullptr);
 }
 
 }  // namespace GameWorld::UI::Panel
