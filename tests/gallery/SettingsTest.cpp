@@ -2,6 +2,7 @@
 
 #include "frame/scenes/GameWorld.h"
 #include "support/Screens.h"
+#include "support/game/CloudSave.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -24,6 +25,15 @@ TEST_F(Settings, TheSettingsAndTheLanguages) {
     photograph("DSettingMainPanel", "settings");
     game.tap("DSettingMainPanel", "BtnLanguage");
     photograph("DLanguagePanel", "settings-language");
+}
+
+TEST_F(Settings, TheCloudChoice) {
+    GameWorld::Instance().destroyLoading();
+    support::openPanel(game, "DCloudDataPanel", support::cloudCopy());
+    photograph("DCloudDataPanel", "cloud-choice");
+    game.tap("DCloudDataPanel", "YesBtn");
+    game.stepSeconds(0.1f);
+    game.savePicture("cloud-taking");
 }
 
 }  // namespace
