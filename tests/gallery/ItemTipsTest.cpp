@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/player/PlayerManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "screens/progression/DItemTipPanel.h"
 #include "screens/progression/DItemTipPanel1.h"
 #include "support/Screens.h"
 #include "support/game/Panels.h"
@@ -37,6 +39,24 @@ TEST_F(ItemTips, EveryKindOfItem) {
         PanelMgr::showItemTip(shot.id, shot.isBag);
         photograph(DItemTipPanel1::NAME, shot.picture);
     }
+}
+
+TEST_F(ItemTips, Equipment) {
+    game.player().Money = 5000;
+    game.player().item[3001] = 3;
+    PanelMgr::showItemTip(PlayerManager::getBodyEquip(0));
+    photograph(DItemTipPanel::NAME, "tip-gear-worn");
+
+    const auto rifle = makeRef<EquipData>(203, 4, false);
+    game.player().equip.push_back(rifle);
+    PanelMgr::showItemTip(rifle, true);
+    photograph(DItemTipPanel::NAME, "tip-gear-bag");
+
+    PanelMgr::showItemTip(makeRef<EquipData>(1105, 20, false), true);
+    photograph(DItemTipPanel::NAME, "tip-gear-top");
+
+    PanelMgr::showItemTip(int16_t{302});
+    photograph(DItemTipPanel::NAME, "tip-gear-reward");
 }
 
 }  // namespace
