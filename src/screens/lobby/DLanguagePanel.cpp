@@ -23,10 +23,6 @@ void DLanguagePanel::OnShowed() {
     m_list->setCount(std::max(GlobalConfigManager::languageList()->list.size() - 1, 0));
 }
 
-void DLanguagePanel::OnHided() {
-    timers().removeAll(this);
-}
-
 void DLanguagePanel::renderItem(int index, ui::Component& item) {
     const auto& names = GlobalConfigManager::languageList()->list;
     if (index + 1 < names.size() && names[index + 1]) item.setText(names[index + 1]);
