@@ -7,6 +7,7 @@
 #include "fight/run/FightManager.h"
 #include "frame/app/GameApp.h"
 #include "frame/app/GameMode.h"
+#include "frame/device/ResolutionManager.h"
 #include "frame/sound/SoundManager.h"
 #include "meta/DataManager.h"
 #include "platform/audio/Audio.h"
@@ -99,6 +100,16 @@ TEST(SettingsScreen, TheSoundSwitchTurnsMusicAndSoundOnTogether) {
     game.tap(kSettings, "BtnMusic");
     EXPECT_FALSE(audio().isMusicOn);
     EXPECT_FALSE(audio().isSoundOn);
+}
+
+TEST(SettingsScreen, TheQualitySwitchAppliesAtTheClick) {
+    GameDriver game({}, prepare);
+    open(game, kSettings);
+    const bool wasLow = isSelected("n37");
+    game.tap(kSettings, "n37");
+    EXPECT_EQ(FightManager::qua_type, wasLow ? Quality::High : Quality::Low);
+    game.tap(kSettings, "n37");
+    EXPECT_EQ(FightManager::qua_type, wasLow ? Quality::Low : Quality::High);
 }
 
 TEST(SettingsScreen, AReleaseBuildHidesTheConsoleSwitch) {
