@@ -3,6 +3,7 @@
 
 #include "fight/actors/PlayerObject.h"
 #include "fight/drops/ItemObject.h"
+#include "fight/effects/EffectsManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillComponent.h"
@@ -32,6 +33,8 @@ constexpr int kBoss = 2079;
 constexpr int kCaller = 2078;
 constexpr int kCallerShout = 2078;
 constexpr int kSprout = 2081;
+/// An effect that plays until it is removed.
+constexpr int kFrozenLook = 2055;
 /// The hay bale in the orchard's lane, 1.4 m wide and 0.85 m deep.
 constexpr Vec3 kHay{-1.5f, 0, 11};
 
@@ -252,6 +255,36 @@ TEST(MonsterFight, AZombieKilledBeforeItIsPlacedDropsItsGoldWhereItWasToStand) {
         EXPECT_LT(std::abs(at.y), 1.f) << "it lies on the ground, not high above it";
     }
     EXPECT_EQ(pieces, 3);
+}
+
+TEST(MonsterFight, AnEffectThatEndedAndPlaysForAnotherIsNotTheMonstersToRemove) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 9});
+    ASSERT_TRUE(brute);
+    Handle<EffectObject> played;
+    const auto note = [&](EffectObject& effect) {
+        played = &effect;
+        brute->PendantEffect.push_back(effect);
+        brute->DeadremoveEff.push_back(effect);
+    };
+    EffectsManager::PlayEff(brute->objectGid, kFrozenLook, {forever, note});
+    fight.step(5);
+    ASSERT_TRUE(played);
+    played->Stop();
+    fight.step(2);
+
+    const Ref<MonsterObject> other = spawn(fight, kBrute, {2, 0, 9});
+    ASSERT_TRUE(other);
+    Handle<EffectObject> again;
+    EffectsManager::PlayEff(other->objectGid, kFrozenLook, {forever, [&](EffectObject& effect) { again = &effect; }});
+    fight.step(5);
+    ASSERT_EQ(again, played) << "the pool hands the ended effect to its next owner";
+    ASSERT_TRUE(EffectsManager::HasEff(*again));
+    brute->RemovePendEffect();
+    brute->setDead(nullptr);
+    fight.step(2);
+    EXPECT_TRUE(EffectsManager::HasEff(*again)) << "the other owner's effect plays on";
 }
 
 }  // namespace
