@@ -25,6 +25,9 @@ using State = EAnimatorState;
 
 /// The tomato brute of the roster, with its swipe.
 constexpr int kBrute = 2075;
+constexpr int kBruteSwipe = 2075;
+/// The zombie of the first stages.
+constexpr int kFirstZombie = 1;
 /// The seed spitter, which throws from 10 m.
 constexpr int kSpitter = 2076;
 /// The melon king, whose hit points call up a roar at 70% and 35%.
@@ -285,6 +288,43 @@ TEST(MonsterFight, AnEffectThatEndedAndPlaysForAnotherIsNotTheMonstersToRemove) 
     brute->setDead(nullptr);
     fight.step(2);
     EXPECT_TRUE(EffectsManager::HasEff(*again)) << "the other owner's effect plays on";
+}
+
+TEST(MonsterFight, EveryZombieAtAStandPointAroundThePlayerReachesHimWithItsSwipe) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    std::vector<Ref<MonsterObject>> brutes;
+    for (const float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) {
+        brutes.push_back(spawn(fight, kBrute, {x, 0, 8}));
+        ASSERT_TRUE(brutes.back());
+    }
+    std::vector<bool> swiped(brutes.size());
+    std::vector<float> standRadius(brutes.size());
+    const auto watch = [&] {
+        for (size_t i = 0; i < brutes.size(); ++i) {
+            if (brutes[i]->curState != State::Attack_end) continue;
+            swiped[i] = true;
+            const Vec3 at = brutes[i]->getCurPosition(), player = FightManager::_player->getCurPosition();
+            standRadius[i] = distance(Vec3(at.x, 0, at.z), Vec3(player.x, 0, player.z));
+        }
+        return std::ranges::all_of(swiped, std::identity());
+    };
+    fight.idleUntil(watch, 40);
+    const float reach = SkillComponent::getCurSkillCfg(kBruteSwipe)->ran;
+    for (size_t i = 0; i < brutes.size(); ++i) {
+        EXPECT_TRUE(swiped[i]) << "brute " << i << " never swipes";
+        EXPECT_LE(standRadius[i], reach + 0.05f) << "brute " << i;
+    }
+}
+
+TEST(MonsterFight, TheFirstZombieSwipesAtThePlayer) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> zombie = spawn(fight, kFirstZombie, {1, 0, 8});
+    ASSERT_TRUE(zombie);
+    const int before = DataManager::fight->hp;
+    ASSERT_TRUE(fight.idleUntil([&] { return zombie->curState == State::Attack_end; }, 30));
+    EXPECT_TRUE(fight.idleUntil([&] { return DataManager::fight->hp < before; }, 3)) << "the swipe lands";
 }
 
 }  // namespace
