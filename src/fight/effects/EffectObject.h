@@ -53,6 +53,7 @@ private:
 /// has for another owner, the link reads as absent.
 class EffectLink {
 public:
+    EffectLink() = default;
     EffectLink(EffectObject& effect) : effect_(&effect), gid_(effect.objectGid) {}
 
     EffectObject* get() const {
@@ -64,7 +65,7 @@ public:
 
 private:
     Handle<EffectObject> effect_;
-    int gid_;
+    int gid_ = 0;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects
