@@ -1,12 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Game.h"
 #include "data/config/ChapterCfg.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/ui/Forward.h"
 
 namespace platform {
+class Animator;
 class Camera;
 class Node;
 }  // namespace platform
@@ -83,25 +87,77 @@ public:
     /// Draws a prize and sends its number with `ID_BoxAwardBack`. With `isprivate` it is never a rare one.
     static void StartBox(bool isprivate);
 
-    // The chapter map.
+    // The chapter map: one scene for each chapter, loaded behind the fight entry screen. Every handle into it reads as
+    // absent once the scene is gone.
 
-    /// Loads the map of chapter `id` - 100. False when it is loaded already.
+    /// A tap target's meaning beside a stage number (1 to 1000) and a gift box (chapter * 1000 + stage).
+    static constexpr int kForwardPlane = 100;
+    static constexpr int kBackwardPlane = 101;
+
+    /// Loads the map of chapter `id` - 100 (ids below 102 load 101). False when it is loaded already: it is then only
+    /// refreshed, and `ID_ChapterSceneLoaded` says so with false.
     static bool LoadScene(int id);
-    /// The map's object for stage `idx` + 1, if there is one.
-    static Handle<Node> GetLevelObj(int idx);
-
-    /// Whether the finger is on the open map, and not on something above it.
-    static bool isTouchScene();
+    static void UnloadScene();
+    /// "Levels_" and the id.
+    static std::string ScenePath(int id);
+    /// Moves the map's camera along its path: 0 is the bottom of the scroll area, 1 its top.
+    static void playTime(float pre);
     /// A tap on the map's node with this instance id.
-    static void clickItem(int instanceId);
+    static void clickItem(int gid);
+    /// Switches the map to chapter `num`, if that is reached and not already on view.
+    static void change(int num);
+    /// The map's object for stage `idx` + 1, if there is one; 12 is the forward aircraft's sign.
+    static Handle<Node> GetLevelObj(int idx);
+    /// Whether the finger is on the fight entry's scroll area itself, and not on something above it.
+    static bool isTouchScene();
+    /// Starts or stops the lobby music of the chapter on view.
+    static void PlayAudUI(bool on);
 
+    /// The scene id of the loaded map; 0 for none.
+    static inline int _curSceneId = 0;
+    /// Drives the camera along its path; off while a flight plays.
+    static inline Handle<Animator> _move;
     static inline Handle<Camera> _camera;
+    /// Tap targets by instance id: a stage number, a gift box, or one of the aircraft.
+    static inline OrderedMap<int, int> _ids;
+    /// The stage objects in stage order. A missing one leaves no gap.
+    static inline std::vector<Handle<Node>> _ids_obj;
+    /// Gift box groups, by stage - 1.
+    static inline OrderedMap<int, Handle<Node>> _box_obj;
+    /// Name plates, by stage - 1.
+    static inline OrderedMap<int, Handle<ui::ScenePanel>> _ui;
+    /// The fight entry's scroll area, which alone lets touches through to the map.
+    static inline Handle<ui::Object> m_scroll;
+    static inline Handle<Node> _plane;
+    static inline Handle<Animator> _planeAni;
+    static inline Handle<Node> _sign;
+    static inline Handle<Node> _plane2;
+    static inline Handle<Animator> _planeAni2;
+    /// The next map arrives by a flight back (at its chapter's end) or a flight in (at its start).
+    static inline bool m_playBack = false;
+    static inline bool m_playIn = false;
+    static inline Handle<ui::ScenePanel> totalStar;
+    /// The camera's place on its path, kept while no map is loaded.
+    static inline float _pre = 0;
+    /// The highlight over the next stage to play.
+    static inline Handle<Node> _effect;
 
 private:
     static inline int _LevelTotalPro = 0;
     static inline std::optional<std::vector<PersonPro>> _ShopPerson;
     /// The prizes that `setBoxLib` chose.
     static inline const CfgList<C_c_boxawd_lib>* _boxAwards = nullptr;
+
+    static void onEffect(Handle<Node> effect);
+    static void OnSceneLoaded();
+    /// Shows each stage as cleared, next or locked. `load` is true right after the scene arrives.
+    static void updateState(bool load);
+    static void updateEffectPos();
+    /// The ends of the flights.
+    static void onNext();
+    static void onPlane2();
+    static void onPlane3();
+    static void onPlane4();
 };
 
 }  // namespace GameWorld::GameScripts::Manager
