@@ -7,6 +7,7 @@
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
+#include "fight/weapons/GunManager.h"
 #include "fight/weapons/SkillObject.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
@@ -125,6 +126,45 @@ TEST_F(TalentsInFight, AKillBurstsOverItsNeighboursAndDropsMoreGold) {
     EXPECT_EQ(neighbour.hp(), before - 14) << "7 a level";
     EXPECT_EQ(FightManager::TempGold - tempGold, 2 * TalentManager::addMoney(5));
     EXPECT_GT(TalentManager::addMoney(5), 5);
+}
+
+// Each talent that lays a buff on the struck monster, at a chance of 1, and none at a chance of 0.
+TEST_F(TalentsInFight, EveryHitTalentLaysItsBuffAtItsChance) {
+    const std::vector<Ref<MonsterObject>> monsters = monstersOnTheField();
+    ASSERT_GE(monsters.size(), 2u);
+    FightData& record = *DataManager::fight;
+    for (const int idx : {Def::Hot, Def::Ice, Def::SlowBullet}) {
+        SCOPED_TRACE(idx);
+        const int buff = static_cast<int>(row(idx).v.valueOr(2));
+        ASSERT_TRUE(BufferComponent::GetCfg(buff));
+        for (MonsterObject* zombie : {monsters[0].get(), monsters[1].get()}) zombie->bufferComponent->RemoveAll();
+        record.talent[idx] = 1;
+        row(idx).v = FloatList{0.0f, 1.0f, static_cast<float>(buff)};
+        monsters[0]->onTakeDamage(playerShot(), 1, nullptr, nullptr);
+        row(idx).v = FloatList{0.0f, 0.0f, static_cast<float>(buff)};
+        monsters[1]->onTakeDamage(playerShot(), 1, nullptr, nullptr);
+        record.talent.erase(idx);
+        EXPECT_TRUE(monsters[0]->bufferComponent->hasValid(buff));
+        EXPECT_FALSE(monsters[1]->bufferComponent->hasValid(buff));
+    }
+}
+
+// Talents bought in the fight that change the player himself.
+TEST_F(TalentsInFight, TakenTalentsRaiseThePlayersAttributesAndPutTheirGunInHand) {
+    PlayerObject& player = *FightManager::_player;
+    for (const int idx : {Def::Att1, Def::Att2}) {
+        for (const auto& [key, gain] : row(idx).att) {
+            // A key names the attribute by its hundreds and the kind of gain by the rest.
+            const int attribute = key / 100;
+            const int before = player.getAttValue(attribute);
+            TalentManager::addTalent(idx, 1);
+            EXPECT_GT(player.getAttValue(attribute), before) << "talent " << idx << ", attribute " << attribute;
+        }
+    }
+    const int gun = static_cast<int>(row(Def::UseGun).v.valueOr(1));
+    TalentManager::addTalent(Def::UseGun, 1);
+    fight.stepSeconds(1);
+    EXPECT_EQ(GunManager::Instance().CurGunId, gun) << "the talent's gun is taken up";
 }
 
 }  // namespace
