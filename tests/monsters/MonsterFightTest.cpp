@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
 #include "fight/drops/ItemObject.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightData.h"
@@ -13,8 +15,11 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Muscle.h"
+#include "platform/physics/Ragdoll.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
 
@@ -325,6 +330,40 @@ TEST(MonsterFight, TheFirstZombieSwipesAtThePlayer) {
     const int before = DataManager::fight->hp;
     ASSERT_TRUE(fight.idleUntil([&] { return zombie->curState == State::Attack_end; }, 30));
     EXPECT_TRUE(fight.idleUntil([&] { return DataManager::fight->hp < before; }, 3)) << "the swipe lands";
+}
+
+TEST(MonsterFight, AZombieShotByThePlayerFlinchesAndStandsAgain) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 7});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    ASSERT_TRUE(brute->puppetComponent && brute->puppetComponent->puppetController);
+    // Held still, so that only the shots move its bones.
+    brute->animatorComponent->TargetAnimator->setEnabled(false);
+    brute->maxhp = 1000000;
+    brute->setHp(brute->maxhp);
+    fight.step(2);
+    const Node& body = *brute->animatorComponent->targetAnimatorTrans;
+    Muscle* head = nullptr;
+    for (const Handle<Muscle>& muscle : brute->puppetComponent->puppetController->muscles()) {
+        if (muscle->node().name() == "Bip001 Head") head = muscle.get();
+    }
+    ASSERT_TRUE(head);
+    const auto headInBody = [&] { return body.inverseTransformPoint(head->target().position()); };
+    const Vec3 rest = headInBody();
+
+    float greatest = 0;
+    const auto shotAndSwayed = [&] {
+        fight.aimAt(*brute);
+        greatest = std::max(greatest, distance(headInBody(), rest));
+        return brute->hp() < brute->maxhp && greatest > 0.05f;
+    };
+    EXPECT_TRUE(fight.stepUntil(shotAndSwayed, 5)) << "swayed " << greatest;
+    EXPECT_FALSE(brute->puppetComponent->puppetController->isLoose()) << "a flinch, not a fall";
+    fight.release();
+    fight.stepSeconds(2);
+    EXPECT_LT(distance(headInBody(), rest), 0.01f) << "it stands as before";
 }
 
 }  // namespace
