@@ -167,5 +167,28 @@ TEST_F(TalentsInFight, TakenTalentsRaiseThePlayersAttributesAndPutTheirGunInHand
     EXPECT_EQ(GunManager::Instance().CurGunId, gun) << "the talent's gun is taken up";
 }
 
+// The talents whose hit or kill gives the player a buff, at a chance of 1.
+TEST_F(TalentsInFight, AHitOrAKillGivesThePlayerTheTalentsBuff) {
+    std::vector<Ref<MonsterObject>> monsters = monstersOnTheField();
+    ASSERT_GE(monsters.size(), 2u);
+    FightData& record = *DataManager::fight;
+    BufferComponent& held = *FightManager::_player->bufferComponent;
+
+    const int smallBuff = static_cast<int>(row(Def::Small).v.valueOr(2));
+    row(Def::Small).v = FloatList{0.0f, 1.0f, static_cast<float>(smallBuff), 0.0f};
+    record.talent[Def::Small] = 1;
+    TalentManager::_SmallNext = 0;
+    monsters[0]->onTakeDamage(playerShot(), 1, nullptr, nullptr);
+    record.talent.erase(Def::Small);
+    EXPECT_TRUE(held.hasValid(smallBuff)) << "a hit";
+
+    const int glandBuff = static_cast<int>(row(Def::Gland).v.valueOr(3));
+    row(Def::Gland).v = FloatList{0.0f, 0.0f, 1.0f, static_cast<float>(glandBuff), 0.0f};
+    record.talent[Def::Gland] = 1;
+    monsters[1]->onTakeDamage(playerShot(), monsters[1]->hp() + 1, nullptr, nullptr);
+    ASSERT_TRUE(monsters[1]->isDead);
+    EXPECT_TRUE(held.hasValid(glandBuff)) << "a kill";
+}
+
 }  // namespace
 }  // namespace GameWorld
