@@ -190,5 +190,33 @@ TEST_F(TalentsInFight, AHitOrAKillGivesThePlayerTheTalentsBuff) {
     EXPECT_TRUE(held.hasValid(glandBuff)) << "a kill";
 }
 
+// The desperation talent: the more of his life the player has lost, the harder he hits.
+TEST_F(TalentsInFight, AHurtPlayerHitsHarderWithTheDesperationTalent) {
+    std::vector<Ref<MonsterObject>> monsters = monstersOnTheField();
+    ASSERT_FALSE(monsters.empty());
+    constexpr int kPellet = 301;
+    const Ref<SkillObject> shot = makeRef<SkillObject>();
+    shot->owner = FightManager::_player.get();
+    shot->ownerGid = FightManager::_player->objectGid;
+    shot->skillId = kPellet;
+    shot->fam = 1;
+    const auto damage = [&] {
+        monsters[0]->_firstHurt = false;  // no first-hit head kill
+        return FightManager::DamageCalculate(Ref<BaseObject>(shot.get()), monsters[0], nullptr, 0, 0);
+    };
+    FightData& record = *DataManager::fight;
+    const int full = TalentManager::maxHp();
+    record.hp = full;
+    const int unhurt = damage();
+    record.hp = full / 2;
+    EXPECT_EQ(damage(), unhurt) << "without the talent";
+
+    row(Def::Jedi).v = FloatList{0.0f, 0.1f, 30.0f};
+    record.talent[Def::Jedi] = 1;
+    EXPECT_GT(damage(), unhurt) << "half his life lost: five steps of 30 attack";
+    record.hp = full;
+    EXPECT_EQ(damage(), unhurt) << "unhurt, nothing more";
+}
+
 }  // namespace
 }  // namespace GameWorld
