@@ -4,10 +4,12 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
 #include "frame/scenes/GameWorld.h"
+#include "platform/services/Analytics.h"
 #include "platform/ui/List.h"
 #include "screens/lobby/DMainPanel.h"
 #include "support/Process.h"
 #include "support/Screens.h"
+#include "support/TestFolder.h"
 #include "support/game/GameDriver.h"
 #include "ui/NotificationIDsMgr.h"
 #include "ui/PanelMgr.h"
@@ -125,8 +127,9 @@ TEST_F(MainMenu, OnceTheFightEntryHasShownTheBadgesRefreshEveryThreeSeconds) {
     PlayerData& player = game.player();
     player._shopBoxTime = {GlobalFunction::nowTime() + 1000, GlobalFunction::nowTime() + 1000};
     player.item[4001] = 1;
-    NotificationIDsMgr::send(NotificationIDs::ID_FightEnterShowed);
+    // The fight entry tab has announced itself on its first show, which started the refresh.
     const auto badge = [] { return support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_5")); };
+    game.stepSeconds(3.1f);
     EXPECT_THAT(badge(), Contains("1"));
 
     player.item[4001] = 2;
@@ -140,8 +143,10 @@ TEST_F(MainMenu, OnceTheFightEntryHasShownTheBadgesRefreshEveryThreeSeconds) {
 }
 
 TEST(MainMenuFunnel, TheLobbyStepIsReportedOnlyAfterTheStepBeforeIt) {
-    for (const auto& [stored, expected] : {std::pair{1899, 1899}, {1900, 2000}}) {
+    for (const auto& [stored, reports] : {std::pair{1899, 0}, {1900, 1}}) {
         SCOPED_TRACE(stored);
+        std::filesystem::remove_all(support::testDataFolder());
+        std::filesystem::create_directories(support::testDataFolder());
         support::inOwnProcess([&] {
             support::GameDriver game({}, [&](PlayerData& player) {
                 player.comguide = true;
@@ -149,7 +154,10 @@ TEST(MainMenuFunnel, TheLobbyStepIsReportedOnlyAfterTheStepBeforeIt) {
             });
             ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DMainPanel::NAME); }, 10));
             game.stepSeconds(0.5f);
-            EXPECT_EQ(game.player().node_index, expected);
+            const auto lines = designAnalytics().file.read();
+            EXPECT_EQ(std::ranges::count_if(
+                          lines, [](const std::string& line) { return line.find("Step_2000") != std::string::npos; }),
+                      reports);
         });
     }
 }
