@@ -26,10 +26,11 @@ using Map = ChapterManager;
 constexpr int kFirstMap = 101;
 constexpr int kSecondMap = 102;
 
-/// A returning player at `progress`, with three stars on each stage of the chapters below the progress's.
+/// A player at `progress`, with three stars on each stage of the chapters below the progress's. The first fight is
+/// left undone, so that the start opens the story and not the lobby, which would load a map of its own.
 support::GameDriver playerAt(int progress, std::vector<int> starsOfItsChapter = {}) {
     return support::GameDriver({}, [=](PlayerData& player) {
-        player.comguide = true;
+        player.comguide = false;
         player.chapter = progress;
         const int chapter = progress / 1000;
         player.chapterStar.clear();
