@@ -64,5 +64,12 @@ TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
     game.savePicture("map-lobby-chapter2");
 }
 
+TEST(ChapterMapGallery, WithChapter1ClearedTheGuidePointsAtTheHelicopter) {
+    support::GameDriver game = playerAt(1012, 12, true);
+    ASSERT_TRUE(game.stepUntil([] { return ChapterManager::_camera && ChapterManager::_camera->isEnabled(); }));
+    game.stepSeconds(2);
+    game.savePicture("map-lobby-helicopter-guide");
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -213,6 +213,23 @@ TEST(ChapterMap, AGuideStepOnAStageLetsOnlyThatStageBeTapped) {
     NewGuideManager::CurGuideType = NewGuideManager::Type_Null;
 }
 
+TEST(ChapterMap, WithChapter1ClearedTheTopOfTheMapPointsAtTheHelicopter) {
+    auto game = playerAt(1012, std::vector<int>(12, 2));
+    support::showMap(game, 1);
+    Map::playTime(0.9f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Airc);
+    EXPECT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 2));
+    Map::playTime(0.1f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null) << "it waits until the top is in view";
+
+    // Reaching chapter 2 marks it done, whether it ran or not.
+    game.player().chapter = 2001;
+    Map::LoadScene(kFirstMap);
+    EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc));
+    Map::playTime(0.9f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+}
+
 TEST(ChapterMap, AGiftAheadSaysWhereItOpens) {
     auto game = playerAt(1002);
     support::showMap(game, 1);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "frame/scenes/SceneRoot.h"
 #include "meta/ChapterManager.h"
+#include "meta/NewGuideManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "support/game/ChapterMap.h"
@@ -64,6 +67,23 @@ TEST(ChapterMapInTheLobby, AFingerScrollsTheMapAndATapOnAStageOpensIt) {
     game.tap(point);
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DFightEnter2"); }, 2));
     EXPECT_EQ(game.player().level_select, 4);
+}
+
+TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
+    auto game = support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1012;
+        player.chapterStar = {std::vector<int>(12, 2)};
+    });
+    ASSERT_TRUE(waitForTheMap(game));
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));
+    game.stepSeconds(1.5f);
+
+    game.tap(Vec2(Map::_camera->worldToScreen(Map::_sign->position() + Vec3(0, 1, 0))));
+    EXPECT_TRUE(Map::_move->node().root().component<SceneRoot>().fly_end_out->isPlaying());
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+    ASSERT_TRUE(game.stepUntil([] { return Map::_curSceneId == 102 && Map::_camera; }, 15));
+    EXPECT_EQ(game.player().chapter, 2000);
 }
 
 }  // namespace
