@@ -52,7 +52,7 @@ TEST(ChapterMapGallery, TheSecondChapter) {
 
 TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
     support::GameDriver game = playerAt(1003, 3, true);
-    ASSERT_TRUE(game.stepUntil([] { return ChapterManager::_camera && ChapterManager::_camera->isEnabled(); }));
+    ASSERT_TRUE(support::waitForTheLobbyMap(game));
     game.stepSeconds(2);
     game.savePicture("map-lobby-chapter1");
 
@@ -66,7 +66,7 @@ TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
 
 TEST(ChapterMapGallery, WithChapter1ClearedTheGuidePointsAtTheHelicopter) {
     support::GameDriver game = playerAt(1012, 12, true);
-    ASSERT_TRUE(game.stepUntil([] { return ChapterManager::_camera && ChapterManager::_camera->isEnabled(); }));
+    ASSERT_TRUE(support::waitForTheLobbyMap(game));
     game.stepSeconds(2);
     game.savePicture("map-lobby-helicopter-guide");
 }

@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 namespace support {
 
@@ -36,8 +37,13 @@ void revealMap() {
     GameWorld::GameWorld::Instance().destroyLoading();
 }
 
-platform::Vec2 onScreen(const platform::Node& node) {
-    return platform::Vec2(ChapterManager::_camera->worldToScreen(node.position() + platform::Vec3(0, 1, 0)));
+bool waitForTheLobbyMap(Driver& driver, float maxSeconds) {
+    return driver.stepUntil(
+        [] {
+            return ChapterManager::_camera && ChapterManager::_camera->isEnabled() &&
+                   !platform::scenes().findNode("/Launcher/ui");
+        },
+        maxSeconds);
 }
 
 }  // namespace support
