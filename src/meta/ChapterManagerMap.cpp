@@ -318,7 +318,8 @@ void ChapterManager::OnSceneLoaded() {
     }
 
     if (PanelMgr::IsShow("DFightEnter")) {
-        if (const Handle<Camera> main = CameraManager::MainCamera()) main->setEnabled(false);
+        // Off as a whole, as a fight's scene change switches it on again.
+        if (const Handle<Camera> main = CameraManager::MainCamera()) main->node().setActive(false);
         GameWorld::Instance().destroyLoading();
     } else {
         _camera->setEnabled(false);

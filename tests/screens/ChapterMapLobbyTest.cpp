@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/SceneRoot.h"
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
@@ -46,6 +47,7 @@ TEST(ChapterMapInTheLobby, AReturningPlayerSeesTheStartUpPictureUntilTheMapIsThe
     EXPECT_TRUE(isStartUpPictureUp());
     EXPECT_TRUE(waitForTheMap(game));
     EXPECT_EQ(Map::_curSceneId, 101);
+    EXPECT_FALSE(CameraManager::MainCamera()->node().isActive()) << "a fight's scene change switches it on again";
 }
 
 TEST(ChapterMapInTheLobby, AFingerScrollsTheMapAndATapOnAStageOpensIt) {

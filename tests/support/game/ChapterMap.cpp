@@ -33,7 +33,7 @@ void showMap(Driver& driver, int chapter) {
 void revealMap() {
     ChapterManager::_camera->setEnabled(true);
     ChapterManager::_move->node().root().setActive(true);
-    if (const auto main = GameWorld::CameraManager::MainCamera()) main->setEnabled(false);
+    if (const auto main = GameWorld::CameraManager::MainCamera()) main->node().setActive(false);
     GameWorld::GameWorld::Instance().destroyLoading();
 }
 
