@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "ui/PanelMgr.h"
 
 namespace support {
 
@@ -35,6 +36,7 @@ void revealMap() {
     ChapterManager::_move->node().root().setActive(true);
     if (const auto main = GameWorld::CameraManager::MainCamera()) main->node().setActive(false);
     GameWorld::GameWorld::Instance().destroyLoading();
+    GameWorld::PanelMgr::hide("DOpeningPanel");
 }
 
 bool waitForTheLobbyMap(Driver& driver, float maxSeconds) {

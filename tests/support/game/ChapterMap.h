@@ -12,7 +12,8 @@ std::vector<int> starsOfCleared(int cleared);
 /// screen does. Throws when it does not load.
 void showMap(Driver& driver, int chapter);
 
-/// Switches the loaded map on and the main camera off, as the fight entry screen does when it shows.
+/// Switches the loaded map on and the main camera off, and puts the story away, as the fight entry screen does when it
+/// shows.
 void revealMap();
 
 /// For a returning player: steps until the lobby's map has come and the start-up picture has gone, which is when the
