@@ -38,8 +38,10 @@ constexpr const char* kPlaneState = "State";
 constexpr float kPlaneWakeDelay = 1.0f;
 constexpr float kBoxSink = 0.15f;
 constexpr int kStarMarks = 3;
-/// Until the second collection opens, the stages ahead show not even their pedestals.
+/// Early on, the stages ahead show not even their stands.
 constexpr int kPedestalsShownFrom = 1006;
+/// A player who has come this far has flown the helicopter, whether its guide ran or not.
+constexpr int kHelicopterFlownBy = 2000;
 
 // The pages of a name plate's "c1".
 constexpr int kPlateWithGift = 1;
@@ -316,7 +318,8 @@ void ChapterManager::OnSceneLoaded() {
     }
 
     if (PanelMgr::IsShow("DFightEnter")) {
-        if (const Handle<Camera> main = CameraManager::MainCamera()) main->setEnabled(false);
+        // Off as a whole, as a fight's scene change switches it on again.
+        if (const Handle<Camera> main = CameraManager::MainCamera()) main->node().setActive(false);
         GameWorld::Instance().destroyLoading();
     } else {
         _camera->setEnabled(false);
@@ -343,7 +346,7 @@ void ChapterManager::updateState(bool load) {
         const Handle<ui::ScenePanel> plate = valueOr(_ui, k);
 
         if (progress >= chapter * kStagesPerChapter + level) {
-            if (progress > 2 * kStagesPerChapter && !NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc)) {
+            if (progress > kHelicopterFlownBy && !NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc)) {
                 NewGuideManager::ConstSaveGuide(NewGuideManager::Type_Airc);
             }
             setActive(stage, true);

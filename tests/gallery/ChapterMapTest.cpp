@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "meta/ChapterManager.h"
+#include "platform/render/Camera.h"
 #include "support/game/ChapterMap.h"
 
 namespace GameWorld {
 namespace {
 
-support::GameDriver returningPlayer(int progress, int cleared) {
+/// With the first fight left undone the start opens the story, so the map is seen alone, from where a test puts its
+/// camera; with it done it is seen under the lobby.
+support::GameDriver playerAt(int progress, int cleared, bool isInLobby = false) {
     return support::GameDriver({}, [=](PlayerData& player) {
-        player.comguide = true;
+        player.comguide = isInLobby;
         player.chapter = progress;
+        player.chapter_select = progress / kStagesPerChapter;
         player.chapterStar = {support::starsOfCleared(cleared)};
+        if (progress >= 2 * kStagesPerChapter) player.chapterStar.push_back(support::starsOfCleared(progress % 1000));
     });
 }
 
@@ -22,7 +27,7 @@ void picture(support::GameDriver& game, float rate, const std::string& name) {
 }
 
 TEST(ChapterMapGallery, TheFirstChapterWithTwoStagesCleared) {
-    support::GameDriver game = returningPlayer(1002, 2);
+    support::GameDriver game = playerAt(1002, 2);
     support::showMap(game, 1);
     picture(game, ChapterManager::GetChapterRate(3), "map-chapter1-next-stage");
     picture(game, 0, "map-chapter1-start");
@@ -30,7 +35,7 @@ TEST(ChapterMapGallery, TheFirstChapterWithTwoStagesCleared) {
 }
 
 TEST(ChapterMapGallery, TheHelicopterTakesOffForChapter2) {
-    support::GameDriver game = returningPlayer(1012, 12);
+    support::GameDriver game = playerAt(1012, 12);
     support::showMap(game, 1);
     picture(game, 1, "map-chapter1-all-cleared");
     ChapterManager::clickItem(ChapterManager::_plane->instanceId());
@@ -39,11 +44,31 @@ TEST(ChapterMapGallery, TheHelicopterTakesOffForChapter2) {
 }
 
 TEST(ChapterMapGallery, TheSecondChapter) {
-    support::GameDriver game = returningPlayer(2001, 12);
-    game.player().chapterStar.push_back({3});
+    support::GameDriver game = playerAt(2001, 12);
     support::showMap(game, 2);
     picture(game, ChapterManager::GetChapterRate(2), "map-chapter2-next-stage");
     picture(game, 0, "map-chapter2-start");
+}
+
+TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
+    support::GameDriver game = playerAt(1003, 3, true);
+    ASSERT_TRUE(support::waitForTheLobbyMap(game));
+    game.stepSeconds(2);
+    game.savePicture("map-lobby-chapter1");
+
+    game.player().chapter = 2001;
+    game.player().chapterStar.push_back({3});
+    ChapterManager::change(2);
+    ASSERT_TRUE(game.stepUntil([] { return ChapterManager::_curSceneId == 102 && ChapterManager::_camera; }));
+    game.stepSeconds(5);
+    game.savePicture("map-lobby-chapter2");
+}
+
+TEST(ChapterMapGallery, WithChapter1ClearedTheGuidePointsAtTheHelicopter) {
+    support::GameDriver game = playerAt(1012, 12, true);
+    ASSERT_TRUE(support::waitForTheLobbyMap(game));
+    game.stepSeconds(2);
+    game.savePicture("map-lobby-helicopter-guide");
 }
 
 }  // namespace

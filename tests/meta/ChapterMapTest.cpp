@@ -26,10 +26,11 @@ using Map = ChapterManager;
 constexpr int kFirstMap = 101;
 constexpr int kSecondMap = 102;
 
-/// A returning player at `progress`, with three stars on each stage of the chapters below the progress's.
+/// A player at `progress`, with three stars on each stage of the chapters below the progress's. The first fight is
+/// left undone, so that the start opens the story and not the lobby, which would load a map of its own.
 support::GameDriver playerAt(int progress, std::vector<int> starsOfItsChapter = {}) {
     return support::GameDriver({}, [=](PlayerData& player) {
-        player.comguide = true;
+        player.comguide = false;
         player.chapter = progress;
         const int chapter = progress / 1000;
         player.chapterStar.clear();
@@ -210,6 +211,23 @@ TEST(ChapterMap, AGuideStepOnAStageLetsOnlyThatStageBeTapped) {
     EXPECT_EQ(game.player().level_select, 3);
     NewGuideManager::CurStepCfg = nullptr;
     NewGuideManager::CurGuideType = NewGuideManager::Type_Null;
+}
+
+TEST(ChapterMap, WithChapter1ClearedTheTopOfTheMapPointsAtTheHelicopter) {
+    auto game = playerAt(1012, std::vector<int>(12, 2));
+    support::showMap(game, 1);
+    Map::playTime(0.9f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Airc);
+    EXPECT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 2));
+    Map::playTime(0.1f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null) << "it waits until the top is in view";
+
+    // Reaching chapter 2 marks it done, whether it ran or not.
+    game.player().chapter = 2001;
+    Map::LoadScene(kFirstMap);
+    EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc));
+    Map::playTime(0.9f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
 }
 
 TEST(ChapterMap, AGiftAheadSaysWhereItOpens) {

@@ -8,6 +8,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "ui/PanelMgr.h"
 
 namespace support {
 
@@ -32,12 +34,18 @@ void showMap(Driver& driver, int chapter) {
 void revealMap() {
     ChapterManager::_camera->setEnabled(true);
     ChapterManager::_move->node().root().setActive(true);
-    if (const auto main = GameWorld::CameraManager::MainCamera()) main->setEnabled(false);
+    if (const auto main = GameWorld::CameraManager::MainCamera()) main->node().setActive(false);
     GameWorld::GameWorld::Instance().destroyLoading();
+    GameWorld::PanelMgr::hide("DOpeningPanel");
 }
 
-platform::Vec2 onScreen(const platform::Node& node) {
-    return platform::Vec2(ChapterManager::_camera->worldToScreen(node.position() + platform::Vec3(0, 1, 0)));
+bool waitForTheLobbyMap(Driver& driver, float maxSeconds) {
+    return driver.stepUntil(
+        [] {
+            return ChapterManager::_camera && ChapterManager::_camera->isEnabled() &&
+                   !platform::scenes().findNode("/Launcher/ui");
+        },
+        maxSeconds);
 }
 
 }  // namespace support

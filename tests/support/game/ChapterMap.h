@@ -12,10 +12,13 @@ std::vector<int> starsOfCleared(int cleared);
 /// screen does. Throws when it does not load.
 void showMap(Driver& driver, int chapter);
 
-/// Switches the loaded map on and the main camera off, as the fight entry screen does when it shows.
+/// Switches the loaded map on and the main camera off, and puts the story away, as the fight entry screen does when it
+/// shows.
 void revealMap();
 
-/// Where a map object is on the screen, in pixels from the bottom left, as a finger would tap it.
-platform::Vec2 onScreen(const platform::Node& node);
+/// For a returning player: steps until the lobby's map has come and the start-up picture has gone, which is when the
+/// fight entry screen offers to resume a stored fight (and drops one without hit points). False when that does not
+/// happen within `maxSeconds`.
+bool waitForTheLobbyMap(Driver& driver, float maxSeconds = 10);
 
 }  // namespace support

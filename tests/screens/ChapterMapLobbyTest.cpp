@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "frame/scenes/CameraManager.h"
+#include "frame/scenes/SceneRoot.h"
+#include "meta/ChapterManager.h"
+#include "meta/NewGuideManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "support/game/ChapterMap.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using Map = ChapterManager;
+
+support::GameDriver returningPlayer(int progress) {
+    return support::GameDriver({}, [=](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = progress;
+        player.chapter_select = progress / kStagesPerChapter;
+        player.chapterStar = {support::starsOfCleared(progress % kStagesPerChapter)};
+    });
+}
+
+bool isStartUpPictureUp() {
+    return bool(scenes().findNode("/Launcher/ui"));
+}
+
+/// Steps until the lobby shows its map; answers whether the start-up picture stayed up until the map was there.
+bool waitForTheMap(support::Driver& driver) {
+    for (int frame = 0; frame < 600; ++frame) {
+        if (!isStartUpPictureUp()) return Map::_camera && Map::_camera->isEnabled();
+        driver.step();
+    }
+    return false;
+}
+
+Node& stage(int level) {
+    return Map::_move->node().root().child(fmt::format("load/tishi/level{}", level));
+}
+
+TEST(ChapterMapInTheLobby, AReturningPlayerSeesTheStartUpPictureUntilTheMapIsThere) {
+    auto game = returningPlayer(1003);
+    EXPECT_TRUE(isStartUpPictureUp());
+    EXPECT_TRUE(waitForTheMap(game));
+    EXPECT_EQ(Map::_curSceneId, 101);
+    EXPECT_FALSE(CameraManager::MainCamera()->node().isActive()) << "a fight's scene change switches it on again";
+}
+
+TEST(ChapterMapInTheLobby, AFingerScrollsTheMapAndATapOnAStageOpensIt) {
+    auto game = returningPlayer(1003);
+    ASSERT_TRUE(waitForTheMap(game));
+    game.stepSeconds(1);
+    const Node& eye = Map::_camera->node();
+    const float before = eye.position().z;
+
+    // Dragging the map down brings the road's start into view.
+    game.drag({270, 400}, {270, 800}, 0.4f);
+    game.stepSeconds(1);
+    EXPECT_LT(eye.position().z, before - 2);
+
+    // The next stage's flag, tapped where it stands.
+    game.drag({270, 700}, {270, 500}, 0.4f);
+    game.stepSeconds(1);
+    const Vec2 point(Map::_camera->worldToScreen(stage(4).position() + Vec3(0, 1.3f, 0)));
+    game.tap(point);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DFightEnter2"); }, 2));
+    EXPECT_EQ(game.player().level_select, 4);
+}
+
+TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
+    auto game = support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1012;
+        player.chapterStar = {std::vector<int>(12, 2)};
+    });
+    ASSERT_TRUE(waitForTheMap(game));
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));
+    game.stepSeconds(1.5f);
+
+    game.tap(Vec2(Map::_camera->worldToScreen(Map::_sign->position() + Vec3(0, 1, 0))));
+    EXPECT_TRUE(Map::_move->node().root().component<SceneRoot>().fly_end_out->isPlaying());
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+    ASSERT_TRUE(game.stepUntil([] { return Map::_curSceneId == 102 && Map::_camera; }, 15));
+    EXPECT_EQ(game.player().chapter, 2000);
+}
+
+}  // namespace
+}  // namespace GameWorld
