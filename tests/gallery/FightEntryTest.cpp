@@ -3,7 +3,9 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/Panels.h"
 
@@ -57,6 +59,25 @@ TEST(FightEntryPicture, ALevelWithThePacksCarried) {
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
     game.savePicture("level-detail-packs");
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightEntryPicture, TheLobbyOverTheMap) {
+    for (const int progress : {1003, 2001}) {
+        support::inOwnProcess([progress] {
+            support::GameDriver game = veteran(progress);
+            DataManager::player->_coll = 2;
+            ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DFightEnter") && ChapterManager::_camera; }, 20));
+            game.stepSeconds(2);
+            EXPECT_THAT(support::layoutFaults("DFightEnter"), testing::IsEmpty());
+            game.savePicture(fmt::format("fight-entry-{}", progress / kStagesPerChapter));
+        });
+    }
 }
 
 }  // namespace
