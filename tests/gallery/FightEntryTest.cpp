@@ -24,7 +24,6 @@ support::GameDriver veteran(int progress) {
 
 TEST(FightEntryPicture, ALevelWithItsZombie) {
     support::GameDriver game = veteran(1003);
-    GlobalConfigManager::ChapterCfg2()->cfg[1].list[1].eshow = 1;
     GameWorld::Instance().destroyLoading();
     support::openPanel(game, "DFightEnter2", 1);
     game.stepSeconds(1.5f);
@@ -34,7 +33,6 @@ TEST(FightEntryPicture, ALevelWithItsZombie) {
 
 TEST(FightEntryPicture, ASpecialLevel) {
     support::GameDriver game = veteran(1001);
-    GlobalConfigManager::ChapterCfg2()->cfg[1].list[2].spelv = 1;
     GameWorld::Instance().destroyLoading();
     support::openPanel(game, "DFightEnter2", 2);
     game.stepSeconds(1.5f);
