@@ -11,6 +11,7 @@
 #include "meta/DataManager.h"
 #include "meta/RollManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DLoadingPanel.h"
 #include "support/Screens.h"
 #include "support/game/NotificationLog.h"
 #include "support/game/Panels.h"
@@ -154,6 +155,21 @@ TEST_F(FightEntry, TheRollButtonFollowsTheDaysRollsAndItsCooldown) {
     EXPECT_FALSE(child("n42/TipTag").isVisible());
     EXPECT_EQ(child("n42").as<ui::Component>().controller("c1").page(), 1);
     EXPECT_EQ(child("n42/n14").text(), "02:05");
+}
+
+TEST(FightEntryStart, AReturningPlayerSeesTheStartUpPictureUntilTheMapHasLoaded) {
+    support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
+    bool sawTheEntryBeforeTheMap = false;
+    for (int frame = 0; frame < 1200 && !ChapterManager::_camera; ++frame) {
+        game.step();
+        sawTheEntryBeforeTheMap |= PanelMgr::IsShow("DFightEnter") && !ChapterManager::_camera;
+        if (!ChapterManager::_camera) {
+            EXPECT_TRUE(GameWorld::Instance()._loading) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(ChapterManager::_camera);
+    EXPECT_TRUE(sawTheEntryBeforeTheMap);
+    EXPECT_FALSE(GameWorld::Instance()._loading);
 }
 
 TEST(FightEntryRoll, StaysHiddenWhileTheRollIsLocked) {
