@@ -5,6 +5,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/Panels.h"
@@ -19,6 +20,7 @@ support::GameDriver veteran(int progress) {
         player.chapter_select = progress / kStagesPerChapter;
         player.power = 25;
         player.chapterStar = {{3, 2, 3, 1}};
+        for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
     });
 }
 
