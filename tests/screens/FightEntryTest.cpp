@@ -143,9 +143,10 @@ TEST_F(FightEntry, TheRollButtonFollowsTheDaysRollsAndItsCooldown) {
     open(stageKey(kChapter, 1));
     EXPECT_FALSE(child("n42").isVisible());
 
-    DataManager::player->roll_num = 0;
-    NotificationIDsMgr::send(NotificationIDs::ID_SpanDay);
-    ASSERT_TRUE(child("n42").isVisible());
+    // The next morning the day's rolls start again.
+    game.setClock({2024, 5, 16, 9, 0, 0});
+    ASSERT_TRUE(game.stepUntil([] { return child("n42").isVisible(); }, 10));
+    EXPECT_EQ(DataManager::player->roll_num, 0);
     EXPECT_TRUE(child("n42/TipTag").isVisible());
 
     // The first roll of the day waits 300 s, of which 175 have passed.
