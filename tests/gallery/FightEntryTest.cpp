@@ -3,7 +3,10 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
+#include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/Panels.h"
 
@@ -17,12 +20,12 @@ support::GameDriver veteran(int progress) {
         player.chapter_select = progress / kStagesPerChapter;
         player.power = 25;
         player.chapterStar = {{3, 2, 3, 1}};
+        for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
     });
 }
 
 TEST(FightEntryPicture, ALevelWithItsZombie) {
     support::GameDriver game = veteran(1003);
-    GlobalConfigManager::ChapterCfg2()->cfg[1].list[1].eshow = 1;
     GameWorld::Instance().destroyLoading();
     support::openPanel(game, "DFightEnter2", 1);
     game.stepSeconds(1.5f);
@@ -32,7 +35,6 @@ TEST(FightEntryPicture, ALevelWithItsZombie) {
 
 TEST(FightEntryPicture, ASpecialLevel) {
     support::GameDriver game = veteran(1001);
-    GlobalConfigManager::ChapterCfg2()->cfg[1].list[2].spelv = 1;
     GameWorld::Instance().destroyLoading();
     support::openPanel(game, "DFightEnter2", 2);
     game.stepSeconds(1.5f);
@@ -57,6 +59,25 @@ TEST(FightEntryPicture, ALevelWithThePacksCarried) {
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
     game.savePicture("level-detail-packs");
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightEntryPicture, TheLobbyOverTheMap) {
+    for (const int progress : {1003, 2001}) {
+        support::inOwnProcess([progress] {
+            support::GameDriver game = veteran(progress);
+            DataManager::player->_coll = 2;
+            ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DFightEnter") && ChapterManager::_camera; }, 20));
+            game.stepSeconds(2);
+            EXPECT_THAT(support::layoutFaults("DFightEnter"), testing::IsEmpty());
+            game.savePicture(fmt::format("fight-entry-{}", progress / kStagesPerChapter));
+        });
+    }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "meta/RollManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DLoadingPanel.h"
 #include "support/Screens.h"
 #include "support/game/NotificationLog.h"
 #include "support/game/Panels.h"
@@ -21,17 +23,38 @@ using testing::SizeIs;
 
 constexpr int kChapter = 2;
 
-/// The fight entry with chapter 2 on view, shown as its host shows it.
+/// The lobby with chapter 2 on view: the main menu shows the fight entry over the chapter's map.
 class FightEntry : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(game.stepUntil(isShownOverTheMap, 20)); }
+
+    static bool isShownOverTheMap() { return PanelMgr::IsShow("DFightEnter") && ChapterManager::_camera; }
+    /// Runs the show sequence again, as the main menu's refresh does.
     void open(int progress) {
         DataManager::player->chapter = progress;
-        support::openPanel(game, "DFightEnter");
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateChapterMap);
         game.stepSeconds(0.5f);
     }
-    static ui::Object& child(std::string_view path) { return support::childOf("DFightEnter", path); }
+    /// Leaves the lobby and comes back to it, as a fight does: the map is loaded anew.
+    void comeBack(int progress) {
+        PanelMgr::hide("DMainPanel");
+        game.step(2);
+        DataManager::player->chapter = progress;
+        PanelMgr::ShowPanel("DMainPanel", true);
+        game.step();
+    }
+    /// Also what is hidden.
+    static ui::Object& child(std::string_view path) {
+        return PanelMgr::GetPanel("DFightEnter")->content()->child(path);
+    }
     static float scrolled() { return child("m_scroll").as<ui::Component>().scrollPane().percent().y; }
     static float rate(int level) { return ChapterManager::GetChapterRate(level); }
+    /// A finger's drag down the map, which scrolls it while scrolling is on.
+    void dragTheMap() {
+        const Vec2 from = support::touchPointOf(child("m_scroll"));
+        game.drag(from, from + Vec2{0, 200}, 0.1f);
+        game.stepSeconds(0.1f);
+    }
 
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
@@ -60,14 +83,15 @@ TEST_F(FightEntry, PlacesTheMapWhereThePlayerStands) {
         ChapterManager::m_playIn = c.flownIn;
         open(c.progress);
         EXPECT_FLOAT_EQ(scrolled(), c.percent);
-        PanelMgr::hide("DFightEnter");
     }
+    ChapterManager::m_playIn = false;
 }
 
 TEST_F(FightEntry, ShowingItTellsTheMenuAndPutsTheStoryAway) {
     const auto& heard = support::NotificationLog::of(NotificationIDs::ID_FightEnterShowed);
     PanelMgr::ShowPanel("DOpeningPanel", true);
-    open(stageKey(kChapter, 1));
+    game.step();
+    comeBack(stageKey(kChapter, 1));
     EXPECT_THAT(heard, SizeIs(1));
     EXPECT_FALSE(PanelMgr::IsShow("DOpeningPanel"));
 }
@@ -119,9 +143,10 @@ TEST_F(FightEntry, TheRollButtonFollowsTheDaysRollsAndItsCooldown) {
     open(stageKey(kChapter, 1));
     EXPECT_FALSE(child("n42").isVisible());
 
-    DataManager::player->roll_num = 0;
-    NotificationIDsMgr::send(NotificationIDs::ID_SpanDay);
-    ASSERT_TRUE(child("n42").isVisible());
+    // The next morning the day's rolls start again.
+    game.setClock({2024, 5, 16, 9, 0, 0});
+    ASSERT_TRUE(game.stepUntil([] { return child("n42").isVisible(); }, 10));
+    EXPECT_EQ(DataManager::player->roll_num, 0);
     EXPECT_TRUE(child("n42/TipTag").isVisible());
 
     // The first roll of the day waits 300 s, of which 175 have passed.
@@ -133,10 +158,62 @@ TEST_F(FightEntry, TheRollButtonFollowsTheDaysRollsAndItsCooldown) {
     EXPECT_EQ(child("n42/n14").text(), "02:05");
 }
 
-TEST_F(FightEntry, TheRollStaysHiddenWhileItIsLocked) {
-    DataManager::player->chapter_select = 1;
-    open(1005);
-    EXPECT_FALSE(child("n42").isVisible());
+TEST(FightEntryStart, AReturningPlayerSeesTheStartUpPictureUntilTheMapHasLoaded) {
+    support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
+    bool sawTheEntryBeforeTheMap = false;
+    for (int frame = 0; frame < 1200 && !ChapterManager::_camera; ++frame) {
+        game.step();
+        sawTheEntryBeforeTheMap |= PanelMgr::IsShow("DFightEnter") && !ChapterManager::_camera;
+        if (!ChapterManager::_camera) {
+            EXPECT_TRUE(GameWorld::Instance()._loading) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(ChapterManager::_camera);
+    EXPECT_TRUE(sawTheEntryBeforeTheMap);
+    EXPECT_FALSE(GameWorld::Instance()._loading);
+}
+
+TEST(FightEntryRoll, StaysHiddenWhileTheRollIsLocked) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1005;
+    });
+    ASSERT_TRUE(game.stepUntil(
+        [] { return PanelMgr::IsShow("DFightEnter") && PanelMgr::GetPanel("DFightEnter")->isReady(); }, 20));
+    EXPECT_FALSE(PanelMgr::GetPanel("DFightEnter")->content()->child("n42").isVisible());
+}
+
+TEST_F(FightEntry, ANewLevelHoldsTheMapThenMovesItToTheNextLevel) {
+    FightManager::_PassChapter = true;
+    comeBack(stageKey(kChapter, 2));
+    EXPECT_FLOAT_EQ(scrolled(), 1 - rate(2));
+    ASSERT_TRUE(game.stepUntil(isShownOverTheMap, 10));
+    EXPECT_FALSE(FightManager::_PassChapter);
+    dragTheMap();
+    EXPECT_FLOAT_EQ(scrolled(), 1 - rate(2));
+
+    const auto& mov = GlobalConfigManager::FightCfg2()->chapter_mov;
+    game.stepSeconds(mov[3] + mov[4]);
+    EXPECT_FLOAT_EQ(scrolled(), 1 - rate(3));
+    game.stepSeconds(0.5f);
+    dragTheMap();
+    EXPECT_NE(scrolled(), 1 - rate(3));
+}
+
+TEST_F(FightEntry, TheLoadedMapOffersToResumeAFightUnlessAGuideTakesOver) {
+    for (const bool guided : {false, true}) {
+        SCOPED_TRACE(guided ? "guided" : "plain");
+        GlobalConfigManager::FightCfg2()->guideChapterLevel = guided ? IntList{0, stageKey(kChapter, 2)} : IntList{0};
+        DataManager::fight = makeRef<FightData>();
+        DataManager::fight->hp = 50;
+        FightManager::_PassChapter = true;
+        comeBack(stageKey(kChapter, 2));
+        ASSERT_TRUE(game.stepUntil(isShownOverTheMap, 10));
+        game.stepSeconds(2);
+        EXPECT_EQ(PanelMgr::IsShow("DMessageBox"), !guided);
+        EXPECT_FLOAT_EQ(scrolled(), guided ? 1 - rate(2) : 1 - rate(3));
+        PanelMgr::hide("DMessageBox");
+    }
 }
 
 }  // namespace

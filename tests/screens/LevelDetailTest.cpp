@@ -44,6 +44,33 @@ protected:
                              }};
 };
 
+TEST_F(LevelDetail, ShowsTheLevelItsCostAndDrops) {
+    GlobalConfigManager::ChapterCfg2()->pshow.edit()[stageKey(kChapter, 2)].drop =
+        IntRows{IntList{}, IntList{0, 1, 300}, IntList{0, 3001, 2}};
+    open(2);
+    EXPECT_THAT(support::visibleTexts("DFightEnter2"), testing::IsSupersetOf({"Stage 2-2", "Fight!", "6"}));
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+
+    const auto& drops = child("n44/n4").as<ui::List>();
+    ASSERT_EQ(drops.count(), 2);
+    EXPECT_EQ(drops.itemAt(1)._key.as<int16_t>(), 3001);
+    game.tap("DFightEnter2", "n44/n4/1");
+    game.stepSeconds(0.5f);
+    EXPECT_TRUE(PanelMgr::IsShow("DItemTipPanel1"));
+}
+
+TEST_F(LevelDetail, TooLittleStaminaOffersToBuyAndStartsNothing) {
+    const auto& heard = support::NotificationLog::of(NotificationIDs::IDPlayRecPower);
+    DataManager::player->power = chapter().power - 1;
+    open(2);
+    game.tap("DFightEnter2", "n21");
+    game.stepSeconds(2);
+    EXPECT_TRUE(PanelMgr::IsShow("DBuyPowerPanel"));
+    EXPECT_TRUE(PanelMgr::IsShow("DFightEnter2"));
+    EXPECT_THAT(heard, SizeIs(0));
+    EXPECT_FALSE(PanelMgr::IsShow("DFightLoadingPanel"));
+}
+
 TEST_F(LevelDetail, TwoTapsOnTheStartEnterOneFightASecondLater) {
     const auto& heard = support::NotificationLog::of(NotificationIDs::IDPlayRecPower);
     open(2);
