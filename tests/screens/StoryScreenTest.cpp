@@ -137,6 +137,9 @@ TEST(Story, SkippingEntersTheFirstStage) {
 
 TEST(Story, AReturningPlayerLeavesItForTheMainMenu) {
     support::GameDriver game({}, [](support::GameDriver::PlayerData& player) { player.comguide = true; });
+    // Its lobby first settles and is then put away, so that only the story can bring it back.
+    game.stepSeconds(2);
+    PanelMgr::hide("DMainPanel");
     support::openPanel(game, "DOpeningPanel");
     game.stepSeconds(1);
     game.tap("DOpeningPanel", "n39");
@@ -144,6 +147,7 @@ TEST(Story, AReturningPlayerLeavesItForTheMainMenu) {
     EXPECT_FALSE(story().isShowing());
     EXPECT_FALSE(FightManager::isFighting);
     EXPECT_NE(FightManager::CurLevel, 1);
+    EXPECT_TRUE(PanelMgr::IsShow("DMainPanel"));
 }
 
 TEST(Story, ItsStepsAreReportedOncePerPlayer) {
