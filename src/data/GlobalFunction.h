@@ -61,6 +61,8 @@ public:
     /// The name, with `color` in that of its quality. A `num` above 0 is a count needed, shown in red when the player
     /// has less: as "owned/num" for type 0, and "x num" for type 1.
     static std::string getItemName(int16_t id, bool color = false, int num = 0, int type = 0);
+    /// The colour of a quality as six hex digits, for a colour tag.
+    static std::string qualityColorHex(int quality);
     /// "hav/total", in red when it is too little. With `max` it never shows more than the total.
     static std::string itemNumString(int hav, int total, bool max = false);
     static std::string itemNumStringById(int16_t id, int total, bool max = false);

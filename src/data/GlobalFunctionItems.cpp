@@ -26,10 +26,7 @@ std::string thousandsText(int number) {
 }
 
 std::string inQualityColor(const ItemData& item) {
-    const Color color = EquipManager::getColor(item.Qua);
-    const auto byteOf = [](float channel) { return roundToInt(clamp01(channel) * 255); };
-    return fmt::format("[color=#{:02X}{:02X}{:02X}]{}[/color]", byteOf(color.r), byteOf(color.g), byteOf(color.b),
-                       std::string_view(item.Name));
+    return fmt::format("[color=#{}]{}[/color]", GlobalFunction::qualityColorHex(item.Qua), std::string_view(item.Name));
 }
 
 std::string percentText(int rate) {
@@ -37,6 +34,12 @@ std::string percentText(int rate) {
 }
 
 }  // namespace
+
+std::string GlobalFunction::qualityColorHex(int quality) {
+    const Color color = EquipManager::getColor(quality);
+    const auto byteOf = [](float channel) { return roundToInt(clamp01(channel) * 255); };
+    return fmt::format("{:02X}{:02X}{:02X}", byteOf(color.r), byteOf(color.g), byteOf(color.b));
+}
 
 std::string GlobalFunction::numToStr(int num) {
     if (num <= kLargestPlainNumber) return std::to_string(num);

@@ -142,11 +142,13 @@ public:
     /// The highlight over the next stage to play.
     static inline Handle<Node> _effect;
 
-private:
-    static inline int _LevelTotalPro = 0;
-    static inline std::optional<std::vector<PersonPro>> _ShopPerson;
-    /// The prizes that `setBoxLib` chose.
-    static inline const CfgList<C_c_boxawd_lib>* _boxAwards = nullptr;
+    /// The aircraft's "State": flying, and standing with its rotor turning.
+    static constexpr int kPlaneFlying = 0;
+    static constexpr int kPlaneIdle = 3;
+    /// The guide's index for the forward aircraft's sign.
+    static constexpr int kAircraftSign = 12;
+
+    // The steps of the map's life, called back by its loads, timelines and fades.
 
     static void onEffect(Handle<Node> effect);
     static void OnSceneLoaded();
@@ -158,6 +160,12 @@ private:
     static void onPlane2();
     static void onPlane3();
     static void onPlane4();
+
+private:
+    static inline int _LevelTotalPro = 0;
+    static inline std::optional<std::vector<PersonPro>> _ShopPerson;
+    /// The prizes that `setBoxLib` chose.
+    static inline const CfgList<C_c_boxawd_lib>* _boxAwards = nullptr;
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -7,6 +7,7 @@
 
 #include "data/config/MonsterCfg.h"
 #include "fight/actors/FightObject.h"
+#include "fight/effects/EffectObject.h"
 #include "monsters/kinds/ArcFlight.h"
 #include "monsters/kinds/Balloon.h"
 #include "monsters/kinds/BasketBoss.h"
@@ -151,14 +152,14 @@ public:
 
     // -- Emergence.
 
-    bool emergeEnd = false;                           ///< the entry is over: it may move and attack
-    bool isInitObject = false;                        ///< the actor's own set-up has run in this life
-    bool closered = false;                            ///< "closer ed": its entry close-up has been played
-    bool isguidezombie = false;                       ///< the tutorial's zombie
-    Handle<EffectObject> guideeff;                    ///< the tutorial's effect on it
-    std::vector<Handle<EffectObject>> DeadremoveEff;  ///< effects removed at its death
-    bool showDamage = true;                           ///< its damage numbers are shown; false for silent kills
-    bool flyGuide = false;                            ///< the flying-enemy tutorial was shown for it
+    bool emergeEnd = false;                 ///< the entry is over: it may move and attack
+    bool isInitObject = false;              ///< the actor's own set-up has run in this life
+    bool closered = false;                  ///< "closer ed": its entry close-up has been played
+    bool isguidezombie = false;             ///< the tutorial's zombie
+    Handle<EffectObject> guideeff;          ///< the tutorial's effect on it
+    std::vector<EffectLink> DeadremoveEff;  ///< effects removed at its death
+    bool showDamage = true;                 ///< its damage numbers are shown; false for silent kills
+    bool flyGuide = false;                  ///< the flying-enemy tutorial was shown for it
     /// A refresh close-up waits for the next self-destroyer (aiType 1).
     static inline bool nextreset = false;
 
@@ -196,7 +197,7 @@ public:
     Handle<Animator> pendanimator;
     Ref<Material> pendanmaterial;  ///< its own material
     Handle<Renderer> pendanRenderer;
-    std::vector<Handle<EffectObject>> PendantEffect;
+    std::vector<EffectLink> PendantEffect;
     bool isfly = false;        ///< it is flying away
     bool IsLock = false;       ///< a crab held by a hand: clamping or carried
     bool throw_outed = false;  ///< a crab that was thrown

@@ -231,7 +231,7 @@ void MonsterObject::showCirclePro(bool blood, bool bloodUI) {
 }
 
 void MonsterObject::refReshObject() {
-    for (const Handle<EffectObject>& effect : DeadremoveEff) {
+    for (const EffectLink& effect : DeadremoveEff) {
         if (effect && !effect->isDisposed) effect->refResh();
     }
 }

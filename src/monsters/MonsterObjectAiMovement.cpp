@@ -139,7 +139,7 @@ void MonsterObject::placeFlyingTutorialEffect(EffectObject& effect) {
     }
     point.y += 2;
     effect.baseObject->setPosition(point);
-    PendantEffect.push_back(&effect);
+    PendantEffect.push_back(effect);
 }
 
 bool MonsterObject::StartPath(float x, float y, float z, float speed) {

@@ -205,7 +205,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     releasePendant();
     if (talk_e > 0) TalkManager::talk(talk_e);
     if (!spec.empty()) NotificationIDsMgr::send(NotificationIDs::ID_ShowMonsterSpec);
-    for (const Handle<EffectObject>& effect : std::exchange(DeadremoveEff, {})) {
+    for (const EffectLink& effect : std::exchange(DeadremoveEff, {})) {
         if (effect) EffectsManager::Remove(*effect, false);
     }
 

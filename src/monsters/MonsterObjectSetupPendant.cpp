@@ -204,7 +204,7 @@ void MonsterObject::showBlood(bool blood, bool bloodUI) {
 }
 
 void MonsterObject::RemovePendEffect() {
-    for (const Handle<EffectObject>& effect : std::exchange(PendantEffect, {})) {
+    for (const EffectLink& effect : std::exchange(PendantEffect, {})) {
         if (effect) EffectsManager::Remove(*effect, false);
     }
 }

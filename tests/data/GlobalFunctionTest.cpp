@@ -10,6 +10,7 @@
 #include "platform/render/Particles.h"
 #include "platform/ui/Ui.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Panels.h"
 #include "ui/BasePanel.h"
 #include "ui/NotificationIDsMgr.h"
 
@@ -22,11 +23,6 @@ struct GoldCounter : BasePanel {
     void HandleNotification(int, const Value&) override { ++refreshes; }
 
     int refreshes = 0;
-};
-
-struct TopBar : BasePanel {
-    TopBar() : BasePanel("DMainTopPanel") {}
-    void OnInit() override {}
 };
 
 class Utilities : public testing::Test {
@@ -150,18 +146,13 @@ TEST_F(Utilities, FlyingIconsLandAndGoEvenInAPause) {
     EXPECT_THAT(landings, testing::ElementsAre(Vec2{300, 400}));
 }
 
-TEST_F(Utilities, EachCurrencyFliesToItsOwnCounter) {
-    PanelMgr::registerClass("DMainTopPanel", []() -> BasePanel& { return ui::make<TopBar>(); });
-    GlobalConfigManager::PanelCfg2()->cfg.edit().try_emplace("DMainTopPanel");
-    BasePanel& bar = *PanelMgr::GetPanel("DMainTopPanel", true);
-    bar.setContent(ui::make<ui::Component>());
-    bar.show();
-    bar.setPosition({0, 40});
-
+// The counters' texts count only in a game that has booted, so this one boots it all.
+TEST(FlyingMoney, EachCurrencyFliesToItsOwnCounter) {
+    support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
+    BasePanel& bar = support::openPanel(game, "DMainTopPanel");
     for (const auto& [type, name] :
          {std::pair{ItemId::Gold, "m_money1"}, {ItemId::Gems, "m_money2"}, {ItemId::Stamina, "m_power"}}) {
-        const float x = 300.0f * type;
-        addTo<ui::Component>(*bar.content(), name).setPosition({x, 20});
+        const Vec2 counter = bar.child(name).toRoot();
         GlobalFunction::flyMoney(type, {500, 900}, 0, 0, 1);
         const Handle<ui::Object> icon = ui::root().childAt(ui::root().childCount() - 1);
         Vec2 lastSeen{};
@@ -169,8 +160,8 @@ TEST_F(Utilities, EachCurrencyFliesToItsOwnCounter) {
             if (icon) lastSeen = icon->position();
             return !icon;
         }));
-        EXPECT_NEAR(lastSeen.x, x, 5) << name;
-        EXPECT_NEAR(lastSeen.y, 60, 5) << name;
+        EXPECT_NEAR(lastSeen.x, counter.x, 5) << name;
+        EXPECT_NEAR(lastSeen.y, counter.y, 5) << name;
     }
 }
 

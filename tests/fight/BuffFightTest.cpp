@@ -78,5 +78,28 @@ TEST(BuffFight, AnImmunePlayerTakesNoDamage) {
     EXPECT_LT(DataManager::fight->hp, before);
 }
 
+// A buff's start effect that has ended and been taken from the pool by another zombie stays that zombie's.
+TEST(BuffFight, TheEndOfABuffLeavesItsFormerEffectToItsNextOwner) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> frozen = spawnAhead(fight, -1, 8);
+    const Ref<MonsterObject> other = spawnAhead(fight, 1, 8);
+    frozen->bufferComponent->AddBuff(kFrozen);
+    BufferObject* buff = frozen->bufferComponent->GetBuffer(kFrozen);
+    ASSERT_TRUE(buff);
+    ASSERT_TRUE(fight.stepUntil([&] { return bool(buff->effect); }, 2));
+    const Handle<EffectObject> look = buff->effect.get();
+    look->Stop();
+    fight.step(2);
+
+    Handle<EffectObject> again;
+    EffectsManager::PlayEff(other->objectGid, kFrozenLook, {forever, [&](EffectObject& effect) { again = &effect; }});
+    fight.step(2);
+    ASSERT_EQ(again, look) << "the pool hands the ended effect on";
+    ASSERT_TRUE(fight.stepUntil([&] { return !frozen->bufferComponent->hasValid(kFrozen); }, 5));
+    fight.step(2);
+    EXPECT_TRUE(EffectsManager::HasEff(*again));
+}
+
 }  // namespace
 }  // namespace GameWorld

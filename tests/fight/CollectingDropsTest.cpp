@@ -90,5 +90,25 @@ TEST(CollectingDrops, ADroppedItemLiesWhereItWasDroppedEvenBeforeTheScreensHaveL
     }
 }
 
+TEST(CollectingDrops, AnItemIsCollectedByAimingAtItAndFliesToItsSlot) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    fight.idleUntil([] { return false; }, 2);
+    constexpr Vec3 kAside{2, 0, 6};
+    const Ref<ItemObject> mine = SceneItemDropManager::instance().dropItem(kMine, kAside, 1, false);
+    ASSERT_TRUE(fight.idleUntil([&] { return mine->isvalid; }, 5));
+    fight.idleUntil([] { return false; }, 1);
+    const int mines = TacticalPackageManager::getItemNum(kMine);
+    ASSERT_TRUE(mine->isvalid) << "lying there, it waits to be aimed at";
+
+    const auto aimed = [&] {
+        fight.aimAt(mine->getCurPosition());
+        return !mine->isvalid;
+    };
+    ASSERT_TRUE(fight.stepUntil(aimed, 5)) << "the reticle on it takes it out of reach";
+    EXPECT_EQ(SceneItemDropManager::panelTweeners.size(), 1u) << "its icon flies";
+    EXPECT_TRUE(fight.idleUntil([&] { return TacticalPackageManager::getItemNum(kMine) == mines + 1; }, 3));
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -4,6 +4,7 @@
 #include "fight/run/FightManager.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
@@ -63,6 +64,24 @@ TEST(FightCapture, TheCapturerComesOnlyForABossThatIsDown) {
     FightManager::ArrestMonster->isDead = true;
     FightManager::StartArrest();
     EXPECT_TRUE(fight.stepUntil([&] { return capturers() == 1; }, 3));
+}
+
+TEST(FightCapture, TheCapturerCarriesOffADownedBossInARunningFight) {
+    FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    constexpr int kMelonKing = 2079;
+    const Ref<MonsterObject> boss = MonsterManager::CreateMonsterByid(kMelonKing, true, {0, 0, 10}, {});
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitedPosition; }, 10));
+    FightManager::ArrestMonster = boss;
+    boss->onTakeDamage(FightManager::_player, boss->hp() + 10, nullptr, nullptr);
+    ASSERT_TRUE(boss->isDead);
+    fight.stepSeconds(1);
+
+    FightManager::StartArrest();
+    EXPECT_TRUE(fight.idleUntil([&] { return fight.player().Arrest.contains(kMelonKing); }, 30))
+        << "the capturer flies in, cages the boss and takes it away";
+    EXPECT_TRUE(fight.idleUntil([] { return FightManager::fightResult; }, 10));
 }
 
 TEST(FightClamp, ACrabThatDiesWhileTheViewTurnsHoldsNobody) {

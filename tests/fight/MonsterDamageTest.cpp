@@ -91,6 +91,19 @@ TEST(MonsterDamage, AKillCountsOnceTowardTheWave) {
     EXPECT_EQ(FightManager::CurMonsterNum(), before - 1);
 }
 
+TEST(MonsterDamage, ASilentKillOfAShieldedMonsterStillTakesItOffTheWaveOnce) {
+    GameDriver game({.scene = kEmptyScene});
+    const Ref<MonsterObject> monster = zombie(30);
+    holdShield(*monster);
+    const int before = FightManager::CurMonsterNum();
+    monster->setDead(nullptr);
+    EXPECT_TRUE(monster->isDead);
+    EXPECT_EQ(FightManager::CurMonsterNum(), before - 1) << "the shield took the hit, but the death path ran";
+    monster->setDead(nullptr);
+    monster->DeadHandle(nullptr, nullptr);
+    EXPECT_EQ(FightManager::CurMonsterNum(), before - 1) << "once";
+}
+
 TEST(MonsterDamage, AShieldAbsorbsAHitAndAHeadPartLetsOnlyItsForcedShareThrough) {
     GameDriver game({.scene = kEmptyScene});
     const Collision spine = contactWith("Bip001 Spine1");

@@ -5,12 +5,15 @@
 #include "data/player/Ids.h"
 #include "support/Screens.h"
 #include "support/game/Panels.h"
+#include "support/game/Story.h"
 
 namespace GameWorld {
 namespace {
 
 class Boxes : public testing::Test {
 protected:
+    Boxes() { support::dismissStory(game); }
+
     void photograph(const std::string& panel, const std::string& picture) {
         game.stepSeconds(1.5f);
         game.savePicture(picture);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
 #include "fight/drops/ItemObject.h"
+#include "fight/effects/EffectsManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillComponent.h"
@@ -12,8 +15,11 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Muscle.h"
+#include "platform/physics/Ragdoll.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
 
@@ -24,6 +30,9 @@ using State = EAnimatorState;
 
 /// The tomato brute of the roster, with its swipe.
 constexpr int kBrute = 2075;
+constexpr int kBruteSwipe = 2075;
+/// The zombie of the first stages.
+constexpr int kFirstZombie = 1;
 /// The seed spitter, which throws from 10 m.
 constexpr int kSpitter = 2076;
 /// The melon king, whose hit points call up a roar at 70% and 35%.
@@ -32,6 +41,8 @@ constexpr int kBoss = 2079;
 constexpr int kCaller = 2078;
 constexpr int kCallerShout = 2078;
 constexpr int kSprout = 2081;
+/// An effect that plays until it is removed.
+constexpr int kFrozenLook = 2055;
 /// The hay bale in the orchard's lane, 1.4 m wide and 0.85 m deep.
 constexpr Vec3 kHay{-1.5f, 0, 11};
 
@@ -252,6 +263,107 @@ TEST(MonsterFight, AZombieKilledBeforeItIsPlacedDropsItsGoldWhereItWasToStand) {
         EXPECT_LT(std::abs(at.y), 1.f) << "it lies on the ground, not high above it";
     }
     EXPECT_EQ(pieces, 3);
+}
+
+TEST(MonsterFight, AnEffectThatEndedAndPlaysForAnotherIsNotTheMonstersToRemove) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 9});
+    ASSERT_TRUE(brute);
+    Handle<EffectObject> played;
+    const auto note = [&](EffectObject& effect) {
+        played = &effect;
+        brute->PendantEffect.push_back(effect);
+        brute->DeadremoveEff.push_back(effect);
+    };
+    EffectsManager::PlayEff(brute->objectGid, kFrozenLook, {forever, note});
+    fight.step(5);
+    ASSERT_TRUE(played);
+    played->Stop();
+    fight.step(2);
+
+    const Ref<MonsterObject> other = spawn(fight, kBrute, {2, 0, 9});
+    ASSERT_TRUE(other);
+    Handle<EffectObject> again;
+    EffectsManager::PlayEff(other->objectGid, kFrozenLook, {forever, [&](EffectObject& effect) { again = &effect; }});
+    fight.step(5);
+    ASSERT_EQ(again, played) << "the pool hands the ended effect to its next owner";
+    ASSERT_TRUE(EffectsManager::HasEff(*again));
+    brute->RemovePendEffect();
+    brute->setDead(nullptr);
+    fight.step(2);
+    EXPECT_TRUE(EffectsManager::HasEff(*again)) << "the other owner's effect plays on";
+}
+
+TEST(MonsterFight, EveryZombieAtAStandPointAroundThePlayerReachesHimWithItsSwipe) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    std::vector<Ref<MonsterObject>> brutes;
+    for (const float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) {
+        brutes.push_back(spawn(fight, kBrute, {x, 0, 8}));
+        ASSERT_TRUE(brutes.back());
+    }
+    std::vector<bool> swiped(brutes.size());
+    std::vector<float> standRadius(brutes.size());
+    const auto watch = [&] {
+        for (size_t i = 0; i < brutes.size(); ++i) {
+            if (brutes[i]->curState != State::Attack_end) continue;
+            swiped[i] = true;
+            const Vec3 at = brutes[i]->getCurPosition(), player = FightManager::_player->getCurPosition();
+            standRadius[i] = distance(Vec3(at.x, 0, at.z), Vec3(player.x, 0, player.z));
+        }
+        return std::ranges::all_of(swiped, std::identity());
+    };
+    fight.idleUntil(watch, 40);
+    const float reach = SkillComponent::getCurSkillCfg(kBruteSwipe)->ran;
+    for (size_t i = 0; i < brutes.size(); ++i) {
+        EXPECT_TRUE(swiped[i]) << "brute " << i << " never swipes";
+        EXPECT_LE(standRadius[i], reach + 0.05f) << "brute " << i;
+    }
+}
+
+TEST(MonsterFight, TheFirstZombieSwipesAtThePlayer) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> zombie = spawn(fight, kFirstZombie, {1, 0, 8});
+    ASSERT_TRUE(zombie);
+    const int before = DataManager::fight->hp;
+    ASSERT_TRUE(fight.idleUntil([&] { return zombie->curState == State::Attack_end; }, 30));
+    EXPECT_TRUE(fight.idleUntil([&] { return DataManager::fight->hp < before; }, 3)) << "the swipe lands";
+}
+
+TEST(MonsterFight, AZombieShotByThePlayerFlinchesAndStandsAgain) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = spawn(fight, kBrute, {0, 0, 7});
+    ASSERT_TRUE(brute);
+    ASSERT_TRUE(fight.idleUntil([&] { return brute->emergeEnd; }, 10));
+    ASSERT_TRUE(brute->puppetComponent && brute->puppetComponent->puppetController);
+    // Held still, so that only the shots move its bones.
+    brute->animatorComponent->TargetAnimator->setEnabled(false);
+    brute->maxhp = 1000000;
+    brute->setHp(brute->maxhp);
+    fight.step(2);
+    const Node& body = *brute->animatorComponent->targetAnimatorTrans;
+    Muscle* head = nullptr;
+    for (const Handle<Muscle>& muscle : brute->puppetComponent->puppetController->muscles()) {
+        if (muscle->node().name() == "Bip001 Head") head = muscle.get();
+    }
+    ASSERT_TRUE(head);
+    const auto headInBody = [&] { return body.inverseTransformPoint(head->target().position()); };
+    const Vec3 rest = headInBody();
+
+    float greatest = 0;
+    const auto shotAndSwayed = [&] {
+        fight.aimAt(*brute);
+        greatest = std::max(greatest, distance(headInBody(), rest));
+        return brute->hp() < brute->maxhp && greatest > 0.05f;
+    };
+    EXPECT_TRUE(fight.stepUntil(shotAndSwayed, 5)) << "swayed " << greatest;
+    EXPECT_FALSE(brute->puppetComponent->puppetController->isLoose()) << "a flinch, not a fall";
+    fight.release();
+    fight.stepSeconds(2);
+    EXPECT_LT(distance(headInBody(), rest), 0.01f) << "it stands as before";
 }
 
 }  // namespace

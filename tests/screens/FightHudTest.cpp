@@ -19,6 +19,7 @@
 #include "screens/fight/DFightTopPanel.h"
 #include "support/Screens.h"
 #include "support/game/Panels.h"
+#include "support/game/Story.h"
 #include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
@@ -100,6 +101,7 @@ TEST_F(Reticle, AGunWithoutARecordHidesTheReticle) {
 class Hud : public testing::Test {
 protected:
     Hud() {
+        support::dismissStory(game);
         DataManager::fight = makeRef<FightData>();
         hud = &support::openPanel(game, DFightPanel::NAME, Value()).as<DFightPanel>();
     }

@@ -17,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 class MessageBoxes : public testing::Test {
@@ -104,6 +105,24 @@ TEST_F(MessageBoxes, ThePriceSurvivesAPackWorthMoreThan32Bits) {
     GlobalFunction::noMoney(ItemId::Gold, 5000);
     game.stepSeconds(1);
     EXPECT_THAT(support::visibleTexts("DMessageBox2"), Contains("×2"));
+}
+
+TEST_F(MessageBoxes, APriceBeyond32BitsStopsAtTheLargestAndCannotBePaid) {
+    // A pack that gives one gold for two billion gems.
+    auto& pack = GlobalConfigManager::ShopCfg()->buy1[2];
+    pack.m = 1;
+    pack.p = 2'000'000'000;
+    GlobalConfigManager::PlaceCfg2()->time = static_cast<float>(PlaceManager::fruits_money());
+    game.player().Diamonds = 1'000'000;
+    GlobalFunction::noMoney(ItemId::Gold, 5000);
+    game.stepSeconds(1);
+    EXPECT_THAT(support::visibleTexts("DMessageBox2"), Contains("×2147483647"));
+    PanelMgr::hide("DMessageBox2");
+    GlobalFunction::noMoney(ItemId::Gold, 5000, noting(""), {"retry"});
+    tap("DMessageBox2", "n12");
+    EXPECT_FALSE(PanelMgr::IsShow("DMessageBox2"));
+    EXPECT_EQ(game.player().Diamonds, 1'000'000);
+    EXPECT_THAT(answers, IsEmpty());
 }
 
 }  // namespace

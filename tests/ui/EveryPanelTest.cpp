@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
 #include "platform/core/Files.h"
@@ -15,7 +16,15 @@ constexpr int kTopLevel = 99;
 std::vector<std::string> panelsInTheTable() {
     support::Driver driver({.scene = support::kEmptyScene});
     std::vector<std::string> names;
-    for (const auto& [name, row] : GlobalConfigManager::PanelCfg2()->cfg) names.push_back(name);
+    for (const auto& [name, row] : GlobalConfigManager::PanelCfg2()->cfg) {
+        // A row may lock a tab whose screen is still to be written, at a level above the last one.
+        if (!PanelMgr::GetPanel(name, true)) {
+            const int lastLevel = GlobalConfigManager::FightCfg2()->player_exp2.size();
+            EXPECT_TRUE(row.open.size() > 1 && row.open[1] > lastLevel) << name << " has no screen but is not locked";
+            continue;
+        }
+        names.push_back(name);
+    }
     return names;
 }
 

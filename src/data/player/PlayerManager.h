@@ -192,6 +192,8 @@ public:
 
     /// The stored sensitivity divided by `getTouch`.
     static float getGunSensitivity();
+    /// The stored sensitivity itself, a whole number.
+    static int getTouchSensitivity();
     static void setGunSensitivity(int value);
     static int getTouch();
 

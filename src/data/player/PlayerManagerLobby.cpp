@@ -171,7 +171,11 @@ int PlayerManager::getTouch() {
 }
 
 float PlayerManager::getGunSensitivity() {
-    return ratio(preferences().getInt(kSensitivityKey, kDefaultSensitivity), std::max(1, getTouch()));
+    return ratio(getTouchSensitivity(), std::max(1, getTouch()));
+}
+
+int PlayerManager::getTouchSensitivity() {
+    return preferences().getInt(kSensitivityKey, kDefaultSensitivity);
 }
 
 void PlayerManager::setGunSensitivity(int value) {

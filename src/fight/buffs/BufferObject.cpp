@@ -113,7 +113,7 @@ void BufferObject::remove() {
     if (!isvalid) return;
     isvalid = false;
     if (effect) EffectsManager::Remove(*effect, false);
-    effect = nullptr;
+    effect = {};
     FightObject* actor = holder();
     if (!actor) return;
     if (attrlist && !attrlist->empty()) actor->addAtt(*attrlist, -1);

@@ -2,11 +2,11 @@
 
 #include "data/config/BufferCfg.h"
 #include "fight/actors/BaseObject.h"
+#include "fight/effects/EffectObject.h"
 #include "platform/core/OrderedMap.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
-class EffectObject;
 class FightObject;
 
 /// One timed state on a fighting actor. It takes a gid but is never registered in the scene nor pooled.
@@ -44,7 +44,7 @@ public:
     /// Holds a caller's attribute set, which `attrlist` then points at.
     OrderedMap<int, int> ownAttr;
     bool isvalid = false;
-    Handle<EffectObject> effect;
+    EffectLink effect;
     std::string mat;
     int bufferType = 0;
     int specialType = 0;

@@ -49,4 +49,23 @@ private:
     bool particlesFound_ = false;
 };
 
+/// An effect as the one who played it knew it. Effects are pooled: once this one has ended, and in any later life it
+/// has for another owner, the link reads as absent.
+class EffectLink {
+public:
+    EffectLink() = default;
+    EffectLink(EffectObject& effect) : effect_(&effect), gid_(effect.objectGid) {}
+
+    EffectObject* get() const {
+        return effect_ && effect_->objectGid == gid_ && !effect_->isDisposed ? effect_.get() : nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    EffectObject* operator->() const { return get(); }
+    EffectObject& operator*() const { return *get(); }
+
+private:
+    Handle<EffectObject> effect_;
+    int gid_ = 0;
+};
+
 }  // namespace GameWorld::GameScripts::GameObjects

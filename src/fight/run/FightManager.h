@@ -9,23 +9,15 @@
 #include "data/config/ChapterLibCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/NodeCfg.h"
+#include "fight/FightObjects.h"
 #include "platform/core/Event.h"
 
 namespace platform {
-class Node;
 class Collider;
 class TimelinePlayer;
 struct Collision;
 struct RaycastHit;
 }  // namespace platform
-
-namespace GameWorld::GameScripts::GameObjects {
-class BaseObject;
-class FightObject;
-class MonsterObject;
-class NpcObject;
-class PlayerObject;
-}  // namespace GameWorld::GameScripts::GameObjects
 
 namespace GameWorld::GameScripts::Manager {
 

@@ -2,15 +2,8 @@
 
 #include <vector>
 
+#include "fight/FightObjects.h"
 #include "ui/BasePanel.h"
-
-namespace platform {
-class Node;
-}
-
-namespace GameWorld::GameScripts::GameObjects {
-class MonsterObject;
-}
 
 namespace GameWorld::UI::Panel {
 

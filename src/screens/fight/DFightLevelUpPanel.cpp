@@ -5,7 +5,6 @@
 #include "data/player/PlayerData.h"
 #include "meta/DataManager.h"
 #include "platform/ui/Ui.h"
-#include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -13,9 +12,7 @@ REGISTER_PANEL(DFightLevelUpPanel);
 
 namespace {
 
-constexpr const char* kEffect = "Effect/174/Effect_174_3.prefab";
-constexpr Vec3 kEffectPosition{0, 0, 600};
-constexpr Vec3 kEffectScale{200, 200, 200};
+constexpr float kBurstScale = 200;
 
 }  // namespace
 
@@ -35,18 +32,11 @@ void DFightLevelUpPanel::OnShowed() {
 }
 
 void DFightLevelUpPanel::changeMode() {
-    if (!_model) {
-        _model = makeRef<ModelRender>();
-        _model->_noTimeScale = true;
-    }
-    holder->setVisible(true);
-    _model->change(kEffect, *holder, kEffectPosition, kEffectScale);
+    _model.show(*holder, kBurstScale);
 }
 
 void DFightLevelUpPanel::OnHided() {
-    if (!_model) return;
-    _model->remove();
-    _model = nullptr;
+    _model.remove();
 }
 
 }  // namespace GameWorld::UI::Panel

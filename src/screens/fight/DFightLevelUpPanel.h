@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/fight/PopupBurst.h"
 #include "ui/BasePanel.h"
 
 namespace GameWorld::UI::Panel {
@@ -21,7 +22,7 @@ private:
     Handle<ui::Text> m_level2;
     Handle<ui::Text> m_money;
     Handle<ui::Graph> holder;
-    Ref<ModelRender> _model;
+    PopupBurst _model;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -5,7 +5,6 @@
 #include "fight/run/FightManager.h"
 #include "meta/TacticalPackageManager.h"
 #include "platform/ui/Ui.h"
-#include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -13,9 +12,7 @@ REGISTER_PANEL(DFightNewfunctionPanel);
 
 namespace {
 
-constexpr const char* kEffect = "Effect/174/Effect_174_3.prefab";
-constexpr Vec3 kEffectPosition{0, 0, 600};
-constexpr Vec3 kEffectScale{100, 100, 100};
+constexpr float kBurstScale = 100;
 
 }  // namespace
 
@@ -40,17 +37,11 @@ void DFightNewfunctionPanel::OnShowed() {
 }
 
 void DFightNewfunctionPanel::changeMode() {
-    if (!_model) {
-        _model = makeRef<ModelRender>();
-        _model->_noTimeScale = true;
-    }
-    holder->setVisible(true);
-    _model->change(kEffect, *holder, kEffectPosition, kEffectScale);
+    _model.show(*holder, kBurstScale);
 }
 
 void DFightNewfunctionPanel::OnHided() {
-    if (_model) _model->remove();
-    _model = nullptr;
+    _model.remove();
     if (!cfg) return;
     if (FightManager::isFighting) {
         PanelMgr::ShowPanel("DFlyPanel", &cfg->fly);

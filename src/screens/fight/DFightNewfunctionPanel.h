@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/TacticalCfg.h"
+#include "screens/fight/PopupBurst.h"
 #include "ui/BasePanel.h"
 
 namespace GameWorld::UI::Panel {
@@ -19,7 +20,7 @@ private:
 
     const TacticalCfg::C_t_cfg* cfg = nullptr;
     int itemdid = 0;
-    Ref<ModelRender> _model;
+    PopupBurst _model;
     Handle<ui::Text> title;
     Handle<ui::Image> ico;
     Handle<ui::Text> fname;

@@ -30,7 +30,7 @@ private:
         Handle<ui::Object> maxLevel;
         Handle<ui::Text> talents, chapter;
         /// Body slot to its equipment cell; a card has only some of them.
-        std::map<int8_t, Handle<ui::Component>> equips;
+        std::map<uint8_t, Handle<ui::Component>> equips;
     };
 
     void CreateComponents() override;

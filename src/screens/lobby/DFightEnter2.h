@@ -32,13 +32,13 @@ private:
     void updateItem();
     /// The three objective rows.
     void updateTask();
-    void onDropClick(ui::TouchEvent& touch);
+    /// A drop's cell opens its tip.
+    void onDropClick(ui::Component& cell);
     void onPackageClick();
     /// The start button.
     void onEnter();
     /// The delayed start, a second after `onEnter`. Hiding does not cancel it.
     void onPlayEnd();
-    void onClose();
 
     /// The level number in the chapter on view, from 1.
     int select_level = 0;
@@ -64,10 +64,10 @@ private:
     Handle<ui::List> packageList;
     Handle<ui::Image> n54;
     Handle<ui::Text> n53;
+    /// "n40", "n41" and "n42".
     std::vector<Handle<ui::Component>> taskSlots;
     Handle<ui::Button> n21;
     Handle<ui::Text> n5;
-    Handle<ui::Button> closeButton;
 };
 
 }  // namespace GameWorld::UI::Panel

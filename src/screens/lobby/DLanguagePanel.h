@@ -13,11 +13,10 @@ public:
 private:
     void CreateComponents() override;
     void OnShowed() override;
-    void OnHided() override;
 
     void renderItem(int index, ui::Component& item);
     void onClickItem(ui::Component& item);
-    /// Runs a frame after the click, since switching destroys this panel.
+    /// Runs after the click, since switching destroys this panel. A hide meanwhile does not stop it.
     void applyLanguage();
 
     Handle<ui::List> m_list;

@@ -37,9 +37,12 @@ private:
     void updateLock();
     void updateMenuL();
     void updateMenuR();
-    void updateMenu(int side);
+    void updateMenu(ui::List& list, const ui::Button& toggle, int side);
+    void renderMenuL(int index, ui::Component& item);
+    void renderMenuR(int index, ui::Component& item);
     void renderMenuItem(int side, int index, ui::Component& item);
-    void onClickMenuItem(int side, ui::TouchEvent& event);
+    void onClickMenuItem(ui::Component& item);
+    void onClickTab(ui::TouchEvent& event);
     void onTabPage(int page);
     /// Restarts the red-dot refresh every 3 s and refreshes at once.
     void addRedTimer();

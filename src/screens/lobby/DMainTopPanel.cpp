@@ -1,9 +1,39 @@
 #include "screens/lobby/DMainTopPanel.h"
 
+#include "data/GlobalFunction.h"
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DBuyPowerPanel.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/lobby/DShopPanel.h"
+#include "screens/lobby/LobbyTouches.h"
 #include "ui/widgets/DTextField.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr int kCap = 1;
+constexpr int kSecondsPerPoint = 2;
+constexpr float kCountdownInterval = 1.0f;
+constexpr float kGoldCountSeconds = 0.5f;
+constexpr int kFullBar = 100;
+constexpr int kScrollToGold = 1;
+constexpr int kScrollToGems = 2;
+
+const FightCfg& fightTable() {
+    return *GlobalConfigManager::FightCfg2();
+}
+
+int staminaCap() {
+    return fightTable().power[kCap];
+}
+
+}  // namespace
 
 REGISTER_PANEL(DMainTopPanel);
 
@@ -11,60 +41,136 @@ DMainTopPanel::DMainTopPanel()
     : BasePanel(NAME, {ID_UpdatePower, ID_UpdateRealLv, ID_UpdateMoney1, ID_UpdateMoney2, ID_UpdateExp2, IDPlayRecPower,
                        ID_UpdateAllData}) {}
 
-void DMainTopPanel::updatePower() {
-    NOT_BUILT();
-}
-
-void DMainTopPanel::updateLv() {
-    NOT_BUILT();
-}
-
-void DMainTopPanel::updateMoney1() {
-    NOT_BUILT();
-}
-
-void DMainTopPanel::updateMoney2() {
-    NOT_BUILT();
-}
-
 void DMainTopPanel::CreateComponents() {
-    NOT_BUILT();
+    m_power = &bindClick("m_power", &DMainTopPanel::onClickPower).as<ui::Button>();
+    bind(powerBar, "m_power/n42");
+    bind(costText, "m_power/n42/n46");
+    bind(boughtTrans, "m_power/n42/t0");
+    bind(costTrans, "m_power/n42/t1");
+    bind(countdown, "n48");
+    bind(m_lvPro, "m_lvPro");
+    bind(levelText, "m_lvPro/LevelTxt");
+    bind(maxLevelMark, "m_lvPro/Txt");
+    m_money1 = &bindClick("m_money1", &DMainTopPanel::onClickMoney1).as<ui::Button>();
+    m_money2 = &bindClick("m_money2", &DMainTopPanel::onClickMoney2).as<ui::Button>();
+    bind(goldText, "m_money1/title");
+    goldText->showType = DTextField::ShortWhenLong;
 }
 
 void DMainTopPanel::OnShowed() {
-    NOT_BUILT();
+    content()->onTouchBegin.add(this, &DMainTopPanel::onTouchBegin);
+    updatePower();
+    updateLv();
+    updateMoney1();
+    updateMoney2();
+
+    if (DataManager::player->power >= staminaCap()) {
+        countdown->setVisible(false);
+        return;
+    }
+    countdown->setVisible(true);
+    onTimer();
+    timers().every(kCountdownInterval, this, &DMainTopPanel::onTimer);
 }
 
 void DMainTopPanel::OnHided() {
-    NOT_BUILT();
+    timers().remove(this, &DMainTopPanel::onTimer);
+    content()->onTouchBegin.removeAll(this);
 }
 
-void DMainTopPanel::HandleNotification(int /*notify_id*/, const Value& /*arg*/) {
-    NOT_BUILT();
+void DMainTopPanel::HandleNotification(int notify_id, const Value& arg) {
+    switch (notify_id) {
+        case ID_UpdatePower:
+            if (!arg.isNone()) {
+                boughtTrans->play();
+                PanelMgr::showTopTip(GlobalConfigManager::getContent("buyPower_1", PlayerManager::_buyPowerNum));
+            }
+            updatePower();
+            break;
+        case ID_UpdateRealLv:
+        case ID_UpdateExp2: updateLv(); break;
+        case ID_UpdateMoney1: updateMoney1(); break;
+        case ID_UpdateMoney2: updateMoney2(); break;
+        case ID_UpdateAllData:
+            updatePower();
+            updateLv();
+            updateMoney1();
+            updateMoney2();
+            break;
+        case IDPlayRecPower: playCost(arg.toInt()); break;
+        default: break;
+    }
+}
+
+void DMainTopPanel::updatePower() {
+    if (!isReady()) return;
+    const int power = DataManager::player->power;
+    powerBar->setMax(staminaCap());
+    powerBar->setValue(power);
+    if (staminaCap() <= power) {
+        countdown->setVisible(false);
+        timers().remove(this, &DMainTopPanel::onTimer);
+    }
+}
+
+void DMainTopPanel::updateLv() {
+    if (!isReady()) return;
+    const PlayerData& player = *DataManager::player;
+    const IntList& needed = fightTable().player_exp2;
+    levelText->setText(std::to_string(player.level));
+    const bool isLastLevel = player.level >= needed.size();
+    maxLevelMark->setVisible(isLastLevel);
+    m_lvPro->setMax(kFullBar);
+    m_lvPro->setValue(isLastLevel ? 0 : divide(saturate(int64_t{player.exp} * kFullBar), needed[player.level]));
+}
+
+void DMainTopPanel::updateMoney1() {
+    if (!isReady()) return;
+    goldText->tween(DataManager::player->Money, kGoldCountSeconds);
+}
+
+void DMainTopPanel::updateMoney2() {
+    if (!isReady()) return;
+    m_money2->setText(std::to_string(DataManager::player->Diamonds));
 }
 
 void DMainTopPanel::onTimer() {
-    NOT_BUILT();
+    const PlayerData& player = *DataManager::player;
+    const int remaining = player.power_time + fightTable().power[kSecondsPerPoint] - GlobalFunction::nowTime();
+    if (remaining >= 1) {
+        countdown->setText(GlobalConfigManager::getContent("power_1", GlobalFunction::TimeStr2(remaining)));
+        return;
+    }
+    // Below the cap the stamina tick is about to add the point and move the time; until then the text stays.
+    if (player.power >= staminaCap()) {
+        countdown->setVisible(false);
+        timers().remove(this, &DMainTopPanel::onTimer);
+    }
 }
 
-void DMainTopPanel::playCost(int /*cost*/) {
-    NOT_BUILT();
+void DMainTopPanel::playCost(int cost) {
+    if (!isReady()) return;
+    costText->setText("-" + std::to_string(cost));
+    costTrans->play();
+    powerBar->tweenValue(DataManager::player->power - cost, costTrans->duration());
 }
 
 void DMainTopPanel::onClickPower() {
-    NOT_BUILT();
+    PanelMgr::ShowPanel(DBuyPowerPanel::NAME, true);
 }
 
 void DMainTopPanel::onClickMoney1() {
-    NOT_BUILT();
+    DShopPanel::_scrollType = kScrollToGold;
+    PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
 }
 
 void DMainTopPanel::onClickMoney2() {
-    NOT_BUILT();
+    DShopPanel::_scrollType = kScrollToGems;
+    PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
 }
 
-void DMainTopPanel::onTouchBegin(ui::TouchEvent& /*event*/) {
-    NOT_BUILT();
+void DMainTopPanel::onTouchBegin(ui::TouchEvent& event) {
+    stopCheckpointGuideOnTouch(event, *content(), true);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -57,6 +57,8 @@ private:
     /// The portrait holders; each keeps the role that it shows in `_key` (0 for none).
     Handle<ui::Graph> NPCImg1, NPCImg2;
     Handle<ui::Text> nametxt, talktxt;
+    /// The typing effect over the line: the toolkit's texts type themselves.
+    Handle<ui::Text> _print;
     Handle<ui::Button> btnImg;
     Handle<ui::Object> _bg, _bg2;
     Handle<ui::Controller> ctrll;

@@ -48,11 +48,12 @@ private:
     /// The page's caption is complete.
     void finishCaption();
     void actCharacters(int page);
+    void makeRoles();
 
     /// "t0" to "t8"; they follow the engine's time scale.
     std::vector<Handle<ui::Transition>> transitions;
-    /// The captions; each is its own typing effect.
-    std::vector<Handle<ui::Text>> _talk;
+    /// The captions, and the typing effect over each; the toolkit's texts type themselves.
+    std::vector<Handle<ui::Text>> _talk, _print;
     Handle<ui::Button> m_tap, skipBtn;
     Handle<ui::Graph> holder;
     Ref<ModelRender> _model;

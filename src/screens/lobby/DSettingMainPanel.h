@@ -29,7 +29,7 @@ private:
     Handle<ui::Button> m_quality;  ///< "n37": selected for the reduced resolution
     Handle<ui::Slider> m_slider;   ///< "n40": the aim sensitivity
     Handle<ui::Text> VersionTxt;
-    Handle<ui::Object> m_debug;  ///< "n32": the developer console's switch, only in debug builds
+    Handle<ui::Button> m_debug;  ///< "n32": the developer console's switch, only in debug builds
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -41,6 +41,10 @@ private:
     void onMin();
     void onMax();
     void onMilk();
+    /// A long press steps the counter; the click that ends it then adds no step of its own.
+    void holdDown();
+    void holdUp();
+    void startPress();
 
     Handle<ui::Component> ItemIcon;
     Handle<ui::Text> m_name, m_num, m_des, m_usenum, m_milkDes, m_bonus;
@@ -50,6 +54,7 @@ private:
     Handle<ui::ProgressBar> m_milkBar, CombiePro;
     Handle<ui::Component> m_milkPoint;  ///< "n42"
     Ref<MilkRender> _milkRender;
+    bool _held = false;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -127,11 +127,15 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 }
 
 void FightStart::aimAt(const MonsterObject& monster) {
+    aimAt(monster.getCurPosition() + Vec3(0, 1, 0));
+}
+
+void FightStart::aimAt(platform::Vec3 point) {
     const Handle<Camera> camera = CameraManager::MainCamera();
     if (!camera) return;
     const Node& eye = camera->node();
     const Vec3 look = eye.forward();
-    const Vec3 toward = normalized(monster.getCurPosition() + Vec3(0, 1, 0) - eye.position());
+    const Vec3 toward = normalized(point - eye.position());
     float yaw = glm::degrees(std::atan2(toward.x, toward.z) - std::atan2(look.x, look.z));
     if (yaw > 180) yaw -= 360;
     if (yaw < -180) yaw += 360;

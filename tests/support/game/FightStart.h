@@ -44,6 +44,8 @@ public:
     /// Holds a finger down and drags it so that the view turns toward the monster; the gun fires while the finger is
     /// down and the reticle is on a monster.
     void aimAt(const GameWorld::GameScripts::GameObjects::MonsterObject& monster);
+    /// The same, toward a point of the world.
+    void aimAt(platform::Vec3 point);
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.

@@ -1,0 +1,15 @@
+#pragma once
+
+// The fight's objects by name only, for headers that hold links to them.
+
+namespace platform {
+class Node;
+}
+
+namespace GameWorld::GameScripts::GameObjects {
+class BaseObject;
+class FightObject;
+class MonsterObject;
+class NpcObject;
+class PlayerObject;
+}  // namespace GameWorld::GameScripts::GameObjects

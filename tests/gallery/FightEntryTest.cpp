@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "meta/DataManager.h"
+#include "support/Screens.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+support::GameDriver veteran(int progress) {
+    return support::GameDriver({}, [progress](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = progress;
+        player.chapter_select = progress / kStagesPerChapter;
+        player.power = 25;
+        player.chapterStar = {{3, 2, 3, 1}};
+    });
+}
+
+TEST(FightEntryPicture, ALevelWithItsZombie) {
+    support::GameDriver game = veteran(1003);
+    GlobalConfigManager::ChapterCfg2()->cfg[1].list[1].eshow = 1;
+    GameWorld::Instance().destroyLoading();
+    support::openPanel(game, "DFightEnter2", 1);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    game.savePicture("level-detail");
+}
+
+TEST(FightEntryPicture, ASpecialLevel) {
+    support::GameDriver game = veteran(1001);
+    GlobalConfigManager::ChapterCfg2()->cfg[1].list[2].spelv = 1;
+    GameWorld::Instance().destroyLoading();
+    support::openPanel(game, "DFightEnter2", 2);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    game.savePicture("level-detail-special");
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(FightEntryPicture, ALevelWithThePacksCarried) {
+    support::GameDriver game = veteran(1004);
+    GameWorld::Instance().destroyLoading();
+    auto& owned = DataManager::player->TaciPags;
+    for (const int id : {5006, 5002, 5003}) owned[id] = makeRef<TactPagData>(id);
+    DataManager::player->item[5006] = 3;
+    DataManager::player->EquipTaci = {5006, 5002, -1};
+    support::openPanel(game, "DFightEnter2", 4);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    game.savePicture("level-detail-packs");
+}
+
+}  // namespace
+}  // namespace GameWorld

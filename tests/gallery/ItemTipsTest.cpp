@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "data/player/PlayerManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "screens/progression/DItemTipPanel.h"
+#include "screens/progression/DItemTipPanel1.h"
+#include "support/Screens.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+class ItemTips : public testing::Test {
+protected:
+    ItemTips() { GameWorld::Instance().destroyLoading(); }
+
+    void photograph(const std::string& panel, const std::string& picture) {
+        game.stepSeconds(1);
+        game.savePicture(picture);
+        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+        PanelMgr::hide(panel);
+        game.step();
+    }
+
+    support::GameDriver game{{}, [](PlayerData& player) {
+                                 player.comguide = true;
+                                 player.item = {{4101, 3}, {3002, 23}, {6002, 4}, {3001, 12}};
+                             }};
+};
+
+TEST_F(ItemTips, EveryKindOfItem) {
+    struct Shot {
+        int16_t id;
+        bool isBag;
+        const char* picture;
+    };
+    for (const Shot& shot : {Shot{3001, false, "tip-item"}, Shot{4101, true, "tip-gift"},
+                             Shot{3002, true, "tip-fragments"}, Shot{6002, false, "tip-skin-item"}}) {
+        PanelMgr::showItemTip(shot.id, shot.isBag);
+        photograph(DItemTipPanel1::NAME, shot.picture);
+    }
+}
+
+TEST_F(ItemTips, Equipment) {
+    game.player().Money = 5000;
+    game.player().item[3001] = 3;
+    PanelMgr::showItemTip(PlayerManager::getBodyEquip(0));
+    photograph(DItemTipPanel::NAME, "tip-gear-worn");
+
+    const auto rifle = makeRef<EquipData>(203, 4, false);
+    game.player().equip.push_back(rifle);
+    PanelMgr::showItemTip(rifle, true);
+    photograph(DItemTipPanel::NAME, "tip-gear-bag");
+
+    PanelMgr::showItemTip(makeRef<EquipData>(1105, 20, false), true);
+    photograph(DItemTipPanel::NAME, "tip-gear-top");
+
+    PanelMgr::showItemTip(int16_t{302});
+    photograph(DItemTipPanel::NAME, "tip-gear-reward");
+}
+
+}  // namespace
+}  // namespace GameWorld

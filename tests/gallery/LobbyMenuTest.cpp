@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "frame/scenes/GameWorld.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+support::GameDriver returningPlayer() {
+    return support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.level = 4;
+        player.exp = 70;
+        player.Money = 128'400;
+        player.Diamonds = 350;
+        player.power = 18;
+        player.power_time = GlobalFunction::nowTime() - 30;
+    });
+}
+
+TEST(LobbyPictures, TheMainMenuOverTheFightEntry) {
+    support::GameDriver game = returningPlayer();
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DMainTopPanel"); }, 10));
+    GameWorld::Instance().destroyLoading();
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DMainTopPanel"), testing::IsEmpty());
+    EXPECT_THAT(support::layoutFaults("DMainPanel"), testing::IsEmpty());
+    game.savePicture("lobby-main-menu");
+}
+
+TEST(LobbyPictures, TheStaminaPurchase) {
+    support::GameDriver game = returningPlayer();
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DMainTopPanel"); }, 10));
+    GameWorld::Instance().destroyLoading();
+    game.stepSeconds(0.5f);
+    game.tap("DMainTopPanel", "m_power");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBuyPowerPanel"), testing::IsEmpty());
+    game.savePicture("lobby-stamina-purchase");
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "data/player/PlayerManager.h"
+#include "fight/run/FightManager.h"
+#include "meta/DataManager.h"
+#include "meta/RedManager.h"
+#include "screens/lobby/DCloudDataPanel.h"
+#include "support/Screens.h"
+#include "support/game/CloudSave.h"
+#include "support/game/FightStart.h"
+#include "support/game/NotificationLog.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+using support::GameDriver;
+
+constexpr const char* kChoice = "DCloudDataPanel";
+constexpr const char* kUpdate = "DsettingUpdatePanel";
+
+class CloudChoice : public testing::Test {
+protected:
+    void open(const Ref<PlayerData>& copy) {
+        support::openPanel(game, kChoice, copy);
+        game.stepSeconds(0.5f);
+    }
+
+    static std::vector<std::string> card(int index) {
+        return support::visibleTexts(support::childOf(kChoice, "d" + std::to_string(index)));
+    }
+    static bool isShown(std::string_view path) { return support::childOf(kChoice, path).isShown(); }
+
+    GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+};
+
+TEST_F(CloudChoice, TheCardsShowBothRecords) {
+    const Ref<PlayerData> copy = support::cloudCopy();
+    copy->chapter = 3007;
+    open(copy);
+    EXPECT_THAT(card(0), testing::IsSupersetOf({"8", "128K", "350", "6", "3-7"}));
+    EXPECT_THAT(card(1), testing::IsSupersetOf({"1", "0", "1-0"}));
+    EXPECT_FLOAT_EQ(support::childOf(kChoice, "d0/n56/n50").as<ui::ProgressBar>().value(), 300 * 100 / 370);
+    EXPECT_FALSE(isShown("d0/n56/n50/Txt"));
+    EXPECT_TRUE(isShown("d0/Equip50"));
+    EXPECT_FALSE(isShown("d1/Equip50")) << "no second gun on this device";
+    EXPECT_TRUE(isShown("d1/Equip0"));
+
+    copy->level = 10;
+    copy->BodyEquip.erase(50);
+    open(copy);
+    EXPECT_EQ(support::childOf(kChoice, "d0/n56/n50").as<ui::ProgressBar>().value(), 0);
+    EXPECT_TRUE(isShown("d0/n56/n50/Txt")) << "at the top level";
+    EXPECT_FALSE(isShown("d0/Equip50"));
+}
+
+TEST_F(CloudChoice, DecliningAsksFirstAndKeepsTheLocalRecord) {
+    const Ref<PlayerData> local = DataManager::player;
+    open(support::cloudCopy());
+
+    game.tap(kChoice, "m_close");
+    game.stepSeconds(0.5f);
+    game.tap("DMessageBox3", "m_cancel");
+    game.stepSeconds(0.5f);
+    EXPECT_TRUE(PanelMgr::IsShow(kChoice));
+
+    game.tap(kChoice, "m_close");
+    game.stepSeconds(0.5f);
+    game.tap("DMessageBox3", "m_ok");
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(kChoice));
+    EXPECT_EQ(DataManager::player, local);
+}
+
+TEST_F(CloudChoice, TakingTheCopySavesItAndRefreshesEverything) {
+    auto& everything = support::NotificationLog::of(NotificationIDs::ID_UpdateAllData);
+    auto& map = support::NotificationLog::of(NotificationIDs::ID_UpdateChapterMap);
+    const int oldScore = PlayerManager::GetScore();
+    const Ref<PlayerData> copy = support::cloudCopy();
+    open(copy);
+
+    game.tap(kChoice, "YesBtn");
+    EXPECT_EQ(DataManager::player, copy);
+    EXPECT_EQ(everything.size(), 1u);
+    EXPECT_GT(PlayerManager::GetScore(), oldScore) << "the score of the old record is not kept";
+    PlayerData saved;
+    ASSERT_TRUE(saved.read(*PlayerData::readByte(), false));
+    EXPECT_EQ(saved.Money, copy->Money) << "written at once";
+
+    game.stepSeconds(1.4f);
+    EXPECT_TRUE(PanelMgr::IsShow(kUpdate));
+    EXPECT_TRUE(map.empty());
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(map.size(), 1u);
+    EXPECT_FALSE(PanelMgr::IsShow(kUpdate));
+    EXPECT_FALSE(PanelMgr::IsShow(kChoice));
+}
+
+TEST(CloudChoiceInAFight, ACopyThatArrivesInAFightIsOfferedOnLeaving) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<PlayerData> copy = support::cloudCopy();
+    DataManager::readCloudDataSucc(copy);
+    fight.stepSeconds(1);
+    EXPECT_FALSE(PanelMgr::IsShow(kChoice));
+
+    FightManager::exit();
+    fight.stepSeconds(1);
+    ASSERT_TRUE(PanelMgr::IsShow(kChoice));
+    EXPECT_EQ(PanelMgr::GetPanel<DCloudDataPanel>()->player, copy);
+}
+
+}  // namespace
+}  // namespace GameWorld

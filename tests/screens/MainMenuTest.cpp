@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
+#include "frame/scenes/GameWorld.h"
+#include "platform/ui/List.h"
+#include "screens/lobby/DMainPanel.h"
+#include "support/Process.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using testing::Contains;
+
+class MainMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DMainPanel::NAME) && menu().isReady(); }, 10));
+        GameWorld::Instance().destroyLoading();
+        game.step();
+    }
+
+    /// Opens a tab whose screen a later version brings, and shows the menu again so that its buttons know.
+    void unlock(const char* panel) {
+        GlobalConfigManager::PanelCfg2()->cfg[panel].open = {};
+        PanelMgr::ShowPanel(DMainPanel::NAME, true);
+        game.stepSeconds(0.5f);
+    }
+
+    static DMainPanel& menu() { return *PanelMgr::GetPanel<DMainPanel>(); }
+    static bool isShown(std::string_view path) { return support::childOf(DMainPanel::NAME, path).isShownOnStage(); }
+
+    support::GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+};
+
+TEST_F(MainMenu, AWholeNumberPicksTheFirstTabAndAnythingElseTheFight) {
+    unlock("DShopPanel");
+    for (const auto& [param, tab] : {std::pair{Value(int{DMainPanel::kShopTab}), int{DMainPanel::kShopTab}},
+                                     {Value(true), DMainPanel::kFightTab},
+                                     {Value(int16_t{DMainPanel::kShopTab}), DMainPanel::kShopTab},
+                                     {Value(), DMainPanel::kFightTab}}) {
+        SCOPED_TRACE(param.describe());
+        PanelMgr::hide(DMainPanel::NAME);
+        game.step();
+        EXPECT_FALSE(PanelMgr::IsShow("DMainTopPanel"));
+        EXPECT_EQ(menu().m_curTabIndex, BaseTabPanel::kNoTab);
+
+        param.isNone() ? PanelMgr::ShowPanel(DMainPanel::NAME) : PanelMgr::ShowPanel(DMainPanel::NAME, param);
+        game.stepSeconds(0.5f);
+        EXPECT_EQ(menu().m_curTabIndex, tab);
+        EXPECT_TRUE(PanelMgr::IsShow("DMainTopPanel"));
+    }
+}
+
+TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneCannotBeTouched) {
+    unlock("EquipmentMainPanel");
+    EXPECT_FALSE(isShown("SideL"));
+    EXPECT_TRUE(isShown("Bg"));
+
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kEquipTab);
+    EXPECT_FALSE(isShown("Bg"));
+    EXPECT_TRUE(isShown("SideL"));
+    EXPECT_TRUE(isShown("SideR"));
+
+    // The talents are still locked: the button shows its lock and takes no touch, and asking for it changes nothing.
+    ui::Object& talents = support::childOf(DMainPanel::NAME, "m_btns/n13");
+    EXPECT_EQ(talents.as<ui::Component>().controller("c1").page(), 1);
+    EXPECT_ANY_THROW(support::touchPointOf(talents));
+    EXPECT_FALSE(menu().ChangeChildSelect(DMainPanel::kTalentTab));
+    EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kEquipTab);
+    EXPECT_EQ(support::childOf(DMainPanel::NAME, "m_btns").as<ui::Component>().controller("c1").page(),
+              DMainPanel::kEquipTab);
+
+    game.tap(DMainPanel::NAME, "m_btns/n10");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kFightTab);
+    EXPECT_TRUE(isShown("Bg"));
+    EXPECT_FALSE(isShown("SideL"));
+}
+
+TEST_F(MainMenu, AFoldedSideMenuShowsOnlyItsFirstEntry) {
+    unlock("EquipmentMainPanel");
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    game.stepSeconds(0.5f);
+    auto& list = support::childOf(DMainPanel::NAME, "SideL/FuncList").as<ui::List>();
+    const int entries = GlobalConfigManager::PanelCfg2()->menu[1].rowCount();
+    ASSERT_GT(entries, 1);
+    EXPECT_EQ(list.count(), entries);
+
+    game.tap(DMainPanel::NAME, "SideL/FlexBtn");
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.height(), 150);
+    EXPECT_THAT(support::visibleTexts(list), Contains("First pack"));
+
+    game.tap(DMainPanel::NAME, "SideL/FlexBtn");
+    EXPECT_EQ(list.count(), entries);
+}
+
+TEST_F(MainMenu, TheShopBadgeCountsFreeChestsAndTheirKeys) {
+    unlock("DShopPanel");
+    PlayerData& player = game.player();
+    const int now = GlobalFunction::nowTime();
+    player._shopBoxTime = {now + 1000, now + 1000};
+    player.item.erase(4001);
+    player.item.erase(4002);
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
+    EXPECT_FALSE(isShown("m_btns/TipTag_5"));
+
+    player._shopBoxTime[0] = now - 1;
+    player.item[4001] = 3;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
+    EXPECT_TRUE(isShown("m_btns/TipTag_5"));
+    EXPECT_THAT(support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_5")), Contains("4"));
+}
+
+TEST_F(MainMenu, OnceTheFightEntryHasShownTheBadgesRefreshEveryThreeSeconds) {
+    unlock("DShopPanel");
+    PlayerData& player = game.player();
+    player._shopBoxTime = {GlobalFunction::nowTime() + 1000, GlobalFunction::nowTime() + 1000};
+    player.item[4001] = 1;
+    NotificationIDsMgr::send(NotificationIDs::ID_FightEnterShowed);
+    const auto badge = [] { return support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_5")); };
+    EXPECT_THAT(badge(), Contains("1"));
+
+    player.item[4001] = 2;
+    game.stepSeconds(3.1f);
+    EXPECT_THAT(badge(), Contains("2"));
+
+    PanelMgr::hide(DMainPanel::NAME);
+    game.step();
+    EXPECT_FALSE(PanelMgr::IsShow("DMainTopPanel"));
+    EXPECT_EQ(menu().m_curTabIndex, BaseTabPanel::kNoTab);
+}
+
+TEST(MainMenuFunnel, TheLobbyStepIsReportedOnlyAfterTheStepBeforeIt) {
+    for (const auto& [stored, expected] : {std::pair{1899, 1899}, {1900, 2000}}) {
+        SCOPED_TRACE(stored);
+        support::inOwnProcess([&] {
+            support::GameDriver game({}, [&](PlayerData& player) {
+                player.comguide = true;
+                player.node_index = static_cast<int16_t>(stored);
+            });
+            ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DMainPanel::NAME); }, 10));
+            game.stepSeconds(0.5f);
+            EXPECT_EQ(game.player().node_index, expected);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "platform/core/Timers.h"
+#include "platform/ui/ProgressBar.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/lobby/DMainTopPanel.h"
+#include "screens/lobby/DShopPanel.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class MainTopBar : public testing::Test {
+protected:
+    void SetUp() override { waitForTheBar(); }
+
+    void waitForTheBar() {
+        ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DMainTopPanel::NAME) && bar().isReady(); }, 10));
+        GameWorld::Instance().destroyLoading();
+        game.step();
+    }
+    /// Shows the bar again, as the menu does each time it comes back.
+    void showAgain() {
+        PanelMgr::hide(DMainPanel::NAME);
+        game.step();
+        PanelMgr::ShowPanel(DMainPanel::NAME, true);
+        game.stepSeconds(0.2f);
+    }
+
+    static DMainTopPanel& bar() { return *PanelMgr::GetPanel<DMainTopPanel>(); }
+    static ui::Object& part(std::string_view path) { return support::childOf(DMainTopPanel::NAME, path); }
+    static std::vector<std::string> texts() { return support::visibleTexts(DMainTopPanel::NAME); }
+    static int cap() { return GlobalConfigManager::FightCfg2()->power[1]; }
+    static int secondsPerPoint() { return GlobalConfigManager::FightCfg2()->power[2]; }
+
+    support::GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+};
+
+TEST_F(MainTopBar, AtTheCapTheCountdownStaysHiddenUntilTheBarIsShownAgain) {
+    game.player().power = cap();
+    showAgain();
+    EXPECT_FALSE(part("n48").isShownOnStage());
+    EXPECT_EQ(part("m_power/n42").as<ui::ProgressBar>().value(), cap());
+
+    PlayerManager::updatePower(-5);
+    game.step();
+    EXPECT_EQ(part("m_power/n42").as<ui::ProgressBar>().value(), cap() - 5);
+    EXPECT_FALSE(part("n48").isShownOnStage());
+
+    showAgain();
+    EXPECT_TRUE(part("n48").isShownOnStage());
+}
+
+TEST_F(MainTopBar, TheCountdownShowsTheTimeToTheNextPoint) {
+    game.player().power = cap() - 1;
+    game.player().power_time = GlobalFunction::nowTime() - 30;
+    showAgain();
+    const int left = secondsPerPoint() - 30;
+    EXPECT_THAT(texts(), Contains(fmt::format("+1 in {:02}:{:02}", left / 60, left % 60)));
+    game.stepSeconds(1.1f);
+    EXPECT_THAT(texts(), Contains(fmt::format("+1 in {:02}:{:02}", (left - 1) / 60, (left - 1) % 60)));
+}
+
+TEST_F(MainTopBar, TheLevelBarIsEmptyAndMarkedAtTheLastLevel) {
+    const IntList& needed = GlobalConfigManager::FightCfg2()->player_exp2;
+    for (const auto& [level, exp, shown, isLast] :
+         {std::tuple{4, needed[4] / 2, 50, false}, {needed.size() - 1, 0, 0, false}, {needed.size(), 30, 0, true}}) {
+        SCOPED_TRACE(level);
+        game.player().level = level;
+        game.player().exp = exp;
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateRealLv);
+        EXPECT_EQ(part("m_lvPro").as<ui::ProgressBar>().value(), shown);
+        EXPECT_EQ(part("m_lvPro/Txt").isShownOnStage(), isLast);
+        EXPECT_THAT(texts(), Contains(std::to_string(level)));
+    }
+}
+
+TEST_F(MainTopBar, GoldCountsUpAndShortensOnlyPastFiveDigits) {
+    for (const auto& [gold, text] : {std::pair{99'999, "99999"}, {100'000, "100K"}}) {
+        game.player().Money = gold;
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney1);
+        game.stepSeconds(0.6f);
+        EXPECT_THAT(texts(), Contains(text));
+    }
+    game.player().Diamonds = 123'456;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney2);
+    EXPECT_THAT(texts(), Contains("123456"));
+}
+
+TEST_F(MainTopBar, AStartingFightPlaysItsCost) {
+    game.player().power = 12;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdatePower);
+    NotificationIDsMgr::send(NotificationIDs::IDPlayRecPower, 5);
+    auto& stamina = part("m_power/n42").as<ui::ProgressBar>();
+    EXPECT_EQ(part("m_power/n42/n46").text(), "-5");
+    game.stepSeconds(0.3f);
+    EXPECT_LT(stamina.value(), 12);
+    EXPECT_GT(stamina.value(), 7);
+    game.stepSeconds(1);
+    EXPECT_EQ(stamina.value(), 7);
+}
+
+TEST_F(MainTopBar, BoughtStaminaIsAnnounced) {
+    PlayerManager::_buyPowerNum = 20;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdatePower, true);
+    EXPECT_TRUE(part("m_power/n42").as<ui::Component>().transition("t0").isPlaying());
+    game.stepSeconds(0.3f);
+    EXPECT_THAT(support::visibleTexts("DTipTop"), Contains("+20 stamina!"));
+}
+
+TEST_F(MainTopBar, ItsButtonsOpenTheStaminaPurchaseAndTheShop) {
+    game.tap(DMainTopPanel::NAME, "m_power");
+    game.step();
+    EXPECT_TRUE(PanelMgr::IsShow("DBuyPowerPanel"));
+    PanelMgr::hide("DBuyPowerPanel");
+
+    for (const auto& [button, scroll] : {std::pair{"m_money1", 1}, {"m_money2", 2}}) {
+        game.tap(DMainTopPanel::NAME, button);
+        game.step();
+        EXPECT_EQ(DShopPanel::_scrollType, scroll);
+        // The shop tab is still locked, so the menu stays where it was.
+        EXPECT_EQ(PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex, DMainPanel::kFightTab);
+    }
+}
+
+}  // namespace
+}  // namespace GameWorld
