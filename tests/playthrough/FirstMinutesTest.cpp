@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
@@ -54,17 +55,31 @@ void readTheStory(FightStart& game) {
     ASSERT_FALSE(isShown("DOpeningPanel")) << "the story could not be left";
 }
 
+/// What the player saw of a stage.
+struct Seen {
+    bool lessonDrag = false, lessonPraise = false, victory = false;
+};
+
 /// Plays the stage that is loading, by touches, through its victory, until the lobby shows the map again.
-void winTheStage(FightStart& game, int stage) {
+void winTheStage(FightStart& game, int stage, Seen& seen) {
     ASSERT_TRUE(game.stepUntil(FightStart::isInPlay, 60)) << "stage " << stage << " never came into play";
+    const std::string drag = GlobalConfigManager::getContent("Guide_6");
+    const std::string praise = GlobalConfigManager::getContent("Guide_7");
     const bool backInTheLobby = game.playUntil(
         [&] {
+            if (isShown("DGuideNewPanel")) {
+                const std::vector<std::string> texts = support::visibleTexts("DGuideNewPanel");
+                seen.lessonDrag |= std::ranges::count(texts, drag) > 0;
+                seen.lessonPraise |= std::ranges::count(texts, praise) > 0;
+            }
+            seen.victory |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
             // The victory's second screen, which the fight's own player does not know.
             tapIfThere(game, "DFightSuccessPanel1", "n20");
             return !FightManager::isFighting && isShown("DMainPanel") && ChapterManager::_camera;
         },
         300);
     ASSERT_TRUE(backInTheLobby) << "stage " << stage << " was not won and left for the map";
+    EXPECT_TRUE(seen.victory) << "stage " << stage;
     EXPECT_GE(ChapterManager::getLevelStar(stage), 1);
 }
 
@@ -88,14 +103,19 @@ TEST(FirstMinutes, FromAnEmptyFolderThroughTwoStagesAndBackAfterARestart) {
 
         ASSERT_TRUE(game.stepUntil([] { return Guide::CurGuideType == Guide::Type_Aim_Tree; }, 60))
             << "the aiming lesson never began";
-        ASSERT_NO_FATAL_FAILURE(winTheStage(game, kFirstStage));
+        Seen first;
+        ASSERT_NO_FATAL_FAILURE(winTheStage(game, kFirstStage, first));
+        EXPECT_TRUE(first.lessonDrag) << "the lesson said to drag";
+        EXPECT_TRUE(first.lessonPraise) << "and praised the first hit";
         EXPECT_TRUE(Guide::IsCompleteGudieID(Guide::Type_Aim_Tree));
         game.savePicture("first_minutes_map");
 
         ASSERT_TRUE(game.stepUntil([] { return Guide::CurGuideType == Guide::Type_EnterChapter_1_2; }, 10))
             << "no guide points at stage 1-2";
         ASSERT_NO_FATAL_FAILURE(followTheFingerInto(game, kSecondStage));
-        ASSERT_NO_FATAL_FAILURE(winTheStage(game, kSecondStage));
+        Seen second;
+        ASSERT_NO_FATAL_FAILURE(winTheStage(game, kSecondStage, second));
+        EXPECT_FALSE(second.lessonDrag) << "the lesson is given once";
         EXPECT_TRUE(Guide::IsCompleteGudieID(Guide::Type_EnterChapter_1_2));
     });
 
