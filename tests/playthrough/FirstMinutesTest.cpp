@@ -108,10 +108,10 @@ TEST(FirstMinutes, FromAnEmptyFolderThroughTwoStagesAndBackAfterARestart) {
         EXPECT_TRUE(first.lessonDrag) << "the lesson said to drag";
         EXPECT_TRUE(first.lessonPraise) << "and praised the first hit";
         EXPECT_TRUE(Guide::IsCompleteGudieID(Guide::Type_Aim_Tree));
-        game.savePicture("first_minutes_map");
-
         ASSERT_TRUE(game.stepUntil([] { return Guide::CurGuideType == Guide::Type_EnterChapter_1_2; }, 10))
             << "no guide points at stage 1-2";
+        if (game.stepUntil([] { return fingerTip().has_value(); }, 5)) game.stepSeconds(1);
+        game.savePicture("first_minutes_map");
         ASSERT_NO_FATAL_FAILURE(followTheFingerInto(game, kSecondStage));
         Seen second;
         ASSERT_NO_FATAL_FAILURE(winTheStage(game, kSecondStage, second));
