@@ -55,6 +55,36 @@ TEST(Guides, TheLoopingSwipeHint) {
     game.savePicture("guide_swipe_hint");
 }
 
+/// A player back in the lobby after winning the first fight.
+void afterTheFirstFight(PlayerData& player) {
+    player.comguide = true;
+    player.guides[uint8_t(Guide::Type_Aim_Tree)] = true;
+    player.chapter = stageKey(1, 1);
+    player.chapterStar = {{2}};
+}
+
+std::optional<platform::Vec2> fingerTip() {
+    const Handle<ui::Window> overlay = support::findWindow(DGuideNewPanel1::NAME);
+    if (!overlay || !overlay->as<DGuideNewPanel1>().isReady()) return std::nullopt;
+    const auto& finger = *overlay->as<DGuideNewPanel1>().TouchArea1;
+    return finger.toScreen(finger.pivot() * finger.size());
+}
+
+TEST(Guides, TheFingerLeadsFromTheMapIntoTheSecondStage) {
+    support::GameDriver game({}, afterTheFirstFight);
+    ASSERT_TRUE(game.stepUntil([] { return Guide::CurGuideType == Guide::Type_EnterChapter_1_2; }, 20));
+    ASSERT_TRUE(game.stepUntil([] { return fingerTip().has_value(); }, 5));
+    game.stepSeconds(1.5f);
+    game.savePicture("guide_finger_map");
+
+    game.tap(*fingerTip());
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DFightEnter2"); }, 5)) << "the tap reached stage 1-2";
+    game.stepSeconds(1.5f);
+    game.savePicture("guide_finger_level_detail");
+    game.tap(*fingerTip());
+    EXPECT_TRUE(game.stepUntil([] { return FightManager::isFighting; }, 5)) << "the start was where the finger was";
+}
+
 TEST(Guides, TheFingerOverABox) {
     support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
     ::GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();

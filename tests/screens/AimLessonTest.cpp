@@ -39,12 +39,11 @@ protected:
         return found;
     }
 
-    /// Drags slowly to the right, and up a little, until `done`; the finger stays down once it holds.
+    /// Drags to the right, and up a little, until `done`; the finger stays down once it holds.
     bool swipeRightUntil(const std::function<bool()>& done) {
-        // A pixel turns the view by degrees, so the finger creeps.
-        const Vec2 start{100, 480};
+        const Vec2 start{60, 480};
         game.press(start);
-        for (float dx = 0; dx < 60; dx += 0.2f) {
+        for (float dx = 0; dx < 420; dx += 3) {
             game.move(start + Vec2(dx, dx * 0.3f));
             if (done()) return true;
         }

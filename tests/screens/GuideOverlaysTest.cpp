@@ -78,6 +78,24 @@ TEST_F(GuideOverlays, TheFingerSlidesOncePerStepFromTheCentreAfterItsPause) {
     EXPECT_EQ(overlay.TouchArea1->position(), centre);
 }
 
+TEST_F(GuideOverlays, AStepThatComesInTheMiddleOfASlideMakesItsOwn) {
+    step.smo = 1;
+    makeCurrent(step);
+    DGuideNewPanel1& overlay = pointAt(kTarget);
+    game.stepSeconds(0.5f);
+
+    Guide::Step next;
+    next.smo = 2;
+    makeCurrent(next, 2);
+    pointAt({600, 1200, 200, 120});
+    game.stepSeconds(1);
+    EXPECT_FALSE(overlay.slow) << "the first slide's end is not the second's";
+    EXPECT_NE(overlay.TouchArea1->position(), Vec2(100, 300));
+    game.stepSeconds(1.2f);
+    EXPECT_TRUE(overlay.slow);
+    EXPECT_EQ(overlay.TouchArea1->position(), Vec2(600, 1200));
+}
+
 TEST_F(GuideOverlays, AStepWithoutASlidePointsAtOnceAndPausesTheFightAsItSays) {
     step.pause = true;
     step.fr = 35;

@@ -36,8 +36,9 @@ void DGuideNewPanel1::OnShowed() {
     const Guide::Step* step = Guide::CurStepCfg;
     if (!step) return;
     if (curidx != Guide::CurGuideIndex || curtype != Guide::CurGuideType) {
-        // Another step: whatever the last one lifted goes back before this one points anywhere.
+        // Another step: whatever the last one lifted goes back before this one points anywhere, and its slide ends.
         putBackLifted();
+        stopSlide();
         hastween = false;
         slow = false;
         curidx = Guide::CurGuideIndex;
@@ -85,10 +86,9 @@ void DGuideNewPanel1::pointAtRect(Rect area) {
 
     placeAreas(point);
     hastween = true;
-    tweens().kill(TouchArea1.get());
-    tweens().kill(TouchArea2.get());
     const float wait = step.pas > 0 ? step.pas : 0;
-    const auto slide = [wait, &step, to = target](ui::Object& area) -> Tween& {
+    const auto slide = [this, wait, &step](ui::Object& area) -> Tween& {
+        const Vec2 to = area.parent()->fromRoot(content()->toRoot(target));
         return tweens()
             .value(&area, area.position(), to, step.smo, [&area](Vec2 at) { area.setPosition(at); })
             .delay(wait)
@@ -132,8 +132,7 @@ void DGuideNewPanel1::OnHided() {
     slow = false;
     hastween = false;
     curidx = -1;
-    tweens().kill(TouchArea1.get());
-    tweens().kill(TouchArea2.get());
+    stopSlide();
     placeAreas(point);
 }
 
@@ -144,8 +143,13 @@ void DGuideNewPanel1::HandleNotification(int notify_id, const Value& arg) {
     t0->setPaused(true);
 }
 
+void DGuideNewPanel1::stopSlide() {
+    tweens().kill(TouchArea1.get());
+    tweens().kill(TouchArea2.get());
+}
+
 void DGuideNewPanel1::placeAreas(Vec2 at) {
-    TouchArea1->setPosition(at);
+    TouchArea1->setPosition(TouchArea1->parent()->fromRoot(content()->toRoot(at)));
     TouchArea2->setPosition(TouchArea2->parent()->fromRoot(content()->toRoot(at)));
 }
 

@@ -44,6 +44,7 @@ private:
     void putBackLifted();
     void pointAtRect(Rect area);
     void onSlideEnd();
+    void stopSlide();
     void placeAreas(Vec2 at);
     float fingerRotation() const;
 

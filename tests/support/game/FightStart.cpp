@@ -84,6 +84,8 @@ FightStart::FightStart(const DriverOptions& options, const std::function<void(Pl
                  }),
       size_(options.size.toVector()) {}
 
+FightStart::FightStart(Newcomer, const DriverOptions& options) : GameDriver(options), size_(options.size.toVector()) {}
+
 bool FightStart::enterStage(int level, int maxWave, float maxSeconds) {
     GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
     FightManager::enter(kPlainChapter, level, maxWave);

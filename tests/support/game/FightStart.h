@@ -26,6 +26,9 @@ class FightStart : public GameDriver {
 public:
     /// `prepare` changes the record further, after `prepareVeteran`.
     explicit FightStart(const DriverOptions& options = {}, const std::function<void(PlayerData&)>& prepare = {});
+    /// Someone who has never played: the data folder is left as the first start finds it.
+    struct Newcomer {};
+    explicit FightStart(Newcomer, const DriverOptions& options = {});
 
     /// Enters a stage of the plain chapter from the lobby, and steps until its loading screen has gone. False when the
     /// fight was refused or did not start within `maxSeconds`.
