@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "frame/scenes/GameWorld.h"
 #include "support/Screens.h"
 #include "support/game/CloudSave.h"
+#include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(Settings, TheSettingsAndTheLanguages) {
-    GameWorld::Instance().destroyLoading();
+    support::waitForLobby(game);
     support::openPanel(game, "DSettingMainPanel");
     photograph("DSettingMainPanel", "settings");
     game.tap("DSettingMainPanel", "BtnLanguage");
@@ -28,7 +28,7 @@ TEST_F(Settings, TheSettingsAndTheLanguages) {
 }
 
 TEST_F(Settings, TheCloudChoice) {
-    GameWorld::Instance().destroyLoading();
+    support::waitForLobby(game);
     support::openPanel(game, "DCloudDataPanel", support::cloudCopy());
     photograph("DCloudDataPanel", "cloud-choice");
     game.tap("DCloudDataPanel", "YesBtn");
