@@ -21,7 +21,8 @@ protected:
 
 TEST_F(Settings, TheSettingsAndTheLanguages) {
     support::waitForLobby(game);
-    support::openPanel(game, "DSettingMainPanel");
+    game.tap("DFightEnter", "n37");
+    game.stepSeconds(0.5f);
     photograph("DSettingMainPanel", "settings");
     game.tap("DSettingMainPanel", "BtnLanguage");
     photograph("DLanguagePanel", "settings-language");
