@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/player/PlayerManager.h"
-#include "frame/scenes/GameWorld.h"
 #include "screens/progression/DItemTipPanel.h"
 #include "screens/progression/DItemTipPanel1.h"
 #include "support/Screens.h"
+#include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -12,7 +12,7 @@ namespace {
 
 class ItemTips : public testing::Test {
 protected:
-    ItemTips() { GameWorld::Instance().destroyLoading(); }
+    ItemTips() { support::waitForLobby(game); }
 
     void photograph(const std::string& panel, const std::string& picture) {
         game.stepSeconds(1);

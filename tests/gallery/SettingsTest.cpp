@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "frame/scenes/GameWorld.h"
 #include "support/Screens.h"
 #include "support/game/CloudSave.h"
+#include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -20,15 +20,16 @@ protected:
 };
 
 TEST_F(Settings, TheSettingsAndTheLanguages) {
-    GameWorld::Instance().destroyLoading();
-    support::openPanel(game, "DSettingMainPanel");
+    support::waitForLobby(game);
+    game.tap("DFightEnter", "n37");
+    game.stepSeconds(0.5f);
     photograph("DSettingMainPanel", "settings");
     game.tap("DSettingMainPanel", "BtnLanguage");
     photograph("DLanguagePanel", "settings-language");
 }
 
 TEST_F(Settings, TheCloudChoice) {
-    GameWorld::Instance().destroyLoading();
+    support::waitForLobby(game);
     support::openPanel(game, "DCloudDataPanel", support::cloudCopy());
     photograph("DCloudDataPanel", "cloud-choice");
     game.tap("DCloudDataPanel", "YesBtn");

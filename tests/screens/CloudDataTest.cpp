@@ -3,6 +3,7 @@
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "meta/RedManager.h"
 #include "screens/lobby/DCloudDataPanel.h"
 #include "support/Screens.h"
@@ -66,10 +67,12 @@ TEST_F(CloudChoice, DecliningAsksFirstAndKeepsTheLocalRecord) {
 
     game.tap(kChoice, "m_close");
     game.stepSeconds(0.5f);
+    NewGuideManager::CurGuideType = NewGuideManager::Type_Talent;
     game.tap("DMessageBox3", "m_ok");
     game.stepSeconds(0.5f);
     EXPECT_FALSE(PanelMgr::IsShow(kChoice));
     EXPECT_EQ(DataManager::player, local);
+    EXPECT_FALSE(NewGuideManager::isRunning()) << "closing stops the guide that ran over it";
 }
 
 TEST_F(CloudChoice, TakingTheCopySavesItAndRefreshesEverything) {

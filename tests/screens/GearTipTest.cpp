@@ -89,9 +89,6 @@ TEST_F(GearTip, QuickTapsLevelOnceAndOneMessageCoversAShowing) {
     }
     EXPECT_EQ(gun->Level, 4);
     game.stepSeconds(0.7f);
-    NotificationIDsMgr::send(NotificationIDs::ID_ResetEquipLv);
-    EXPECT_EQ(gun->Level, 5) << "the gold bought for it levels it again";
-    game.stepSeconds(0.7f);
     EXPECT_TRUE(gains.empty());
 
     game.tap(kTip, "m_close");
@@ -105,6 +102,20 @@ TEST_F(GearTip, QuickTapsLevelOnceAndOneMessageCoversAShowing) {
     game.tap(kTip, "m_close");
     game.step();
     EXPECT_EQ(gains.size(), 1u) << "a piece in the bag adds nothing to the score";
+}
+
+TEST_F(GearTip, GoldBoughtForALevelLevelsItByItself) {
+    game.player().Money = 0;
+    game.player().Diamonds = 1000;
+    const Ref<EquipData> gun = PlayerManager::getBodyEquip(0);
+    open(gun);
+    game.tap(kTip, "LvUpBtn");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(gun->Level, 1);
+    game.tap("DMessageBox2", "n12");
+    game.stepSeconds(0.1f);
+    EXPECT_EQ(gun->Level, 2);
+    EXPECT_TRUE(PanelMgr::IsShow(kTip));
 }
 
 TEST_F(GearTip, WearingAndSwapping) {
