@@ -184,13 +184,18 @@ Leftovers leftovers() {
 
 TEST(FightRun, FightsInARowLeaveNothingBehind) {
     support::FightStart fight;
+    const int stamina = fight.player().power;
     const auto oneFight = [&] {
+        // Stamina below the full mark would start the lobby's countdown to the next point.
+        fight.player().power = stamina;
         ASSERT_TRUE(fight.enterStage(1));
         // Long enough for the first wave to come and fall.
         EXPECT_TRUE(fight.playUntil([] { return FightManager::CurMonsterKillNum > 0; }, 20));
         fight.stepSeconds(1);
         FightManager::exit();
-        fight.stepSeconds(1);
+        // The lobby comes back, and what its coming started has run out.
+        fight.stepUntil(support::FightStart::isLobbySettled, 20);
+        fight.stepSeconds(4);
     };
     oneFight();
     const Leftovers first = leftovers();

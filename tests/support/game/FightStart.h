@@ -34,6 +34,8 @@ public:
     bool resumeStage(float maxSeconds = 60);
     /// The fight is set up, its loading screen has gone and the player stands in the level.
     static bool isInPlay();
+    /// The lobby is up: no main menu, or the menu with its fight entry over the loaded map.
+    static bool isLobbySettled();
 
     /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there, and
     /// taps the buttons that the fight's screens offer to go on. False when `done` has not held within `maxSeconds`.
