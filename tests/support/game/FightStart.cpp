@@ -79,7 +79,7 @@ void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player) {
     player.power = kPlentyOfStamina;
 }
 
-FightStart::FightStart(const DriverOptions& options, const std::function<void(PlayerData&)>& prepare)
+FightStart::FightStart(const DriverOptions& options, const std::function<void(PlayerData&)>& prepare, bool settle)
     : GameDriver(options,
                  [prepare](PlayerData& player) {
                      prepareVeteran(player);
@@ -88,7 +88,7 @@ FightStart::FightStart(const DriverOptions& options, const std::function<void(Pl
       size_(options.size.toVector()) {
     // The lobby comes up as a player finds it, the menu over its map. A fight entered while the menu is still building
     // itself would come up under it.
-    stepUntil(isLobbySettled, 20);
+    if (settle) stepUntil(isLobbySettled, 20);
 }
 
 bool FightStart::isLobbySettled() {

@@ -24,8 +24,10 @@ void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player);
 ///     ASSERT_TRUE(fight.playUntil([] { return FightManager::fightResult; }, 300));
 class FightStart : public GameDriver {
 public:
-    /// `prepare` changes the record further, after `prepareVeteran`.
-    explicit FightStart(const DriverOptions& options = {}, const std::function<void(PlayerData&)>& prepare = {});
+    /// `prepare` changes the record further, after `prepareVeteran`. The lobby settles first unless `settle` is false:
+    /// then the game is taken as it is at the end of loading, before the map is in.
+    explicit FightStart(const DriverOptions& options = {}, const std::function<void(PlayerData&)>& prepare = {},
+                        bool settle = true);
 
     /// Enters a stage of the plain chapter from the lobby, and steps until its loading screen has gone. False when the
     /// fight was refused or did not start within `maxSeconds`.
