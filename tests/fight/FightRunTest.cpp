@@ -5,12 +5,14 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Files.h"
 #include "platform/core/Timers.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Root.h"
 #include "support/Process.h"
@@ -123,6 +125,15 @@ TEST(FightRun, LeavingClearsTheFightAndDeletesItsRecord) {
     EXPECT_EQ(FightManager::grass_num, 0);
     EXPECT_FALSE(DataManager::fight);
     EXPECT_FALSE(exists(DataManager::fightFilePath()));
+}
+
+TEST(FightRun, AStageEnteredFromTheLobbyIsSeenThroughTheMainCamera) {
+    support::FightStart fight;
+    ASSERT_TRUE(support::FightStart::isLobbySettled());
+    ASSERT_TRUE(fight.enterStage(1));
+    const Handle<Camera> eye = CameraManager::MainCamera();
+    ASSERT_TRUE(eye);
+    EXPECT_TRUE(eye->isEnabled() && eye->node().isActiveInHierarchy()) << "the map's camera has handed back the view";
 }
 
 TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
