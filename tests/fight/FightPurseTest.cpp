@@ -8,6 +8,7 @@
 #include "platform/ui/Root.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -59,8 +60,11 @@ TEST(FightPurse, TheTablesAccessorsAnswerForRowsTheyLack) {
     EXPECT_NE(FightManager::getTool2Config(1), nullptr);
 }
 
+// Only taps that meet no screen at all count, so the menu is put away.
 TEST(FightTaps, SceneTapsReportTheLargestBandReached) {
     FightStart fight;
+    PanelMgr::hide("DMainPanel");
+    fight.step();
     FightManager::CurChapter = support::kPlainChapter;
     FightManager::CurLevel = 1;
     FightManager::checkSceneClick();
@@ -72,8 +76,11 @@ TEST(FightTaps, SceneTapsReportTheLargestBandReached) {
     EXPECT_EQ(FightManager::sceneClickNum, 0);
 }
 
+// Taps land on the fight's view, where nothing of the lobby is in the way.
 TEST(FightTaps, TheTapGuideComesAfterEnoughTapsOnTheFirstStage) {
     FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    FightManager::endCheck();
     FightManager::CurChapter = 1;
     FightManager::CurLevel = 1;
     FightManager::setCurMaxWave(2);
@@ -90,6 +97,7 @@ TEST(FightTaps, TheTapGuideComesAfterEnoughTapsOnTheFirstStage) {
 
 TEST(FightTaps, OnLaterStagesOnlyTapsAtAMonsterCount) {
     FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
     FightManager::CurChapter = support::kPlainChapter;
     FightManager::CurLevel = 1;
     FightManager::startCheck();

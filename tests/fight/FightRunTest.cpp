@@ -5,12 +5,14 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Files.h"
 #include "platform/core/Timers.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Root.h"
 #include "support/Process.h"
@@ -125,6 +127,15 @@ TEST(FightRun, LeavingClearsTheFightAndDeletesItsRecord) {
     EXPECT_FALSE(exists(DataManager::fightFilePath()));
 }
 
+TEST(FightRun, AStageEnteredFromTheLobbyIsSeenThroughTheMainCamera) {
+    support::FightStart fight;
+    ASSERT_TRUE(support::FightStart::isLobbySettled());
+    ASSERT_TRUE(fight.enterStage(1));
+    const Handle<Camera> eye = CameraManager::MainCamera();
+    ASSERT_TRUE(eye);
+    EXPECT_TRUE(eye->isEnabled() && eye->node().isActiveInHierarchy()) << "the map's camera has handed back the view";
+}
+
 TEST(FightRun, ARestartBeginsTheStageAfreshWithTheSamePlan) {
     support::FightStart fight;
     ASSERT_TRUE(FightManager::EnterChapter(support::kPlainChapter, 2, 3));
@@ -184,13 +195,18 @@ Leftovers leftovers() {
 
 TEST(FightRun, FightsInARowLeaveNothingBehind) {
     support::FightStart fight;
+    const int stamina = fight.player().power;
     const auto oneFight = [&] {
+        // Stamina below the full mark would start the lobby's countdown to the next point.
+        fight.player().power = stamina;
         ASSERT_TRUE(fight.enterStage(1));
         // Long enough for the first wave to come and fall.
         EXPECT_TRUE(fight.playUntil([] { return FightManager::CurMonsterKillNum > 0; }, 20));
         fight.stepSeconds(1);
         FightManager::exit();
-        fight.stepSeconds(1);
+        // The lobby comes back, and what its coming started has run out.
+        fight.stepUntil(support::FightStart::isLobbySettled, 20);
+        fight.stepSeconds(4);
     };
     oneFight();
     const Leftovers first = leftovers();

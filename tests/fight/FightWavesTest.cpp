@@ -168,6 +168,7 @@ TEST(FightResult, ADefeatPaysTheMaxWavesWonAndRemembersHowFarItGot) {
         support::inOwnProcess([&] {
             FightStart fight({}, [&](auto& player) { player._curMaxWave = uint8_t(c.bestBefore); });
             const int money = fight.player().Money;
+            const int furthest = fight.player().chapter;
             ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, 1, c.maxWave));
             FightManager::UpdateMonsterNum(1);  // one is still standing
             DataManager::fight->TotalMoney = 30;
@@ -178,7 +179,7 @@ TEST(FightResult, ADefeatPaysTheMaxWavesWonAndRemembersHowFarItGot) {
             EXPECT_FALSE(FightManager::Isresult);
             EXPECT_EQ(fight.player().Money - money, 30 + roundToInt(stage.gold * float(c.maxWave - 1)));
             EXPECT_EQ(fight.player()._curMaxWave, c.bestAfter);
-            EXPECT_EQ(fight.player().chapter, kStagesPerChapter + 2);
+            EXPECT_EQ(fight.player().chapter, furthest) << "a defeat opens no stage";
         });
     }
 }

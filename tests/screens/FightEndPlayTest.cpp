@@ -473,6 +473,20 @@ TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
     EXPECT_NE(clocks().timeScale(), 0);
 }
 
+TEST(FightEndWhole, TheLobbyDropsAFightStoredKnockedDown) {
+    support::inOwnProcess([] {
+        FightStart fight;
+        ASSERT_TRUE(fight.enterStage(kStage, kLastMaxWave));
+        TalentManager::updateHp(-DataManager::fight->hp - 1);
+        ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 3));
+        fight.background();
+    });
+
+    FightStart fight;
+    EXPECT_FALSE(DataManager::fight);
+    EXPECT_FALSE(PanelMgr::IsShow("DMessageBox")) << "nothing to offer";
+}
+
 TEST(FightEndWhole, AFightStoredKnockedDownOffersTheReviveWhenTakenUpAndGoesOnAfterIt) {
     support::inOwnProcess([] {
         FightStart fight;
@@ -483,7 +497,8 @@ TEST(FightEndWhole, AFightStoredKnockedDownOffersTheReviveWhenTakenUpAndGoesOnAf
         // The process ends here, as when the system kills a game in the background.
     });
 
-    FightStart fight;
+    // Taken up at once: the lobby, once its map is in, drops a stored fight with no life left.
+    FightStart fight({}, {}, false);
     ASSERT_TRUE(DataManager::fight);
     ASSERT_EQ(DataManager::fight->hp, 0);
     fight.player().Diamonds = 100;

@@ -15,6 +15,7 @@
 #include "screens/fight/DFightSuccessPanel1.h"
 #include "services/MobileAdsManager.h"
 #include "support/Screens.h"
+#include "support/game/FightStart.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -31,7 +32,11 @@ constexpr int kMaterial = 3001;
 /// The screens that end a fight, opened by name over a fight record of a stage of chapter 1.
 class FightEndScreens : public testing::Test {
 protected:
-    void SetUp() override { playStage(kStage); }
+    void SetUp() override {
+        // The lobby settles first: once its map is in, it drops a stored fight that has no life left.
+        game.stepUntil(support::FightStart::isLobbySettled, 20);
+        playStage(kStage);
+    }
 
     /// A finished fight of that stage, with what it picked up and banked.
     FightData& playStage(int stage, OrderedMap<int, int> drops = {}, int banked = 0) {

@@ -6,6 +6,7 @@
 #include "frame/assets/AssetProxy.h"
 #include "frame/scenes/CameraManager.h"
 #include "platform/core/Lasting.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Root.h"
 #include "screens/lobby/DLoadingPanel.h"
@@ -46,7 +47,10 @@ void GameWorld::ChangeScene() {
         Log::warning("等待上一个场景切换完成：{}，{}", Cur_Scene->CurrSceneID, region_id);
         return;
     }
-    CameraManager::MainCamera()->node().setActive(true);
+    // The lobby's map looks through its own camera and switches the main one off; the level is seen through it again.
+    Camera& eye = *CameraManager::MainCamera();
+    eye.node().setActive(true);
+    eye.setEnabled(true);
     replaceScene(makeRef<DemoScene>(region_id, "0"));
 }
 

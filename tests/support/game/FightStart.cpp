@@ -1,5 +1,7 @@
 #include "support/game/FightStart.h"
 
+#include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
@@ -7,6 +9,7 @@
 #include "fight/weapons/GunManager.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Camera.h"
@@ -22,7 +25,6 @@ using GameWorld::GameScripts::Manager::FightManager;
 
 namespace {
 
-constexpr int kChapter1Stages = 2;
 constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
 
@@ -71,18 +73,27 @@ bool tapWayOn(Driver& driver) {
 void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player) {
     player.comguide = true;
     for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
-    player.chapterStar = {std::vector<int>(kChapter1Stages, kFullStars)};
-    player.chapter = kStagesPerChapter + kChapter1Stages;
+    const int stages = GlobalConfigManager::ChapterCfg2()->cfg[1].list.rowCount();
+    player.chapterStar = {std::vector<int>(stages, kFullStars)};
+    player.chapter = kStagesPerChapter + stages;
     player.power = kPlentyOfStamina;
 }
 
-FightStart::FightStart(const DriverOptions& options, const std::function<void(PlayerData&)>& prepare)
+FightStart::FightStart(const DriverOptions& options, const std::function<void(PlayerData&)>& prepare, bool settle)
     : GameDriver(options,
                  [prepare](PlayerData& player) {
                      prepareVeteran(player);
                      if (prepare) prepare(player);
                  }),
-      size_(options.size.toVector()) {}
+      size_(options.size.toVector()) {
+    // The lobby comes up as a player finds it, the menu over its map. A fight entered while the menu is still building
+    // itself would come up under it.
+    if (settle) stepUntil(isLobbySettled, 20);
+}
+
+bool FightStart::isLobbySettled() {
+    return !PanelMgr::IsShow("DMainPanel") || (PanelMgr::IsShow("DFightEnter") && ChapterManager::_camera);
+}
 
 FightStart::FightStart(Newcomer, const DriverOptions& options) : GameDriver(options), size_(options.size.toVector()) {}
 

@@ -24,8 +24,10 @@ void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player);
 ///     ASSERT_TRUE(fight.playUntil([] { return FightManager::fightResult; }, 300));
 class FightStart : public GameDriver {
 public:
-    /// `prepare` changes the record further, after `prepareVeteran`.
-    explicit FightStart(const DriverOptions& options = {}, const std::function<void(PlayerData&)>& prepare = {});
+    /// `prepare` changes the record further, after `prepareVeteran`. The lobby settles first unless `settle` is false:
+    /// then the game is taken as it is at the end of loading, before the map is in.
+    explicit FightStart(const DriverOptions& options = {}, const std::function<void(PlayerData&)>& prepare = {},
+                        bool settle = true);
     /// Someone who has never played: the data folder is left as the first start finds it.
     struct Newcomer {};
     explicit FightStart(Newcomer, const DriverOptions& options = {});
@@ -37,6 +39,8 @@ public:
     bool resumeStage(float maxSeconds = 60);
     /// The fight is set up, its loading screen has gone and the player stands in the level.
     static bool isInPlay();
+    /// The lobby is up: no main menu, or the menu with its fight entry over the loaded map.
+    static bool isLobbySettled();
 
     /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there, and
     /// taps the buttons that the fight's screens offer to go on. False when `done` has not held within `maxSeconds`.
