@@ -104,6 +104,11 @@ TEST(Talk, TheSpeakerStandsInFrontAndEntersOnlyWhenTheRoleChanges) {
     const auto order = [&](const char* name) { return screen.indexOf(talk().child(name)); };
     ui::Graph& left = talk().child<ui::Component>("NPCImg1").child<ui::Graph>("n0");
     ui::Graph& right = talk().child<ui::Component>("NPCImg2").child<ui::Graph>("n0");
+    // The table scales only the melon; every other portrait stands at 110.
+    const auto height = [&](ui::Graph& holder) {
+        EXPECT_TRUE(game.stepUntil([&] { return bool(holder.shownNode()); }, 3));
+        return holder.shownNode() ? std::abs(holder.shownNode()->localScale().y) : 0.0f;
+    };
 
     EXPECT_EQ(left._key.valueOr(0), kGrandma);
     EXPECT_EQ(right._key.valueOr(0), 0);
@@ -111,6 +116,7 @@ TEST(Talk, TheSpeakerStandsInFrontAndEntersOnlyWhenTheRoleChanges) {
     EXPECT_TRUE(talk().transition("t5").isPlaying());
     EXPECT_GT(order("NPCImg1"), order("n15"));
     EXPECT_LT(order("NPCImg2"), order("n11"));
+    EXPECT_EQ(height(left), 110);
 
     game.nextLine();
     EXPECT_EQ(right._key.valueOr(0), kPip);
@@ -125,6 +131,7 @@ TEST(Talk, TheSpeakerStandsInFrontAndEntersOnlyWhenTheRoleChanges) {
     EXPECT_EQ(left._key.valueOr(0), kMelon);
     EXPECT_TRUE(talk().transition("t0").isPlaying());
     EXPECT_GT(order("NPCImg1"), order("n15"));
+    EXPECT_EQ(height(left), 100);
 }
 
 TEST(Talk, LinesWithATimeMoveOnByThemselves) {
