@@ -199,6 +199,7 @@ TEST(Talk, ATalkOpenedAsAnotherClosesStays) {
     EXPECT_TRUE(talk().isShowing());
     EXPECT_EQ(talk().talk_idx, 1);
     EXPECT_EQ(talk().child("NPCImg1").alpha(), 1);
+    EXPECT_EQ(talk().child("n11").alpha(), 1);
     EXPECT_EQ(game.line(), GlobalConfigManager::getContent("talk_1_1"));
 }
 
