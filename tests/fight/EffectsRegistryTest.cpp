@@ -53,6 +53,19 @@ TEST(EffectsRegistry, AnEffectWithAPlayTimeEndsByItselfAndLeavesTheRegistry) {
     EXPECT_EQ(liveCount(0, kShotDown), 0);
 }
 
+// Ids that the fight plays by its own rule, not through a table: a head-shot kill, a monster going under.
+TEST(EffectsRegistry, TheFightsOwnEffectsHaveTheirLooks) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    for (const int id : {10, 91}) {
+        Handle<EffectObject> shown;
+        EffectsManager::PlayEff(0, id, {forever, [&](EffectObject& effect) { shown = &effect; }}, {0, 1, 3});
+        driver.step(5);
+        ASSERT_TRUE(shown) << id;
+        EXPECT_TRUE(shown->isPlaying()) << id;
+        EXPECT_TRUE(shown->isInitized && shown->loadObject) << id << " has its model";
+    }
+}
+
 TEST(EffectsRegistry, AnUnknownIdPlaysNothing) {
     support::Driver driver({.scene = support::kEmptyScene});
     EffectsManager::PlayEff(0, 99999);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/effects/EffectsManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -25,3 +26,20 @@ TEST(Effects, LinesTrailsParticlesCracksAndWaterShowInTheOrchard) {
 
 }  // namespace
 }  // namespace platform
+
+namespace GameWorld {
+namespace {
+
+TEST(Effects, AHeadShotKillAndAMonsterGoingUnder) {
+    support::Driver driver({.scene = "Levels_1"});
+    platform::Node& eye = platform::Node::create("Eye");
+    eye.addComponent<platform::Camera>();
+    eye.setPosition({0, 1.6f, 0});
+    EffectsManager::PlayEff(0, 10, {}, {-0.8f, 1.6f, 4});
+    EffectsManager::PlayEff(0, 91, {}, {0.8f, 0.6f, 4});
+    driver.stepSeconds(0.15f);
+    driver.savePicture("effects_head_and_under");
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -42,7 +42,8 @@ protected:
         EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
     }
 
-    support::GameDriver game;
+    // A veteran, so that no story of a first start covers the screens.
+    support::GameDriver game{{}, support::prepareVeteran};
 };
 
 TEST_F(FightEndPictures, Victory) {

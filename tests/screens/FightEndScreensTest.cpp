@@ -329,6 +329,10 @@ TEST_F(FightEndScreens, PauseShowsTheSwitchesAndSetsThem) {
     EXPECT_FALSE(support::childOf("DFightPausePanel", "MusicBtn").as<ui::Button>().isSelected());
     EXPECT_FALSE(support::childOf("DFightPausePanel", "ShockBtn").as<ui::Button>().isSelected());
     EXPECT_FALSE(support::childOf("DFightPausePanel", "n23").as<ui::Button>().isSelected());
+    for (const char* on : {"MusicBtn/cross", "ShockBtn/cross", "n23/cross"}) {
+        EXPECT_FALSE(support::childOf("DFightPausePanel", on).isShown())
+            << on << ": a switch that is on is not crossed";
+    }
     EXPECT_EQ(support::childOf("DFightPausePanel", "m_list").as<ui::List>().count(), 1);
     game.stepSeconds(0.5f);
     EXPECT_THAT(support::layoutFaults("DFightPausePanel"), IsEmpty());
@@ -339,6 +343,10 @@ TEST_F(FightEndScreens, PauseShowsTheSwitchesAndSetsThem) {
     game.tap("DFightPausePanel", "MusicBtn");
     EXPECT_EQ(preferences().getInt("_music", 0), 1);
     EXPECT_EQ(preferences().getInt("_sound", 0), 1);
+
+    game.tap("DFightPausePanel", "n23");
+    EXPECT_EQ(FightManager::show_yaogan(), 1) << "the stick is hidden";
+    EXPECT_TRUE(support::childOf("DFightPausePanel", "n23/cross").isShown()) << "and its switch is crossed";
 
     game.tap("DFightPausePanel", "ContinueBtn");
     EXPECT_FALSE(PanelMgr::IsShow("DFightPausePanel"));

@@ -159,8 +159,8 @@ TEST_F(Hud, TheStickFollowsOneFingerWithinItsRadius) {
     EXPECT_NEAR(knob.y, 64, 0.01f);
     EXPECT_TRUE(support::childOf(DFightPanel::NAME, "center/thumb1").isVisible());
 
+    // Home in the very frame of the lift.
     game.release();
-    game.step(2);
     EXPECT_EQ(centreOf("center"), rest);
     EXPECT_EQ(centreOf("joystick_btn"), centreOf("center"));
     EXPECT_TRUE(support::childOf(DFightPanel::NAME, "center").isVisible());

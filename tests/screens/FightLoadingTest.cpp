@@ -67,6 +67,18 @@ TEST(FightLoading, ShowsATipOfTheStageEnteredBefore) {
     ASSERT_TRUE(fight.stepUntil(isShown, 5));
     EXPECT_THAT(support::visibleTexts("DFightLoadingPanel"),
                 testing::Contains(GlobalConfigManager::getContent("loadTip_5")));
+    EXPECT_TRUE(support::childOf("DFightLoadingPanel", "n6").isShownOnStage());
+}
+
+TEST(FightLoading, HasNoTipCardWithoutATip) {
+    support::FightStart fight;
+    GameWorld::Instance().destroyLoading();
+    FightManager::CurChapter = 0;
+    FightManager::CurLevel = 0;
+    FightManager::enter(support::kPlainChapter, 1, 1);
+    ASSERT_TRUE(fight.stepUntil(isShown, 5));
+    EXPECT_EQ(support::childOf("DFightLoadingPanel", "n6").text(), "");
+    EXPECT_FALSE(support::childOf("DFightLoadingPanel", "n6").isShownOnStage()) << "no empty card";
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void DFightLoadingPanel::OnShowed() {
     loadtime = kShortestStay;
     ProBar->setValue(0);
     m_tip->setText(loadingTip());
+    // A blank card reads as a fault; without a tip the card goes.
+    m_tip->parent()->setVisible(!m_tip->text().empty());
     warmFightTables();
 
     // Read before the scene change, which puts the level's scene id in place of the chapter.
