@@ -4,6 +4,8 @@
 
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/buffs/BufferComponent.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
@@ -131,6 +133,20 @@ const TalentEffect kEffects[] = {
          EXPECT_EQ(seedSpeedShare(fight), 1) << "not held";
          hold(Def::DynView, 1, {0, 3000});
          EXPECT_FLOAT_EQ(seedSpeedShare(fight), 0.7f) << "monster projectiles lose 3000 in 10000";
+     }},
+    {Def::Broken, "Broken",
+     // It has no rule of its own: taken, it is held and changes nothing of the player.
+     [](support::FightStart& fight) {
+         PlayerObject& player = *FightManager::_player;
+         const OrderedMap<int, int> attributes = player._att;
+         const int buffs = countOf(player.bufferComponent->BuffList);
+         const int gun = GunManager::Instance().CurGunId;
+         TalentManager::addTalent(Def::Broken, 1);
+         fight.stepSeconds(1);
+         EXPECT_EQ(DataManager::fight->talent, (OrderedMap<int, int>{{Def::Broken, 1}})) << "held";
+         EXPECT_EQ(player._att, attributes);
+         EXPECT_EQ(countOf(player.bufferComponent->BuffList), buffs);
+         EXPECT_EQ(GunManager::Instance().CurGunId, gun);
      }},
     {Def::deploy1, "deploy1",
      [](support::FightStart&) {
