@@ -18,6 +18,7 @@
 #include "meta/TalkManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DFightEnter.h"
 #include "screens/lobby/LobbyTouches.h"
 #include "services/CloudSaveManager.h"
 #include "services/LogEventManager.h"
@@ -65,6 +66,15 @@ int shopChestCount() {
         count += PlayerManager::getItemNum(chests[chest + 1].id);
     }
     return count;
+}
+
+// The fight dot sends the player to the star-box button of the fight entry; while the table keeps that button hidden,
+// the dot would lead nowhere.
+bool starBoxesReachable() {
+    const Handle<BasePanel> entry = PanelMgr::GetPanel(DFightEnter::NAME);
+    if (!entry || !entry->isReady()) return false;
+    const Handle<ui::Component> button = GlobalFunction::GetChildDepth(entry->content(), "ChapterReward");
+    return button && button->isVisible();
 }
 
 }  // namespace
@@ -295,7 +305,7 @@ void DMainPanel::updateRed() {
 
     ItemRener::showRed(TipTag[kTalentTab], kTalentBadge,
                        isOpen(kTalentTab) && RedManager::hasRed(RedManager::TalentLv) ? 1 : 0);
-    showDot(TipTag[kFightTab], RedManager::hasRed(RedManager::chapterAward));
+    showDot(TipTag[kFightTab], RedManager::hasRed(RedManager::chapterAward) && starBoxesReachable());
 }
 
 void DMainPanel::onTouchBegin(ui::TouchEvent& event) {
