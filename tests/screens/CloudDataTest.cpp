@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "data/player/PlayerManager.h"
@@ -79,6 +81,9 @@ TEST_F(CloudChoice, TakingTheCopySavesItAndRefreshesEverything) {
     auto& everything = support::NotificationLog::of(NotificationIDs::ID_UpdateAllData);
     auto& map = support::NotificationLog::of(NotificationIDs::ID_UpdateChapterMap);
     const int oldScore = PlayerManager::GetScore();
+    constexpr int kDots[] = {RedManager::BodyEquipLv, RedManager::TalentLv, RedManager::WearEquip};
+    std::map<int, bool> oldDots;
+    for (const int dot : kDots) oldDots[dot] = RedManager::hasRed(dot);
     const Ref<PlayerData> copy = support::cloudCopy();
     open(copy);
 
@@ -86,6 +91,12 @@ TEST_F(CloudChoice, TakingTheCopySavesItAndRefreshesEverything) {
     EXPECT_EQ(DataManager::player, copy);
     EXPECT_EQ(everything.size(), 1u);
     EXPECT_GT(PlayerManager::GetScore(), oldScore) << "the score of the old record is not kept";
+    std::map<int, bool> dots;
+    for (const int dot : kDots) dots[dot] = RedManager::hasRed(dot);
+    RedManager::forgetAll();
+    for (const int dot : kDots)
+        EXPECT_EQ(dots[dot], RedManager::hasRed(dot)) << "red dot " << dot << " of the old record";
+    EXPECT_NE(dots, oldDots) << "the copy should light other dots than the local record";
     PlayerData saved;
     ASSERT_TRUE(saved.read(*PlayerData::readByte(), false));
     EXPECT_EQ(saved.Money, copy->Money) << "written at once";
