@@ -6,6 +6,7 @@
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
+#include "meta/PlaceManager.h"
 #include "meta/RedManager.h"
 #include "screens/lobby/DCloudDataPanel.h"
 #include "support/Screens.h"
@@ -84,10 +85,13 @@ TEST_F(CloudChoice, TakingTheCopySavesItAndRefreshesEverything) {
     constexpr int kDots[] = {RedManager::BodyEquipLv, RedManager::TalentLv, RedManager::WearEquip};
     std::map<int, bool> oldDots;
     for (const int dot : kDots) oldDots[dot] = RedManager::hasRed(dot);
+    const int oldPlots = PlaceManager::fruits_maxIndex();
     const Ref<PlayerData> copy = support::cloudCopy();
+    copy->fruitsData[oldPlots + 2] = makeRef<FruitsData>(0, 0, 1, 0, 0, 0, 0);
     open(copy);
 
     game.tap(kChoice, "YesBtn");
+    EXPECT_EQ(PlaceManager::fruits_maxIndex(), oldPlots + 2) << "the plots of the old record are not kept";
     EXPECT_EQ(DataManager::player, copy);
     EXPECT_EQ(everything.size(), 1u);
     EXPECT_GT(PlayerManager::GetScore(), oldScore) << "the score of the old record is not kept";
