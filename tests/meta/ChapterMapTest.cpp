@@ -12,6 +12,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScenePanel.h"
 #include "support/Screens.h"
 #include "support/game/ChapterMap.h"
@@ -135,6 +136,30 @@ TEST(ChapterMap, ClearedStagesShowTheirStarsAndOnlyTheNextIsOpen) {
     const auto plateText = Map::totalStar->content().child("n11").text();
     EXPECT_EQ(plateText, "4/18");
     EXPECT_EQ(Map::totalStar->content().controller("c1").page(), 3);
+}
+
+TEST(ChapterMap, TheNextStageWithAGiftShowsWhoseItIsAndHidesTheGiftsBeyond) {
+    auto game = playerAt(1003);
+    support::showMap(game, 1);
+
+    Node& box = gift(4);
+    EXPECT_TRUE(box.isActive());
+    EXPECT_NEAR(box.localPosition().y, -0.15f, 1e-4f);
+    EXPECT_FALSE(box.child("lihe_1/lihe").isActive()) << "only its plate stands";
+    ui::ScenePanel& plate = box.child("lihe_1/DisplayName").component<ui::ScenePanel>();
+    EXPECT_TRUE(plate.node().isActive());
+    EXPECT_EQ(plate.content().controller("c1").page(), 1);
+    EXPECT_EQ(plate.content().child("n3").as<ui::Image>().url(), "ui://HeadIcon/head_2");
+    EXPECT_FALSE(stage(4).child("DisplayName").isActive()) << "the gift's plate stands for the stage's";
+
+    for (int later : {8, 11}) {
+        EXPECT_FALSE(gift(later).isActive()) << later;
+        EXPECT_FALSE(gift(later).child("lihe_1/DisplayName").isActive()) << later;
+    }
+
+    // A refresh does not sink it again.
+    EXPECT_FALSE(Map::LoadScene(kFirstMap));
+    EXPECT_NEAR(box.localPosition().y, -0.15f, 1e-4f);
 }
 
 TEST(ChapterMap, AStageJustReachedThatAGuideLeadsToWaitsForTheGuide) {

@@ -19,6 +19,7 @@ namespace GameWorld {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr int kGrandma = 306;
@@ -103,6 +104,11 @@ TEST(Talk, TheSpeakerStandsInFrontAndEntersOnlyWhenTheRoleChanges) {
     const auto order = [&](const char* name) { return screen.indexOf(talk().child(name)); };
     ui::Graph& left = talk().child<ui::Component>("NPCImg1").child<ui::Graph>("n0");
     ui::Graph& right = talk().child<ui::Component>("NPCImg2").child<ui::Graph>("n0");
+    // The table scales only the melon; every other portrait stands at 110.
+    const auto height = [&](ui::Graph& holder) {
+        EXPECT_TRUE(game.stepUntil([&] { return bool(holder.shownNode()); }, 3));
+        return holder.shownNode() ? std::abs(holder.shownNode()->localScale().y) : 0.0f;
+    };
 
     EXPECT_EQ(left._key.valueOr(0), kGrandma);
     EXPECT_EQ(right._key.valueOr(0), 0);
@@ -110,6 +116,7 @@ TEST(Talk, TheSpeakerStandsInFrontAndEntersOnlyWhenTheRoleChanges) {
     EXPECT_TRUE(talk().transition("t5").isPlaying());
     EXPECT_GT(order("NPCImg1"), order("n15"));
     EXPECT_LT(order("NPCImg2"), order("n11"));
+    EXPECT_EQ(height(left), 110);
 
     game.nextLine();
     EXPECT_EQ(right._key.valueOr(0), kPip);
@@ -124,6 +131,7 @@ TEST(Talk, TheSpeakerStandsInFrontAndEntersOnlyWhenTheRoleChanges) {
     EXPECT_EQ(left._key.valueOr(0), kMelon);
     EXPECT_TRUE(talk().transition("t0").isPlaying());
     EXPECT_GT(order("NPCImg1"), order("n15"));
+    EXPECT_EQ(height(left), 100);
 }
 
 TEST(Talk, LinesWithATimeMoveOnByThemselves) {
@@ -164,6 +172,35 @@ TEST(Talk, ACompletionMayOpenTheNextTalk) {
     EXPECT_TRUE(talk().back);
     EXPECT_TRUE(timers().isPending(&talk(), &DNPCTalkPanel::onPrint));
     EXPECT_EQ(secondDone, 0);
+}
+
+// A talk opened over one still showing used to drop the first one's completion, so a stage waiting on it never went on.
+TEST(Talk, ATalkOpenedOverAnotherStillCompletesTheFirst) {
+    Lobby game;
+    std::vector<int> done;
+    game.open(kThreeLines, {forever, [&] { done.push_back(1); }});
+    game.stepSeconds(1);
+    game.open(kTimedLines, {forever, [&] { done.push_back(2); }});
+    EXPECT_EQ(talk().talk_id, kTimedLines);
+    EXPECT_EQ(talk().talk_idx, 1);
+    ASSERT_TRUE(game.stepUntil([] { return !talk().isShowing(); }, 10));
+    game.step();
+    EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+// Opened while the last one plays its closing, the new talk is not closed with it, and its speaker enters anew.
+TEST(Talk, ATalkOpenedAsAnotherClosesStays) {
+    Lobby game;
+    game.open(kTimedLines);
+    ASSERT_TRUE(game.stepUntil([] { return talk().transition("t4").isPlaying(); }, 10));
+    game.open(kThreeLines);
+    EXPECT_TRUE(talk().transition("t0").isPlaying());
+    game.stepSeconds(1);
+    EXPECT_TRUE(talk().isShowing());
+    EXPECT_EQ(talk().talk_idx, 1);
+    EXPECT_EQ(talk().child("NPCImg1").alpha(), 1);
+    EXPECT_EQ(talk().child("n11").alpha(), 1);
+    EXPECT_EQ(game.line(), GlobalConfigManager::getContent("talk_1_1"));
 }
 
 TEST(Talk, ATalkThatTheTableLacksStaysOpenAndEmpty) {
@@ -233,9 +270,13 @@ TEST(TalkBubble, RunsOnItsTimersAndHidingStopsThem) {
     EXPECT_EQ(text.text(), GlobalConfigManager::getContent("bubble_4"));
     ASSERT_TRUE(game.stepUntil([&] { return completed == 1; }, 4));
 
+    // One opened over another keeps the first one's completion.
+    TalkManager::talk(kBubbleOfTwoLines, {forever, [&] { completed += 10; }});
+    game.stepSeconds(1);
     TalkManager::talk(kBubbleOfTwoLines);
     game.stepSeconds(1);
     PanelMgr::hide("DNPCTalkPanel2");
+    EXPECT_EQ(completed, 11);
     EXPECT_FALSE(timers().isPending(&bubble(), &DNPCTalkPanel2::showTalks));
 }
 

@@ -6,6 +6,7 @@
 #include "meta/NewGuideManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/TalkCompletion.h"
 #include "services/LogEventManager.h"
 #include "ui/renders/SkeletonRender.h"
 
@@ -56,13 +57,15 @@ void DNPCTalkPanel::CreateComponents() {
 }
 
 void DNPCTalkPanel::OnShowed() {
-    // A talk opened over another one starts afresh.
+    // A talk opened over another one starts afresh, even over a closing one, whose end would hide it.
     timers().removeAll(this);
+    t4->stop();
+    clearPortraits();
     talk_idx = 0;
     c_T_Cfgs = nullptr;
     c_T_Cfg = nullptr;
     const Params* params = _params.tryAs<Params>();
-    back = params && params->size() > 1 ? params->at(1).valueOr(Action()) : Action();
+    back = keepingEarlier(std::move(back), params && params->size() > 1 ? params->at(1).valueOr(Action()) : Action());
     talk_id = params && !params->empty() && params->at(0).isInteger() ? params->at(0).toInt() : 0;
 
     const auto& talks = GlobalConfigManager::TalkCfg2()->cfg;
@@ -187,16 +190,20 @@ void DNPCTalkPanel::endTalk() {
     t1->playReverse();
 }
 
-void DNPCTalkPanel::OnHided() {
-    // Taken out first: the completion may open the next talk on this very screen.
-    const Action complete = std::exchange(back, nullptr);
-    timers().removeAll(this);
-    if (FightManager::isFighting) FightManager::pause(false);
+void DNPCTalkPanel::clearPortraits() {
     for (ui::Graph* holder : {NPCImg1.get(), NPCImg2.get()}) holder->_key = kNoRole;
     for (Ref<SkeletonRender>& portrait : _portraits) {
         if (portrait) portrait->remove();
         portrait = nullptr;
     }
+}
+
+void DNPCTalkPanel::OnHided() {
+    // Taken out first: the completion may open the next talk on this very screen.
+    const Action complete = std::exchange(back, nullptr);
+    timers().removeAll(this);
+    if (FightManager::isFighting) FightManager::pause(false);
+    clearPortraits();
     CloseUpManager::GaussBlur(false);
     if (FightManager::isFighting) {
         PanelMgr::ShowPanel("DFightPanel", kFightPanelKeepsItsMode);

@@ -52,6 +52,7 @@ private:
     /// Plays the side's entrance when its role changes.
     void changeRole(int side, int role);
     void endTalk();
+    void clearPortraits();
 
     Handle<ui::Component> NPCImg1Con, NPCImg2Con;
     /// The portrait holders; each keeps the role that it shows in `_key` (0 for none).

@@ -5,6 +5,7 @@
 #include "meta/EquipManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/TalkCompletion.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -22,7 +23,7 @@ void DNPCTalkPanel2::OnShowed() {
     talk_idx = 0;
     c_T_Cfgs = nullptr;
     const Params* params = _params.tryAs<Params>();
-    back = params && params->size() > 1 ? params->at(1).valueOr(Action()) : Action();
+    back = keepingEarlier(std::move(back), params && params->size() > 1 ? params->at(1).valueOr(Action()) : Action());
     const int index = params && !params->empty() && params->at(0).isInteger() ? params->at(0).toInt() : 0;
 
     const auto& bubbles = GlobalConfigManager::TalkCfg2()->cfg2;
