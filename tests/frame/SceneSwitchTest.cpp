@@ -3,6 +3,7 @@
 
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/app/App.h"
 #include "frame/assets/AssetProxy.h"
@@ -11,6 +12,7 @@
 #include "frame/scenes/SceneProxy.h"
 #include "frame/sound/NewSoundManager.h"
 #include "platform/animation/Timeline.h"
+#include "platform/core/Timers.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Package.h"
 #include "support/Driver.h"
@@ -27,7 +29,11 @@ constexpr int kSilentTalk = 3000;
 
 class SceneSwitch : public testing::Test {
 protected:
-    SceneSwitch() { driver.stepUntil(App::IsInitialized); }
+    // Loading ends first: a level that leaves opens the main menu, which needs the UI packages that loading brings.
+    SceneSwitch() {
+        driver.stepUntil(App::IsInitialized);
+        driver.stepUntil([] { return timers().isPending(&PlayerManager::onPowerTimer); });
+    }
 
     /// Asks for the first stage, played on that map.
     Ref<SceneBase> changeTo(int sceneId) {
@@ -86,7 +92,11 @@ TEST_F(SceneSwitch, TheSameMapIsKeptAndStillUnloadedInTheEnd) {
     driver.step(5);
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(root);
-    EXPECT_FALSE(SceneProxy::getCurSceneRoot());
+    // The main menu that comes back may bring its map: the only root left is that one.
+    const Handle<SceneRoot> left = SceneProxy::getCurSceneRoot();
+    if (left) {
+        EXPECT_NE(left->node().root().name(), "Levels_1");
+    }
 }
 
 TEST_F(SceneSwitch, AChangeThatWasPutOffEntersItsChapterWhenTheLoadingSceneHasLeft) {

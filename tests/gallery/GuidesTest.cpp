@@ -9,6 +9,7 @@
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Panels.h"
+#include "support/game/Story.h"
 
 namespace GameWorld {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using Guide = NewGuideManager;
 
 void enterFirstFight(support::GameDriver& game) {
+    support::dismissStory(game);
     ::GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
     FightManager::enter(1, 1, 1);
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel::NAME); }, 60));

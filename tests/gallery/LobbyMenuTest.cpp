@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
-#include "frame/scenes/GameWorld.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Lobby.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -23,9 +23,8 @@ support::GameDriver returningPlayer() {
 
 TEST(LobbyPictures, TheMainMenuOverTheFightEntry) {
     support::GameDriver game = returningPlayer();
-    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DMainTopPanel"); }, 10));
-    GameWorld::Instance().destroyLoading();
-    game.stepSeconds(1.5f);
+    support::waitForLobby(game);
+    game.stepSeconds(0.5f);
     EXPECT_THAT(support::layoutFaults("DMainTopPanel"), testing::IsEmpty());
     EXPECT_THAT(support::layoutFaults("DMainPanel"), testing::IsEmpty());
     game.savePicture("lobby-main-menu");
@@ -33,9 +32,7 @@ TEST(LobbyPictures, TheMainMenuOverTheFightEntry) {
 
 TEST(LobbyPictures, TheStaminaPurchase) {
     support::GameDriver game = returningPlayer();
-    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DMainTopPanel"); }, 10));
-    GameWorld::Instance().destroyLoading();
-    game.stepSeconds(0.5f);
+    support::waitForLobby(game);
     game.tap("DMainTopPanel", "m_power");
     game.stepSeconds(1);
     EXPECT_THAT(support::layoutFaults("DBuyPowerPanel"), testing::IsEmpty());

@@ -13,6 +13,7 @@
 #include "screens/lobby/DGuideNewPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Story.h"
 
 namespace GameWorld {
 namespace {
@@ -23,6 +24,7 @@ using Guide = NewGuideManager;
 class AimLesson : public testing::Test {
 protected:
     AimLesson() {
+        support::dismissStory(game);
         ::GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
         FightManager::enter(1, 1, 1);
         EXPECT_TRUE(game.stepUntil(

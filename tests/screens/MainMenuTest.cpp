@@ -45,7 +45,8 @@ TEST_F(MainMenu, AWholeNumberPicksTheFirstTabAndAnythingElseTheFight) {
     for (const auto& [param, tab] : {std::pair{Value(int{DMainPanel::kShopTab}), int{DMainPanel::kShopTab}},
                                      {Value(true), DMainPanel::kFightTab},
                                      {Value(int16_t{DMainPanel::kShopTab}), DMainPanel::kShopTab},
-                                     {Value(), DMainPanel::kFightTab}}) {
+                                     {Value(), DMainPanel::kFightTab},
+                                     {Value(7), BaseTabPanel::kNoTab}}) {
         SCOPED_TRACE(param.describe());
         PanelMgr::hide(DMainPanel::NAME);
         game.step();

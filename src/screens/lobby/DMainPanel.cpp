@@ -16,7 +16,6 @@
 #include "meta/RedManager.h"
 #include "meta/ShopManager.h"
 #include "meta/TalkManager.h"
-#include "meta/advManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/LobbyTouches.h"
@@ -195,9 +194,11 @@ bool DMainPanel::ChangeChildSelect(int index) {
 
 bool DMainPanel::isOpen(int index) const {
     if (index < 0) return true;
-    const int tab = m_tabSort.empty() ? index : m_tabSort.at(index);
+    if (!m_tabSort.empty() && index >= countOf(m_tabSort)) return false;
+    const int tab = m_tabSort.empty() ? index : m_tabSort[index];
     if (tab < 0) return true;
-    return PanelMgr::isOpen(m_tabName.at(tab));
+    // A page without a tab, as an opener's stray number, is no tab to turn to.
+    return tab < countOf(m_tabName) && PanelMgr::isOpen(m_tabName[tab]);
 }
 
 int DMainPanel::GetTweenStartIndex(int index) {

@@ -54,7 +54,8 @@ void DMainTopPanel::CreateComponents() {
     m_money1 = &bindClick("m_money1", &DMainTopPanel::onClickMoney1).as<ui::Button>();
     m_money2 = &bindClick("m_money2", &DMainTopPanel::onClickMoney2).as<ui::Button>();
     bind(goldText, "m_money1/title");
-    goldText->showType = DTextField::ShortWhenLong;
+    // Texts count only once the loading screen has finished; a level that closes before then opens a plain one.
+    if (auto* counting = dynamic_cast<DTextField*>(goldText.get())) counting->showType = DTextField::ShortWhenLong;
 }
 
 void DMainTopPanel::OnShowed() {
@@ -126,7 +127,12 @@ void DMainTopPanel::updateLv() {
 
 void DMainTopPanel::updateMoney1() {
     if (!isReady()) return;
-    goldText->tween(DataManager::player->Money, kGoldCountSeconds);
+    const int gold = DataManager::player->Money;
+    if (auto* counting = dynamic_cast<DTextField*>(goldText.get())) {
+        counting->tween(gold, kGoldCountSeconds);
+    } else {
+        goldText->setText(GlobalFunction::numToStr(gold));
+    }
 }
 
 void DMainTopPanel::updateMoney2() {

@@ -2,10 +2,6 @@
 
 #include "ui/BasePanel.h"
 
-namespace GameWorld::UI::Component {
-class DTextField;
-}
-
 namespace GameWorld::UI::Panel {
 
 /// The strip over the lobby: stamina with its refill countdown, the level with its experience, gold and gems. It also
@@ -45,7 +41,8 @@ private:
     Handle<ui::Text> levelText;       ///< "LevelTxt"
     Handle<ui::Object> maxLevelMark;  ///< "Txt"
     Handle<ui::Button> m_money1, m_money2;
-    Handle<DTextField> goldText;
+    /// A `DTextField` once the game has loaded.
+    Handle<ui::Text> goldText;
 };
 
 }  // namespace GameWorld::UI::Panel
