@@ -68,15 +68,6 @@ int shopChestCount() {
     return count;
 }
 
-// The fight dot sends the player to the star-box button of the fight entry; while the table keeps that button hidden,
-// the dot would lead nowhere.
-bool starBoxesReachable() {
-    const Handle<BasePanel> entry = PanelMgr::GetPanel(DFightEnter::NAME);
-    if (!entry || !entry->isReady()) return false;
-    const Handle<ui::Component> button = GlobalFunction::GetChildDepth(entry->content(), "ChapterReward");
-    return button && button->isVisible();
-}
-
 }  // namespace
 
 REGISTER_PANEL(DMainPanel);
@@ -305,7 +296,10 @@ void DMainPanel::updateRed() {
 
     ItemRener::showRed(TipTag[kTalentTab], kTalentBadge,
                        isOpen(kTalentTab) && RedManager::hasRed(RedManager::TalentLv) ? 1 : 0);
-    showDot(TipTag[kFightTab], RedManager::hasRed(RedManager::chapterAward) && starBoxesReachable());
+    // The dot sends the player to the fight entry's star-box button; while the table holds that button back, it would
+    // lead nowhere.
+    showDot(TipTag[kFightTab], RedManager::hasRed(RedManager::chapterAward) &&
+                                   PanelMgr::isComponentOpen(DFightEnter::NAME, "ChapterReward"));
 }
 
 void DMainPanel::onTouchBegin(ui::TouchEvent& event) {
