@@ -129,6 +129,12 @@ void PanelMgr::VisableComponent(const std::string& panel, Handle<BasePanel> base
     }
 }
 
+bool PanelMgr::isComponentOpen(const std::string& panel, const std::string& path) {
+    const PanelCfg::C_p_cfg* row = findRow(panel);
+    const IntList* rule = row ? row->show.find(path) : nullptr;
+    return !rule || UnlockRule(*rule).isMet();
+}
+
 Handle<ui::Object> PanelMgr::clone(Handle<ui::Object> obj) {
     if (!obj || !obj->item()) return nullptr;
     return obj->item()->create();

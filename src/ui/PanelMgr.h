@@ -44,6 +44,9 @@ public:
     static bool isOpen(const std::string& panel, bool tip = false);
     /// Shows or hides the children of `basePanel` by the `show` rules in the table row of `panel`.
     static void VisableComponent(const std::string& panel, Handle<BasePanel> basePanel);
+    /// Whether the `show` rule for the child at `path` holds, true when there is none. A screen that shows a child
+    /// by rules of its own keeps it hidden while this is false.
+    static bool isComponentOpen(const std::string& panel, const std::string& path);
 
     /// Toasts in the centre, plain and with a picture, for `time` seconds.
     static void showTip(const std::string& content, float time = kTipSeconds);

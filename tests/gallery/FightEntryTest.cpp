@@ -71,7 +71,6 @@ TEST(FightEntryPicture, TheLobbyOverTheMap) {
     for (const int progress : {1003, 2001}) {
         support::inOwnProcess([progress] {
             support::GameDriver game = veteran(progress);
-            DataManager::player->_coll = 2;
             ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DFightEnter") && ChapterManager::_camera; }, 20));
             game.stepSeconds(2);
             EXPECT_THAT(support::layoutFaults("DFightEnter"), testing::IsEmpty());

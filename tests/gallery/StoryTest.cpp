@@ -33,12 +33,20 @@ bool isReady(const char* name) {
     return panel && panel->isReady() && panel->isShowing();
 }
 
-// A new player meets the story first. Each page is taken once its caption has been typed.
+bool storyShows(const char* path) {
+    return PanelMgr::GetPanel<DOpeningPanel>()->child<ui::Object>(path).isShownOnStage();
+}
+
+// A new player meets the story first. Each page is taken while it types, and once it waits for a tap.
 TEST(Story, EveryPage) {
     support::GameDriver game;
     for (int page = 0; page < DOpeningPanel::kPages; ++page) {
         ASSERT_TRUE(game.stepUntil([page] { return storyIsOn(page); }, 20)) << page;
-        game.stepSeconds(5);
+        game.stepSeconds(2.5f);
+        game.savePicture(fmt::format("story-typing-{}", page));
+        const char* waiting = page + 1 < DOpeningPanel::kPages ? "tapHint" : "m_close3";
+        ASSERT_TRUE(game.stepUntil([waiting] { return storyShows(waiting); }, 20)) << page;
+        game.stepSeconds(0.5f);
         game.savePicture(fmt::format("story-page-{}", page));
         EXPECT_THAT(support::layoutFaults("DOpeningPanel"), testing::IsEmpty()) << page;
     }

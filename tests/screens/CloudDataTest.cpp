@@ -1,9 +1,12 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
+#include "meta/PlaceManager.h"
 #include "meta/RedManager.h"
 #include "screens/lobby/DCloudDataPanel.h"
 #include "support/Screens.h"
@@ -79,13 +82,25 @@ TEST_F(CloudChoice, TakingTheCopySavesItAndRefreshesEverything) {
     auto& everything = support::NotificationLog::of(NotificationIDs::ID_UpdateAllData);
     auto& map = support::NotificationLog::of(NotificationIDs::ID_UpdateChapterMap);
     const int oldScore = PlayerManager::GetScore();
+    constexpr int kDots[] = {RedManager::BodyEquipLv, RedManager::TalentLv, RedManager::WearEquip};
+    std::map<int, bool> oldDots;
+    for (const int dot : kDots) oldDots[dot] = RedManager::hasRed(dot);
+    const int oldPlots = PlaceManager::fruits_maxIndex();
     const Ref<PlayerData> copy = support::cloudCopy();
+    copy->fruitsData[oldPlots + 2] = makeRef<FruitsData>(0, 0, 1, 0, 0, 0, 0);
     open(copy);
 
     game.tap(kChoice, "YesBtn");
+    EXPECT_EQ(PlaceManager::fruits_maxIndex(), oldPlots + 2) << "the plots of the old record are not kept";
     EXPECT_EQ(DataManager::player, copy);
     EXPECT_EQ(everything.size(), 1u);
     EXPECT_GT(PlayerManager::GetScore(), oldScore) << "the score of the old record is not kept";
+    std::map<int, bool> dots;
+    for (const int dot : kDots) dots[dot] = RedManager::hasRed(dot);
+    RedManager::forgetAll();
+    for (const int dot : kDots)
+        EXPECT_EQ(dots[dot], RedManager::hasRed(dot)) << "red dot " << dot << " of the old record";
+    EXPECT_NE(dots, oldDots) << "the copy should light other dots than the local record";
     PlayerData saved;
     ASSERT_TRUE(saved.read(*PlayerData::readByte(), false));
     EXPECT_EQ(saved.Money, copy->Money) << "written at once";

@@ -4,6 +4,7 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
@@ -46,6 +47,11 @@ protected:
     /// Also what is hidden.
     static ui::Object& child(std::string_view path) {
         return PanelMgr::GetPanel("DFightEnter")->content()->child(path);
+    }
+    /// Lets the panel table show the collections and the roll, as it will once their screens exist.
+    static void letTheTableShowThem() {
+        auto& rules = GlobalConfigManager::PanelCfg2()->cfg["DFightEnter"].show;
+        for (const char* button : {"n11", "n43", "n42"}) rules[button] = IntList{0, 1};
     }
     static float scrolled() { return child("m_scroll").as<ui::Component>().scrollPane().percent().y; }
     static float rate(int level) { return ChapterManager::GetChapterRate(level); }
@@ -119,7 +125,26 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
     EXPECT_FALSE(child("ChapterReward/m_model").isVisible());
 }
 
+TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
+    const char* buttons[] = {"ChapterReward", "m_task", "m_qiandao", "m_libao", "n11", "n43", "n42"};
+    DataManager::player->_coll = 2;
+    DataManager::player->roll_num = 0;
+    open(stageKey(kChapter, 3));
+    for (const int id : {NotificationIDs::ID_UpdateGunColl, NotificationIDs::ID_UpdateGunColl1,
+                         NotificationIDs::ID_RollNumChange, NotificationIDs::ID_SpanDay}) {
+        NotificationIDsMgr::send(id);
+    }
+    for (const char* button : buttons) EXPECT_FALSE(child(button).isVisible()) << button;
+    EXPECT_TRUE(child("n37").isVisible());
+
+    // The same progress shows them once the table lets it.
+    letTheTableShowThem();
+    open(stageKey(kChapter, 3));
+    for (const char* button : {"n11", "n43", "n42"}) EXPECT_TRUE(child(button).isVisible()) << button;
+}
+
 TEST_F(FightEntry, GunCollectionsShowTheirPartsUntilTheirRewardIsTaken) {
+    letTheTableShowThem();
     DataManager::player->_coll = 7;
     DataManager::player->_coll1 = 2;
     open(stageKey(kChapter, 1));
@@ -138,6 +163,7 @@ TEST_F(FightEntry, GunCollectionsShowTheirPartsUntilTheirRewardIsTaken) {
 }
 
 TEST_F(FightEntry, TheRollButtonFollowsTheDaysRollsAndItsCooldown) {
+    letTheTableShowThem();
     const int perDay = GlobalConfigManager::ChapterCfg2()->Roll->num;
     DataManager::player->roll_num = static_cast<uint8_t>(perDay);
     open(stageKey(kChapter, 1));

@@ -4,12 +4,14 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/RedManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/List.h"
 #include "screens/lobby/DMainPanel.h"
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/TestFolder.h"
+#include "support/game/ChapterMap.h"
 #include "support/game/GameDriver.h"
 #include "ui/NotificationIDsMgr.h"
 #include "ui/PanelMgr.h"
@@ -121,6 +123,23 @@ TEST_F(MainMenu, TheShopBadgeCountsFreeChestsAndTheirKeys) {
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
     EXPECT_TRUE(isShown("m_btns/TipTag_5"));
     EXPECT_THAT(support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_5")), Contains("4"));
+}
+
+TEST_F(MainMenu, TheFightBadgeWaitsForTheStarBoxButtonItPointsAt) {
+    game.player().chapterStar = {support::starsOfCleared(2)};
+    RedManager::resetRed(RedManager::chapterAward, RedManager::kChanged);
+    ASSERT_TRUE(RedManager::hasRed(RedManager::chapterAward));
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
+    EXPECT_FALSE(isShown("m_btns/TipTag_1"));
+
+    GlobalConfigManager::PanelCfg2()->cfg["DFightEnter"].show["ChapterReward"] = {0, 0};
+    PanelMgr::hide(DMainPanel::NAME);
+    game.step();
+    PanelMgr::ShowPanel(DMainPanel::NAME, true);
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(support::childOf("DFightEnter", "ChapterReward").isShownOnStage());
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateMainRed);
+    EXPECT_TRUE(isShown("m_btns/TipTag_1"));
 }
 
 TEST_F(MainMenu, OnceTheFightEntryHasShownTheBadgesRefreshEveryThreeSeconds) {

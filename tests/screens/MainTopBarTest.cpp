@@ -7,6 +7,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Text.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/lobby/DMainTopPanel.h"
 #include "screens/lobby/DShopPanel.h"
@@ -96,6 +97,23 @@ TEST_F(MainTopBar, GoldCountsUpAndShortensOnlyPastFiveDigits) {
     game.player().Diamonds = 123'456;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateMoney2);
     EXPECT_THAT(texts(), Contains("123456"));
+}
+
+// The gold of a returning player is not gained again at every start.
+TEST(MainTopBarAtStart, ShowsTheGoldInHandWithoutCountingUpToIt) {
+    support::GameDriver game{{}, [](PlayerData& player) {
+                                 player.comguide = true;
+                                 player.Money = 330;
+                             }};
+    ASSERT_TRUE(game.stepUntil(
+        [] { return PanelMgr::IsShow(DMainTopPanel::NAME) && PanelMgr::GetPanel<DMainTopPanel>()->isReady(); }, 10));
+    for (int frame = 0; frame < 40; ++frame) {
+        const auto& gold = support::childOf(DMainTopPanel::NAME, "m_money1/title").as<ui::Text>();
+        if (!gold.text().empty()) {
+            EXPECT_EQ(gold.text(), "330") << "frame " << frame;
+        }
+        game.step();
+    }
 }
 
 TEST_F(MainTopBar, AStartingFightPlaysItsCost) {

@@ -29,13 +29,23 @@ protected:
 TEST_F(RewardScreens, CellsAppearOneAfterAnotherOnEveryOpening) {
     for (int opening = 0; opening < 2; ++opening) {
         support::openPanel(game, DItemGetPanel::NAME, AwardRows{{1, 10}, {2, 20}, {3, 30}});
-        game.stepSeconds(0.28f);
+        game.stepSeconds(0.33f);
         EXPECT_THAT(counts(), IsEmpty());
-        game.stepSeconds(0.13f);
+        game.stepSeconds(0.06f);
         EXPECT_THAT(counts(), ElementsAre("10"));
-        game.stepSeconds(0.25f);
+        game.stepSeconds(0.13f);
+        EXPECT_THAT(counts(), ElementsAre("10", "20"));
+        game.stepSeconds(0.08f);
         EXPECT_THAT(counts(), ElementsAre("10", "20", "30"));
     }
+
+    support::openPanel(game, DItemGetPanel::NAME, AwardRows{{1, 10}});
+    game.stepSeconds(0.1f);
+    const ui::Object& hidden = support::childOf(DItemGetPanel::NAME, "m_list").as<ui::List>().itemAt(0);
+    game.tap(ui::root().pointToScreen(hidden.rootBounds().center()));
+    EXPECT_FALSE(PanelMgr::IsShow(DItemTipPanel1::NAME)) << "a hidden cell takes no tap";
+    support::openPanel(game, DItemGetPanel::NAME, AwardRows{{1, 10}});
+    game.stepSeconds(0.5f);
 
     DItemTipPanel1::m_isBag = true;
     game.tap(DItemGetPanel::NAME, "m_list/0");

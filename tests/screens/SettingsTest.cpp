@@ -94,9 +94,11 @@ TEST(SettingsScreen, TheSoundSwitchTurnsMusicAndSoundOnTogether) {
     open(game, kSettings);
     EXPECT_TRUE(isSelected("BtnMusic")) << "music alone off reads as off";
 
+    audio().music().stop();
     game.tap(kSettings, "BtnMusic");
     EXPECT_TRUE(audio().isMusicOn);
     EXPECT_TRUE(audio().isSoundOn);
+    EXPECT_TRUE(audio().music().isPlaying()) << "the chapter's music starts again";
     game.tap(kSettings, "BtnMusic");
     EXPECT_FALSE(audio().isMusicOn);
     EXPECT_FALSE(audio().isSoundOn);

@@ -42,6 +42,10 @@ ui::Text& caption(int page) {
     return story().child<ui::Text>(kCaptions[page]);
 }
 
+bool isShown(const char* path) {
+    return story().child<ui::Object>(path).isShownOnStage();
+}
+
 /// The story of a new player, on its first page.
 struct NewPlayer : support::GameDriver {
     NewPlayer() {
@@ -92,6 +96,61 @@ TEST(Story, ACaptionIsTypedOnlyOnceItHasFadedIn) {
     // Typed to its end, the caption reports its step and the typing stops.
     ASSERT_TRUE(game.stepUntil([] { return !isTyping(); }, 10));
     EXPECT_GE(game.player().node_index, 1050);
+}
+
+TEST(Story, TheCaptionBoxComesWithTheFirstCaption) {
+    NewPlayer game;
+    const ui::Object& box = story().child<ui::Object>("card");
+    EXPECT_LT(box.alpha(), 1);
+    ASSERT_TRUE(game.stepUntil([&] { return box.alpha() >= 1; }, 3));
+    // No empty box waits for its words.
+    game.stepSeconds(0.1f);
+    EXPECT_TRUE(story()._start);
+}
+
+TEST(Story, ATypedLineGrowsWhereItStays) {
+    NewPlayer game;
+    ASSERT_TRUE(game.stepUntil([] { return story()._start; }, 3));
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(isTyping());
+    const auto lineStarts = [] {
+        std::vector<platform::Vec2> starts;
+        float lastLine = -1;
+        for (const auto& glyph : caption(0).layout().glyphs()) {
+            if (glyph.pen.y != lastLine) starts.push_back(glyph.pen);
+            lastLine = glyph.pen.y;
+        }
+        return starts;
+    };
+    const std::vector<platform::Vec2> whileTyping = lineStarts();
+    ASSERT_GE(whileTyping.size(), 2u);
+    for (const platform::Vec2& start : whileTyping) EXPECT_EQ(start.x, whileTyping.front().x);
+
+    game.tapPage();
+    EXPECT_EQ(lineStarts(), whileTyping);
+}
+
+// Untouched, every page types its caption through, then shows the arrow and gives its reader the wait; the last one
+// puts the way on in place of "Skip" and the arrow.
+TEST(Story, EachPageWaitsOnlyOnceItsCaptionIsTyped) {
+    NewPlayer game;
+    for (int page = 0; page < DOpeningPanel::kPages - 1; ++page) {
+        ASSERT_TRUE(game.stepUntil([page] { return isOnPage(page); }, 20)) << page;
+        EXPECT_FALSE(isShown("tapHint")) << page;
+        ASSERT_TRUE(game.stepUntil(isWaitingForTheNextPage, 20)) << page;
+        EXPECT_FALSE(isTyping()) << page;
+        EXPECT_TRUE(isShown("tapHint")) << page;
+    }
+    ASSERT_TRUE(game.stepUntil([] { return isOnPage(DOpeningPanel::kPages - 1); }, 20));
+    EXPECT_TRUE(isShown("n39"));
+    ASSERT_TRUE(game.stepUntil([] { return isShown("m_close3"); }, 20));
+    EXPECT_FALSE(isTyping());
+    EXPECT_FALSE(isShown("n39"));
+    EXPECT_FALSE(isShown("tapHint"));
+
+    game.tap("DOpeningPanel", "m_close3");
+    EXPECT_FALSE(story().isShowing());
+    EXPECT_TRUE(game.stepUntil(isInTheFirstStage, 20));
 }
 
 TEST(Story, OnlyTheFirstFifthAndTenthTapsAreReported) {

@@ -284,17 +284,20 @@ void DFightEnter::updateTaskRed() {
     m_taskRed->setPage(claimable ? 1 : 0);
 }
 
+// The collections and the roll also answer to the panel table, which holds them back while their screens are to come.
 void DFightEnter::updateColl() {
     const IntRows& collection = GlobalConfigManager::FightCfg2()->chapter_coll;
     const int parts = player()._coll;
-    const bool shown = parts <= kCollectionDone && collection.size() > 1 && player().chapter >= collection[1][1];
+    const bool shown = parts <= kCollectionDone && collection.size() > 1 && player().chapter >= collection[1][1] &&
+                       PanelMgr::isComponentOpen(NAME, "n11");
     n11->setVisible(shown);
     if (shown) n11Bar->setValue(static_cast<float>(std::min(parts, kCollectionParts)));
 }
 
 void DFightEnter::updateColl1() {
     const int parts = player()._coll1;
-    const bool shown = parts <= kCollectionDone && player().chapter >= kSecondCollectionStage;
+    const bool shown = parts <= kCollectionDone && player().chapter >= kSecondCollectionStage &&
+                       PanelMgr::isComponentOpen(NAME, "n43");
     n43->setVisible(shown);
     if (shown) n43Bar->setValue(static_cast<float>(std::min(parts, kCollectionParts)));
 }
@@ -312,7 +315,7 @@ void DFightEnter::UpdateRollBtnShow() {
     const int perDay = GlobalConfigManager::ChapterCfg2()->Roll->num;
     const bool rollsLeft = player().roll_num < perDay;
     n42Red->setVisible(rollsLeft && !RollManager::IsCd());
-    n42->setVisible(rollsLeft);
+    n42->setVisible(rollsLeft && PanelMgr::isComponentOpen(NAME, "n42"));
     if (!rollsLeft) return;
     if (RollManager::IsCd()) {
         n14->setText(TimeToolManager::GetHMSBySecondsStr4(RollManager::Time(), kRollClockParts));

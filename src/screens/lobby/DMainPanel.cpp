@@ -18,6 +18,7 @@
 #include "meta/TalkManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DFightEnter.h"
 #include "screens/lobby/LobbyTouches.h"
 #include "services/CloudSaveManager.h"
 #include "services/LogEventManager.h"
@@ -295,7 +296,10 @@ void DMainPanel::updateRed() {
 
     ItemRener::showRed(TipTag[kTalentTab], kTalentBadge,
                        isOpen(kTalentTab) && RedManager::hasRed(RedManager::TalentLv) ? 1 : 0);
-    showDot(TipTag[kFightTab], RedManager::hasRed(RedManager::chapterAward));
+    // The dot sends the player to the fight entry's star-box button; while the table holds that button back, it would
+    // lead nowhere.
+    showDot(TipTag[kFightTab], RedManager::hasRed(RedManager::chapterAward) &&
+                                   PanelMgr::isComponentOpen(DFightEnter::NAME, "ChapterReward"));
 }
 
 void DMainPanel::onTouchBegin(ui::TouchEvent& event) {

@@ -56,6 +56,8 @@ void DMainTopPanel::CreateComponents() {
     bind(goldText, "m_money1/title");
     // Texts count only once the loading screen has finished; a level that closes before then opens a plain one.
     if (auto* counting = dynamic_cast<DTextField*>(goldText.get())) counting->showType = DTextField::ShortWhenLong;
+    // Start from the gold in hand, so that only gold gained while the bar exists counts up.
+    showGold(false);
 }
 
 void DMainTopPanel::OnShowed() {
@@ -127,9 +129,13 @@ void DMainTopPanel::updateLv() {
 
 void DMainTopPanel::updateMoney1() {
     if (!isReady()) return;
+    showGold(true);
+}
+
+void DMainTopPanel::showGold(bool counting) {
     const int gold = DataManager::player->Money;
-    if (auto* counting = dynamic_cast<DTextField*>(goldText.get())) {
-        counting->tween(gold, kGoldCountSeconds);
+    if (auto* field = dynamic_cast<DTextField*>(goldText.get())) {
+        field->tween(gold, counting ? kGoldCountSeconds : 0);
     } else {
         goldText->setText(GlobalFunction::numToStr(gold));
     }

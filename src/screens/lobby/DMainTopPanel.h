@@ -27,6 +27,8 @@ private:
     /// Counts down to the next stamina point, once a second while below the cap.
     void onTimer();
     void playCost(int cost);
+    /// Gold at once, or counting from the number on show.
+    void showGold(bool counting);
     void onClickPower();
     void onClickMoney1();
     void onClickMoney2();

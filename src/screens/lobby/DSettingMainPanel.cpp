@@ -49,7 +49,7 @@ void DSettingMainPanel::OnShowed() {
     const int entry = DataManager::player->language + 1;
     if (entry >= 0 && entry < names.size() && names[entry]) BtnLanguage->setText(names[entry]);
 
-    BtnMusic->setSelected(!audio().isMusicOn || !audio().isSoundOn);
+    BtnMusic->setSelected(!audio().isMusicOn);
     BtnShock->setSelected(!FightManager::isShock());
     BtnPush->setSelected(!GameApp::isNotifi());
     BtnFightHand->setSelected(FightManager::FightState() == 1);
