@@ -659,13 +659,12 @@ private:
     void bringDeathSpawns();
 
 public:
-    /// Draws a monster's agent path; a debugging aid that no game path attaches.
+    /// Draws a monster's agent path; a debugging aid that no game path attaches. (With no editor, there is no
+    /// gizmo view for a drawn line of its own.)
     class NavMeshLine : public Component {
     public:
         void onStarted() override;
         void onUpdate() override;
-        /// A line from `begin` to `end`, relative to the monster's height, in the body's local space.
-        void Draw(Vec3 begin, Vec3 end);
 
         Handle<MonsterObject> Monster;
         Handle<Node> line;

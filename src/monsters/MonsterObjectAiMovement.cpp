@@ -406,9 +406,4 @@ void MonsterObject::NavMeshLine::onUpdate() {
     _lineRenderer->points = Monster->navMeshAgent->corners();
 }
 
-void MonsterObject::NavMeshLine::Draw(Vec3 /*begin*/, Vec3 /*end*/) {
-    // There is no editor here whose gizmo view could show it.
-    NOT_BUILT();
-}
-
 }  // namespace GameWorld::GameScripts::GameObjects
