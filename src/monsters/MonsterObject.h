@@ -198,9 +198,7 @@ public:
     Ref<Material> pendanmaterial;  ///< its own material
     Handle<Renderer> pendanRenderer;
     std::vector<EffectLink> PendantEffect;
-    bool isfly = false;        ///< it is flying away
-    bool IsLock = false;       ///< a crab held by a hand: clamping or carried
-    bool throw_outed = false;  ///< a crab that was thrown
+    bool isfly = false;  ///< it is flying away
     /// A clamping crab lets go of the player; with `out` it is flung off.
     void ClampEndCrabOut(bool out);
 
@@ -817,7 +815,8 @@ public:
     void InitParab(int skill, Handle<Node> target, Vec3 targetpos);
     void CrabUpdate();
     void BikiniUpdate();
-    void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
+    /// Binds the crab to `other`'s hand: `target`, or else its mount point `poit`.
+    void CarbBindToOther(FightObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
     void CheckSpringGround();
     void HelmetBossSkill(int skill);
     void CheckBoomerGround();
