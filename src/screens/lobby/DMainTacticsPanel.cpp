@@ -4,7 +4,7 @@
 
 namespace GameWorld::UI::Panel {
 
-REGISTER_PANEL(DMainTacticsPanel);
+// Registered once its package exists: the table already has its locked row.
 
 DMainTacticsPanel::Render::Render(ui::Component&, int) {
     NOT_BUILT();

@@ -5,7 +5,7 @@
 
 namespace GameWorld::UI::Panel {
 
-REGISTER_PANEL(DShopPanel);
+// Registered once its package exists: the table already has its locked row.
 
 DShopPanel::DShopPanel() : BasePanel(NAME, {ID_ShopBoxSuc, ID_ShopBuySuc, ID_ConsumeProductSucced}) {}
 
