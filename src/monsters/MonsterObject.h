@@ -903,6 +903,51 @@ public:
     /// Plays the emergence again.
     void Click();
 
+    // The rest of the traps', balloon boss's, dance's, pitaya's, watermelon's, swimmer's, grass-hider's, box's,
+    // grape's, lemon's, basket boss's and garbage kind's steps (their files under kinds/).
+
+    /// Starts a drift to a random point around its spawn point, unless it rises or casts.
+    void BalluteStartMove();
+    /// The pause between two drifts is over.
+    void BalluteCountDown(const Value& obj);
+    /// The balloon's white flash is over.
+    void FlashOfWhite(const Value& obj);
+    /// The dance's empty-field check: the next sub-wave comes at once when no monster is left.
+    void checkMOnsterZero(const Value& obj);
+    /// The point a broken pitaya runs to.
+    void PitayRandPos();
+    void PitayMoveComplete();
+    void InitPitaya();
+    void ClearPitay();
+    void ClearWamelon();
+    /// Removes both pending watch timers.
+    void ClearSwimming();
+    void InteraJump();
+    /// Pops out of a random grass near the player; with none left it searches again.
+    void InteraStartWatch(const Value& obj);
+    /// Its grass is gone: back to searching.
+    void InteraGrassDead();
+    /// The live target grass plays `state`.
+    void GrassPlayAni(EAnimatorState state);
+    void InteraMoveComplete();
+    /// The leave time is over.
+    void leaveTime(const Value& obj);
+    void leaveEnd();
+    /// Opens the roulette of a box that was shot down.
+    void openBoxAward();
+    void boxUpdate();
+    void clearBoxData();
+    void GrapeStartMove();
+    void GrapeCountDown(const Value& obj);
+    void GrapeMoveComplete();
+    /// Hides both shield objects once the throw has left the hand.
+    void DelayHideSheild(const Value& param);
+    void BasketBossStartDodge(const Value& obj);
+    void BasketBossCountDown(const Value& obj);
+    /// Prepares a series of three dodges without starting it.
+    void RandDodgeTimes();
+    void GarbageMoveComplete();
+
     // ---- Damage intake, death and removal, the weak-point sequence, hit reactions.
 
     /// Takes a hit whose damage the caller has worked out. Answers whether the hit was taken, even for 0; false when
