@@ -892,7 +892,7 @@ public:
     /// Sends a projectile object back from `pos` as `owner`'s rebound bullet of `damage`.
     void ShootSkill(Node& obj, Vec3 pos, MonsterObject& owner, const std::string& path, int damage);
     /// The load of a rebound bullet has arrived; `data` is [hit point, address, boss, damage].
-    void HelmetReboundSkill(Handle<Node> uobj, const Value& data);
+    void HelmetReboundSkill(const Value& uobj, const Value& data);
     /// The breakable parts are whole again.
     void RemovePumBorken();
     /// The boomer has landed: it is no longer a physics body.
