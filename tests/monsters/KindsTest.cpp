@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/run/FightManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/MonsterKinds.h"
 
@@ -21,9 +22,28 @@ KindWatch brings(int id) {
     };
 }
 
+/// A crab has hold of the player's hand.
+KindWatch clamps() {
+    return [](KindFight&, MonsterObject& crab) {
+        return FightManager::IsClampIng && FightManager::TargetCrab.get() == &crab && crab.crab.IsLock;
+    };
+}
+
+/// A carrier has thrown a crab, which then flew.
+KindWatch throwsACrab() {
+    return [](KindFight&, MonsterObject&) {
+        return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& other) {
+            return other->aiType == AiType::Crab && other->crab.throw_outed && other->arc.isParabRun;
+        });
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
+    // A thrown crab clamps the player until it is shaken off, which kills it.
+    {.name = "Crab", .monster = 2401, .stage = 2401, .behaviour = clamps, .holdFire = true},
+    {.name = "CrabCarrier", .monster = 2402, .stage = 2401, .behaviour = throwsACrab, .holdFire = true},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};

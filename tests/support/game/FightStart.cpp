@@ -43,7 +43,8 @@ Ref<MonsterObject> nearestLivingMonster() {
     Ref<MonsterObject> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(player->getCurPosition(), 200, 50, 0)) {
-        if (monster->isDead || !monster->isInitized || monster->isDisposed) continue;
+        // Those on the player's own side, such as a crab, are no targets.
+        if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
         const float away = distance(player->getCurPosition(), monster->getCurPosition());
         if (away < bestDistance) {
             best = monster;
