@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/scene/Node.h"
 #include "support/game/MonsterKinds.h"
 
 namespace GameWorld {
@@ -38,12 +41,34 @@ KindWatch throwsACrab() {
     };
 }
 
+/// A grown weapon is thrown, and grows back.
+KindWatch throwsAndRegrowsItsClub() {
+    return [thrown = false](KindFight&, MonsterObject& brute) mutable {
+        const bool shown = brute.weapons.r_w && brute.weapons.r_w->isActive();
+        if (!shown && brute.curState == EAnimatorState::Attack_end2) thrown = true;
+        return thrown && shown;
+    };
+}
+
+/// The helmet is shut, and a shot that hits it comes back at the player.
+KindWatch sendsAShotBack() {
+    return [hp = -1](KindFight&, MonsterObject& boss) mutable {
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        const bool ducked = boss.curState == EAnimatorState::Elude_loop && boss.weapons.ReboundEff;
+        const bool hurt = ducked && hp >= 0 && now < hp;
+        hp = ducked ? now : -1;
+        return hurt;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
     // A thrown crab clamps the player until it is shaken off, which kills it.
     {.name = "Crab", .monster = 2401, .stage = 2401, .behaviour = clamps, .holdFire = true},
     {.name = "CrabCarrier", .monster = 2402, .stage = 2401, .behaviour = throwsACrab, .holdFire = true},
+    {.name = "PumpkinBrute", .monster = 2403, .stage = 2403, .behaviour = throwsAndRegrowsItsClub, .holdFire = true},
+    {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};

@@ -88,6 +88,8 @@ bool MonsterObject::HelmetRebound(SkillObject& skill) {
 }
 
 void MonsterObject::ShootSkill(Node& obj, Vec3 pos, MonsterObject& owner, const std::string& path, int damage) {
+    // The bullet sets off when it becomes active, so it waits inactive until it knows who sent it.
+    obj.setActive(false);
     Handle<ReboundBullectMoveComponent> mover = obj.findComponent<ReboundBullectMoveComponent>();
     if (!mover) mover = obj.addComponent<ReboundBullectMoveComponent>();
     mover->owner = &owner;
@@ -99,7 +101,7 @@ void MonsterObject::ShootSkill(Node& obj, Vec3 pos, MonsterObject& owner, const 
 }
 
 void MonsterObject::HelmetReboundSkill(const Value& uobj, const Value& data) {
-    const Handle<Node> bullet = uobj.is<Handle<Node>>() ? uobj.handle<Node>() : nullptr;
+    const Handle<Node> bullet = uobj.handle<Node>();
     if (!bullet) {
         Log::warning("资源加载失败:{0}", getResLoadPath());
         return;
