@@ -3,6 +3,7 @@
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/scene/Node.h"
 #include "support/game/MonsterKinds.h"
 
 namespace GameWorld {
@@ -53,6 +54,54 @@ TEST(KindsPicture, ACrabClampsTheHand) {
     ASSERT_TRUE(watched.until([] { return FightManager::IsClampIng; }));
     watched.fight.stepSeconds(0.6f);
     watched.fight.savePicture("kind-crab-clamp");
+}
+
+TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
+    Watched watched(2403);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> brute = find(2403);
+        return brute && brute->weapons.l_e && brute->weapons.l_e->isActive();
+    }));
+    watched.fight.stepSeconds(0.5f);
+    watched.fight.savePicture("kind-pumpkin-grows");
+}
+
+TEST(KindsPicture, APumpkinBruteHurlsAClub) {
+    Watched watched(2403);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> brute = find(2403);
+        return brute && brute->curState == EAnimatorState::Attack_end2 && brute->weapons.r_w &&
+               !brute->weapons.r_w->isActive();
+    }));
+    watched.fight.stepSeconds(0.45f);
+    watched.fight.savePicture("kind-pumpkin-throw");
+}
+
+TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
+    Watched watched(2404);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    // The player shoots it down to its first phase, then at the helmet.
+    ASSERT_TRUE(fight.fightUntil(
+        [] {
+            const Ref<MonsterObject> boss = find(2404);
+            return boss && boss->curState == EAnimatorState::Elude_loop;
+        },
+        true, 60));
+    fight.fightUntil([] { return false; }, true, 0.9f);
+    fight.savePicture("kind-helmet-boss");
+}
+
+TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
+    Watched watched(2404);
+    ASSERT_TRUE(watched.until(
+        [] {
+            const Ref<MonsterObject> boss = find(2404);
+            return boss && boss->curState == EAnimatorState::Attack_end;
+        },
+        60));
+    watched.fight.stepSeconds(0.35f);
+    watched.fight.savePicture("kind-helmet-boss-swing");
 }
 
 }  // namespace
