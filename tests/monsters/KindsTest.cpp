@@ -61,6 +61,17 @@ KindWatch sendsAShotBack() {
     };
 }
 
+/// A monster held at a side mount is thrown along its arc and lands on its feet.
+KindWatch tossesASideSpawn() {
+    return [flying = std::vector<int>()](KindFight&, MonsterObject&) mutable {
+        for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+            if (other->arc.isParabRun) flying.push_back(other->objectGid);
+            if (std::ranges::count(flying, other->objectGid) && !other->arc.isParab && other->isGround()) return true;
+        }
+        return false;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -68,6 +79,7 @@ const KindCase kKinds[] = {
     {.name = "Crab", .monster = 2401, .stage = 2401, .behaviour = clamps, .holdFire = true},
     {.name = "CrabCarrier", .monster = 2402, .stage = 2401, .behaviour = throwsACrab, .holdFire = true},
     {.name = "PumpkinBrute", .monster = 2403, .stage = 2403, .behaviour = throwsAndRegrowsItsClub, .holdFire = true},
+    {.name = "SideSpawner", .monster = 2405, .stage = 2405, .behaviour = tossesASideSpawn, .holdFire = true},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
