@@ -7,6 +7,8 @@
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Node.h"
 #include "support/game/FightStart.h"
 
 namespace GameWorld {
@@ -19,6 +21,8 @@ constexpr int kBrute = 2075;
 /// The sprout, thrown by the strawberry queen's call.
 constexpr int kSprout = 2081;
 constexpr int kQueenCall = 2405;
+/// What the helicopter drops.
+constexpr int kBoomer = 315;
 
 class KindOps : public testing::Test {
 protected:
@@ -107,6 +111,18 @@ TEST_F(KindOps, AnArcLandsShortOfItsTargetOnTheTerrainAndStandsStillWhileTheFigh
     FightManager::pauseOther(false);
     ASSERT_TRUE(fight.idleUntil([&] { return !sprout->arc.isParab; }, 5));
     EXPECT_NEAR(distance(sprout->getCurPosition(), expected), 0, 0.35f) << "it comes down where the arc ends";
+}
+
+TEST_F(KindOps, ABoomerThatLandsOnItsSideTestsTheGroundWithALongerRay) {
+    const Ref<MonsterObject> boomer = MonsterManager::CreateMonsterByid(kBoomer, false, {0, 3, 10}, {});
+    ASSERT_TRUE(boomer && fight.idleUntil([&] { return boomer->isInitized && boomer->baseObject; }, 5));
+    EXPECT_FLOAT_EQ(boomer->boomer.fScale, 0.2f);
+    boomer->baseObject->setEulerAngles({0, 0, 90});
+    ASSERT_TRUE(fight.idleUntil([&] { return boomer->boomer.bCheckGround; }, 5)) << "it lands";
+    EXPECT_FLOAT_EQ(boomer->boomer.fScale, 0.55f);
+    const Handle<RigidBody> body = boomer->baseObject->findComponent<RigidBody>();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->isKinematic()) << "no longer a falling body";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Node.h"
 #include "support/game/MonsterKinds.h"
 
@@ -72,6 +73,24 @@ KindWatch tossesASideSpawn() {
     };
 }
 
+/// The helicopter keeps its height, and the boomer that it drops has come down and stopped being a falling body.
+KindWatch dropsABoomer() {
+    return [](KindFight&, MonsterObject& copter) {
+        EXPECT_GT(copter.getCurPosition().y, 7) << "it flies level";
+        return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& other) {
+            return other->aiType == AiType::Boomer && other->boomer.bCheckGround;
+        });
+    };
+}
+
+/// A boomer has landed on the lane.
+KindWatch lands() {
+    return [](KindFight&, MonsterObject& boomer) {
+        const Handle<RigidBody> body = boomer.baseObject ? boomer.baseObject->findComponent<RigidBody>() : nullptr;
+        return boomer.boomer.bCheckGround && body && body->isKinematic() && boomer.getCurPosition().y < 0.5f;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -80,6 +99,14 @@ const KindCase kKinds[] = {
     {.name = "CrabCarrier", .monster = 2402, .stage = 2401, .behaviour = throwsACrab, .holdFire = true},
     {.name = "PumpkinBrute", .monster = 2403, .stage = 2403, .behaviour = throwsAndRegrowsItsClub, .holdFire = true},
     {.name = "SideSpawner", .monster = 2405, .stage = 2405, .behaviour = tossesASideSpawn, .holdFire = true},
+    {.name = "Helicopter",
+     .monster = 2406,
+     .stage = 2406,
+     .behaviour = dropsABoomer,
+     .end = KindEnd::Leaves,
+     .holdFire = true},
+    // A landed boomer lies in the lane until its wave is over and the lane is cleared.
+    {.name = "Boomer", .monster = 315, .stage = 2406, .behaviour = lands, .end = KindEnd::Leaves, .holdFire = true},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 

@@ -135,11 +135,14 @@ void MonsterObject::CrabFlyComplete() {
 }
 
 void MonsterObject::ClearParab() {
+    // Only the arc made the body kinematic; a monster that is kinematic by make (a helicopter) stays so, or its next
+    // life from the pool would fall.
+    const bool inArc = arc.isParab;
     arc.isParab = false;
     arc.isParabRun = false;
     arc.Parab.reset();
     arc.TargetGrip = nullptr;
-    if (rigidbody && rigidbody->isKinematic()) rigidbody->setKinematic(false);
+    if (inArc && rigidbody && rigidbody->isKinematic()) rigidbody->setKinematic(false);
 }
 
 void MonsterObject::ClearSpawnMonster() {

@@ -36,7 +36,9 @@ void MonsterObject::CheckBoomerGround() {
 
 void MonsterObject::SetPhysicsOff() {
     boomer.bCheckGround = true;
-    if (rigidbody) rigidbody->setKinematic(true);
+    if (baseObject) {
+        if (const Handle<RigidBody> body = baseObject->findComponent<RigidBody>()) body->setKinematic(true);
+    }
     setLayer(LayerHelper::Idx_Enemy);
 }
 

@@ -141,7 +141,10 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 }
 
 void FightStart::aimAt(const MonsterObject& monster) {
-    aimAt(monster.getCurPosition() + Vec3(0, 1, 0));
+    // A player aims at the middle of what is seen: a metre up on a zombie, lower on something small.
+    constexpr float kZombieMiddle = 1;
+    const float height = monster.MonsterCfg ? monster.MonsterCfg->height * monster.scale : 0;
+    aimAt(monster.getCurPosition() + Vec3(0, height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle, 0));
 }
 
 void FightStart::aimAt(platform::Vec3 point) {
