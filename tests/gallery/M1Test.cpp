@@ -104,5 +104,53 @@ TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
     watched.fight.savePicture("kind-helmet-boss-swing");
 }
 
+TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
+    Watched watched(2405);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> queen = find(2405);
+        return queen && queen->arc.lm && queen->arc.rm && queen->curState == EAnimatorState::Idle;
+    }));
+    watched.fight.stepSeconds(0.5f);
+    watched.fight.savePicture("kind-queen-holds");
+}
+
+TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
+    Watched watched(2405);
+    ASSERT_TRUE(watched.until([] {
+        return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& sprout) {
+            return sprout->arc.isParabRun && sprout->getCurPosition().z < 9;
+        });
+    }));
+    watched.fight.savePicture("kind-queen-tosses");
+}
+
+TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
+    Watched watched(2406);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> copter = find(2406);
+        return copter && copter->getCurPosition().z < 24;
+    }));
+    watched.fight.savePicture("kind-helicopter");
+}
+
+TEST(KindsPicture, TheHelicopterDropsABoomer) {
+    Watched watched(2406);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> boomer = find(315);
+        return boomer && boomer->getCurPosition().y < 4;
+    }));
+    watched.fight.savePicture("kind-helicopter-boomer");
+}
+
+TEST(KindsPicture, ABoomerLiesInTheLane) {
+    Watched watched(2406);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> boomer = find(315);
+        return boomer && boomer->boomer.bCheckGround;
+    }));
+    watched.fight.stepSeconds(0.5f);
+    watched.fight.savePicture("kind-boomer-landed");
+}
+
 }  // namespace
 }  // namespace GameWorld
