@@ -152,5 +152,36 @@ TEST(KindsPicture, ABoomerLiesInTheLane) {
     watched.fight.savePicture("kind-boomer-landed");
 }
 
+TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
+    Watched watched(2407);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    ASSERT_TRUE(fight.fightUntil(
+        [] {
+            const Ref<MonsterObject> cabbage = find(2407);
+            if (!cabbage) return false;
+            int cracked = 0;
+            for (const auto& [part, points] : cabbage->weapons.PumBorkenData) cracked += points <= 2 ? 1 : 0;
+            return cracked >= 1;
+        },
+        true, 60));
+    fight.savePicture("kind-breakable-cracked");
+}
+
+TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
+    Watched watched(2407);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    Ref<MonsterObject> cabbage;
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            if (!cabbage) cabbage = find(2407);
+            return cabbage && cabbage->isDead;
+        },
+        true, 60));
+    fight.stepSeconds(0.4f);
+    fight.savePicture("kind-breakable-burst");
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -91,6 +91,17 @@ KindWatch lands() {
     };
 }
 
+/// A piece of armour has cracked where it was hit.
+KindWatch cracks() {
+    return [](KindFight&, MonsterObject& cabbage) {
+        const int whole = cabbage.MonsterCfg->broken.valueOr(2);
+        for (const auto& [part, points] : cabbage.weapons.PumBorkenData) {
+            if (points < whole) return true;
+        }
+        return false;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -107,6 +118,7 @@ const KindCase kKinds[] = {
      .holdFire = true},
     // A landed boomer lies in the lane until its wave is over and the lane is cleared.
     {.name = "Boomer", .monster = 315, .stage = 2406, .behaviour = lands, .end = KindEnd::Leaves, .holdFire = true},
+    {.name = "Breakable", .monster = 2407, .stage = 2407, .behaviour = cracks, .pooled = false},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
@@ -122,7 +134,11 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
         const Ref<MonsterObject> monster = fight.nextLife(!kind.holdFire, kind.seconds);
         ASSERT_TRUE(monster) << "it comes";
         if (life == 2) {
-            EXPECT_EQ(monster.get(), firstObject) << "the second is the first's object, from the pool";
+            if (kind.pooled) {
+                EXPECT_EQ(monster.get(), firstObject) << "the second is the first's object, from the pool";
+            } else {
+                EXPECT_NE(monster.get(), firstObject) << "the first is not taken again";
+            }
         }
         firstObject = monster.get();
         const int gid = monster->objectGid;
