@@ -128,19 +128,19 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
     const KindCase& kind = GetParam();
     KindFight fight(kind);
     ASSERT_TRUE(fight.enter());
-    const MonsterObject* firstObject = nullptr;
+    Ref<MonsterObject> first;  // kept, so that no later object can take its place in memory
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life == 1 ? "the first life" : "the second life");
         const Ref<MonsterObject> monster = fight.nextLife(!kind.holdFire, kind.seconds);
         ASSERT_TRUE(monster) << "it comes";
         if (life == 2) {
             if (kind.pooled) {
-                EXPECT_EQ(monster.get(), firstObject) << "the second is the first's object, from the pool";
+                EXPECT_EQ(monster, first) << "the second is the first's object, from the pool";
             } else {
-                EXPECT_NE(monster.get(), firstObject) << "the first is not taken again";
+                EXPECT_NE(monster, first) << "the first is not taken again";
             }
         }
-        firstObject = monster.get();
+        if (life == 1) first = monster;
         const int gid = monster->objectGid;
 
         const KindWatch watch = kind.behaviour();
