@@ -183,5 +183,25 @@ TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
     fight.savePicture("kind-breakable-burst");
 }
 
+TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
+    Watched watched(2408);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> bomber = find(2408);
+        return bomber && bomber->getCurPosition().z < 7;
+    }));
+    watched.fight.savePicture("kind-bomber-fuse");
+}
+
+TEST(KindsPicture, TheCherryBomberGoesOff) {
+    Watched watched(2408);
+    Ref<MonsterObject> bomber;
+    ASSERT_TRUE(watched.until([&] {
+        if (!bomber) bomber = find(2408);
+        return bomber && bomber->isDead;
+    }));
+    watched.fight.stepSeconds(0.25f);
+    watched.fight.savePicture("kind-bomber-blast");
+}
+
 }  // namespace
 }  // namespace GameWorld

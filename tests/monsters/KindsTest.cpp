@@ -102,8 +102,27 @@ KindWatch cracks() {
     };
 }
 
+/// It goes off by itself beside the player, who is hurt by the blast.
+KindWatch goesOff() {
+    return [hp = -1](KindFight&, MonsterObject& bomber) mutable {
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        if (hp < 0) hp = now;
+        return bomber.selfkill && bomber.isDead && now < hp;
+    };
+}
+
+/// It walks up and its blow hurts the player.
+KindWatch swipes() {
+    return [hp = -1](KindFight&, MonsterObject& brute) mutable {
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        if (hp < 0) hp = now;
+        return brute.curState == EAnimatorState::Attack_end && now < hp;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
+    {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
     // A thrown crab clamps the player until it is shaken off, which kills it.
     {.name = "Crab", .monster = 2401, .stage = 2401, .behaviour = clamps, .holdFire = true},
@@ -119,6 +138,7 @@ const KindCase kKinds[] = {
     // A landed boomer lies in the lane until its wave is over and the lane is cleared.
     {.name = "Boomer", .monster = 315, .stage = 2406, .behaviour = lands, .end = KindEnd::Leaves, .holdFire = true},
     {.name = "Breakable", .monster = 2407, .stage = 2407, .behaviour = cracks, .pooled = false},
+    {.name = "SelfDestroyer", .monster = 2408, .stage = 2408, .behaviour = goesOff, .holdFire = true},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
