@@ -203,5 +203,20 @@ TEST(KindsPicture, TheCherryBomberGoesOff) {
     watched.fight.savePicture("kind-bomber-blast");
 }
 
+TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
+    Watched watched(2409);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    ASSERT_TRUE(fight.fightUntil(
+        [] {
+            const Ref<MonsterObject> ninja = find(2409);
+            return ninja && (ninja->curState == EAnimatorState::Dodge_Jump_Left ||
+                             ninja->curState == EAnimatorState::Dodge_Jump_Right);
+        },
+        true, 60));
+    fight.stepSeconds(0.35f);
+    fight.savePicture("kind-four-way-dodger");
+}
+
 }  // namespace
 }  // namespace GameWorld

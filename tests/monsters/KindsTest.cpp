@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "fight/run/FightData.h"
@@ -120,6 +122,17 @@ KindWatch swipes() {
     };
 }
 
+/// Its dodges: three of the four ways, where a plain dodger only ever shows the two sidesteps.
+KindWatch dodgesFourWays() {
+    return [seen = std::set<EAnimatorState>()](KindFight&, MonsterObject& ninja) mutable {
+        using S = EAnimatorState;
+        for (const S dodge : {S::Dodge_Left, S::Dodge_Right, S::Dodge_Jump_Left, S::Dodge_Jump_Right}) {
+            if (ninja.curState == dodge) seen.insert(dodge);
+        }
+        return seen.size() >= 3;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -139,6 +152,7 @@ const KindCase kKinds[] = {
     {.name = "Boomer", .monster = 315, .stage = 2406, .behaviour = lands, .end = KindEnd::Leaves, .holdFire = true},
     {.name = "Breakable", .monster = 2407, .stage = 2407, .behaviour = cracks, .pooled = false},
     {.name = "SelfDestroyer", .monster = 2408, .stage = 2408, .behaviour = goesOff, .holdFire = true},
+    {.name = "FourWayDodger", .monster = 2409, .stage = 2409, .behaviour = dodgesFourWays},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
