@@ -3,10 +3,12 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/MonsterCfg.h"
 #include "data/config/SkillCfg.h"
+#include "fight/effects/EffectObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/core/Timers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Node.h"
 #include "support/game/FightStart.h"
@@ -21,6 +23,8 @@ constexpr int kBrute = 2075;
 /// The sprout, thrown by the strawberry queen's call.
 constexpr int kSprout = 2081;
 constexpr int kQueenCall = 2405;
+constexpr int kCrab = 2401;
+constexpr int kHelmetBoss = 2404;
 /// What the helicopter drops.
 constexpr int kBoomer = 315;
 
@@ -123,6 +127,41 @@ TEST_F(KindOps, ABoomerThatLandsOnItsSideTestsTheGroundWithALongerRay) {
     const Handle<RigidBody> body = boomer->baseObject->findComponent<RigidBody>();
     ASSERT_TRUE(body);
     EXPECT_TRUE(body->isKinematic()) << "no longer a falling body";
+}
+
+TEST_F(KindOps, ACrabThatLandsOnAHeldHandGivesItsStrengthToTheOneHolding) {
+    const Ref<MonsterObject> holder = spawn(kCrab, {1, 0, 6});
+    const Ref<MonsterObject> newcomer = spawn(kCrab, {-1, 0, 6});
+    ASSERT_TRUE(holder && newcomer);
+    holder->CrabFlyComplete();
+    ASSERT_TRUE(FightManager::IsClampIng);
+    ASSERT_EQ(FightManager::TargetCrab, holder);
+    EXPECT_TRUE(holder->crab.IsLock) << "it holds the hand";
+    holder->_hp = 5;
+
+    newcomer->CrabFlyComplete();
+    EXPECT_TRUE(newcomer->isDead) << "the newcomer goes";
+    EXPECT_EQ(FightManager::TargetCrab, holder);
+    EXPECT_EQ(holder->_hp, holder->maxhp) << "the one holding is whole again";
+    fight.stepSeconds(0.5f);
+    EXPECT_TRUE(newcomer->isDisposed);
+}
+
+TEST_F(KindOps, ASecondHelmetPhaseKeepsTheHelmetShutForItsOwnTime) {
+    const Ref<MonsterObject> boss = spawn(kHelmetBoss, {0, 0, 10});
+    ASSERT_TRUE(boss);
+    boss->HelmetElude(1);
+    ASSERT_TRUE(fight.idleUntil([&] { return static_cast<bool>(boss->weapons.ReboundEff); }, 2));
+    const EffectObject* shield = boss->weapons.ReboundEff.get();
+    fight.stepSeconds(2);
+    boss->HelmetElude(2);
+    EXPECT_EQ(*timers().intervalOf({boss.get(), &MonsterObject::HelmetEludeEnd}), boss->MonsterCfg->hsk[2][2]);
+    EXPECT_EQ(boss->weapons.ReboundEff.get(), shield) << "no second shield";
+    EXPECT_EQ(boss->weapons.ReboundDamage, static_cast<int>(boss->MonsterCfg->hsk[2][3]));
+    fight.stepSeconds(boss->MonsterCfg->hsk[2][2] - 0.5f);
+    EXPECT_TRUE(boss->weapons.ReboundEff) << "the first phase's time is not what ends it";
+    ASSERT_TRUE(fight.idleUntil([&] { return !boss->weapons.ReboundEff; }, 2));
+    EXPECT_EQ(boss->curState, EAnimatorState::Elude_end);
 }
 
 }  // namespace
