@@ -218,5 +218,26 @@ TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
     fight.savePicture("kind-four-way-dodger");
 }
 
+TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
+    Watched watched(2412);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> creeper = find(2412);
+        return creeper && creeper->pendantObject && creeper->curState == EAnimatorState::Watch &&
+               creeper->getCurPosition().z < 12;
+    }));
+    watched.fight.stepSeconds(0.4f);
+    watched.fight.savePicture("kind-thicket");
+}
+
+TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
+    Watched watched(2412);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> creeper = find(2412);
+        return creeper && creeper->curState == EAnimatorState::Appear;
+    }));
+    watched.fight.stepSeconds(0.3f);
+    watched.fight.savePicture("kind-thicket-burst");
+}
+
 }  // namespace
 }  // namespace GameWorld

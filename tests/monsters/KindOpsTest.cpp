@@ -25,6 +25,8 @@ constexpr int kSprout = 2081;
 constexpr int kQueenCall = 2405;
 constexpr int kCrab = 2401;
 constexpr int kHelmetBoss = 2404;
+/// The kiwi that creeps up in a thicket.
+constexpr int kCreeper = 2412;
 /// What the helicopter drops.
 constexpr int kBoomer = 315;
 
@@ -162,6 +164,21 @@ TEST_F(KindOps, ASecondHelmetPhaseKeepsTheHelmetShutForItsOwnTime) {
     EXPECT_TRUE(boss->weapons.ReboundEff) << "the first phase's time is not what ends it";
     ASSERT_TRUE(fight.idleUntil([&] { return !boss->weapons.ReboundEff; }, 2));
     EXPECT_EQ(boss->curState, EAnimatorState::Elude_end);
+}
+
+TEST_F(KindOps, AThicketLaunchedBySpringDropsBackOntoItsMonster) {
+    const Ref<MonsterObject> creeper = spawn(kCreeper, {0, 0, 18});
+    ASSERT_TRUE(creeper && creeper->pendantObject) << "in its thicket";
+    const Vec3 place = creeper->pendantObject->localPosition();
+    const int hitPoints = creeper->_hp;
+    creeper->SpringFly({0, 1, 0}, 5000, 10, 7);
+    fight.stepSeconds(0.5f);
+    EXPECT_GT(creeper->pendantObject->localPosition().y, place.y + 0.5f) << "the thicket falls from above";
+    EXPECT_TRUE(creeper->spring.IsSpringTrigg);
+    fight.stepSeconds(0.7f);
+    EXPECT_NEAR(distance(creeper->pendantObject->localPosition(), place), 0, 1e-3f) << "back in its place";
+    EXPECT_FALSE(creeper->spring.IsSpringTrigg) << "it has landed on its monster";
+    EXPECT_EQ(creeper->_hp, hitPoints - 7);
 }
 
 }  // namespace

@@ -133,6 +133,14 @@ KindWatch dodgesFourWays() {
     };
 }
 
+/// It creeps up hidden in its thicket, peeking out, and bursts out of it when near.
+KindWatch burstsOutOfItsThicket() {
+    return [peeked = false](KindFight&, MonsterObject& creeper) mutable {
+        if (creeper.pendantObject && creeper.curState == EAnimatorState::Watch) peeked = true;
+        return peeked && creeper.isBurned && !creeper.pendantObject;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -153,6 +161,7 @@ const KindCase kKinds[] = {
     {.name = "Breakable", .monster = 2407, .stage = 2407, .behaviour = cracks, .pooled = false},
     {.name = "SelfDestroyer", .monster = 2408, .stage = 2408, .behaviour = goesOff, .holdFire = true},
     {.name = "FourWayDodger", .monster = 2409, .stage = 2409, .behaviour = dodgesFourWays},
+    {.name = "Thicket", .monster = 2412, .stage = 2412, .behaviour = burstsOutOfItsThicket, .holdFire = true},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
