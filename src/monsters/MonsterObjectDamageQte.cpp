@@ -30,8 +30,9 @@ void MonsterObject::onQTESkilltEnd(int skillid) {
 }
 
 void MonsterObject::setQtePartVisible(bool val, bool) {
-    if (rigidbody) rigidbody->setKinematic(val);
     const MonsterQteManager::QteAssist* assist = MonsterQteManager::getQteData(objectGid);
+    // A removal without a window leaves the body as its kind made it, or the next life from the pool would fall.
+    if (rigidbody && (val || assist)) rigidbody->setKinematic(val);
     if (!assist) return;
     const Handle<Node> root =
         puppetComponent && puppetComponent->puppetController ? &puppetComponent->puppetController->node() : nullptr;

@@ -9,6 +9,7 @@
 #include "monsters/MonsterObject.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Node.h"
+#include "support/Screens.h"
 #include "support/game/MonsterKinds.h"
 
 namespace GameWorld {
@@ -141,6 +142,11 @@ KindWatch burstsOutOfItsThicket() {
     };
 }
 
+/// It comes down and opens as a gift: the gift screen, which only it opens here, comes up as it goes.
+KindWatch opensAsAGift() {
+    return [](KindFight&, MonsterObject&) { return static_cast<bool>(support::findWindow("DFightKongTouPanel")); };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -162,6 +168,12 @@ const KindCase kKinds[] = {
     {.name = "SelfDestroyer", .monster = 2408, .stage = 2408, .behaviour = goesOff, .holdFire = true},
     {.name = "FourWayDodger", .monster = 2409, .stage = 2409, .behaviour = dodgesFourWays},
     {.name = "Thicket", .monster = 2412, .stage = 2412, .behaviour = burstsOutOfItsThicket, .holdFire = true},
+    {.name = "Airdrop",
+     .monster = 2080,
+     .stage = 2413,
+     .behaviour = opensAsAGift,
+     .end = KindEnd::Leaves,
+     .holdFire = true},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
 };
 
