@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "screens/lobby/DShopPanel.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "support/game/Lobby.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr int kShopTab = 4;
+constexpr int16_t kChestKey = 4001;
+
+support::GameDriver shopper() {
+    return support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.level = 6;
+        player.Money = 12'800;
+        player.Diamonds = 420;
+        player.item[kChestKey] = 1;
+        player._shopBoxTime = {GlobalFunction::nowTime() - 1, GlobalFunction::nowTime() + 5 * 3600};
+    });
+}
+
+TEST(ShopPictures, TheShopTab) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults(DShopPanel::NAME), testing::IsEmpty());
+    game.savePicture("shop-chests");
+}
+
+TEST(ShopPictures, TheShopScrolledToTheGold) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    DShopPanel::_scrollType = DShopPanel::kScrollGold;
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults(DShopPanel::NAME), testing::IsEmpty());
+    game.savePicture("shop-gold");
+}
+
+TEST(ShopPictures, ASuperChestOpened) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap(DShopPanel::NAME, "_scroll/Goods/n6/BuyBtn1");
+    game.stepSeconds(3);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
+    game.savePicture("shop-super-chest");
+}
+
+TEST(ShopPictures, TenSuperChestsOpened) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.Diamonds = 3000;
+    });
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap(DShopPanel::NAME, "_scroll/Goods/n6/n23/BuyBtn1");
+    game.stepSeconds(3);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
+    game.savePicture("shop-ten-chests");
+}
+
+}  // namespace
+}  // namespace GameWorld
