@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "platform/services/Adverts.h"
 #include "screens/lobby/DShopPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
@@ -66,6 +67,22 @@ TEST(ShopPictures, TenSuperChestsOpened) {
     game.stepSeconds(3);
     EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
     game.savePicture("shop-ten-chests");
+}
+
+TEST(ShopPictures, TheHouseAdvertCountsDown) {
+    platform::adverts().failsToLoad = true;
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap(DShopPanel::NAME, "_scroll/Goods/n6/BuyBtn0");
+    game.stepSeconds(4.5f);
+    EXPECT_THAT(support::layoutFaults("DMainAdPanel"), testing::IsEmpty());
+    game.savePicture("shop-house-advert");
+    game.tap("DMainAdPanel", "n6");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::layoutFaults("DMainAdMsgPanel"), testing::IsEmpty());
+    game.savePicture("shop-house-advert-leave");
 }
 
 }  // namespace
