@@ -1,5 +1,6 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/ShopCfg.h"
+#include "data/config/TacticalCfg.h"
 #include "meta/ShopManager.h"
 #include "support/game/Panels.h"
 
@@ -10,4 +11,9 @@ PANEL_SETUP(DBusinessBuyBoxPanel) {
     ShopManager::_moneyType = ShopManager::WithGems;
     const auto& tier = GameWorld::GlobalConfigManager::ShopCfg()->box->lib[ShopManager::Chest][1];
     return &tier.list[1].item1[1];
+}
+
+// The first package of the table, which a new player may not own yet.
+PANEL_SETUP(DMain_TacticsTipsPanel) {
+    return GameWorld::GlobalConfigManager::TacticalCfg()->cfg[1].id;
 }
