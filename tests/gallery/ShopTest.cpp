@@ -85,5 +85,27 @@ TEST(ShopPictures, TheHouseAdvertCountsDown) {
     game.savePicture("shop-house-advert-leave");
 }
 
+TEST(ShopPictures, ThePacksOfTheDayFromTheSideMenu) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap("DMainPanel", "SideL/FuncList/1");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyGiftPanel"), testing::IsEmpty());
+    game.savePicture("shop-packs-of-the-day");
+}
+
+TEST(ShopPictures, TheFirstPackFromTheSideMenu) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap("DMainPanel", "SideL/FuncList/0");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBusinessFirstChargePanel"), testing::IsEmpty());
+    game.savePicture("shop-first-pack");
+}
+
 }  // namespace
 }  // namespace GameWorld
