@@ -46,10 +46,17 @@ protected:
         game.step();
     }
 
+    /// By the main menu's shop tab, or by the top bar's gold or gems after `_scrollType` was set.
     void openShop() {
-        PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
+        if (DShopPanel::_scrollType == DShopPanel::kScrollGold) {
+            game.tap("DMainTopPanel", "m_money1");
+        } else if (DShopPanel::_scrollType == DShopPanel::kScrollGems) {
+            game.tap("DMainTopPanel", "m_money2");
+        } else {
+            game.tap(DMainPanel::NAME, "m_btns/n14");
+        }
         ASSERT_TRUE(game.stepUntil([] { return shows(DShopPanel::NAME); }, 5));
-        game.stepSeconds(0.5f);
+        game.stepSeconds(1);
     }
     /// Seconds from now until the chest is free, or past when below 0.
     void setFreeIn(int chest, int seconds) { player._shopBoxTime.at(chest) = GlobalFunction::nowTime() + seconds; }
@@ -127,9 +134,24 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         EXPECT_FALSE(shows(kChestScreen));
         // Every chest is now cooling down and the player can pay for none.
         EXPECT_EQ(chestPage(c.chest), ShopManager::WithGems);
-        PanelMgr::hide(DMainPanel::NAME);
-        game.step();
+        game.tap(DMainPanel::NAME, "m_btns/n10");
+        ASSERT_TRUE(game.stepUntil([] { return !shows(DShopPanel::NAME); }, 3));
     }
+}
+
+TEST_F(ShopPlay, TheFreeTreasureChestIsPaidForWithAVideo) {
+    MobileAdsManager::loadRewarded();
+    ASSERT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded));
+    setFreeIn(0, -1);
+    const int before = prizesHeld();
+    openShop();
+    ASSERT_EQ(chestPage(0), ShopManager::ForFree);
+    game.tap(DShopPanel::NAME, chestButton(0));
+    ASSERT_TRUE(game.stepUntil([] { return !MobileAdsManager::isPlaying; }, 10));
+    ASSERT_TRUE(game.stepUntil([] { return shows(kChestScreen); }, 5));
+    EXPECT_EQ(prizesHeld(), before + 1);
+    EXPECT_GT(ShopManager::getPrizeTime(0), 0);
+    EXPECT_FALSE(shows(kAdvert)) << "a loaded video needs no house advert";
 }
 
 TEST_F(ShopPlay, ACountdownThatEndsMakesItsChestFreeWhileTheOtherKeepsCounting) {
