@@ -154,6 +154,21 @@ TEST_F(ShopPlay, TheFreeTreasureChestIsPaidForWithAVideo) {
     EXPECT_FALSE(shows(kAdvert)) << "a loaded video needs no house advert";
 }
 
+TEST_F(ShopPlay, TooFewGemsOpenNothingAndSaySo) {
+    setFreeIn(0, 3600);
+    setFreeIn(1, 3600);
+    player.Diamonds = shop().box->list[2].money - 1;
+    const int before = prizesHeld();
+    openShop();
+    game.tap(DShopPanel::NAME, chestButton(1));
+    game.stepSeconds(0.3f);
+    EXPECT_FALSE(shows(kChestScreen));
+    EXPECT_EQ(prizesHeld(), before);
+    EXPECT_EQ(player.Diamonds, shop().box->list[2].money - 1);
+    EXPECT_THAT(support::visibleTexts("DTipCenter"),
+                Contains(std::string(GlobalConfigManager::getContent("noMoney_2"))));
+}
+
 TEST_F(ShopPlay, ACountdownThatEndsMakesItsChestFreeWhileTheOtherKeepsCounting) {
     setFreeIn(0, 3);
     setFreeIn(1, 7200);
