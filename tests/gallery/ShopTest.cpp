@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/ShopCfg.h"
+#include "meta/ShopManager.h"
 #include "platform/services/Adverts.h"
 #include "screens/lobby/DShopPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Lobby.h"
+#include "support/game/Panels.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -53,6 +57,25 @@ TEST(ShopPictures, ASuperChestOpened) {
     game.stepSeconds(3);
     EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
     game.savePicture("shop-super-chest");
+}
+
+TEST(ShopPictures, AnEpicPrizeBursts) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    ShopManager::_shopType = ShopManager::SuperChest;
+    ShopManager::_moneyType = ShopManager::WithGems;
+    const auto& pool = GlobalConfigManager::ShopCfg()->box->lib[ShopManager::SuperChest][1].list[1].item2;
+    const IntList* legendary = nullptr;
+    for (const IntList& prize : pool.rows()) {
+        if (prize[2] == 105) legendary = &prize;
+    }
+    ASSERT_TRUE(legendary);
+    support::openPanel(game, "DBusinessBuyBoxPanel", legendary);
+    game.stepSeconds(1.8f);
+    game.savePicture("shop-epic-prize-burst");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
+    game.savePicture("shop-epic-prize");
 }
 
 TEST(ShopPictures, TenSuperChestsOpened) {
