@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "frame/scenes/GameWorld.h"
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+// A player some way into the first chapter, who has claimed a few things.
+class ChapterScreens : public testing::Test {
+protected:
+    void photograph(const std::string& panel, const std::string& picture) {
+        game.stepSeconds(1);
+        game.savePicture(picture);
+        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+    }
+
+    support::GameDriver game{{}, [](PlayerData& player) {
+                                 player.comguide = true;
+                                 player.chapter = 1005;
+                                 player.chapterStar = {{3, 3, 2, 3, 1}};
+                                 player.signinDay = 2;
+                                 player.signinTime = 1;
+                                 player.ChapterStarAwd[1][1] = true;
+                             }};
+};
+
+TEST_F(ChapterScreens, TheSignIn) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DSigninpanel");
+    photograph("DSigninpanel", "signin");
+}
+
+TEST_F(ChapterScreens, TheStarChestsAndABoxsContents) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DChapterRewardPanel", 1);
+    photograph("DChapterRewardPanel", "chapter-reward");
+    game.tap("DChapterRewardPanel", "rewardlist/0/n9");
+    photograph("DChapterRewardPanel", "chapter-reward-popup");
+}
+
+TEST_F(ChapterScreens, TheGifts) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DChapterGiftPanel");
+    photograph("DChapterGiftPanel", "chapter-gift-daily");
+    game.tap("DChapterGiftPanel", "n0/n6/1");
+    photograph("DChapterGiftPanel", "chapter-gift-weekly");
+}
+
+}  // namespace
+}  // namespace GameWorld
