@@ -49,5 +49,32 @@ TEST_F(ChapterScreens, TheGifts) {
     photograph("DChapterGiftPanel", "chapter-gift-weekly");
 }
 
+TEST_F(ChapterScreens, TheMapOfChapters) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DChapterMapPanel");
+    photograph("DChapterMapPanel", "chapter-map");
+}
+
+TEST_F(ChapterScreens, ANewChapter) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DChapterNew", 2);
+    photograph("DChapterNew", "chapter-new");
+}
+
+TEST_F(ChapterScreens, TheChapterCarousel) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DFightChapChoose");
+    photograph("DFightChapChoose", "chapter-choose");
+    const platform::Vec2 middle = support::touchPointOf(support::childOf("DFightChapChoose", "ChapList/2"));
+    game.drag(middle, middle - platform::Vec2(200, 0));
+    photograph("DFightChapChoose", "chapter-choose-locked");
+}
+
+TEST_F(ChapterScreens, TheRoadRewards) {
+    support::waitForLobby(game);
+    support::openPanel(game, "DFightChapReward");
+    photograph("DFightChapReward", "chapter-milestones");
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -59,8 +59,7 @@ int keyOf(const Level& level) {
 }
 
 int leftToTake(const Level& level) {
-    return DirectGiftManager::getBuyNum(level.node_type, DirectGiftManager::getWeekIndex(level.node_type),
-                                        level.level);
+    return DirectGiftManager::getBuyNum(level.node_type, DirectGiftManager::getWeekIndex(level.node_type), level.level);
 }
 
 // The levels of a gift's week, from 1; an empty list when the table has none for it.
@@ -313,8 +312,8 @@ void DChapterGiftPanel::updateFirst() {
 
 void DChapterGiftPanel::onTime() {
     if (curType == DirectGiftManager::Daily) {
-        timeTextField->setText(GlobalConfigManager::getContent(
-            "direct_13", GlobalFunction::TimeStr3(TimeToolManager::GetResidueTime())));
+        timeTextField->setText(
+            GlobalConfigManager::getContent("direct_13", GlobalFunction::TimeStr3(TimeToolManager::GetResidueTime())));
     } else if (curType == DirectGiftManager::Weekly) {
         timeTextField->setText(GlobalConfigManager::getContent(
             "direct_13", GlobalFunction::TimeStr3(TimeToolManager::GetResidueTimeByWeek())));

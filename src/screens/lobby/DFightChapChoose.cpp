@@ -68,9 +68,12 @@ int DFightChapChoose::pageWidth() const {
 
 void DFightChapChoose::renderCard(int index, ui::Component& item) {
     item.setPivot({0.5f, 0.5f});
-    const int last = ChapList->count() - 1;
+    // Items are rendered as they are made, so the list's own count is not yet the whole.
+    const int last = tableSize() + 1;
+    // A spacer keeps its place in the row, so it is only see-through.
     const bool isSpacer = index == 0 || index == last;
-    item.setVisible(!isSpacer);
+    item.setAlpha(isSpacer ? 0.f : 1.f);
+    item.setTouchable(!isSpacer);
     if (isSpacer) return;
 
     ui::Controller& kind = item.controller("c1");

@@ -54,7 +54,8 @@ void DFightChapReward::update() {
         const auto* milestone = index > 0 ? milestones().find(index) : nullptr;
         _icon[slot]->setVisible(milestone != nullptr);
         if (!milestone) continue;
-        _icon[slot]->child("ChapTxt").setText(GlobalConfigManager::getContent("chapter_4", milestone->v / kStagesPerChapter));
+        _icon[slot]->child("ChapTxt").setText(
+            GlobalConfigManager::getContent("chapter_4", milestone->v / kStagesPerChapter));
         _icon[slot]->child("SectionTxt").setText(std::to_string(milestone->v % kStagesPerChapter));
     }
 
