@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "meta/NewGuideManager.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "ui/PanelMgr.h"
+
+namespace support {
+
+/// A player back in the lobby at stage key `progress`, with every guide of the first chapter behind them but those
+/// named, and no money.
+inline std::function<void(GameDriver::PlayerData&)> returningPlayer(int progress,
+                                                                    std::initializer_list<int> guidesToCome = {}) {
+    return [progress, guidesToCome](GameDriver::PlayerData& player) {
+        using GameWorld::NewGuideManager;
+        player.comguide = true;
+        player.chapter = progress;
+        player.chapter_select = progress / GameWorld::kStagesPerChapter;
+        player.Money = 0;
+        player.Diamonds = 0;
+        for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) {
+            if (std::find(guidesToCome.begin(), guidesToCome.end(), guide) == guidesToCome.end()) {
+                player.guides[uint8_t(guide)] = true;
+            }
+        }
+    };
+}
+
+/// The page of a controller of something on the screen.
+inline int pageOf(std::string_view window, std::string_view path, std::string_view controller = "c1") {
+    return childOf(window, path).as<platform::ui::Component>().controller(controller).page();
+}
+
+/// Steps until the panel is shown with its content.
+inline bool waitForPanel(Driver& driver, const std::string& name, float seconds = 3) {
+    return driver.stepUntil(
+        [&] { return GameWorld::PanelMgr::IsShow(name) && GameWorld::PanelMgr::GetPanel(name)->isReady(); }, seconds);
+}
+
+}  // namespace support
