@@ -12,6 +12,7 @@
 #include "screens/lobby/DFightChapReward.h"
 #include "screens/progression/DItemGetPanel.h"
 #include "support/Process.h"
+#include "support/TestFolder.h"
 #include "support/game/ChapterScreens.h"
 #include "support/game/Lobby.h"
 #include "support/game/NotificationLog.h"
@@ -176,6 +177,34 @@ TEST(Milestones, TheLastStaysShownAndOnceClaimedItsButtonIsDone) {
     EXPECT_EQ(support::childOf(kMilestones, "GetBtn").text(), "Claimed");
     EXPECT_FALSE(support::childOf(kMilestones, "GetBtn").isEnabled());
     EXPECT_FALSE(support::childOf(kMilestones, "icon2").isVisible());
+}
+
+// A record saved before milestones were kept reads as none claimed, so the first can be claimed again.
+TEST(Milestones, ARecordOfTheFormatBeforeThemReadsAsNoneClaimed) {
+    support::inOwnProcess([] {
+        support::GameDriver game({}, [](PlayerData& player) {
+            support::returningPlayer(1002)(player);
+            player.chapterAwdIndex = 1;
+        });
+        support::waitForLobby(game);
+    });
+    // The same record in format 6: the version in front, and without the two fields that 7 added at the end.
+    const std::filesystem::path file = support::testDataFolder() / "PlayerData.data";
+    std::string bytes = support::readFile(file);
+    constexpr size_t kAddedIn7 = sizeof(int32_t) + sizeof(uint8_t);
+    bytes.resize(bytes.size() - kAddedIn7);
+    bytes[0] = 6;
+    bytes[1] = 0;
+    support::writeFile(file, bytes);
+
+    support::GameDriver game;
+    support::waitForLobby(game);
+    EXPECT_EQ(game.player().cur_version, 6);
+    EXPECT_EQ(game.player().chapterAwdIndex, 0);
+    support::openPanel(game, kMilestones);
+    game.stepSeconds(0.5f);
+    EXPECT_TRUE(support::childOf(kMilestones, "GetBtn").isEnabled());
+    EXPECT_EQ(support::childOf(kMilestones, "icon1/SectionTxt").text(), "1");
 }
 
 // The map of chapters.
