@@ -135,13 +135,11 @@ TEST(Milestones, OneIsClaimedByTouchShownAsPaidAndNotPaidAgainAfterARestart) {
         EXPECT_EQ(support::childOf(kMilestones, "ItemList/0/num").text(), std::to_string(first[0][1]));
 
         game.tap(kMilestones, "GetBtn");
-        ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
+        ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME, 10));
         EXPECT_EQ(game.player().Money, first[0][1]);
         EXPECT_EQ(game.player().chapterAwdIndex, 1);
         EXPECT_FALSE(RedManager::hasRed(RedManager::ChapterAwd));
-        game.stepSeconds(1);
-        game.tap(DItemGetPanel::NAME, "m_close2");
-        game.stepSeconds(0.3f);
+        support::closeRewards(game);
         EXPECT_THAT(support::visibleTexts(kMilestones), Contains("Clear stage 1-2 to claim this!"));
         EXPECT_FALSE(support::childOf(kMilestones, "GetBtn").isShown());
     });
@@ -169,10 +167,8 @@ TEST(Milestones, TheLastStaysShownAndOnceClaimedItsButtonIsDone) {
     EXPECT_FALSE(support::childOf(kMilestones, "icon2").isVisible()) << "there is none after the last";
     EXPECT_EQ(support::childOf(kMilestones, "GetBtn").text(), "Claim");
     game.tap(kMilestones, "GetBtn");
-    ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
-    game.stepSeconds(1);
-    game.tap(DItemGetPanel::NAME, "m_close2");
-    game.stepSeconds(0.3f);
+    ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME, 10));
+    support::closeRewards(game);
     EXPECT_EQ(game.player().chapterAwdIndex, last);
     EXPECT_EQ(support::childOf(kMilestones, "GetBtn").text(), "Claimed");
     EXPECT_FALSE(support::childOf(kMilestones, "GetBtn").isEnabled());

@@ -46,19 +46,12 @@ void openFromTheLobby(support::GameDriver& game) {
     game.stepSeconds(0.5f);
 }
 
-void closeTheRewards(support::GameDriver& game) {
-    ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME, 10));
-    game.stepSeconds(1);
-    game.tap(DItemGetPanel::NAME, "m_close2");
-    game.stepSeconds(0.3f);
-}
-
 void watch(support::GameDriver& game, int row) {
     MobileAdsManager::loadRewarded();
     ASSERT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded));
     game.tap(kScreen, level(row, "n3"));
     ASSERT_TRUE(game.stepUntil([] { return !MobileAdsManager::isPlaying; }, 30));
-    closeTheRewards(game);
+    support::closeRewards(game);
 }
 
 TEST(ChapterGiftScreen, GiftsArePaidOnceEachTheirDotsComeAndGoAndARestartPaysNoneAgain) {
@@ -87,7 +80,7 @@ TEST(ChapterGiftScreen, GiftsArePaidOnceEachTheirDotsComeAndGoAndARestartPaysNon
         // A pack grants the day's hamper, and with it the first pack's claim.
         const int gold = game.player().Money;
         game.tap(kScreen, level(0, "n3"));
-        closeTheRewards(game);
+        support::closeRewards(game);
         EXPECT_EQ(game.player().Money, gold + 300);
         game.stepSeconds(1.5f);
         EXPECT_EQ(support::childOf(kScreen, "n12/n3/0/n3/n4").text(), "Claim");
@@ -95,7 +88,7 @@ TEST(ChapterGiftScreen, GiftsArePaidOnceEachTheirDotsComeAndGoAndARestartPaysNon
         const int gems = game.player().Diamonds;
         game.tap(kScreen, "n12/n3/0/n3");
         EXPECT_FALSE(PanelMgr::IsShow(kScreen)) << "the first pack closes the screen";
-        closeTheRewards(game);
+        support::closeRewards(game);
         EXPECT_EQ(game.player().Diamonds, gems + 60);
 
         openFromTheLobby(game);

@@ -52,10 +52,7 @@ void openFromTheLobby(support::GameDriver& game) {
 
 void claim(support::GameDriver& game, int chapter, int box) {
     game.tap(kScreen, boxPath(chapter, box));
-    ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
-    game.stepSeconds(1);
-    game.tap(DItemGetPanel::NAME, "m_close2");
-    game.stepSeconds(0.5f);
+    support::closeRewards(game);
 }
 
 TEST(ChapterRewardScreen, ChestsArePaidOnceTheirStarsAreWonAndOnlyOnceAlsoAfterARestart) {

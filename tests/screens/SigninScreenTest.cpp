@@ -52,11 +52,9 @@ TEST(SigninScreen, ADayIsClaimedOnceAndTheNextWaitsForTomorrowAlsoAfterARestart)
         EXPECT_EQ(buttonPage(2), kLater);
 
         game.tap(kScreen, dayPath(1));
-        ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
+        ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME, 10));
         EXPECT_EQ(game.player().Money, firstDayGold());
-        game.stepSeconds(1);
-        game.tap(DItemGetPanel::NAME, "m_close2");
-        game.stepSeconds(0.5f);
+        support::closeRewards(game);
 
         EXPECT_EQ(buttonPage(1), kClaimed);
         EXPECT_EQ(buttonPage(2), kTomorrow);
@@ -114,10 +112,8 @@ TEST(SigninScreen, DaysAwayAreNotMadeUpAndTheLastDayEndsTheSeries) {
     game.drag(row, row + Vec2(0, 400));
     game.stepSeconds(1);
     game.tap(kScreen, dayPath(days));
-    ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
-    game.stepSeconds(1);
-    game.tap(DItemGetPanel::NAME, "m_close2");
-    game.stepSeconds(0.5f);
+    ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME, 10));
+    support::closeRewards(game);
     for (int day = 1; day <= days; ++day) EXPECT_EQ(buttonPage(day), kClaimed) << day;
 
     game.setClock({2024, 5, 17, 9, 0, 0});

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "meta/NewGuideManager.h"
+#include "platform/core/Failure.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "ui/PanelMgr.h"
@@ -37,6 +38,14 @@ inline int pageOf(std::string_view window, std::string_view path, std::string_vi
 inline bool waitForPanel(Driver& driver, const std::string& name, float seconds = 3) {
     return driver.stepUntil(
         [&] { return GameWorld::PanelMgr::IsShow(name) && GameWorld::PanelMgr::GetPanel(name)->isReady(); }, seconds);
+}
+
+/// Waits for the reward screen, lets its cells pop in, and closes it as a player would. Throws when it never opens.
+inline void closeRewards(Driver& driver) {
+    if (!waitForPanel(driver, "DItemGetPanel", 10)) platform::fail("The reward screen never opened");
+    driver.stepSeconds(1);
+    driver.tap("DItemGetPanel", "m_close2");
+    driver.stepSeconds(0.3f);
 }
 
 }  // namespace support
