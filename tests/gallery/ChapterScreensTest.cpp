@@ -55,6 +55,15 @@ TEST_F(ChapterScreens, TheMapOfChapters) {
     photograph("DChapterMapPanel", "chapter-map");
 }
 
+TEST_F(ChapterScreens, TheMapWithTheSecondChapterJustOpen) {
+    support::waitForLobby(game);
+    game.player().chapter = 2001;
+    game.player().chapterStar = {std::vector<int>(12, 3), {}};
+    support::openPanel(game, "DChapterMapPanel");
+    support::childOf("DChapterMapPanel", "map").as<ui::Component>().scrollPane().setPercentY(0);
+    photograph("DChapterMapPanel", "chapter-map-new");
+}
+
 TEST_F(ChapterScreens, ANewChapter) {
     support::waitForLobby(game);
     support::openPanel(game, "DChapterNew", 2);
@@ -74,6 +83,10 @@ TEST_F(ChapterScreens, TheRoadRewards) {
     support::waitForLobby(game);
     support::openPanel(game, "DFightChapReward");
     photograph("DFightChapReward", "chapter-milestones");
+    game.tap("DFightChapReward", "GetBtn");
+    game.stepSeconds(1.5f);
+    game.tap("DItemGetPanel", "m_close2");
+    photograph("DFightChapReward", "chapter-milestones-next");
 }
 
 }  // namespace
