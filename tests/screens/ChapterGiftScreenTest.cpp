@@ -3,6 +3,7 @@
 #include "data/player/PlayerData.h"
 #include "meta/DirectGiftManager.h"
 #include "screens/lobby/DChapterGiftPanel.h"
+#include "screens/lobby/DShopPanel.h"
 #include "screens/progression/DItemGetPanel.h"
 #include "services/MobileAdsManager.h"
 #include "support/Process.h"
@@ -129,6 +130,18 @@ TEST(ChapterGiftScreen, OpenedForTheWeeklyGiftItShowsItsTabWhateverHasADot) {
     EXPECT_EQ(levelTitle(0), "Matinee Gift");
     EXPECT_EQ(levelTitle(1), "Weekly Hamper");
     EXPECT_EQ(support::pageOf(kScreen, level(1, "n3")), kPlain);
+}
+
+TEST(ChapterGiftScreen, BeforeAnyPackTheFirstPackLeadsToTheShopsGemSection) {
+    support::GameDriver game({}, support::returningPlayer(1002));
+    support::waitForLobby(game);
+    openFromTheLobby(game);
+    game.tap(kScreen, "n12/n3/0/n3");
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(kScreen));
+    EXPECT_EQ(DShopPanel::_scrollType, 2);
+    EXPECT_EQ(game.player().Diamonds, 0) << "nothing is claimed before a pack";
+    EXPECT_FALSE(game.player().firstAward.contains(1));
 }
 
 }  // namespace
