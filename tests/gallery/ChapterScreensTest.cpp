@@ -27,6 +27,11 @@ protected:
                              }};
 };
 
+TEST_F(ChapterScreens, TheLobbysButtonsForThem) {
+    support::waitForLobby(game);
+    photograph("DFightEnter", "lobby-chapter-buttons");
+}
+
 TEST_F(ChapterScreens, TheSignIn) {
     support::waitForLobby(game);
     support::openPanel(game, "DSigninpanel");

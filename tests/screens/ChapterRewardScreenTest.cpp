@@ -143,6 +143,14 @@ TEST(ChapterRewardScreen, ThePopupTogglesByTheBoxsPlaceAndPointsAtTheBox) {
     EXPECT_NEAR(arrow.rootBounds().center().x, last.rootBounds().center().x, 1);
     EXPECT_LE(popup.rootBounds().max().x, 1080.5f);
     EXPECT_EQ(game.player().Money, 0) << "nothing is paid by looking";
+
+    // Closing the screen closes the popup too.
+    game.tap(kScreen, "m_close");
+    game.stepSeconds(0.5f);
+    openFromTheLobby(game);
+    EXPECT_FALSE(screen().open);
+    EXPECT_EQ(screen().select, 0);
+    EXPECT_FALSE(popup.isShownOnStage() && popup.alpha() > 0);
 }
 
 TEST(ChapterRewardScreen, TheGoButtonSwitchesTheMapOnlyToAnotherChapter) {
