@@ -6,6 +6,7 @@
 #include "platform/core/Failure.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "ui/BasePanel.h"
 #include "ui/PanelMgr.h"
 
 namespace support {
