@@ -126,7 +126,7 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
 }
 
 TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
-    const char* buttons[] = {"ChapterReward", "m_task", "m_qiandao", "m_libao", "n11", "n43", "n42"};
+    const char* buttons[] = {"m_task", "n11", "n43", "n42"};
     DataManager::player->_coll = 2;
     DataManager::player->roll_num = 0;
     open(stageKey(kChapter, 3));
@@ -136,6 +136,10 @@ TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
     }
     for (const char* button : buttons) EXPECT_FALSE(child(button).isVisible()) << button;
     EXPECT_TRUE(child("n37").isVisible());
+    // The star chests, the sign-in and the gifts come with the first win.
+    for (const char* button : {"ChapterReward", "m_qiandao", "m_libao"}) {
+        EXPECT_TRUE(child(button).isVisible()) << button;
+    }
 
     // The same progress shows them once the table lets it.
     letTheTableShowThem();
