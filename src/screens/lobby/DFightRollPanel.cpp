@@ -55,8 +55,8 @@ void countSpin() {
 }  // namespace
 
 DFightRollPanel::DFightRollPanel()
-    : BasePanel(NAME, {ID_RollReward, ID_RollTimeChange, ID_RollTimeEnd, ID_SpanDay, ID_RollShiBai, ID_ApplicationBack}) {
-}
+    : BasePanel(NAME,
+                {ID_RollReward, ID_RollTimeChange, ID_RollTimeEnd, ID_SpanDay, ID_RollShiBai, ID_ApplicationBack}) {}
 
 void DFightRollPanel::CreateComponents() {
     bind(n0, "n0");
@@ -89,7 +89,8 @@ void DFightRollPanel::OnHided() {
     timers().remove(this, &DFightRollPanel::OnTimer);
     // The spin's end no longer comes once the screen has left, so a prize drawn for this spin is paid here.
     if (std::exchange(_isPlaying, false) && _index != kNoSegment) {
-        const auto found = std::ranges::find_if(_rewards, [&](const C_c_rollreward* prize) { return prize->index == _index; });
+        const auto found =
+            std::ranges::find_if(_rewards, [&](const C_c_rollreward* prize) { return prize->index == _index; });
         if (found != _rewards.end()) {
             const C_c_rollreward& prize = **found;
             PlayerManager::addItem(static_cast<int16_t>(prize.awd[1]), prize.awd[2], true);
@@ -166,7 +167,8 @@ void DFightRollPanel::OnTimer() {
         timers().remove(this, &DFightRollPanel::OnTimer);
         return;
     }
-    n21->setText(GlobalConfigManager::getContent("roll_3", TimeToolManager::GetHMSBySecondsStr4(_endTime, kClockParts)));
+    n21->setText(
+        GlobalConfigManager::getContent("roll_3", TimeToolManager::GetHMSBySecondsStr4(_endTime, kClockParts)));
     --_endTime;
 }
 
@@ -197,7 +199,8 @@ void DFightRollPanel::ShowReward(int index) {
 
 void DFightRollPanel::OnPlayEnd() {
     _isPlaying = false;
-    const auto found = std::ranges::find_if(_rewards, [&](const C_c_rollreward* prize) { return prize->index == _index; });
+    const auto found =
+        std::ranges::find_if(_rewards, [&](const C_c_rollreward* prize) { return prize->index == _index; });
     if (found == _rewards.end()) return;
     const C_c_rollreward& prize = **found;
 

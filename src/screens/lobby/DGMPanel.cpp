@@ -139,14 +139,18 @@ void saved(const std::function<void(PlayerData&)>& change, bool force = false) {
 const std::map<std::string, Command, std::less<>>& commands() {
     using enum Kind;
     static const std::map<std::string, Command, std::less<>> table = {
-        {"item", {{Int16, Int}, [](const Args& a) { PlayerManager::addItem(static_cast<int16_t>(integer(a, 0)), integer(a, 1), true); }}},
+        {"item",
+         {{Int16, Int},
+          [](const Args& a) { PlayerManager::addItem(static_cast<int16_t>(integer(a, 0)), integer(a, 1), true); }}},
         {"clear", {{}, [](const Args&) { clearRecord(); }}},
         {"clear2", {{}, [](const Args&) { clearBelongings(); }}},
         {"gift", {{Int}, [](const Args& a) { TalentManager::addTalent(integer(a, 0), 1); }}},
-        {"exp", {{Int}, [](const Args& a) {
-             PlayerManager::addExp(integer(a, 0));
-             PanelMgr::ShowPanel("DFightLevelUpPanel");
-         }}},
+        {"exp",
+         {{Int},
+          [](const Args& a) {
+              PlayerManager::addExp(integer(a, 0));
+              PanelMgr::ShowPanel("DFightLevelUpPanel");
+          }}},
         {"exp2", {{Int}, [](const Args& a) { TalentManager::addExp(integer(a, 0)); }}},
         {"star", {{Int}, [](const Args& a) { PlaceManager::fruits_active(integer(a, 0)); }}},
         {"a", {{Int}, [](const Args& a) { PlaceManager::fruits_active(integer(a, 0)); }}},
@@ -155,32 +159,40 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"mail", {{Int}, [](const Args& a) { MailManager::addMail(integer(a, 0)); }}},
         {"task", {{Int, Int16}, [](const Args& a) { runTask(integer(a, 0), integer(a, 1)); }}},
         {"guide", {{Int}, [](const Args& a) { resetGuides(integer(a, 0)); }}},
-        {"pause", {{}, [](const Args&) {
-             player().comguide = true;
-             FightManager::reach();
-         }}},
+        {"pause",
+         {{},
+          [](const Args&) {
+              player().comguide = true;
+              FightManager::reach();
+          }}},
         {"hp", {{Int}, [](const Args& a) { TalentManager::updateHp(integer(a, 0)); }}},
         {"money", {{Int}, [](const Args& a) { FightManager::updateMoney(integer(a, 0), true); }}},
         {"money2", {{Int}, [](const Args& a) { FightManager::updateMoney2(integer(a, 0), true); }}},
-        {"active", {{Int}, [](const Args& a) { player().dailyPoint2 = saturate(int64_t{player().dailyPoint2} + integer(a, 0)); }}},
+        {"active",
+         {{Int},
+          [](const Args& a) { player().dailyPoint2 = saturate(int64_t{player().dailyPoint2} + integer(a, 0)); }}},
         {"shop", {{}, [](const Args&) { PanelMgr::ShowPanel("DFightShopPanel", true); }}},
         {"shop2", {{}, [](const Args&) { PanelMgr::ShowPanel("DFightKongTouPanel", true); }}},
         {"reset", {{}, [](const Args&) { resetPreferences(); }}},
         {"talk", {{Int}, [](const Args& a) { TalkManager::talk(integer(a, 0)); }}},
         {"arrest", {{}, [](const Args&) { saved([](PlayerData& p) { p.Arrest.clear(); }); }}},
-        {"tact", {{}, [](const Args&) {
-             saved([](PlayerData& p) {
-                 p.EquipTaci = {-1, -1, -1};
-                 p.TaciPags.clear();
-             });
-         }}},
-        {"panel", {{Text, Text}, [](const Args& a) {
-             PanelMgr::ShowPanel(std::get<std::string>(a[0]), std::get<std::string>(a[1]));
-         }}},
-        {"save", {{}, [](const Args&) {
-             CloudSaveManager::WriteData();
-             DataManager::saveFightData(false, false);
-         }}},
+        {"tact",
+         {{},
+          [](const Args&) {
+              saved([](PlayerData& p) {
+                  p.EquipTaci = {-1, -1, -1};
+                  p.TaciPags.clear();
+              });
+          }}},
+        {"panel",
+         {{Text, Text},
+          [](const Args& a) { PanelMgr::ShowPanel(std::get<std::string>(a[0]), std::get<std::string>(a[1])); }}},
+        {"save",
+         {{},
+          [](const Args&) {
+              CloudSaveManager::WriteData();
+              DataManager::saveFightData(false, false);
+          }}},
         {"node", {{}, [](const Args&) { LogEventManager::_showTip = !LogEventManager::_showTip; }}},
         {"cloud", {{}, [](const Args&) { PanelMgr::ShowPanel("DCloudDataPanel", DataManager::player); }}},
         {"col", {{}, [](const Args&) { saved([](PlayerData& p) { p._coll = 0; }, true); }}},
@@ -188,13 +200,13 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"qua", {{Int}, [](const Args& a) { FightManager::qua_type = integer(a, 0); }}},
         {"lm", {{Float}, [](const Args& a) { GunManager::Instance().touchSensitivity = std::get<float>(a[0]); }}},
         {"box", {{}, [](const Args&) { player().boxAwdNum = 0; }}},
-        {"sign", {{}, [](const Args&) {
-             saved([](PlayerData& p) { p.signinDay = p.signinTime = 0; }, true);
-         }}},
-        {"ce", {{}, [](const Args&) {
-             SceneItemDropManager::instance().clearDropEquipData(false);
-             DataManager::saveData();
-         }}},
+        {"sign", {{}, [](const Args&) { saved([](PlayerData& p) { p.signinDay = p.signinTime = 0; }, true); }}},
+        {"ce",
+         {{},
+          [](const Args&) {
+              SceneItemDropManager::instance().clearDropEquipData(false);
+              DataManager::saveData();
+          }}},
         {"milk", {{Int}, [](const Args& a) { saved([&](PlayerData& p) { p.milkUsing = integer(a, 0); }); }}},
         {"blue", {{}, [](const Args&) { saved([](PlayerData& p) { p.blueGuide = false; }); }}},
     };

@@ -135,7 +135,8 @@ void DTaskDailyPanel::updateDailyPro() {
 }
 
 void DTaskDailyPanel::updateTime() {
-    time->setText(GlobalConfigManager::getContent("Task_1", TimeToolManager::GetHMSBySecondsStr2(TimeToolManager::GetResidueTime())));
+    time->setText(GlobalConfigManager::getContent(
+        "Task_1", TimeToolManager::GetHMSBySecondsStr2(TimeToolManager::GetResidueTime())));
 }
 
 void DTaskDailyPanel::onClickBox(ui::TouchEvent& touch) {

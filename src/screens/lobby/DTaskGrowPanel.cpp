@@ -100,7 +100,8 @@ void DTaskGrowPanel::renderItem(int position, ui::Component& item) {
 void DTaskGrowPanel::onClickTask(ui::TouchEvent& touch) {
     const int type = touch.sender->_key.toInt();
     const int step = touch.sender->_key2.toInt();
-    if (Tasks::getTaskState(type, Tasks::Growth, step) == Tasks::Claimable) Tasks::receiveAward(type, Tasks::Growth, step);
+    if (Tasks::getTaskState(type, Tasks::Growth, step) == Tasks::Claimable)
+        Tasks::receiveAward(type, Tasks::Growth, step);
 }
 
 void DTaskGrowPanel::onClickCell(ui::Component& cell) {

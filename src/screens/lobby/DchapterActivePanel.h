@@ -13,8 +13,8 @@ public:
     static constexpr const char* NAME = "DchapterActivePanel";
     DchapterActivePanel() : BasePanel(NAME) {}
 
-    /// The bar's fill, up to 100, for lifetime points against the awards' `v`, the first award's at 0. The awards sit at
-    /// equal steps along the bar; below the first one it is negative, which shows empty.
+    /// The bar's fill, up to 100, for lifetime points against the awards' `v`, the first award's at 0. The awards sit
+    /// at equal steps along the bar; below the first one it is negative, which shows empty.
     static float barValue(int points, const std::vector<int>& v);
 
 private:
