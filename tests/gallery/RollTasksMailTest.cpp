@@ -74,6 +74,9 @@ TEST_F(RollTasksMail, TheMailbox) {
     support::waitForLobby(game);
     support::openPanel(game, "DMailMainPanel");
     photograph("DMailMainPanel", "mail-box");
+    game.tap("DMailMainPanel", "n18/2");
+    photograph("DMailReadPanel", "mail-present");
+    PanelMgr::hide("DMailReadPanel");
     game.tap("DMailMainPanel", "n18/1");
     photograph("DMailReadPanel", "mail-read");
     PanelMgr::hide("DMailReadPanel");

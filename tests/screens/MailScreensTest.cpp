@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
 #include "data/player/Ids.h"
 #include "meta/MailManager.h"
 #include "meta/RedManager.h"
@@ -115,6 +117,27 @@ TEST(MailScreens, LocalMailsShowAndPayOnceAcrossARestart) {
     game.step();
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(emptyLook(), 1);
+}
+
+TEST(MailScreens, TheSideMenuOpensTheMailboxAndItsDotFollowsTheMail) {
+    support::GameDriver game({}, &prepare);
+    MailManager::addMail(kLetterMail);
+    support::waitForLobby(game);
+    // The side menus stand beside the gear tab.
+    GlobalConfigManager::PanelCfg2()->cfg["EquipmentMainPanel"].open = {};
+    PanelMgr::ShowPanel("DMainPanel", true);
+    game.stepSeconds(0.5f);
+    game.tap("DMainPanel", "m_btns/n12");
+    game.stepSeconds(0.5f);
+    const auto dot = [] { return support::childOf("DMainPanel", "SideR/FuncList/0/TipTag").isVisible(); };
+    EXPECT_TRUE(dot());
+
+    game.tap("DMainPanel", "SideR/FuncList/0");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kBox) && PanelMgr::GetPanel(kBox)->isReady(); }));
+    game.stepSeconds(0.5f);
+    game.tap(kBox, "n18/0");
+    game.step();
+    EXPECT_FALSE(dot());
 }
 
 TEST(MailScreens, AnUnclaimedChestArrivesAsMailAtMidnight) {
