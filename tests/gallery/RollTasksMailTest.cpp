@@ -34,6 +34,8 @@ protected:
 
 TEST_F(RollTasksMail, TheLuckyWheel) {
     support::waitForLobby(game);
+    game.stepSeconds(1);
+    game.savePicture("lobby-roll-and-tasks");
     support::openPanel(game, "DFightRollPanel");
     photograph("DFightRollPanel", "roll-ready");
 
