@@ -126,7 +126,7 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
 }
 
 TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
-    const char* buttons[] = {"m_task", "n11", "n43", "n42"};
+    const char* buttons[] = {"n11", "n43"};
     DataManager::player->_coll = 2;
     DataManager::player->roll_num = 0;
     open(stageKey(kChapter, 3));
@@ -135,9 +135,8 @@ TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
         NotificationIDsMgr::send(id);
     }
     for (const char* button : buttons) EXPECT_FALSE(child(button).isVisible()) << button;
-    EXPECT_TRUE(child("n37").isVisible());
-    // The star chests, the sign-in and the gifts come with the first win.
-    for (const char* button : {"ChapterReward", "m_qiandao", "m_libao"}) {
+    // The star chests, the sign-in and the gifts come with the first win; the tasks and the roll have their screens.
+    for (const char* button : {"n37", "ChapterReward", "m_qiandao", "m_libao", "m_task", "n42"}) {
         EXPECT_TRUE(child(button).isVisible()) << button;
     }
 
