@@ -157,6 +157,47 @@ TEST(PlaceScreen, CustomersFromThePoolServeTheScreenOfTheNewLanguage) {
     EXPECT_EQ(place()._customer.size(), 2u);
 }
 
+TEST(PlaceScreen, CountersRollOnlyTheDigitsThatChangeAndNoCustomerComesTwiceInARow) {
+    support::GameDriver game = orchard({{1, kTwoHours}, {2, kTwoHours}}, 600);
+    support::openOrchard(game);
+    const std::string before = place().m_moneyStr;
+    ASSERT_EQ(onPlace("m_milk/m_gift/m_money").as<ui::List>().count(), static_cast<int>(before.size()));
+
+    game.player().place_gift -= 3 * static_cast<int>(GlobalConfigManager::PlaceCfg2()->time);
+    place().updateMoney();
+    const std::string after = place().m_moneyStr;
+    ASSERT_NE(after, before);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        ui::Component& digit = onPlace("m_milk/m_gift/m_money").as<ui::List>().itemAt(static_cast<int>(i));
+        EXPECT_EQ(digit.child<ui::Text>("n1").text(), after.substr(i, 1));
+        EXPECT_EQ(digit.transition("t0").isPlaying(), after[i] != before[i]);
+    }
+
+    for (int i = 0; i < 12; ++i) place().addCustomer();
+    const auto& queue = place()._customer;
+    for (size_t i = 1; i < queue.size(); ++i) EXPECT_NE(queue[i]->_roleIndex, queue[i - 1]->_roleIndex);
+}
+
+TEST(PlaceScreen, TheLessonsThatPointAtTheOrchardEndThere) {
+    support::GameDriver game = orchard({{1, kTwoHours}}, kTwoHours);
+    support::waitForLobby(game);
+    // A player back after a long while is shown the gift.
+    NewGuideManager::StartGuide(NewGuideManager::Type_Online_Place);
+    support::openOrchard(game);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+    EXPECT_TRUE(onPlace("m_milk/m_gift").as<ui::Component>().transition("t0").isPlaying());
+
+    // The way back to a stage ends at a touch of a button here, but not of the street.
+    NewGuideManager::StartGuide(NewGuideManager::Type_Back_Checkpoint);
+    ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Back_Checkpoint);
+    game.tap(support::touchPointOf(onPlace("m_milk/n13")) + platform::Vec2(0, 400));
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Back_Checkpoint);
+    game.tap(onPlace("m_milk/n13"));
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+}
+
 TEST(PlaceFloors, AStationGivenNoPlotForgetsItsPlotAndDropsNothing) {
     support::GameDriver game = orchard({{1, 30}});
     support::openOrchard(game);
