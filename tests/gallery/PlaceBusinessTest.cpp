@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/GlobalFunction.h"
+#include "data/player/PlayerManager.h"
+#include "meta/PlaceManager.h"
 #include "screens/progression/DEquipTeaAttPanel.h"
 #include "screens/progression/DPlaceIncomePanel.h"
 #include "screens/progression/DPlaceMainPanel.h"
@@ -36,6 +39,17 @@ TEST(PlacePictures, APlotWaitingForItsZombie) {
     support::openOrchard(game);
     game.stepSeconds(3);
     game.savePicture("place-floors");
+}
+
+TEST(PlacePictures, AVariationFruitAndAZombieReadyToLevelUp) {
+    support::GameDriver game = orchardPlayer({{1, 5, 1, 2}, {2, 3, 2}, {3, 2, 1, 1}, {4, 1}});
+    game.player().place_gift = GlobalFunction::nowTime() - 600;
+    PlayerManager::addItem(3003, 5, false);
+    PlaceManager::_fruitNew.insert(4);
+    support::openOrchard(game);
+    place().content()->scrollPane().setY(place().shopY() - 700);
+    game.stepSeconds(4);
+    game.savePicture("place-marks");
 }
 
 TEST(PlacePictures, CollectingTheIncome) {

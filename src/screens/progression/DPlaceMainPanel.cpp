@@ -121,7 +121,7 @@ void DPlaceMainPanel::CreateComponents() {
     _pipe = ui::make<ui::Component>();
     _pipe->setTouchable(false);
     content()->addChild(*_pipe);
-    _milkRender = makeRef<MilkRender>(*Store2, false, this);
+    _milkRender = makeRef<MilkRender>(*Store2, false);
     _people = ui::make<ui::Component>();
     _people->setTouchable(false);
     content()->addChild(*_people);
