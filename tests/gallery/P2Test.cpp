@@ -9,6 +9,7 @@
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Lobby.h"
+#include "support/game/Plots.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -56,6 +57,24 @@ TEST(P2Pictures, TheTalentRoulette) {
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults(TalentGetPanel::NAME), testing::IsEmpty());
     game.savePicture("talent-risen");
+}
+
+TEST(P2Pictures, TheZombieLevelUp) {
+    support::GameDriver game = player([](PlayerData& player) {
+        support::ownPlot(player, 1, 3, 1, 20);
+        player.item[3003] = 7;
+        player.item[3004] = 1;
+    });
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DPlaceZombieLevelUpPanel", support::stationOf(1));
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DPlaceZombieLevelUpPanel"), testing::IsEmpty());
+    game.savePicture("zombie-level-tab");
+
+    game.tap("DPlaceZombieLevelUpPanel", "n11");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DPlaceZombieLevelUpPanel"), testing::IsEmpty());
+    game.savePicture("zombie-star-tab");
 }
 
 }  // namespace
