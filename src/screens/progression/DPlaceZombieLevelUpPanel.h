@@ -58,6 +58,7 @@ private:
     /// Shows an item cost in the cell and a money cost on the button.
     void showCost(const IntList& item, const IntList& money, bool plainDigits);
 
+public:
     Handle<ui::Graph> holder;
     Handle<ui::Text> m_name, m_need, m_unlock;
     /// The level bar "n2", its next-level marker, its animation and its texts "titlee" and "n7".
