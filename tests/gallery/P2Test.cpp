@@ -3,6 +3,7 @@
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
+#include "meta/PlaceManager.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/TalentGetPanel.h"
 #include "screens/progression/TalentSkillPanel.h"
@@ -75,6 +76,32 @@ TEST(P2Pictures, TheZombieLevelUp) {
     game.stepSeconds(1);
     EXPECT_THAT(support::layoutFaults("DPlaceZombieLevelUpPanel"), testing::IsEmpty());
     game.savePicture("zombie-star-tab");
+}
+
+void photograph(support::GameDriver& game, const std::string& panel, const Value& param, const std::string& name) {
+    PanelMgr::ShowPanel(panel, param);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+    game.savePicture(name);
+    PanelMgr::hide(panel);
+    game.step();
+}
+
+TEST(P2Pictures, ThePlaceSideScreens) {
+    support::GameDriver game = player([](PlayerData& player) {
+        support::ownPlot(player, 1, 4);
+        support::ownPlot(player, 2, 2);
+        support::ownPlot(player, 3, 1, 0, 0, false);
+    });
+    support::waitForLobby(game);
+    photograph(game, "DPlaceActivePanel", int{PlaceManager::NewPlotNotice + 1}, "place-new-plot");
+    photograph(game, "DPlaceActivePanel", int{PlaceManager::NewSkinNotice + 3}, "place-new-skin");
+    photograph(game, "DPlaceCardPanel", support::stationOf(3), "place-card-to-plant");
+    photograph(game, "DPlaceCardPanel", support::stationOf(5), "place-card-closed");
+    photograph(game, "DPlaceAttPanel", 1, "place-breakdown-income");
+    photograph(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
+    photograph(game, "DPlaceLightPanel", 1, "place-light");
+    photograph(game, "DPlaceGetStarPanel", std::string("Health:40"), "place-star-bonus");
 }
 
 }  // namespace

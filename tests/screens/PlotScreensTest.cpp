@@ -3,14 +3,22 @@
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
+#include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/progression/DPlaceActivePanel.h"
+#include "screens/progression/DPlaceAttPanel.h"
+#include "screens/progression/DPlaceCardPanel.h"
 #include "screens/progression/DPlaceGetStarPanel.h"
+#include "screens/progression/DPlaceLightPanel.h"
 #include "screens/progression/DPlaceZombieLevelUpPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Lobby.h"
+#include "support/game/NotificationLog.h"
 #include "support/game/Plots.h"
 #include "ui/PanelMgr.h"
+#include "ui/renders/ModelRender.h"
 
 namespace GameWorld {
 namespace {
@@ -131,6 +139,99 @@ TEST_F(PlotScreens, AtTheThresholdTheStarItselfIsPriced) {
     EXPECT_EQ(screen().m_btnMoney->text(), GlobalFunction::numToStr(next.starneedmoney[2]));
     // Two star seeds are needed and one is at hand.
     EXPECT_FALSE(screen().m_btn->isEnabled());
+}
+
+TEST_F(PlotScreens, TheShowcaseTellsThePlotOrSkinByTheThousands) {
+    start([](PlayerData&) {});
+    struct Case {
+        int param;
+        bool shows;
+        int page;
+        const char* name;
+    };
+    const auto& table = *GlobalConfigManager::PlaceCfg2();
+    for (const Case& c :
+         {Case{11003, true, 0, table.fruits[3].n.c_str()}, Case{2004, true, 1, table.milkShop[4].n.c_str()},
+          Case{4007, false, 0, ""}, Case{2000 + table.milkShop.size(), false, 0, ""}}) {
+        SCOPED_TRACE(c.param);
+        PanelMgr::ShowPanel(DPlaceActivePanel::NAME, c.param);
+        game->stepSeconds(1);
+        DPlaceActivePanel& showcase = *PanelMgr::GetPanel<DPlaceActivePanel>();
+        EXPECT_EQ(static_cast<bool>(showcase._model2), c.shows);
+        if (c.shows) {
+            EXPECT_EQ(showcase.c1->page(), c.page);
+            EXPECT_EQ(showcase.m_name->text(), GlobalConfigManager::getContent(c.name));
+        }
+        if (c.page == 0 && c.shows) {
+            EXPECT_THAT(showcase._model->url(), testing::HasSubstr("A_P_Monster_7_1"));
+        }
+
+        // Only a plot's button leads to the place tab; every one closes the showcase.
+        game->tap(DPlaceActivePanel::NAME, "GoBtn");
+        game->stepSeconds(0.5f);
+        EXPECT_FALSE(PanelMgr::IsShow(DPlaceActivePanel::NAME));
+        DMainPanel& menu = *PanelMgr::GetPanel<DMainPanel>();
+        EXPECT_EQ(menu._params == Value(int{DMainPanel::kPlaceTab}), c.shows && c.page == 0);
+        menu._params = {};
+    }
+}
+
+TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
+    start([](PlayerData& player) { support::ownPlot(player, 1, 1, 0, 0, false); });
+    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(1));
+    game->stepSeconds(1);
+    DPlaceCardPanel& card = *PanelMgr::GetPanel<DPlaceCardPanel>();
+    // Price 5 every 30 s is 10 a minute; a harvest every 10 s.
+    EXPECT_EQ(card.c1->page(), DPlaceCardPanel::kNotPlanted);
+    EXPECT_EQ(card.AttValue1->text(), GlobalConfigManager::getContent("FruitAttname_2", "10"));
+    EXPECT_EQ(card.AttValue2->text(), "10s");
+
+    const PlaceCfg::C_p_fruits& closed = GlobalConfigManager::PlaceCfg2()->fruits[2];
+    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(2));
+    game->stepSeconds(1);
+    EXPECT_EQ(card.c1->page(), DPlaceCardPanel::kClosed);
+    EXPECT_EQ(card.AttValue1->text(), "???");
+    EXPECT_EQ(card.AttValue2->text(), "???");
+    EXPECT_EQ(card.m_con->text(),
+              GlobalConfigManager::getContent("place_26", closed.chapter / 1000, closed.chapter % 1000));
+}
+
+TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
+    start([](PlayerData& player) {
+        support::ownPlot(player, 1, 3);
+        support::ownPlot(player, 2, 1, 0, 0, false);
+    });
+    PanelMgr::ShowPanel(DPlaceAttPanel::NAME, 1);
+    game->stepSeconds(1);
+    DPlaceAttPanel& breakdown = *PanelMgr::GetPanel<DPlaceAttPanel>();
+    EXPECT_THAT(breakdown._fruit, testing::ElementsAre(1));
+    // Price 5 and 1 more at level 3, every 30 s.
+    EXPECT_EQ(breakdown.m_list->itemAt(0).child("m_name").text(),
+              GlobalConfigManager::getContent(GlobalConfigManager::PlaceCfg2()->fruits[1].n) +
+                  GlobalConfigManager::getContent("place_31", 14));
+    PanelMgr::hide(DPlaceAttPanel::NAME);
+    game->step();
+
+    for (int plot = 3; plot <= 22; ++plot) support::ownPlot(game->player(), plot);
+    PanelMgr::ShowPanel(DPlaceAttPanel::NAME, 2);
+    game->stepSeconds(1);
+    EXPECT_EQ(breakdown.c1->page(), DPlaceAttPanel::kGift);
+    EXPECT_EQ(breakdown.m_list->count(), 21);
+    EXPECT_EQ(breakdown.m_list->height(), 1070);
+    EXPECT_EQ(breakdown.m_item, PlaceManager::giftLibrary());
+    EXPECT_EQ(breakdown.m_list2->count(), breakdown.m_item->list.size() - 1);
+}
+
+TEST_F(PlotScreens, HidingTheLightScreenCancelsTheMarkEvenWithoutARow) {
+    start([](PlayerData&) {});
+    std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
+    for (const int plot : {1, 99}) {
+        PanelMgr::ShowPanel(DPlaceLightPanel::NAME, plot);
+        game->stepSeconds(0.5f);
+        PanelMgr::hide(DPlaceLightPanel::NAME);
+        game->step();
+    }
+    EXPECT_THAT(cancelled, testing::ElementsAre(Value(1), Value(99)));
 }
 
 }  // namespace
