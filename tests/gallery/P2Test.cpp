@@ -104,5 +104,40 @@ TEST(P2Pictures, ThePlaceSideScreens) {
     photograph(game, "DPlaceGetStarPanel", std::string("Health:40"), "place-star-bonus");
 }
 
+TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
+    support::GameDriver game = player([](PlayerData& player) {
+        support::ownPlot(player, 1, 4);
+        player.item[6002] = 12;
+        player.milkSkin = {{1, true}};
+        player.milkUsing = 1;
+        player.adv_num = 2;
+        player.adv_end = GlobalFunction::nowTime() + 5400;
+        player.place_gift = GlobalFunction::nowTime() - 4 * 3600;
+    });
+    support::waitForLobby(game);
+    photograph(game, "DPlaceMilkPanel", Value(), "tea-shop-looks");
+    photograph(game, "DPlaceMilkPanel", int16_t{6003}, "tea-shop-look-locked");
+
+    PanelMgr::ShowPanel("DPlaceSkinPanel", true);
+    game.stepSeconds(1.5f);
+    game.savePicture("tea-shop-host");
+    game.tap("DPlaceSkinPanel", "n2");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DPlaceAdvPanel"), testing::IsEmpty());
+    game.savePicture("tea-shop-boost");
+    game.tap("DPlaceSkinPanel", "n3");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DPlaceGiftPanel"), testing::IsEmpty());
+    game.savePicture("tea-shop-gift");
+    PanelMgr::hide("DPlaceSkinPanel");
+    game.step();
+
+    photograph(game, "DplaceEatPanel", FruitData{1, Growth::Kiwi}, "fruit-kiwi");
+    photograph(game, "DplaceEatPanel", FruitData{1, Growth::VariationFruit}, "fruit-variation");
+    photograph(game, "DplaceAttGetPanel", FruitReword{{0, 1, 300}, Growth::Kiwi, {1, 1}}, "fruit-eaten-gold");
+    photograph(game, "DplaceAttGetPanel", FruitReword{{0, 100, 10}, Growth::VariationFruit, {1, 2}},
+               "fruit-eaten-bonus");
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -30,3 +30,21 @@ PANEL_SETUP(DPlaceLightPanel) {
     support::ownPlot(game.player(), 1);
     return 1;
 }
+
+PANEL_SETUP(DPlaceMilkPanel) {
+    game.player().item[6002] = 4;
+    return int16_t{6002};
+}
+
+PANEL_SETUP(DPlaceSkinPanel) {
+    game.player().chapter = 1008;
+    return true;
+}
+
+PANEL_SETUP(DplaceEatPanel) {
+    return GameWorld::FruitData{1, GameWorld::Growth::VariationFruit};
+}
+
+PANEL_SETUP(DplaceAttGetPanel) {
+    return GameWorld::FruitReword{{0, 100, 10}, GameWorld::Growth::VariationFruit, {1, 2}};
+}
