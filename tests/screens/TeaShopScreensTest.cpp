@@ -28,7 +28,7 @@ namespace {
 
 using testing::Contains;
 
-constexpr int kHealth = 100;
+constexpr int kHealth = 100, kAttack = 200;
 
 class TeaShopScreens : public testing::Test {
 protected:
@@ -113,8 +113,9 @@ TEST_F(TeaShopScreens, AnItemOpensTheLookThatItUnlocksOwnedOrNot) {
 
 TEST_F(TeaShopScreens, AVariationFruitIsEatenForGemsAndCountsAtOnce) {
     start([](PlayerData& player) { support::ownPlot(player, 1)->kiwitype = Growth::VariationFruit; });
-    // The attributes were worked out before the fruit was eaten.
-    const int health = PlayerManager::getPlayerAtt(kHealth);
+    // The attributes were worked out before the fruit was eaten; its rows give health or attack.
+    const OrderedMap<int, int> before = {{kHealth, PlayerManager::getPlayerAtt(kHealth)},
+                                         {kAttack, PlayerManager::getPlayerAtt(kAttack)}};
     PanelMgr::ShowPanel(DplaceEatPanel::NAME, FruitData{1, Growth::VariationFruit});
     game->stepSeconds(1);
     game->tap(DplaceEatPanel::NAME, "n20");
@@ -126,9 +127,7 @@ TEST_F(TeaShopScreens, AVariationFruitIsEatenForGemsAndCountsAtOnce) {
 
     const auto& reward = PanelMgr::GetPanel<DplaceAttGetPanel>()->_params.as<FruitReword>().reword;
     EXPECT_EQ(game->player().FruitAtts.at(reward[1]), reward[2]);
-    if (reward[1] == kHealth) {
-        EXPECT_EQ(PlayerManager::getPlayerAtt(kHealth), health + reward[2]);
-    }
+    EXPECT_EQ(PlayerManager::getPlayerAtt(reward[1]), before.at(reward[1]) + reward[2]);
 }
 
 TEST_F(TeaShopScreens, WithTooFewGemsTheFruitStays) {
