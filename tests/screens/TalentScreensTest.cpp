@@ -123,6 +123,19 @@ TEST_F(TalentScreens, TheTipSitsBesideItsColumnAndShowsTheHighestLevelsOwnValue)
     EXPECT_TRUE(tip->isVisible());
 }
 
+TEST_F(TalentScreens, ATalentJustLearnedRoseFromNothing) {
+    // Talent 5 gives 1.5% a level, talent 1 30 health.
+    open([](PlayerData& player) { player.Talent = {{5, 1}, {1, 4}}; });
+    TalentGetPanel& risen = *PanelMgr::GetPanel<TalentGetPanel>(true);
+    for (const auto& [id, old, now] : {std::tuple{5, "0", "1.5%"}, std::tuple{1, "90", "120"}}) {
+        PanelMgr::ShowPanel(TalentGetPanel::NAME, id);
+        game->stepSeconds(1.5f);
+        EXPECT_EQ(risen.m_old->text(), old);
+        EXPECT_EQ(risen.m_now->text(), now);
+        EXPECT_TRUE(risen.isBackClose);
+    }
+}
+
 TEST_F(TalentScreens, TheSecondTabIsRefused) {
     open([](PlayerData&) {});
     game->tap(TalentSkillMainPanel::NAME, "n45");

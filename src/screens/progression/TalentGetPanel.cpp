@@ -56,7 +56,7 @@ void TalentGetPanel::OnShowed() {
             const bool sameAttribute = before && (*before)[kAttrId] == attrId;
             m_attr->setText(GlobalFunction::attName(attrId / 100));
             m_now->setText(bareValue(attrId, (*attr)[kAttrValue]));
-            m_old->setText(bareValue(attrId, sameAttribute ? (*before)[kAttrValue] : 0));
+            m_old->setText(sameAttribute ? bareValue(attrId, (*before)[kAttrValue]) : "0");
         }
     }
     c1->setPage(0);
