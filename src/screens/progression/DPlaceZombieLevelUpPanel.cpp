@@ -61,8 +61,12 @@ int percentOf(double part, double whole) {
     return roundToInt(static_cast<double>(ratio(part, whole)) * 100);
 }
 
+/// Gold an hour, with at most two decimals.
 std::string perHour(double price) {
-    return fmt::format("{}", price / GlobalConfigManager::PlaceCfg2()->time * kSecondsPerHour);
+    std::string text = fmt::format("{:.2f}", price * kSecondsPerHour / GlobalConfigManager::PlaceCfg2()->time);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
 
 }  // namespace
