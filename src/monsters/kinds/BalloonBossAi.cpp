@@ -22,4 +22,16 @@ void MonsterObject::BalluteSummonComplete() {
     NOT_BUILT();
 }
 
+void MonsterObject::BalluteStartMove() {
+    NOT_BUILT();
+}
+
+void MonsterObject::BalluteCountDown(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::FlashOfWhite(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -10,4 +10,16 @@ void MonsterObject::BasketBossDodgeComplete() {
     NOT_BUILT();
 }
 
+void MonsterObject::BasketBossStartDodge(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::BasketBossCountDown(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::RandDodgeTimes() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

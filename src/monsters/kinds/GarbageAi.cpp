@@ -10,4 +10,8 @@ void MonsterObject::GarbageStartMove() {
     NOT_BUILT();
 }
 
+void MonsterObject::GarbageMoveComplete() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -26,4 +26,24 @@ void MonsterObject::InteraPreWatchEnd(const Value& /*obj*/) {
     NOT_BUILT();
 }
 
+void MonsterObject::InteraJump() {
+    NOT_BUILT();
+}
+
+void MonsterObject::InteraStartWatch(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::InteraGrassDead() {
+    NOT_BUILT();
+}
+
+void MonsterObject::GrassPlayAni(EAnimatorState /*state*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::InteraMoveComplete() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

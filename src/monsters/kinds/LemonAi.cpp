@@ -10,4 +10,8 @@ void MonsterObject::LemonAttackComplete() {
     NOT_BUILT();
 }
 
+void MonsterObject::DelayHideSheild(const Value& /*param*/) {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

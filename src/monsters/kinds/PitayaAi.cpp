@@ -10,4 +10,20 @@ void MonsterObject::StartAccumukator(bool /*start*/) {
     NOT_BUILT();
 }
 
+void MonsterObject::PitayRandPos() {
+    NOT_BUILT();
+}
+
+void MonsterObject::PitayMoveComplete() {
+    NOT_BUILT();
+}
+
+void MonsterObject::InitPitaya() {
+    NOT_BUILT();
+}
+
+void MonsterObject::ClearPitay() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -6,4 +6,8 @@ void MonsterObject::StartSummonMonster(Value) {
     NOT_BUILT();
 }
 
+void MonsterObject::checkMOnsterZero(const Value& /*obj*/) {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

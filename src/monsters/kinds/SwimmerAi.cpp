@@ -15,4 +15,8 @@ int MonsterObject::GetDeepArea() {
     return 0;
 }
 
+void MonsterObject::ClearSwimming() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

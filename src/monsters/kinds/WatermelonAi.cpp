@@ -10,4 +10,8 @@ void MonsterObject::WamelonBreakRoll(bool /*paralysis*/) {
     NOT_BUILT();
 }
 
+void MonsterObject::ClearWamelon() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects
