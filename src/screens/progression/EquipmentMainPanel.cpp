@@ -27,7 +27,8 @@ namespace {
 
 constexpr const char* kCellPool = "bag_icon";
 constexpr const char* kRowPool = "bag_bg";
-constexpr const char* kCellItem = "ui://Common/Item";
+/// "ui://Common/Item" with texts that stay readable at `kCellScale`.
+constexpr const char* kCellItem = "ui://Equipment/BagItem";
 constexpr const char* kRowItem = "ui://Equipment/Comp_BagItemBg";
 constexpr const char* kSlotPicture = "ui://Common/EquipType_";
 constexpr const char* kPlayerModel = "Actor/Prefabs/Player/100/A_P_Player_100.prefab";
