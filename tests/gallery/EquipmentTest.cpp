@@ -62,6 +62,14 @@ TEST_F(EquipmentPictures, EvolutionAndItsResult) {
     openEquipmentTab();
     game.tap("EquipmentMainPanel", "n32/Btn1");
     photograph("DEquipEvolutionPanel", "equipment-evolution");
+    auto& list = support::childOf("DEquipEvolutionPanel", "attrList").as<ui::List>();
+    for (int picked = 0, index = 0; picked < 3 && index < list.count(); ++index) {
+        if (list.itemAt(index)._key.ref<EquipData>()->id != 101) continue;
+        game.tap(list.itemAt(index));
+        game.stepSeconds(0.7f);
+        ++picked;
+    }
+    photograph("DEquipEvolutionPanel", "equipment-evolution-chosen");
     PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(101, 3, false),
                                                     platform::makeRef<EquipData>(102, 3, false)});
     photograph("DEquipSuccesPanel", "equipment-evolved");

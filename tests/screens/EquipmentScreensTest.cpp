@@ -5,6 +5,7 @@
 #include "data/player/EquipData.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "platform/core/Timers.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DEquipEvolutionPanel.h"
@@ -216,6 +217,47 @@ TEST_F(EquipmentScreens, TheBagSortsByTypeOrQualityAndFlipsBack) {
     game.tap(kTab, "n32/m_sortBtn");
     EXPECT_EQ(order(), (std::vector<int16_t>{205, 101, 1102}));
     EXPECT_EQ(support::childOf(kTab, "n32/m_sortBtn").text(), "By type");
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(HatGuide, LeadsFromTheMenuToTheHatInTheBagAndPutsItOn) {
+    support::GameDriver game{
+        {}, [](PlayerData& player) {
+            player.comguide = true;
+            player.chapter = 1004;
+            player.chapterStar = {std::vector<int>(4, 3)};
+            for (const auto done : {NewGuideManager::Type_StarBox, NewGuideManager::Type_EnterChapter_1_2,
+                                    NewGuideManager::Type_EnterChapter_1_3}) {
+                player.guides[static_cast<uint8_t>(done)] = true;
+            }
+            player.equip.push_back(platform::makeRef<EquipData>(kPistol, 1, false));
+            player.equip.push_back(platform::makeRef<EquipData>(kHat, 1, false));
+        }};
+    support::waitForLobby(game);
+    // Guides are looked for whenever a screen closes.
+    support::openPanel(game, "RoleAttitudePanel");
+    PanelMgr::hide("RoleAttitudePanel");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));
+    ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Equip_Hat);
+
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    ASSERT_TRUE(game.stepUntil([] { return NewGuideManager::AssignObj && NewGuideManager::CurGuideIndex == 2; }, 3));
+    const Ref<EquipData> hat = NewGuideManager::AssignObj->_key.ref<EquipData>();
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->id, kHat) << "the finger points at the hat's own cell";
+    game.stepSeconds(1);
+    game.tap(*NewGuideManager::AssignObj);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kTip); }, 2));
+    game.stepSeconds(1);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(1);
+    EXPECT_EQ(PlayerManager::getBodyEquip(2), hat);
+    EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Equip_Hat));
 }
 
 }  // namespace
