@@ -54,6 +54,8 @@ protected:
 TEST_F(EquipmentPictures, TheGearTab) {
     openEquipmentTab();
     photograph("EquipmentMainPanel", "equipment-tab");
+    game.tap("EquipmentMainPanel", "n32/BagBtn");
+    photograph("EquipmentMainPanel", "equipment-bag");
     support::openPanel(game, "RoleAttitudePanel");
     photograph("RoleAttitudePanel", "equipment-attributes");
 }
@@ -73,6 +75,10 @@ TEST_F(EquipmentPictures, EvolutionAndItsResult) {
     PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(101, 3, false),
                                                     platform::makeRef<EquipData>(102, 3, false)});
     photograph("DEquipSuccesPanel", "equipment-evolved");
+    // An epic pistol becomes legendary and brings a new skill.
+    PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(104, 9, false),
+                                                    platform::makeRef<EquipData>(105, 9, false)});
+    photograph("DEquipSuccesPanel", "equipment-evolved-skill");
 }
 
 TEST_F(EquipmentPictures, RecyclingAndCombining) {

@@ -3,6 +3,7 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/EquipData.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
@@ -217,6 +218,62 @@ TEST_F(EquipmentScreens, TheBagSortsByTypeOrQualityAndFlipsBack) {
     game.tap(kTab, "n32/m_sortBtn");
     EXPECT_EQ(order(), (std::vector<int16_t>{205, 101, 1102}));
     EXPECT_EQ(support::childOf(kTab, "n32/m_sortBtn").text(), "By type");
+}
+
+TEST_F(EquipmentScreens, AGunForAFullPairOfSlotsGoesWhereThePlayerTaps) {
+    const Ref<EquipData> rifle = inBag(201);
+    const Ref<EquipData> shotgun = inBag(301);
+    PlayerManager::updateBodyEquip(rifle, true, BodySlot::SecondGun);
+    openTab();
+    game.tap(kTab, "n32/Equip50");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(PanelMgr::IsShow(kTip)) << "with no choice under way a slot shows its piece";
+    EXPECT_EQ(PanelMgr::GetPanel(kTip)->_params.ref<EquipData>(), rifle);
+    game.tap(kTip, "m_close");
+    game.stepSeconds(0.3f);
+
+    game.tap(cellOf(shotgun));
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(0.3f);
+    ASSERT_TRUE(support::childOf(kTab, "n32/Mask0").isShown());
+    const auto slotPage = [](const char* slot) {
+        return support::childOf(kTab, std::string("n32/") + slot).as<ui::Component>().controller("c1").page();
+    };
+    EXPECT_EQ(slotPage("Equip0"), 3);
+    EXPECT_EQ(slotPage("Equip50"), 3);
+    game.tap(kTab, "n32/Equip50");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(PlayerManager::getBodyEquip(BodySlot::SecondGun), shotgun);
+    EXPECT_THAT(game.player().equip, Contains(rifle));
+    EXPECT_FALSE(support::childOf(kTab, "n32/Mask0").isShown());
+    EXPECT_EQ(slotPage("Equip50"), 1);
+}
+
+TEST_F(EquipmentScreens, TheBagHasARowForEveryFivePiecesAndNoShelfPastItsEnd) {
+    openTab();
+    auto& tab = PanelMgr::GetPanel(kTab)->as<EquipmentMainPanel>();
+    auto& bag = support::childOf(kTab, "n32/bag");
+    const auto shelves = [&] {
+        return std::ranges::count_if(bag.as<ui::Component>().children(),
+                                     [](const Handle<ui::Object>& child) { return child->height() == 215; });
+    };
+    game.player().equip.clear();
+    game.player().item.clear();
+    tab.refresh();
+    EXPECT_EQ(bag.height(), std::max(720, tab.minBagHeight)) << "an empty bag still has a row of each kind";
+
+    for (int piece = 0; piece < 11; ++piece) inBag(kPistol);
+    tab.refresh();
+    EXPECT_EQ(bag.height(), std::max((3 + 1) * 215 + 290, tab.minBagHeight));
+    game.tap(kTab, "n32/BagBtn");
+    game.stepSeconds(1);
+    const auto many = shelves();
+    EXPECT_EQ(many, 3 + 1) << "the whole bag is in view";
+
+    game.player().equip.resize(2);
+    tab.refresh();
+    EXPECT_EQ(shelves(), many - 2) << "the two rows that are gone leave no shelf behind";
 }
 
 }  // namespace
