@@ -60,6 +60,27 @@ TEST(Collections, TheWeaponIsPaidOnce) {
     EXPECT_EQ(game.player()._coll, 10);
 }
 
+TEST(Collections, TheGuideIntoStage13WaitsUntilThePartIsTaken) {
+    auto game = support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1002;
+        player.chapterStar = {support::starsOfCleared(2)};
+        player._coll = 0;
+        player.guides[static_cast<uint8_t>(NewGuideManager::Type_EnterChapter_1_2)] = true;
+    });
+    support::waitForLobby(game);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kFirst); }, 2));
+    game.stepSeconds(1);
+    EXPECT_NE(NewGuideManager::CurGuideType, NewGuideManager::Type_EnterChapter_1_3);
+
+    game.tap(kFirst, "btn_JH");
+    game.stepSeconds(1);
+    EXPECT_EQ(game.player()._coll, 1);
+    game.tap(kFirst, "m_close2");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_EnterChapter_1_3);
+}
+
 /// The first collection earns a part for each stage from 1-2 on.
 struct Activation {
     int chapter, collected;
