@@ -105,6 +105,7 @@ TEST_F(EquipmentPictures, CollectionsAndExchange) {
     support::openPanel(game, "DCollectPanel1");
     photograph("DCollectPanel1", "collection-complete");
     PanelMgr::hide("DCollectPanel1");
+    game.player()._exchange[1][6] = 10;
     support::openPanel(game, "DExchangePanel");
     photograph("DExchangePanel", "exchange");
     support::openPanel(game, "DExchangeItemPanel", 1001);
