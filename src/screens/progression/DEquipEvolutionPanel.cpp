@@ -10,6 +10,7 @@
 #include "meta/NewGuideManager.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/Ui.h"
+#include "screens/progression/EquipPieces.h"
 #include "ui/renders/ModelRender.h"
 #include "ui/widgets/ItemRener.h"
 
@@ -28,17 +29,12 @@ constexpr int kFree = 0;
 constexpr int kChosen = 2;
 constexpr int kNotFitting = 3;
 
-const ItemData* itemOf(const Ref<EquipData>& piece) {
-    return piece ? GlobalConfigManager::findItem(piece->id) : nullptr;
-}
-
 /// Evolvable first, then by family, better quality and higher level.
 bool comesBefore(const EquipCombi& a, const EquipCombi& b) {
     if (a.can != b.can) return a.can;
-    const ItemData* first = itemOf(a.equip);
-    const ItemData* second = itemOf(b.equip);
-    // Rows without an item compare equal to everything, so they are kept together at the end to stay a strict order.
-    if (!first || !second) return first && !second;
+    const ItemData* first = itemOfPiece(a.equip);
+    const ItemData* second = itemOfPiece(b.equip);
+    if (const auto decided = missingItemGoesLast(first, second)) return *decided;
     if (first->id / kItemsPerFamily != second->id / kItemsPerFamily) {
         return first->id / kItemsPerFamily < second->id / kItemsPerFamily;
     }

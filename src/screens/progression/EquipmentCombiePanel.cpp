@@ -9,6 +9,7 @@
 #include "meta/DataManager.h"
 #include "meta/EquipManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/progression/EquipPieces.h"
 #include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
@@ -16,16 +17,11 @@ namespace {
 
 constexpr int kBagPage = 0;
 
-const ItemData* itemOf(const Ref<EquipData>& piece) {
-    return piece ? GlobalConfigManager::findItem(piece->id) : nullptr;
-}
-
 /// Better quality first, then by type and higher level.
 bool comesBefore(const Ref<EquipData>& a, const Ref<EquipData>& b) {
-    const ItemData* first = itemOf(a);
-    const ItemData* second = itemOf(b);
-    // Pieces without an item go last, so that the order stays strict.
-    if (!first || !second) return first && !second;
+    const ItemData* first = itemOfPiece(a);
+    const ItemData* second = itemOfPiece(b);
+    if (const auto decided = missingItemGoesLast(first, second)) return *decided;
     if (first->Qua != second->Qua) return first->Qua > second->Qua;
     if (first->Type != second->Type) return first->Type < second->Type;
     return a->Level > b->Level;

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
+#include "screens/progression/EquipPieces.h"
 #include "ui/NotificationIDsMgr.h"
 #include "ui/renders/ModelRender2.h"
 #include "ui/widgets/DTextField.h"
@@ -55,10 +56,6 @@ constexpr int kWornPage = 1;
 constexpr int kEmptyPage = 0;
 constexpr int kTypeFirstSort = 1;
 constexpr int kQualityFirstSort = 0;
-
-const ItemData* itemOf(const Ref<EquipData>& piece) {
-    return piece ? GlobalConfigManager::findItem(piece->id) : nullptr;
-}
 
 std::string withRes(const char* pattern, int res) {
     return fmt::format(fmt::runtime(pattern), res);
@@ -192,7 +189,7 @@ void EquipmentMainPanel::updateBodyEquip() {
         (slot == kSecondWeaponSlot ? Equip50Con : Equip51Con)->setPage(worn ? kWornPage : kEmptyPage);
         ItemRener::showItem(slot == kSecondWeaponSlot ? Equip50 : Equip51, worn, NAME);
     }
-    if (const ItemData* gun = itemOf(PlayerManager::getBodyEquip(BodySlot::Gun))) showModel2(gun->SceneRes);
+    if (const ItemData* gun = itemOfPiece(PlayerManager::getBodyEquip(BodySlot::Gun))) showModel2(gun->SceneRes);
 }
 
 void EquipmentMainPanel::showModel() {
@@ -246,10 +243,9 @@ void EquipmentMainPanel::changeSort() {
 }
 
 bool EquipmentMainPanel::onEquipSort(const Ref<EquipData>& a, const Ref<EquipData>& b) const {
-    const ItemData* first = itemOf(a);
-    const ItemData* second = itemOf(b);
-    // Pieces without an item go last, so that the order stays strict.
-    if (!first || !second) return first && !second;
+    const ItemData* first = itemOfPiece(a);
+    const ItemData* second = itemOfPiece(b);
+    if (const auto decided = missingItemGoesLast(first, second)) return *decided;
     const auto byType = [&]() { return first->Type <=> second->Type; };
     const auto byQuality = [&]() { return second->Qua <=> first->Qua; };
     const std::strong_ordering firstKey = m_sortType == kTypeFirstSort ? byType() : byQuality();
@@ -263,7 +259,7 @@ bool EquipmentMainPanel::onEquipSort(const Ref<EquipData>& a, const Ref<EquipDat
 bool EquipmentMainPanel::onItemSort(int16_t a, int16_t b) {
     const ItemData* first = GlobalConfigManager::findItem(a);
     const ItemData* second = GlobalConfigManager::findItem(b);
-    if (!first || !second) return first && !second;
+    if (const auto decided = missingItemGoesLast(first, second)) return *decided;
     if (first->Qua != second->Qua) return first->Qua > second->Qua;
     return a < b;
 }
@@ -377,7 +373,7 @@ Ref<EquipData> EquipmentMainPanel::findGuideEquip() const {
 
 void EquipmentMainPanel::startChoice(const Ref<EquipData>& equip) {
     m_select = equip;
-    const ItemData* item = itemOf(equip);
+    const ItemData* item = itemOfPiece(equip);
     if (!item) return;
     Mask0->setVisible(true);
     Mask0->bringToFront();
