@@ -250,6 +250,22 @@ TEST_F(EquipmentScreens, AGunForAFullPairOfSlotsGoesWhereThePlayerTaps) {
     EXPECT_EQ(slotPage("Equip50"), 1);
 }
 
+TEST_F(EquipmentScreens, TheHostOfAWornPieceTellsEveryThreeSecondsWhetherItCanBeLevelled) {
+    support::openPanel(game, "DEquipPanel", PlayerManager::getBodyEquip(0));
+    game.stepSeconds(0.5f);
+    const auto& badge = support::childOf("DEquipPanel", "TableBtn1/n4");
+    EXPECT_TRUE(badge.isVisible());
+    game.player().Money = 0;
+    game.stepSeconds(3.1f);
+    EXPECT_FALSE(badge.isVisible()) << "without gold the level waits";
+
+    PanelMgr::hide("DEquipPanel");
+    game.step();
+    support::openPanel(game, "DEquipPanel", inBag(kPistol));
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(badge.isVisible()) << "a piece in the bag has no badges";
+}
+
 TEST_F(EquipmentScreens, TheBagHasARowForEveryFivePiecesAndNoShelfPastItsEnd) {
     openTab();
     auto& tab = PanelMgr::GetPanel(kTab)->as<EquipmentMainPanel>();
