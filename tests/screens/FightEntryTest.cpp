@@ -128,6 +128,7 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
 TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
     const char* buttons[] = {"n11", "n43"};
     DataManager::player->_coll = 2;
+    DataManager::player->_coll1 = 0;
     DataManager::player->roll_num = 0;
     open(stageKey(kChapter, 3));
     for (const int id : {NotificationIDs::ID_UpdateGunColl, NotificationIDs::ID_UpdateGunColl1,
