@@ -530,6 +530,7 @@ void MonsterObject::onRemove() {
         if (LeftWeaponRig) LeftWeaponRig->setKinematic(true);
     }
     recoverMaterial();
+    RemovePumBorken();
     showBlood(false, false);
     showCirclePro(false, false);
     // A window still open closes silently: no overlay and no end sequence.

@@ -3,13 +3,17 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/MonsterCfg.h"
 #include "data/config/SkillCfg.h"
+#include "fight/components/PuppetComponent.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "support/game/FightStart.h"
 
@@ -25,6 +29,8 @@ constexpr int kSprout = 2081;
 constexpr int kQueenCall = 2405;
 constexpr int kCrab = 2401;
 constexpr int kHelmetBoss = 2404;
+/// The cabbage in crate armour, which cracks by hits.
+constexpr int kCrateCabbage = 2407;
 /// The kiwi that creeps up in a thicket.
 constexpr int kCreeper = 2412;
 /// What the helicopter drops.
@@ -179,6 +185,24 @@ TEST_F(KindOps, AThicketLaunchedBySpringDropsBackOntoItsMonster) {
     EXPECT_NEAR(distance(creeper->pendantObject->localPosition(), place), 0, 1e-3f) << "back in its place";
     EXPECT_FALSE(creeper->spring.IsSpringTrigg) << "it has landed on its monster";
     EXPECT_EQ(creeper->_hp, hitPoints - 7);
+}
+
+TEST_F(KindOps, APieceOfArmourTakesAPointForEachHitWhateverItsDamage) {
+    const Ref<MonsterObject> cabbage = spawn(kCrateCabbage, {0, 0, 12});
+    ASSERT_TRUE(cabbage && cabbage->puppetComponent && cabbage->puppetComponent->puppetController);
+    Node& chest = cabbage->puppetComponent->puppetController->node().child("Bip001 Spine1");
+    const Handle<Renderer> crate = chest.child("Crate").findComponent<Renderer>();
+    ASSERT_TRUE(crate && crate->material());
+    cabbage->_HitColliderName = CfgText(chest.name());
+    cabbage->_HitColliderObject = chest;
+    cabbage->_colider_l = true;
+    for (int hit = 1; hit <= 5; ++hit) {
+        cabbage->UpdatePumBorken(nullptr, 999);
+        EXPECT_FLOAT_EQ(cabbage->weapons.PumBorkenData[chest.name()], 5.0f - hit);
+        EXPECT_FLOAT_EQ(crate->material()->getFloat("_Threshold"), (5.0f - hit) / 5) << "cracks a fifth each hit";
+    }
+    cabbage->UpdatePumBorken(nullptr, 1);
+    EXPECT_FLOAT_EQ(cabbage->weapons.PumBorkenData[chest.name()], 0) << "not below nothing";
 }
 
 }  // namespace

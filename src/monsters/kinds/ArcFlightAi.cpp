@@ -112,14 +112,12 @@ void MonsterObject::CrabFlyComplete() {
         // One crab holds the hand at a time: the newcomer gives its strength to the one already there.
         isDead = true;
         FightManager::RemoveObject(this);
-        const Ref<MonsterObject> holder = FightManager::TargetCrab;
-        if (!holder) return;
-        FightManager::ClampPlayer(holder);
-        holder->_hp = holder->maxhp;
-        if (holder->_headPanel) {
-            holder->_headPanel->updateData(true);
-            holder->_headPanel->showBloodPro(true);
+        if (const Ref<MonsterObject> holder = FightManager::TargetCrab) {
+            FightManager::ClampPlayer(holder);
+            holder->_hp = holder->maxhp;
+            if (holder->_headPanel) holder->_headPanel->updateData(true);
         }
+        if (_headPanel) _headPanel->showBloodPro(true);
         return;
     }
     const Ref<PlayerObject> player = FightManager::_player;
