@@ -2,6 +2,7 @@
 
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterAiKinds.h"
+#include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/scene/Node.h"
 #include "support/game/MonsterKinds.h"
@@ -237,6 +238,19 @@ TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
     }));
     watched.fight.stepSeconds(0.3f);
     watched.fight.savePicture("kind-thicket-burst");
+}
+
+TEST(KindsPicture, ASpringThrowsAZombieUp) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(2075, true, {0.5f, 0, 9}, {});
+    ASSERT_TRUE(brute && fight.idleUntil([&] { return brute->isInitized && brute->CanSpring(); }, 10));
+    brute->SpringFly({0, 1, 0}, 5000, 10, 5);
+    fight.stepSeconds(0.45f);
+    fight.savePicture("kind-spring-launch");
+    ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring.IsSpringTrigg; }, 8));
+    fight.stepSeconds(0.15f);
+    fight.savePicture("kind-spring-landing");
 }
 
 }  // namespace
