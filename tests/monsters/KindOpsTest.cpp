@@ -28,6 +28,7 @@ constexpr int kBrute = 2075;
 constexpr int kSprout = 2081;
 constexpr int kQueenCall = 2405;
 constexpr int kCrab = 2401;
+constexpr int kCarrier = 2402;
 constexpr int kHelmetBoss = 2404;
 /// The cabbage in crate armour, which cracks by hits.
 constexpr int kCrateCabbage = 2407;
@@ -203,6 +204,21 @@ TEST_F(KindOps, APieceOfArmourTakesAPointForEachHitWhateverItsDamage) {
     }
     cabbage->UpdatePumBorken(nullptr, 1);
     EXPECT_FLOAT_EQ(cabbage->weapons.PumBorkenData[chest.name()], 0) << "not below nothing";
+}
+
+TEST_F(KindOps, ACarriersDeathFreesTheCrabItHolds) {
+    const Ref<MonsterObject> crab = spawn(kCrab, {1, 0, 9});
+    const Ref<MonsterObject> carrier = spawn(kCarrier, {-1, 0, 11});
+    ASSERT_TRUE(crab && carrier);
+    ASSERT_TRUE(fight.idleUntil([&] { return carrier->crab.IsPickup; }, 30)) << "it picks the crab up";
+    EXPECT_EQ(crab->crab.ownerGid, carrier->objectGid);
+    EXPECT_TRUE(crab->crab.IsLock);
+    carrier->setDead(nullptr);
+    EXPECT_FALSE(crab->crab.IsLock);
+    EXPECT_EQ(crab->crab.ownerGid, 0) << "free for another carrier";
+    ASSERT_TRUE(crab->baseObject);
+    EXPECT_FALSE(crab->baseObject->isUnder(*carrier->baseObject)) << "no longer in its hand";
+    EXPECT_FALSE(crab->isDead);
 }
 
 }  // namespace
