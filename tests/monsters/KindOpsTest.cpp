@@ -221,5 +221,18 @@ TEST_F(KindOps, ACarriersDeathFreesTheCrabItHolds) {
     EXPECT_FALSE(crab->isDead);
 }
 
+TEST_F(KindOps, TwoCarriersForOneCrabLeaveItToTheFirst) {
+    const Ref<MonsterObject> crab = spawn(kCrab, {0, 0, 9});
+    const Ref<MonsterObject> near = spawn(kCarrier, {0.5f, 0, 11});
+    const Ref<MonsterObject> far = spawn(kCarrier, {-2, 0, 13});
+    ASSERT_TRUE(crab && near && far);
+    ASSERT_TRUE(fight.idleUntil([&] { return near->crab.IsPickup || far->crab.IsPickup; }, 30));
+    const Ref<MonsterObject>& holder = near->crab.IsPickup ? near : far;
+    const Ref<MonsterObject>& other = near->crab.IsPickup ? far : near;
+    EXPECT_EQ(crab->crab.ownerGid, holder->objectGid);
+    fight.stepSeconds(0.5f);
+    EXPECT_FALSE(other->crab.IsPickup || other->crab.IsPickIng) << "the other does not take it from the first";
+}
+
 }  // namespace
 }  // namespace GameWorld
