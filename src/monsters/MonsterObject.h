@@ -881,6 +881,8 @@ public:
     /// The live target grass plays `state`.
     void GrassPlayAni(EAnimatorState state);
     void InteraMoveComplete();
+    /// Its target grass while that lives, in this life.
+    Ref<MonsterObject> liveTargetGrass() const;
     /// The leave time is over.
     void leaveTime(const Value& obj);
     void leaveEnd();

@@ -10,12 +10,6 @@ bool MonsterObject::HelmetRebound(SkillObject&) {
 void MonsterObject::UpdatePumBorken(const Collision*, int) {
     NOT_BUILT();
 }
-void MonsterObject::BalluteHit(int) {
-    NOT_BUILT();
-}
-void MonsterObject::PitayaBeatHand(int) {
-    NOT_BUILT();
-}
 void MonsterObject::CarbRandPos() {
     NOT_BUILT();
 }
@@ -34,34 +28,8 @@ void MonsterObject::AddforcePum() {
 void MonsterObject::ClearCarbData() {
     NOT_BUILT();
 }
-void MonsterObject::ClearnStraw() {
-    NOT_BUILT();
-}
-void MonsterObject::ClearBalluteBoss() {
-    NOT_BUILT();
-}
-void MonsterObject::InteraDead() {
-    NOT_BUILT();
-}
-void MonsterObject::BreakAccumuLator() {
-    NOT_BUILT();
-}
 void MonsterObject::ClearGarbage() {
     NOT_BUILT();
-}
-void MonsterObject::ClearGrape() {
-    NOT_BUILT();
-}
-void MonsterObject::ClearLemon() {
-    NOT_BUILT();
-}
-void MonsterObject::ClearBasketBoss() {
-    NOT_BUILT();
-}
-
-bool MonsterObject::IsWater() {
-    NOT_BUILT();
-    return false;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
