@@ -854,6 +854,56 @@ public:
     void boxMoveComplete();
     void UpdateRangeMonsterEffect();
 
+    // -- Arc flight, crabs, the spring launch, grown weapons and the boomer.
+
+    /// A thrown crab has landed on the player: it clamps the hand, or joins the crab that already does.
+    void CrabFlyComplete();
+    /// Parents the shell to `parent`, remembering the parent it had.
+    void SetParent(Handle<Node> parent);
+    /// Puts the shell back under the parent that `SetParent` remembered.
+    void ResetParent();
+    /// A carrier with gid `owerid` goes for this crab.
+    void CrabAddPursue(int owerid);
+    /// The shell goes back under the scene's node for monsters.
+    void BreakCrabParent();
+    /// The carrier has reached its crab and picks it up.
+    void BikiniMoveComplete();
+    /// The crab with gid `gid` is gone; its carrier stands idle.
+    void BikiniTargetDead(int gid);
+    /// The carrier's crab exists, lives and is not disposed.
+    bool CarbIsValid() const;
+    /// Skill 124 only while the carrier holds a crab that was not thrown.
+    bool BikiniCanPlaySkill(int skill) const;
+    /// It has emerged, its ragdoll is fully mapped and its table lets a spring launch it.
+    bool CanSpring() const;
+    /// A spring trap launches it along `dir`; it takes `realdamage` when it lands and deals `damage` around.
+    void SpringFly(Vec3 dir, float force, int damage, int realdamage);
+    /// The landing blast of a launched monster.
+    void OnSpringDamage();
+    void RestSpring();
+    /// Does nothing.
+    void SetSpring(const Value& obj);
+    /// The helmet boss's weapons, without hit counts.
+    void InitHelmetBoss();
+    void growthLeftWeap(const Value& obj);
+    /// Casts the skill that waited for the weapons.
+    void HelmetSkillGrothComplete();
+    /// The helmet opens again.
+    void HelmetEludeEnd(const Value& obj);
+    /// Sends a projectile object back from `pos` as `owner`'s rebound bullet of `damage`.
+    void ShootSkill(Node& obj, Vec3 pos, MonsterObject& owner, const std::string& path, int damage);
+    /// The load of a rebound bullet has arrived; `data` is [hit point, address, boss, damage].
+    void HelmetReboundSkill(Handle<Node> uobj, const Value& data);
+    /// The breakable parts are whole again.
+    void RemovePumBorken();
+    /// The boomer has landed: it is no longer a physics body.
+    void SetPhysicsOff();
+    /// The garbage kind's rest is over.
+    void GarbageCountDown(const Value& obj);
+    void ClearParad();
+    /// Plays the emergence again.
+    void Click();
+
     // The rest of the traps', balloon boss's, dance's, pitaya's, watermelon's, swimmer's, grass-hider's, box's,
     // grape's, lemon's, basket boss's and garbage kind's steps (their files under kinds/).
 

@@ -72,7 +72,7 @@ TEST_F(RewardScreens, ClosingResetsTheLayoutAndTellsWhoeverWaits) {
     DItemGetPanel1::closedBack.add(forever, [&] { closed.push_back("stage"); });
     DItemGetPanel::startIndex = DItemGetPanel1::startIndex = 1;
     DItemGetPanel::doubleNum = DItemGetPanel1::doubleNum = 2;
-    DPlaceIncomePanel::guide = true;
+    DPlaceIncomePanel::_guide = true;
     auto& dialogues = GlobalConfigManager::TalkCfg2()->cfg.edit();
     dialogues.resize(8);
     dialogues[7].edit().resize(2);
@@ -86,7 +86,7 @@ TEST_F(RewardScreens, ClosingResetsTheLayoutAndTellsWhoeverWaits) {
     EXPECT_THAT(closed, ElementsAre("stage", "general"));
     EXPECT_EQ(std::pair(DItemGetPanel::startIndex, DItemGetPanel::doubleNum), std::pair(0, 1));
     EXPECT_EQ(std::pair(DItemGetPanel1::startIndex, DItemGetPanel1::doubleNum), std::pair(0, 1));
-    EXPECT_FALSE(DPlaceIncomePanel::guide);
+    EXPECT_FALSE(DPlaceIncomePanel::_guide);
 }
 
 }  // namespace

@@ -14,4 +14,24 @@ void MonsterObject::InitParab(int /*skill*/, Handle<Node> /*target*/, Vec3 /*tar
     NOT_BUILT();
 }
 
+void MonsterObject::CrabFlyComplete() {
+    NOT_BUILT();
+}
+
+void MonsterObject::ClearParab() {
+    NOT_BUILT();
+}
+
+void MonsterObject::ClearSpawnMonster() {
+    NOT_BUILT();
+}
+
+void MonsterObject::SetParent(Handle<Node> /*parent*/) {
+    NOT_BUILT();
+}
+
+void MonsterObject::ResetParent() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

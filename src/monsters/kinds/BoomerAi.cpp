@@ -6,4 +6,8 @@ void MonsterObject::CheckBoomerGround() {
     NOT_BUILT();
 }
 
+void MonsterObject::SetPhysicsOff() {
+    NOT_BUILT();
+}
+
 }  // namespace GameWorld::GameScripts::GameObjects

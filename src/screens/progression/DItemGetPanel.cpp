@@ -29,7 +29,7 @@ void DItemGetPanel::OnHided() {
     startIndex = 0;
     doubleNum = 1;
     stopReveal();
-    if (std::exchange(DPlaceIncomePanel::guide, false)) TalkManager::talk(kFirstIncomeTalk, &guideBackToTheMap);
+    if (std::exchange(DPlaceIncomePanel::_guide, false)) TalkManager::talk(kFirstIncomeTalk, &guideBackToTheMap);
     if (hasCompleteCollection(*DataManager::player)) NewGuideManager::OnTriggerGuide();
     closedBack.raise();
 }

@@ -1,0 +1,13 @@
+#include "screens/progression/DEquipSkillDes.h"
+
+#include "platform/ui/Ui.h"
+
+namespace GameWorld::UI::Panel {
+
+REGISTER_PANEL(DEquipSkillDes);
+
+void DEquipSkillDes::CreateComponents() {
+    NOT_BUILT();
+}
+
+}  // namespace GameWorld::UI::Panel

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "fight/run/FightManager.h"
+#include "monsters/MonsterObject.h"
+#include "support/game/MonsterKinds.h"
+
+namespace GameWorld {
+namespace {
+
+using GameWorld::GameScripts::Manager::FightManager;
+using support::KindCase;
+using support::KindEnd;
+using support::KindFight;
+using support::KindWatch;
+
+/// Sees a monster of `id` come into the fight while the life is watched.
+KindWatch brings(int id) {
+    return [id](KindFight&, MonsterObject&) {
+        return std::ranges::any_of(KindFight::livingMonsters(),
+                                   [id](const Ref<MonsterObject>& other) { return other->monsterid == id; });
+    };
+}
+
+// One row for each special kind.
+const KindCase kKinds[] = {
+    {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
+};
+
+class Kinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
+    const KindCase& kind = GetParam();
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const MonsterObject* firstObject = nullptr;
+    for (int life = 1; life <= 2; ++life) {
+        SCOPED_TRACE(life == 1 ? "the first life" : "the second life");
+        const Ref<MonsterObject> monster = fight.nextLife(!kind.holdFire, kind.seconds);
+        ASSERT_TRUE(monster) << "it comes";
+        if (life == 2) {
+            EXPECT_EQ(monster.get(), firstObject) << "the second is the first's object, from the pool";
+        }
+        firstObject = monster.get();
+        const int gid = monster->objectGid;
+
+        const KindWatch watch = kind.behaviour();
+        bool seen = false;
+        EXPECT_TRUE(
+            fight.fightUntil([&] { return seen = seen || watch(fight, *monster); }, !kind.holdFire, kind.seconds))
+            << "its own behaviour is seen";
+
+        bool killed = false;
+        ASSERT_TRUE(fight.fightUntil(
+            [&] {
+                if (!KindFight::isOver(*monster, gid)) return false;
+                killed = monster->objectGid == gid && monster->isDead && monster->_hp <= 0;
+                return true;
+            },
+            true, kind.seconds))
+            << "its life ends";
+        EXPECT_EQ(killed, kind.end == KindEnd::Beaten) << (killed ? "it was killed" : "it left");
+
+        const auto waveEnded = [life] { return life == 1 ? FightManager::CurWave >= 2 : FightManager::fightResult; };
+        EXPECT_TRUE(fight.fightUntil(waveEnded, true, kind.seconds)) << "its wave ends";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, Kinds, testing::ValuesIn(kKinds), support::kindName);
+
+}  // namespace
+}  // namespace GameWorld

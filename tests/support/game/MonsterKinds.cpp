@@ -1,0 +1,80 @@
+#include "support/game/MonsterKinds.h"
+
+#include <algorithm>
+
+#include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "monsters/MonsterObject.h"
+#include "support/Screens.h"
+
+namespace support {
+
+using namespace GameWorld;
+using GameWorld::GameScripts::Manager::FightManager;
+
+namespace {
+
+constexpr float kLook = 0.2f;
+constexpr float kEverywhere = 500;
+
+}  // namespace
+
+KindFight::KindFight(const KindCase& kind) : kind(kind) {}
+
+bool KindFight::enter() {
+    // The stage keeps its scene, its start and its rules; only its plan becomes the kind's test stage.
+    auto& stage = GlobalConfigManager::ChapterCfg2()->cfg[kind.chapter].list[kind.level];
+    stage.randlist = {};
+    stage.reflist = FloatRows({FloatList{}, FloatList({0, float(kind.stage), 1})});
+    GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
+    FightManager::enter(kind.chapter, kind.level, 1);
+    return stepUntil(isInPlay, 60);
+}
+
+std::vector<Ref<MonsterObject>> KindFight::livingMonsters() {
+    const Ref<PlayerObject>& player = FightManager::_player;
+    if (!player) return {};
+    std::vector<Ref<MonsterObject>> living;
+    for (const Ref<MonsterObject>& monster :
+         FightManager::GetMonstersByRadius(player->getCurPosition(), kEverywhere, kEverywhere, 0)) {
+        if (!monster->isDead && !monster->isDisposed && monster->isInitized) living.push_back(monster);
+    }
+    return living;
+}
+
+bool KindFight::isOver(const MonsterObject& monster, int gid) {
+    return monster.objectGid != gid || monster.isDead || monster.isDisposed;
+}
+
+Ref<MonsterObject> KindFight::nextLife(bool fire, float maxSeconds) {
+    Ref<MonsterObject> found;
+    const auto arrived = [&] {
+        for (const Ref<MonsterObject>& monster : livingMonsters()) {
+            if (monster->monsterid != kind.monster || std::ranges::count(metGids_, monster->objectGid)) continue;
+            found = monster;
+            return true;
+        }
+        return false;
+    };
+    if (!fightUntil(arrived, fire, maxSeconds)) return nullptr;
+    metGids_.push_back(found->objectGid);
+    return found;
+}
+
+bool KindFight::fightUntil(const std::function<bool()>& done, bool fire, float maxSeconds) {
+    if (fire) return playUntil(done, maxSeconds);
+    for (float waited = 0; waited < maxSeconds; waited += kLook) {
+        if (done()) return true;
+        stepSeconds(kLook);
+    }
+    return done();
+}
+
+void KindFight::shake() {
+    tap("DFightPanel", "n43");
+}
+
+}  // namespace support
