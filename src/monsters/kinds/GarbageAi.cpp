@@ -12,7 +12,7 @@ void MonsterObject::GarbageAttackComplete() {
     if (garbage.CanGarbageMove) {
         GarbageStartMove();
     } else {
-        NOT_BUILT();
+        timers().add(MonsterCfg->stay, 1, {this, &MonsterObject::GarbageCountDown}, KindSteps::fightRate());
     }
 }
 

@@ -80,8 +80,34 @@ void updateMine(MonsterObject& mine) {
     mine.isDead = true;
 }
 
-void updateSpringTrap(MonsterObject& /*trap*/) {
-    NOT_BUILT();
+// A thicket monster hides in its thicket, whose colliders are on the ragdoll layer; only its own body is thrown.
+bool throwable(const MonsterObject& victim, const Handle<Collider>& collider) {
+    if (victim.aiType != AiType::Thicket) return true;
+    return !collider || collider->node().layer() != LayerHelper::Idx_Puppet;
+}
+
+void updateSpringTrap(MonsterObject& trap) {
+    if (now() < trap.lastAiTriggTime || !trap.boxCollider) return;
+    const std::vector<Victim> victims = boxVictims(trap, LayerHelper::Puppet | LayerHelper::Logic, false);
+    bool thrown = false;
+    OrderedMap<int, bool> met;
+    for (const Victim& victim : victims) {
+        MonsterObject& monster = *victim.monster;
+        if (met.contains(monster.objectGid)) continue;
+        met[monster.objectGid] = true;
+        if (!monster.CanSpring() || !throwable(monster, victim.collider)) continue;
+        const int spring = trap.chaptercfg ? trap.chaptercfg->spring : 0;
+        const int damage = FightManager::DamageCalculate(&trap, &monster, nullptr, 0, 0);
+        monster.SpringFly(kUp, kSpringForce, spring, damage);
+        thrown = true;
+    }
+    if (thrown && trap.MonsterCfg->att_inte > 0) {
+        SoundManager::play(kSpringSound);
+        trap.lastAiTriggTime = now() + trap.MonsterCfg->att_inte;
+        trap.playAnimation(EAnimatorState::Attack_end, true);
+        return;
+    }
+    if (!thrown) trap.SpringAniCheck(false);
 }
 
 void updateFallingBoomer(MonsterObject& boomer) {
