@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -21,9 +27,48 @@ KindWatch brings(int id) {
     };
 }
 
+/// Shoots the balloon until it bursts, then sees the boss fall, lie weak and rise under a new balloon.
+KindWatch fallsAndRisesAgain() {
+    return [burst = false, weak = false](KindFight& fight, MonsterObject& boss) mutable {
+        if (!burst) {
+            if (boss.balloon.BalluteTrans && boss.balloon.BalluteTrans->isActive() && !boss.balloon.Rising) {
+                fight.aimAt(boss.balloon.BalluteTrans->position());
+            }
+            burst = boss.balloon.CurBalluteHp <= 0;
+            return false;
+        }
+        weak = weak || boss.curState == EAnimatorState::Weak;
+        return weak && boss.balloon.Rising && boss.balloon.BalluteRender &&
+               boss.balloon.BalluteRender->node().isActive();
+    };
+}
+
+/// Sees the roulette of a box that was shot down open, spin and pay.
+KindWatch opensItsRouletteAndPays() {
+    return [shown = false, wealth = 0](KindFight&, MonsterObject&) mutable {
+        // The roulette draws from the prizes that the max wave's end chose; here the stage brings the box itself.
+        ChapterManager::setBoxLib(1);
+        const int now = DataManager::player->Money + DataManager::player->Diamonds + PlayerManager::getItemNum(4001) +
+                        PlayerManager::getItemNum(3001);
+        if (!shown) {
+            shown = PanelMgr::IsShow("DFightBoxPanel");
+            wealth = now;
+            return false;
+        }
+        return !PanelMgr::IsShow("DFightBoxPanel") && now > wealth;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
+    {.name = "BalloonBoss", .monster = 2500, .stage = 2500, .behaviour = fallsAndRisesAgain, .holdFire = true},
+    // A box that was shot down goes through its roulette, not through a death.
+    {.name = "TreasureBox",
+     .monster = 2501,
+     .stage = 2501,
+     .behaviour = opensItsRouletteAndPays,
+     .end = KindEnd::Leaves},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};

@@ -30,11 +30,11 @@ constexpr int kPlentyOfStamina = 60;
 
 /// What the fight's screens offer to go on, tried in this order: a window and the button in it.
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
-    {"DFightRelivePanel", "m_ok2"},                                 // a revive for a video
-    {"DFightShopPanel", "m_list/0"},                                // the first offer of a shop
-    {"DFightShopPanel1", "m_list/0"}, {"DLevelUpPanel", "skill0"},  // the first talent of a level-up
-    {"DLevelUpPanel", "skill1"},      {"DFightPausePanel", "ContinueBtn"},
-    {"DFightSuccessPanel", "getBtn"}, {"DFightDefeatPanel", "closebtn"},
+    {"DFightRelivePanel", "m_ok2"},                                  // a revive for a video
+    {"DFightShopPanel", "m_list/0"},                                 // the first offer of a shop
+    {"DFightShopPanel1", "m_list/0"},  {"DLevelUpPanel", "skill0"},  // the first talent of a level-up
+    {"DLevelUpPanel", "skill1"},       {"DFightPausePanel", "ContinueBtn"}, {"DFightSuccessPanel", "getBtn"},
+    {"DFightDefeatPanel", "closebtn"}, {"DFightBoxPanel", "n12"},  // a spin of the treasure box's roulette for a video
 };
 
 Ref<MonsterObject> nearestLivingMonster() {
