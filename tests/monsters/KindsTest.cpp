@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
+#include "fight/buffs/BufferComponent.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
@@ -59,9 +60,52 @@ KindWatch opensItsRouletteAndPays() {
     };
 }
 
+/// Sees a monster nearby take `buff` from the monster watched.
+KindWatch givesItsNeighbours(int buff) {
+    return [buff](KindFight&, MonsterObject& giver) {
+        return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+            return other.get() != &giver && other->bufferComponent && other->bufferComponent->hasValid(buff);
+        });
+    };
+}
+
+/// Sees the dragon fruit charge, and then broken by shots, run.
+KindWatch chargesAndIsBroken() {
+    return [charged = false](KindFight&, MonsterObject& pitaya) mutable {
+        charged = charged || pitaya.pitaya.PitayaIng;
+        return charged && pitaya.pitaya.PitayMoveIng;
+    };
+}
+
+/// Sees another monster hurt by the trap before anyone has fired.
+KindWatch hurtsWhoStepsOnIt() {
+    return [](KindFight&, MonsterObject& trap) {
+        return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+            return other.get() != &trap && trap.OneMonster.contains(other->objectGid) && other->hp() < other->maxhp;
+        });
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
+    {.name = "Healer",
+     .monster = 2502,
+     .stage = 2502,
+     .behaviour = [] { return givesItsNeighbours(2500); },
+     .holdFire = true},
+    {.name = "Pitaya", .monster = 2503, .stage = 2503, .behaviour = chargesAndIsBroken},
+    {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
+    {.name = "Grape",
+     .monster = 2509,
+     .stage = 2509,
+     .behaviour = [] { return givesItsNeighbours(2501); },
+     .holdFire = true},
+    {.name = "BasketBoss",
+     .monster = 2511,
+     .stage = 2511,
+     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.basket.BasketBossDodgeIng; }; },
+     .holdFire = true},
     {.name = "BalloonBoss", .monster = 2500, .stage = 2500, .behaviour = fallsAndRisesAgain, .holdFire = true},
     // A box that was shot down goes through its roulette, not through a death.
     {.name = "TreasureBox",
