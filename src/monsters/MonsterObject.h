@@ -525,7 +525,7 @@ public:
     /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
     int GetClampHit() const;
     /// The lemon's thrown shield is back on its mount (`back`).
-    void UpdateLemonShieldBackState(bool back);
+    void UpdateLemonShieldBackState(bool bBack);
 
 private:
     void placeOnTerrain();

@@ -86,6 +86,15 @@ KindWatch hurtsWhoStepsOnIt() {
     };
 }
 
+/// Sees the boss dance sub-waves in, and the dance end.
+KindWatch dancesItsSubWavesIn() {
+    return [danced = false, came = false](KindFight& fight, MonsterObject& boss) mutable {
+        danced = danced || boss.dance.DanceIng;
+        came = came || (danced && brings(2081)(fight, boss));
+        return came && !boss.dance.DanceIng;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -106,6 +115,7 @@ const KindCase kKinds[] = {
      .stage = 2511,
      .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.basket.BasketBossDodgeIng; }; },
      .holdFire = true},
+    {.name = "DancingBoss", .monster = 2520, .stage = 2519, .behaviour = dancesItsSubWavesIn},
     {.name = "BalloonBoss", .monster = 2500, .stage = 2500, .behaviour = fallsAndRisesAgain, .holdFire = true},
     // A box that was shot down goes through its roulette, not through a death.
     {.name = "TreasureBox",

@@ -3,12 +3,12 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
-void MonsterObject::UpdateLemonShieldBackState(bool back) {
-    canAttack(back);
-    lemon.ShieldBack = back;
-    isskillcomplete(back);
-    if (lemon.tfLemonShield) lemon.tfLemonShield->setActive(back);
-    if (lemon.tfBoneLemonSheild) lemon.tfBoneLemonSheild->setActive(back);
+void MonsterObject::UpdateLemonShieldBackState(bool bBack) {
+    canAttack(bBack);
+    lemon.ShieldBack = bBack;
+    isskillcomplete(bBack);
+    if (lemon.tfLemonShield) lemon.tfLemonShield->setActive(bBack);
+    if (lemon.tfBoneLemonSheild) lemon.tfBoneLemonSheild->setActive(bBack);
 }
 
 void MonsterObject::ClearLemon() {
