@@ -95,6 +95,14 @@ KindWatch dancesItsSubWavesIn() {
     };
 }
 
+/// Sees the lurker jump into its bush and pop out of one again.
+KindWatch hidesAndPopsOut() {
+    return [hid = false](KindFight&, MonsterObject& lurker) mutable {
+        hid = hid || lurker.grass.Jumping;
+        return hid && lurker.curState == EAnimatorState::Watch;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -116,6 +124,7 @@ const KindCase kKinds[] = {
      .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.basket.BasketBossDodgeIng; }; },
      .holdFire = true},
     {.name = "DancingBoss", .monster = 2520, .stage = 2519, .behaviour = dancesItsSubWavesIn},
+    {.name = "GrassHider", .monster = 2512, .stage = 2512, .behaviour = hidesAndPopsOut, .holdFire = true},
     {.name = "BalloonBoss", .monster = 2500, .stage = 2500, .behaviour = fallsAndRisesAgain, .holdFire = true},
     // A box that was shot down goes through its roulette, not through a death.
     {.name = "TreasureBox",
