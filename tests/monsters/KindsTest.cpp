@@ -103,6 +103,23 @@ KindWatch hidesAndPopsOut() {
     };
 }
 
+/// Sets the mine off with the fight's mine button once a zombie has walked up to it, and sees the blast hurt the zombie
+/// and take the mine away.
+KindWatch goesOffUnderAZombie() {
+    return [](KindFight& fight, MonsterObject& mine) {
+        const auto zombies = KindFight::livingMonsters();
+        const auto near = std::ranges::find_if(zombies, [&](const Ref<MonsterObject>& other) {
+            return other.get() != &mine && distance(other->getCurPosition(), mine.getCurPosition()) < mine.attackRange;
+        });
+        if (near == zombies.end()) return false;
+        if (!mine.isDead) {
+            if (!mine.isDetonate) fight.tap("DFightPanel", "BOOM");
+            return false;
+        }
+        return (*near)->hp() < (*near)->maxhp;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -113,6 +130,7 @@ const KindCase kKinds[] = {
      .holdFire = true},
     {.name = "Pitaya", .monster = 2503, .stage = 2503, .behaviour = chargesAndIsBroken},
     {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
+    {.name = "Mine", .monster = 2506, .stage = 2506, .behaviour = goesOffUnderAZombie, .holdFire = true},
     {.name = "Grape",
      .monster = 2509,
      .stage = 2509,
