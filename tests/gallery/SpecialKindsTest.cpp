@@ -4,9 +4,11 @@
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -19,6 +21,10 @@ struct Moment {
     int monster;
     /// What makes the moment, on the first life of the kind.
     std::function<bool(MonsterObject&)> shows;
+    /// Its test stage, when that is not the monster's id.
+    int stage = 0;
+    /// The player fires until the moment comes.
+    bool fire = false;
 };
 
 bool neighbourHas(const MonsterObject& giver, int buff) {
@@ -37,18 +43,23 @@ const Moment kMoments[] = {
     {"kind-nail-trap", 2505, [](MonsterObject& m) { return !m.OneMonster.empty(); }},
     {"kind-grape-elder", 2509, [](MonsterObject& m) { return neighbourHas(m, 2501); }},
     {"kind-basket-boss", 2511, [](MonsterObject& m) { return m.basket.BasketBossDodgeIng; }},
+    {"kind-scarecrow", 2520,
+     [](MonsterObject& m) { return m.dance.DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
+    {"kind-bush-lurker", 2512, [](MonsterObject& m) { return m.curState == EAnimatorState::Watch; }},
+    {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon.ShieldBack; }},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};
 
 TEST_P(SpecialKinds, InAction) {
     const Moment& moment = GetParam();
-    const KindCase kind{.name = moment.picture, .monster = moment.monster, .stage = moment.monster};
+    const KindCase kind{
+        .name = moment.picture, .monster = moment.monster, .stage = moment.stage ? moment.stage : moment.monster};
     KindFight fight(kind);
     ASSERT_TRUE(fight.enter());
     const Ref<MonsterObject> monster = fight.nextLife(false, 30);
     ASSERT_TRUE(monster);
-    ASSERT_TRUE(fight.fightUntil([&] { return moment.shows(*monster); }, false, 40)) << "the moment comes";
+    ASSERT_TRUE(fight.fightUntil([&] { return moment.shows(*monster); }, moment.fire, 40)) << "the moment comes";
     fight.stepSeconds(0.3f);
     fight.savePicture(moment.picture);
 }
@@ -81,6 +92,37 @@ TEST(SpecialKinds, BalloonBossDownAfterItsBalloonBurst) {
     fight.release();
     fight.stepSeconds(0.5f);
     fight.savePicture("kind-balloon-boss-down");
+}
+
+// The mine going off under a tomato brute that walked up to it.
+TEST(SpecialKinds, MineGoingOff) {
+    const KindCase kind{.name = "Mine", .monster = 2506, .stage = 2506};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> mine = fight.nextLife(false, 30);
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+                return other != mine && distance(other->getCurPosition(), mine->getCurPosition()) < 1.2f;
+            });
+        },
+        false, 30));
+    fight.tap("DFightPanel", "BOOM");
+    fight.stepSeconds(0.15f);
+    fight.savePicture("kind-mine");
+    EXPECT_TRUE(mine->isDead);
+}
+
+// The roulette that a treasure carrier shot down in time opens.
+TEST(SpecialKinds, TreasureRoulette) {
+    const KindCase kind{.name = "Roulette", .monster = 2501, .stage = 2501};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    ChapterManager::setBoxLib(1);
+    ASSERT_TRUE(fight.fightUntil([] { return PanelMgr::IsShow("DFightBoxPanel"); }, true, 40));
+    fight.stepSeconds(1.5f);
+    fight.savePicture("kind-treasure-roulette");
 }
 
 }  // namespace
