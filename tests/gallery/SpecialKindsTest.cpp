@@ -47,6 +47,13 @@ const Moment kMoments[] = {
      [](MonsterObject& m) { return m.dance.DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
     {"kind-bush-lurker", 2512, [](MonsterObject& m) { return m.curState == EAnimatorState::Watch; }},
     {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon.ShieldBack; }},
+    {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }},
+    {"kind-spring-trap", 2507,
+     [](MonsterObject& trap) {
+         return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+             return other.get() != &trap && distance(other->getCurPosition(), trap.getCurPosition()) < 1.5f;
+         });
+     }},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};

@@ -120,6 +120,14 @@ KindWatch goesOffUnderAZombie() {
     };
 }
 
+/// Sees the watermelon roll, and stop rolling: broken by shots or on what it hit.
+KindWatch rollsAndStops() {
+    return [rolled = false](KindFight&, MonsterObject& melon) mutable {
+        rolled = rolled || melon.melon.WamelonMoveing;
+        return rolled && !melon.melon.WamelonMoveing;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -130,6 +138,7 @@ const KindCase kKinds[] = {
      .holdFire = true},
     {.name = "Pitaya", .monster = 2503, .stage = 2503, .behaviour = chargesAndIsBroken},
     {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
+    {.name = "Watermelon", .monster = 2508, .stage = 2508, .behaviour = rollsAndStops},
     {.name = "Mine", .monster = 2506, .stage = 2506, .behaviour = goesOffUnderAZombie, .holdFire = true},
     {.name = "Grape",
      .monster = 2509,
