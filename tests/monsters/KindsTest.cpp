@@ -128,6 +128,16 @@ KindWatch rollsAndStops() {
     };
 }
 
+/// Sees the diver go under in deep water, peek out to watch, and come out on the far side. One killed in the water
+/// sinks and is not pooled again, so it is fought on land.
+KindWatch divesWatchesAndComesOut() {
+    constexpr float kClearOfThePond = 7;
+    return [watched = false](KindFight&, MonsterObject& diver) mutable {
+        watched = watched || (diver.swimmer.Swimming && diver.curState == EAnimatorState::Diving_watch);
+        return watched && !diver.swimmer.Swimming && diver.getCurPosition().z < kClearOfThePond;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -139,6 +149,7 @@ const KindCase kKinds[] = {
     {.name = "Pitaya", .monster = 2503, .stage = 2503, .behaviour = chargesAndIsBroken},
     {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
     {.name = "Watermelon", .monster = 2508, .stage = 2508, .behaviour = rollsAndStops},
+    {.name = "Swimmer", .monster = 2514, .stage = 2514, .behaviour = divesWatchesAndComesOut, .holdFire = true},
     {.name = "Mine", .monster = 2506, .stage = 2506, .behaviour = goesOffUnderAZombie, .holdFire = true},
     {.name = "Grape",
      .monster = 2509,
