@@ -5,6 +5,7 @@
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
@@ -47,6 +48,8 @@ const Moment kMoments[] = {
      [](MonsterObject& m) { return m.dance.DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
     {"kind-bush-lurker", 2512, [](MonsterObject& m) { return m.curState == EAnimatorState::Watch; }},
     {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon.ShieldBack; }},
+    {"kind-drifting-plum", 126,
+     [](MonsterObject& m) { return m.aiType == AiType::Plain && !m.isfly && m.getCurPosition().z < 11; }, 2526},
     {"kind-blueberry-diver", 2514, [](MonsterObject& m) { return m.curState == EAnimatorState::Diving_watch; }},
     {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }},
     {"kind-spring-trap", 2507,

@@ -6,6 +6,7 @@
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
@@ -138,6 +139,14 @@ KindWatch divesWatchesAndComesOut() {
     };
 }
 
+/// Sees the plum rise under its balloon and then come down as a plain zombie from the air.
+KindWatch risesAndComesDown() {
+    return [rose = false](KindFight&, MonsterObject& plum) mutable {
+        rose = rose || plum.balloon.Rising;
+        return rose && plum.aiType == AiType::Plain && plum.isGround();
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
@@ -163,6 +172,7 @@ const KindCase kKinds[] = {
      .holdFire = true},
     {.name = "DancingBoss", .monster = 2520, .stage = 2519, .behaviour = dancesItsSubWavesIn},
     {.name = "GrassHider", .monster = 2512, .stage = 2512, .behaviour = hidesAndPopsOut, .holdFire = true},
+    {.name = "RisingPlum", .monster = 126, .stage = 2526, .behaviour = risesAndComesDown, .holdFire = true},
     {.name = "BalloonBoss", .monster = 2500, .stage = 2500, .behaviour = fallsAndRisesAgain, .holdFire = true},
     // A box that was shot down goes through its roulette, not through a death.
     {.name = "TreasureBox",
