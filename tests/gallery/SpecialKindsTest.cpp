@@ -43,7 +43,7 @@ const Moment kMoments[] = {
     {"kind-garbage-banana", 2504, [](MonsterObject& m) { return m.curState == EAnimatorState::Attack_end2; }},
     {"kind-nail-trap", 2505, [](MonsterObject& m) { return !m.OneMonster.empty(); }},
     {"kind-grape-elder", 2509, [](MonsterObject& m) { return neighbourHas(m, 2501); }},
-    {"kind-basket-boss", 2511, [](MonsterObject& m) { return m.basket.BasketBossDodgeIng; }},
+    {"kind-basket-boss", 2511, [](MonsterObject& m) { return m.curState == EAnimatorState::Attack_end2; }},
     {"kind-scarecrow", 2520,
      [](MonsterObject& m) { return m.dance.DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
     {"kind-bush-lurker", 2512, [](MonsterObject& m) { return m.curState == EAnimatorState::Watch; }},
