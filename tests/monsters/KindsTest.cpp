@@ -244,6 +244,14 @@ KindWatch swipes() {
     };
 }
 
+/// Sees the lemon throw its shield and get it back on its back.
+KindWatch throwsItsShieldAndGetsItBack() {
+    return [thrown = false](KindFight&, MonsterObject& lemon) mutable {
+        thrown = thrown || !lemon.lemon.ShieldBack;
+        return thrown && lemon.lemon.ShieldBack && lemon.lemon.tfLemonShield && lemon.lemon.tfLemonShield->isActive();
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -268,6 +276,7 @@ const KindCase kKinds[] = {
      .stage = 2509,
      .behaviour = [] { return givesItsNeighbours(2501); },
      .holdFire = true},
+    {.name = "Lemon", .monster = 2510, .stage = 2510, .behaviour = throwsItsShieldAndGetsItBack, .holdFire = true},
     {.name = "BasketBoss",
      .monster = 2511,
      .stage = 2511,
