@@ -55,7 +55,7 @@ const Moment kMoments[] = {
     {"kind-spring-trap", 2507,
      [](MonsterObject& trap) {
          return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
-             return other.get() != &trap && distance(other->getCurPosition(), trap.getCurPosition()) < 1.5f;
+             return other.get() != &trap && other->spring.IsSpringTrigg;
          });
      }},
 };

@@ -252,6 +252,23 @@ KindWatch throwsItsShieldAndGetsItBack() {
     };
 }
 
+/// Sees a zombie that stepped on the spring flung into the air.
+KindWatch launchesAZombie() {
+    return [](KindFight&, MonsterObject& spring) {
+        return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+            return other.get() != &spring && other->spring.IsSpringTrigg;
+        });
+    };
+}
+
+/// Sees the watermelon, left alone, roll into the player and land from its bounce: the end of the arc plays Elude_end
+/// while it still counts its hit, which a roll broken by shots has cleared.
+KindWatch hitsAndBouncesBack() {
+    return [](KindFight&, MonsterObject& melon) {
+        return melon.melon.HitTagret && melon.curState == EAnimatorState::Elude_end;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -268,6 +285,8 @@ const KindCase kKinds[] = {
      .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.garbage.GarbageMoveIng; }; },
      .holdFire = true},
     {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
+    {.name = "SpringTrap", .monster = 2507, .stage = 2507, .behaviour = launchesAZombie, .holdFire = true},
+    {.name = "WatermelonHit", .monster = 2508, .stage = 2508, .behaviour = hitsAndBouncesBack, .holdFire = true},
     {.name = "Watermelon", .monster = 2508, .stage = 2508, .behaviour = rollsAndStops},
     {.name = "Swimmer", .monster = 2514, .stage = 2514, .behaviour = divesWatchesAndComesOut, .holdFire = true},
     {.name = "Mine", .monster = 2506, .stage = 2506, .behaviour = goesOffUnderAZombie, .holdFire = true},
