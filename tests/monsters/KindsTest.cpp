@@ -252,12 +252,15 @@ KindWatch throwsItsShieldAndGetsItBack() {
     };
 }
 
-/// Sees a zombie that stepped on the spring flung into the air.
+/// Sees a zombie that stepped on the spring flung into the air, and come down again.
 KindWatch launchesAZombie() {
-    return [](KindFight&, MonsterObject& spring) {
-        return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
-            return other.get() != &spring && other->spring.IsSpringTrigg;
-        });
+    return [launched = 0](KindFight&, MonsterObject& spring) mutable {
+        for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+            if (other.get() == &spring) continue;
+            if (other->spring.IsSpringTrigg) launched = other->objectGid;
+            if (launched != 0 && other->objectGid == launched && !other->spring.IsSpringTrigg) return true;
+        }
+        return false;
     };
 }
 
