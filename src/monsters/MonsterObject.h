@@ -523,7 +523,7 @@ public:
     /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
     int GetClampHit() const;
     /// The lemon's thrown shield is back on its mount (`back`).
-    void UpdateLemonShieldBackState(bool back);
+    void UpdateLemonShieldBackState(bool bBack);
 
 private:
     void placeOnTerrain();
@@ -930,6 +930,8 @@ public:
     /// The live target grass plays `state`.
     void GrassPlayAni(EAnimatorState state);
     void InteraMoveComplete();
+    /// Its target grass while that lives, in this life.
+    Ref<MonsterObject> liveTargetGrass() const;
     /// The leave time is over.
     void leaveTime(const Value& obj);
     void leaveEnd();

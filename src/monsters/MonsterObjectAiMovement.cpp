@@ -72,7 +72,8 @@ void MonsterObject::Translate() {
         moveTargetPos.y = curObjectPos.y;
     }
     disObjectSub = moveTargetPos - curObjectPos;
-    moveForward = normalize(disObjectSub);
+    // A monster standing on its target has no direction: a plain normalize would give it a position of NaN.
+    moveForward = normalized(disObjectSub);
     moveDistance = length(disObjectSub);
     moveSpeed = (espSpeed + repelSpeed + runAwaySpeed + TransSpeed) * 0.01f;
     if ((melon.WamelonMoveing || grass.Jumping) && MonsterCfg) moveSpeed *= MonsterCfg->sp;

@@ -266,6 +266,9 @@ void MonsterObject::InitLemon() {
     const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
     if (body) lemon.tfLemonShield = body->findDeep(body->name() + "_1");
     lemon.tfBoneLemonSheild = GetObjectPendant(std::string("Prop1"));
+    // A pooled lemon may have died while its shield was away.
+    if (lemon.tfLemonShield) lemon.tfLemonShield->setActive(lemon.ShieldBack);
+    if (lemon.tfBoneLemonSheild) lemon.tfBoneLemonSheild->setActive(lemon.ShieldBack);
 }
 
 void MonsterObject::OnLoadTimeLine(int id) {

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerManager.h"
+#include "fight/buffs/BufferComponent.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "support/Screens.h"
 #include "support/game/MonsterKinds.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -29,6 +35,47 @@ KindWatch brings(int id) {
     };
 }
 
+/// Shoots the balloon until it bursts, then sees the boss fall, lie weak and rise under a new balloon.
+KindWatch fallsAndRisesAgain() {
+    return [burst = false, weak = false](KindFight& fight, MonsterObject& boss) mutable {
+        if (!burst) {
+            if (boss.balloon.BalluteTrans && boss.balloon.BalluteTrans->isActive() && !boss.balloon.Rising) {
+                fight.aimAt(boss.balloon.BalluteTrans->position());
+            }
+            burst = boss.balloon.CurBalluteHp <= 0;
+            return false;
+        }
+        weak = weak || boss.curState == EAnimatorState::Weak;
+        return weak && boss.balloon.Rising && boss.balloon.BalluteRender &&
+               boss.balloon.BalluteRender->node().isActive();
+    };
+}
+
+/// Sees the roulette of a box that was shot down open, spin and pay.
+KindWatch opensItsRouletteAndPays() {
+    return [shown = false, wealth = 0](KindFight&, MonsterObject&) mutable {
+        // The roulette draws from the prizes that the max wave's end chose; here the stage brings the box itself.
+        ChapterManager::setBoxLib(1);
+        const int now = DataManager::player->Money + DataManager::player->Diamonds + PlayerManager::getItemNum(4001) +
+                        PlayerManager::getItemNum(3001);
+        if (!shown) {
+            shown = PanelMgr::IsShow("DFightBoxPanel");
+            wealth = now;
+            return false;
+        }
+        return !PanelMgr::IsShow("DFightBoxPanel") && now > wealth;
+    };
+}
+
+/// Sees a monster nearby take `buff` from the monster watched.
+KindWatch givesItsNeighbours(int buff) {
+    return [buff](KindFight&, MonsterObject& giver) {
+        return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+            return other.get() != &giver && other->bufferComponent && other->bufferComponent->hasValid(buff);
+        });
+    };
+}
+
 /// A crab has hold of the player's hand.
 KindWatch clamps() {
     return [](KindFight&, MonsterObject& crab) {
@@ -42,6 +89,83 @@ KindWatch throwsACrab() {
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& other) {
             return other->aiType == AiType::Crab && other->crab.throw_outed && other->arc.isParabRun;
         });
+    };
+}
+
+/// Sees the dragon fruit charge, and then broken by shots, run.
+KindWatch chargesAndIsBroken() {
+    return [charged = false](KindFight&, MonsterObject& pitaya) mutable {
+        charged = charged || pitaya.pitaya.PitayaIng;
+        return charged && pitaya.pitaya.PitayMoveIng;
+    };
+}
+
+/// Sees another monster hurt by the trap before anyone has fired.
+KindWatch hurtsWhoStepsOnIt() {
+    return [](KindFight&, MonsterObject& trap) {
+        return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+            return other.get() != &trap && trap.OneMonster.contains(other->objectGid) && other->hp() < other->maxhp;
+        });
+    };
+}
+
+/// Sees the boss dance sub-waves in, and the dance end.
+KindWatch dancesItsSubWavesIn() {
+    return [danced = false, came = false](KindFight& fight, MonsterObject& boss) mutable {
+        danced = danced || boss.dance.DanceIng;
+        came = came || (danced && brings(2081)(fight, boss));
+        return came && !boss.dance.DanceIng;
+    };
+}
+
+/// Sees the lurker jump into its bush and pop out of one again.
+KindWatch hidesAndPopsOut() {
+    return [hid = false](KindFight&, MonsterObject& lurker) mutable {
+        hid = hid || lurker.grass.Jumping;
+        return hid && lurker.curState == EAnimatorState::Watch;
+    };
+}
+
+/// Sets the mine off with the fight's mine button once a zombie has walked up to it, and sees the blast hurt the zombie
+/// and take the mine away.
+KindWatch goesOffUnderAZombie() {
+    return [](KindFight& fight, MonsterObject& mine) {
+        const auto zombies = KindFight::livingMonsters();
+        const auto near = std::ranges::find_if(zombies, [&](const Ref<MonsterObject>& other) {
+            return other.get() != &mine && distance(other->getCurPosition(), mine.getCurPosition()) < mine.attackRange;
+        });
+        if (near == zombies.end()) return false;
+        if (!mine.isDead) {
+            if (!mine.isDetonate) fight.tap("DFightPanel", "BOOM");
+            return false;
+        }
+        return (*near)->hp() < (*near)->maxhp;
+    };
+}
+
+/// Sees the watermelon roll, and stop rolling: broken by shots or on what it hit.
+KindWatch rollsAndStops() {
+    return [rolled = false](KindFight&, MonsterObject& melon) mutable {
+        rolled = rolled || melon.melon.WamelonMoveing;
+        return rolled && !melon.melon.WamelonMoveing;
+    };
+}
+
+/// Sees the diver go under in deep water, peek out to watch, and come out on the far side. One killed in the water
+/// sinks and is not pooled again, so it is fought on land.
+KindWatch divesWatchesAndComesOut() {
+    constexpr float kClearOfThePond = 7;
+    return [watched = false](KindFight&, MonsterObject& diver) mutable {
+        watched = watched || (diver.swimmer.Swimming && diver.curState == EAnimatorState::Diving_watch);
+        return watched && !diver.swimmer.Swimming && diver.getCurPosition().z < kClearOfThePond;
+    };
+}
+
+/// Sees the plum rise under its balloon and then come down as a plain zombie from the air.
+KindWatch risesAndComesDown() {
+    return [rose = false](KindFight&, MonsterObject& plum) mutable {
+        rose = rose || plum.balloon.Rising;
+        return rose && plum.aiType == AiType::Plain && plum.isGround();
     };
 }
 
@@ -147,10 +271,76 @@ KindWatch opensAsAGift() {
     return [](KindFight&, MonsterObject&) { return static_cast<bool>(support::findWindow("DFightKongTouPanel")); };
 }
 
+/// Sees the lemon throw its shield and get it back on its back.
+KindWatch throwsItsShieldAndGetsItBack() {
+    return [thrown = false](KindFight&, MonsterObject& lemon) mutable {
+        thrown = thrown || !lemon.lemon.ShieldBack;
+        return thrown && lemon.lemon.ShieldBack && lemon.lemon.tfLemonShield && lemon.lemon.tfLemonShield->isActive();
+    };
+}
+
+/// Sees a zombie that stepped on the spring flung into the air, and come down again.
+KindWatch launchesAZombie() {
+    return [launched = 0](KindFight&, MonsterObject& spring) mutable {
+        for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+            if (other.get() == &spring) continue;
+            if (other->spring.IsSpringTrigg) launched = other->objectGid;
+            if (launched != 0 && other->objectGid == launched && !other->spring.IsSpringTrigg) return true;
+        }
+        return false;
+    };
+}
+
+/// Sees the watermelon, left alone, roll into the player and land from its bounce: the end of the arc plays Elude_end
+/// while it still counts its hit, which a roll broken by shots has cleared.
+KindWatch hitsAndBouncesBack() {
+    return [](KindFight&, MonsterObject& melon) {
+        return melon.melon.HitTagret && melon.curState == EAnimatorState::Elude_end;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
     {.name = "Summoner", .monster = 2078, .stage = 2400, .behaviour = [] { return brings(2081); }},
+    {.name = "Healer",
+     .monster = 2502,
+     .stage = 2502,
+     .behaviour = [] { return givesItsNeighbours(2500); },
+     .holdFire = true},
+    {.name = "Pitaya", .monster = 2503, .stage = 2503, .behaviour = chargesAndIsBroken},
+    {.name = "Garbage",
+     .monster = 2504,
+     .stage = 2504,
+     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.garbage.GarbageMoveIng; }; },
+     .holdFire = true},
+    {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
+    {.name = "SpringTrap", .monster = 2507, .stage = 2507, .behaviour = launchesAZombie, .holdFire = true},
+    {.name = "WatermelonHit", .monster = 2508, .stage = 2508, .behaviour = hitsAndBouncesBack, .holdFire = true},
+    {.name = "Watermelon", .monster = 2508, .stage = 2508, .behaviour = rollsAndStops},
+    {.name = "Swimmer", .monster = 2514, .stage = 2514, .behaviour = divesWatchesAndComesOut, .holdFire = true},
+    {.name = "Mine", .monster = 2506, .stage = 2506, .behaviour = goesOffUnderAZombie, .holdFire = true},
+    {.name = "Grape",
+     .monster = 2509,
+     .stage = 2509,
+     .behaviour = [] { return givesItsNeighbours(2501); },
+     .holdFire = true},
+    {.name = "Lemon", .monster = 2510, .stage = 2510, .behaviour = throwsItsShieldAndGetsItBack, .holdFire = true},
+    {.name = "BasketBoss",
+     .monster = 2511,
+     .stage = 2511,
+     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.basket.BasketBossDodgeIng; }; },
+     .holdFire = true},
+    {.name = "DancingBoss", .monster = 2520, .stage = 2519, .behaviour = dancesItsSubWavesIn},
+    {.name = "GrassHider", .monster = 2512, .stage = 2512, .behaviour = hidesAndPopsOut, .holdFire = true},
+    {.name = "RisingPlum", .monster = 126, .stage = 2526, .behaviour = risesAndComesDown, .holdFire = true},
+    {.name = "BalloonBoss", .monster = 2500, .stage = 2500, .behaviour = fallsAndRisesAgain, .holdFire = true},
+    // A box that was shot down goes through its roulette, not through a death.
+    {.name = "TreasureBox",
+     .monster = 2501,
+     .stage = 2501,
+     .behaviour = opensItsRouletteAndPays,
+     .end = KindEnd::Leaves},
     // A thrown crab clamps the player until it is shaken off, which kills it.
     {.name = "Crab", .monster = 2401, .stage = 2401, .behaviour = clamps, .holdFire = true},
     {.name = "CrabCarrier", .monster = 2402, .stage = 2401, .behaviour = throwsACrab, .holdFire = true},

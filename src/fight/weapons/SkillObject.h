@@ -188,6 +188,8 @@ private:
     void WalkToNext();
     void UpdateSkillBackState();
     void UpdateSkillBack();
+    /// A returning projectile has struck: it turns back after `goBackTime`.
+    void startWayBack();
     void explodeWhenStill();
     void splitInTwo();
     void showAimMarker();

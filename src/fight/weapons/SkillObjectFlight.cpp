@@ -491,15 +491,17 @@ void SkillObject::UpdateSkillBackState() {
 }
 
 void SkillObject::UpdateSkillBack() {
-    if (!move_obj || !mpTrans) return;
-    if (glm::distance(move_obj->position(), mpTrans->position()) <= kReturnReach) {
+    // Only a projectile on a waypoint path has a moving object of its own; any other comes back whole.
+    const Handle<Node> mover = move_obj ? move_obj : loadObject;
+    if (!mover || !mpTrans) return;
+    if (glm::distance(mover->position(), mpTrans->position()) <= kReturnReach) {
         if (auto* monster = dynamic_cast<MonsterObject*>(liveOwner())) monster->UpdateLemonShieldBackState(true);
         FightManager::RemoveObject(Ref<BaseObject>(this));
         return;
     }
     if (rospeed == 0) rospeed = SkillCfg->rot;
     const float t = frameStep() * cullSpeedRatio;
-    move_obj->setPosition(lerp(move_obj->position(), mpTrans->position(), clamp01(t * kReturnPace)));
+    mover->setPosition(lerp(mover->position(), mpTrans->position(), clamp01(t * kReturnPace)));
     if (rotangtrans) spinAboutUp(*rotangtrans, rospeed * t);
 }
 

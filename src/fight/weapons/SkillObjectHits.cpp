@@ -50,7 +50,10 @@ void SkillObject::OnCollisionEnterAct(const Collision& collision) {
         if (SkillCfg->dtype > 0) {
             TargetHandle(&collision);
         } else {
-            onHitBaseObjectAction(&collision, Ref<BaseObject>(this), hit, true, nullptr);
+            // A returning projectile that strikes an actor starts its way back, as one that arrives at its target
+            // does; otherwise it would fly on and its thrower would wait for it for ever.
+            if (SkillCfg->goback) startWayBack();
+            onHitBaseObjectAction(&collision, Ref<BaseObject>(this), hit, !SkillCfg->goback, nullptr);
         }
         return;
     }
@@ -84,6 +87,13 @@ void SkillObject::OnCollisionEnterAct(const Collision& collision) {
     onHitGameObjectAction(&collision, Ref<BaseObject>(this), collision.node, true, nullptr);
 }
 
+void SkillObject::startWayBack() {
+    skillBackTime = clocks().time();
+    setLayer(LayerHelper::Idx_Logic);
+    // A body still flying on would carry it away faster than it can come back.
+    if (rigidbody && !rigidbody->isKinematic()) rigidbody->setKinematic(true);
+}
+
 void SkillObject::TargetHandle(const Collision* collision) {
     if (SkillCfg->dtype > 0) {
         if (!isPlayerSkill()) return;
@@ -100,8 +110,7 @@ void SkillObject::TargetHandle(const Collision* collision) {
     }
     bool remove = true;
     if (SkillCfg->goback) {
-        skillBackTime = clocks().time();
-        setLayer(LayerHelper::Idx_Logic);
+        startWayBack();
         remove = false;
     }
     if (BaseObject* target = liveTarget(); target && onHitBaseObjectAction) {

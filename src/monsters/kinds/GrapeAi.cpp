@@ -1,25 +1,109 @@
+// The grape wanders near its spawn point and, after casting, keeps a buff aura around itself. The aura's buff
+// interval is one collector shared by all the allies in it, and an ally that leaves loses all of its effects.
+#include "fight/buffs/BufferComponent.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/KindSteps.h"
+#include "platform/core/Clocks.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+using S = EAnimatorState;
+
+constexpr float kAuraHeightBand = 1;
+constexpr int kAnyCamp = 0;
+constexpr float kAuraEffectHeight = 1;
+
+bool showsEffect(const MonsterObject& monster, int effect) {
+    const EffectsManager::Instances* live = EffectsManager::GetObjectEffects(monster.objectGid, effect);
+    return live && std::any_of(live->begin(), live->end(), [](const Ref<EffectObject>& e) { return !e->isDisposed; });
+}
+
+}  // namespace
 
 void MonsterObject::GrapeAttack() {
-    NOT_BUILT();
+    if (!canAttack()) return;
+    const SkillCfg::C_s_cfg* skill = SkillComponent::getCurSkillCfg(pskid);
+    if (skill) {
+        const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
+        const Vec3 at = body ? body->transformPoint(skill->p) : getCurPosition() + skill->p;
+        if (skill->eff > 0) EffectsManager::PlayEff(objectGid, skill->eff, {}, at);
+        grape.buffRange = skill->buffran;
+        grape.nBuffId = skill->dbuf;
+        grape.ranBufId = skill->ranbuf;
+        grape.v3Eff = skill->p;
+        grape.nSkillBuffCD = skill->cd;
+    }
+    pskid = 0;
+    canAttack(false);
 }
 
 void MonsterObject::UpdateRangeMonsterEffect() {
-    NOT_BUILT();
+    if (grape.CanGrapeMove) GrapeStartMove();
+    if (grape.CanGrapeIdle) {
+        grape.CanGrapeIdle = false;
+        playAnimation(S::Idle);
+        timers().add(MonsterCfg->stay, 1, {this, &MonsterObject::GrapeCountDown}, KindSteps::fightRate());
+    }
+    if (canAttack() || grape.buffRange <= 0) return;
+    const Vec3 centre = loadObject ? loadObject->position() : getCurPosition();
+    std::vector<Ref<MonsterObject>> inRange;
+    for (const Ref<MonsterObject>& ally :
+         FightManager::GetMonstersByRadius(centre, grape.buffRange, kAuraHeightBand, kAnyCamp)) {
+        if (ally.get() == this || isEnemy(ally.get()) || ally->isDead) continue;
+        inRange.push_back(ally);
+        const auto listed = [&ally](const Handle<MonsterObject>& m) { return m && m->objectGid == ally->objectGid; };
+        if (std::none_of(grape.listRangeBuffMo.begin(), grape.listRangeBuffMo.end(), listed)) {
+            grape.listRangeBuffMo.push_back(ally.get());
+        }
+        if (grape.ranBufId > 0 && !showsEffect(*ally, grape.ranBufId)) {
+            const Handle<Node> body = ally->animatorComponent ? ally->animatorComponent->targetAnimatorTrans : nullptr;
+            const Vec3 above = (body ? body->position() : ally->getCurPosition()) + kUp * kAuraEffectHeight;
+            EffectsManager::PlayEff(ally->objectGid, grape.ranBufId, {}, above, body);
+        }
+        grape.deltaBuff += clocks().delta() * FightManager::Timerate();
+        if (grape.deltaBuff >= grape.nSkillBuffCD) {
+            grape.deltaBuff = 0;
+            if (ally->bufferComponent) ally->bufferComponent->AddBuff(grape.nBuffId);
+        }
+    }
+    if (inRange.empty()) return;
+    for (size_t i = grape.listRangeBuffMo.size(); i-- > 0;) {
+        const Handle<MonsterObject> listed = grape.listRangeBuffMo[i];
+        const bool stays =
+            listed && std::any_of(inRange.begin(), inRange.end(),
+                                  [&listed](const Ref<MonsterObject>& m) { return m.get() == listed.get(); });
+        if (stays) continue;
+        if (listed && !listed->isDead) EffectsManager::Remove(listed->objectGid);
+        grape.listRangeBuffMo.erase(grape.listRangeBuffMo.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void MonsterObject::GrapeStartMove() {
-    NOT_BUILT();
+    grape.CanGrapeMove = false;
+    grape.GrapeMoveTarget = KindSteps::aroundSpawn(position, MonsterCfg->m_r);
+    grape.GrapeMoveIng = true;
 }
 
 void MonsterObject::GrapeCountDown(const Value& /*obj*/) {
-    NOT_BUILT();
+    grape.CanGrapeMove = true;
+    GrapeStartMove();
 }
 
 void MonsterObject::GrapeMoveComplete() {
-    NOT_BUILT();
+    if (!grape.GrapeMoveIng) return;
+    grape.GrapeMoveIng = false;
+    grape.CanGrapeIdle = true;
+    GrapeAttack();
+}
+
+void MonsterObject::ClearGrape() {
+    grape.CanGrapeMove = false;
+    grape.GrapeMoveIng = false;
+    timers().remove(this, &MonsterObject::GrapeCountDown);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,49 +1,140 @@
+// The grass-hider runs to a grass monster, jumps into it, pops out to attack, dives back and reappears from a random
+// grass monster. The grass plays the same jump, watch and attack animations as the monster inside it.
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
+#include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/KindSteps.h"
+#include "platform/physics/Ragdoll.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+using S = EAnimatorState;
+
+constexpr int kGrassKind = 19;
+constexpr float kGrassSearchRange = 100;
+constexpr float kJumpDistance = 1;
+
+}  // namespace
+
+Ref<MonsterObject> MonsterObject::liveTargetGrass() const {
+    const Ref<MonsterObject> target = grass.target_grass.get();
+    if (!target || target->objectGid != grass.target_grassGid || target->isDead) return nullptr;
+    return target;
+}
 
 void MonsterObject::SearchGrass() {
-    NOT_BUILT();
-}
-
-void MonsterObject::InteraPlaySkillEnd(int /*skil*/) {
-    NOT_BUILT();
-}
-
-void MonsterObject::InteraAttackEnd() {
-    NOT_BUILT();
-}
-
-void MonsterObject::InteraJumpComplete() {
-    NOT_BUILT();
-}
-
-void MonsterObject::InteraWatchEnd() {
-    NOT_BUILT();
-}
-
-void MonsterObject::InteraPreWatchEnd(const Value& /*obj*/) {
-    NOT_BUILT();
+    if (!emergeEnd) return;
+    if (!liveTargetGrass() && !grass.PreJump && !grass.Jumping) {
+        if (grass.target_grassGid != 0) InteraGrassDead();
+        Ref<MonsterObject> nearest;
+        float best = kGrassSearchRange;
+        const Vec3 here = getCurPosition();
+        for (const Ref<MonsterObject>& candidate : FightManager::GetMonterTypes(kGrassKind)) {
+            const float d = distance(here, candidate->getCurPosition());
+            if (candidate->isDead || d > best) continue;
+            best = d;
+            nearest = candidate;
+        }
+        if (nearest) {
+            grass.target_grass = nearest.get();
+            grass.target_grassGid = nearest->objectGid;
+            grass.search_grass = true;
+            grass.grass_pos = nearest->getCurPosition();
+        }
+    }
+    if (grass.search_grass && distance(getCurPosition(), grass.grass_pos) < kJumpDistance) InteraJump();
 }
 
 void MonsterObject::InteraJump() {
-    NOT_BUILT();
+    if (!grass.search_grass || grass.PreJump) return;
+    grass.PreJump = true;
+    playAnimation(S::Jump);
+    GrassPlayAni(S::Jump);
+}
+
+void MonsterObject::InteraJumpComplete() {
+    grass.Jumping = false;
+    grass.PreJump = false;
+    isskillcomplete(true);
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
+    timers().add(MonsterCfg->Watch_e, 1, {this, &MonsterObject::InteraPreWatchEnd}, KindSteps::fightRate());
+}
+
+void MonsterObject::InteraPlaySkillEnd(int skil) {
+    const SkillCfg::C_s_cfg* skill = SkillComponent::getCurSkillCfg(skil);
+    if (skill && skill->at >= 0) GrassPlayAni(static_cast<EAnimatorState>(skill->at));
+}
+
+void MonsterObject::InteraAttackEnd() {
+    startCooldown();
+    playAnimation(S::Idle);
+    if (!grass.search_grass) isskillcomplete(true);
+}
+
+void MonsterObject::InteraPreWatchEnd(const Value& /*obj*/) {
+    if (!liveTargetGrass()) {
+        isskillcomplete(false);
+        return;
+    }
+    grass.Predive = true;
+    if (!isskillcomplete()) return;
+    isskillcomplete(false);
+    grass.Predive = false;
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Disabled);
+    playAnimation(S::Watch_end);
+    GrassPlayAni(S::Watch_end);
+}
+
+void MonsterObject::InteraWatchEnd() {
+    GrassPlayAni(S::Idle);
+    timers().add(MonsterCfg->Watch_s, 1, {this, &MonsterObject::InteraStartWatch});
 }
 
 void MonsterObject::InteraStartWatch(const Value& /*obj*/) {
-    NOT_BUILT();
+    const std::vector<Ref<MonsterObject>> patches = FightManager::GetMonterTypes(kGrassKind);
+    if (patches.empty()) {
+        // With no grass left near the player it would wait inside a grass that is gone.
+        InteraGrassDead();
+        SearchGrass();
+        return;
+    }
+    const Ref<MonsterObject>& patch = patches[rng().below(0, static_cast<int>(patches.size()))];
+    grass.target_grass = patch.get();
+    grass.target_grassGid = patch->objectGid;
+    if (animatorComponent && animatorComponent->targetAnimatorTrans) {
+        animatorComponent->targetAnimatorTrans->setPosition(patch->getCurPosition());
+    }
+    playAnimation(S::Watch);
+    GrassPlayAni(S::Watch);
 }
 
 void MonsterObject::InteraGrassDead() {
-    NOT_BUILT();
+    timers().remove(this, &MonsterObject::InteraStartWatch);
+    grass.Predive = false;
+    grass.Jumping = false;
+    grass.search_grass = false;
+    // A jump cut short by the lost grass never ends, so it must not keep the next search waiting.
+    grass.PreJump = false;
+    playAnimation(S::Idle);
+    isskillcomplete(false);
+    grass.target_grass = nullptr;
+    grass.target_grassGid = 0;
 }
 
-void MonsterObject::GrassPlayAni(EAnimatorState /*state*/) {
-    NOT_BUILT();
+void MonsterObject::GrassPlayAni(EAnimatorState state) {
+    if (const Ref<MonsterObject> target = liveTargetGrass()) target->playAnimation(state);
 }
 
 void MonsterObject::InteraMoveComplete() {
-    NOT_BUILT();
+    grass.search_grass = false;
+}
+
+void MonsterObject::InteraDead() {
+    Ref<MonsterObject> other;
+    FightManager::HasMonterAiType(aiType, other);
+    if (!other || other.get() == this) FightManager::delay_grass_end();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,29 +1,99 @@
+// The pitaya charges a strong attack that the player can break by shooting it; broken, it runs to another place.
+#include "fight/buffs/BufferComponent.h"
+#include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/KindSteps.h"
+#include "platform/core/Clocks.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-void MonsterObject::UpdatePitaya() {
-    NOT_BUILT();
+using S = EAnimatorState;
+
+constexpr int kFrozenMd = 1;
+constexpr Color kNoStage{0, 0, 0, 0};
+
+// The colour of the last stage from which the charge's share is reached.
+Color stageColour(const CfgList<MonsterCfg::C_m_cfg_color>& stages, float share) {
+    for (int i = stages.size() - 1; i >= 1; --i) {
+        const MonsterCfg::C_m_cfg_color& stage = stages[i];
+        if (stage.rat > share) continue;
+        const FloatList& c = stage.c;
+        return {c.valueOr(1), c.valueOr(2), c.valueOr(3), c.valueOr(4)};
+    }
+    return kNoStage;
 }
 
-void MonsterObject::StartAccumukator(bool /*start*/) {
-    NOT_BUILT();
+}  // namespace
+
+void MonsterObject::StartAccumukator(bool start) {
+    if (start) {
+        curSkill = pskid;
+        pskid = 0;
+        playAnimation(S::Attack_start);
+        return;
+    }
+    playAnimation(S::Attack_loop);
+    pitaya.PitayaIng = true;
+    pitaya.PitayaCurPro = static_cast<float>(MonsterCfg->cpro);
+    showCirclePro(true, true);
+}
+
+void MonsterObject::UpdatePitaya() {
+    if (!pitaya.PitayaIng || (bufferComponent && bufferComponent->hasValidByMd(kFrozenMd))) return;
+    const float full = static_cast<float>(MonsterCfg->mpro);
+    pitaya.PitayaCurPro += clocks().delta() * static_cast<float>(MonsterCfg->mpros);
+    if (pitaya.PitayaCurPro >= full) {
+        pitaya.PitayaIng = false;
+        PlaySkill(curSkill, false);
+        if (_headPanel) _headPanel->showCirclePro(false);
+        return;
+    }
+    const float share = full > 0 ? pitaya.PitayaCurPro / full : 0;
+    if (_headPanel) _headPanel->updateCircleData(pitaya.PitayaCurPro, full, stageColour(MonsterCfg->color, share));
+}
+
+void MonsterObject::PitayaBeatHand(int weap_type) {
+    if (!pitaya.PitayaIng) return;
+    const IntList& sub = MonsterCfg->sub;
+    if (weap_type < 1 || weap_type > sub.size() - 1) return;
+    pitaya.PitayaCurPro -= static_cast<float>(sub[weap_type]);
+    if (pitaya.PitayaCurPro > 0) return;
+    pitaya.PitayaCurPro = 0;
+    BreakAccumuLator();
+}
+
+void MonsterObject::BreakAccumuLator() {
+    canAttack(false);
+    pitaya.PitayaIng = false;
+    isskillcomplete(false);
+    PitayRandPos();
+    if (_headPanel) _headPanel->showCirclePro(false);
+    ChapterTaskManager::addProgress(EChapterTaskType::Break_Pitaya_Add);
 }
 
 void MonsterObject::PitayRandPos() {
-    NOT_BUILT();
+    pitaya.PitayMoveIng = true;
+    const float entryRadius = chaptercfg ? chaptercfg->m_r : 0;
+    const float radius = entryRadius != 0 ? entryRadius : MonsterCfg->m_r;
+    pitaya.PitayTargetPos = KindSteps::aroundSpawn(position, radius);
 }
 
 void MonsterObject::PitayMoveComplete() {
-    NOT_BUILT();
+    isskillcomplete(true);
+    canAttack(true);
+    pitaya.PitayMoveIng = false;
 }
 
 void MonsterObject::InitPitaya() {
-    NOT_BUILT();
+    pitaya.PitayaCurPro = 0;
 }
 
 void MonsterObject::ClearPitay() {
-    NOT_BUILT();
+    if (_headPanel) _headPanel->showCirclePro(false);
+    pitaya.PitayaIng = false;
+    pitaya.PitayMoveIng = false;
+    pitaya.PitayaCurPro = 0;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

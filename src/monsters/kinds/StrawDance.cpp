@@ -1,13 +1,58 @@
+// The summoning dance: a boss dances and brings in the sub-waves of a wave library one after another. A sub-wave comes
+// when its delay runs out, or as soon as the field is empty.
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/FightManager.h"
+#include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/KindSteps.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-void MonsterObject::StartSummonMonster(Value) {
-    NOT_BUILT();
+constexpr float kEmptyFieldCheck = 0.2f;
+
+}  // namespace
+
+void MonsterObject::StartSummonMonster(Value /*obj*/) {
+    if (isDead || isDisposed || !FightManager::isFighting || !dance.DanceIng || !dance.CurLibCfg) return;
+    if (dance.List_cfg) MonsterManager::CreateChapterMonsters(dance.List_cfg);
+    ++dance.List_CurIndex;
+    const auto& waves = dance.CurLibCfg->list;
+    if (dance.List_CurIndex >= waves.size()) {
+        isskillcomplete(true);
+        dance.DanceIng = false;
+        canAttack(true);
+        playAnimation(EAnimatorState::Idle);
+        ClearnStraw();
+        timers().remove(this, &MonsterObject::checkMOnsterZero);
+        return;
+    }
+    dance.List_cfg = &waves[dance.List_CurIndex];
+    if (dance.List_cfg->ret > 0) {
+        timers().add(dance.List_cfg->ret, 1, {this, &MonsterObject::StartSummonMonster}, KindSteps::fightRate());
+    } else {
+        StartSummonMonster({});
+        return;
+    }
+    if (!timers().isPending(this, &MonsterObject::checkMOnsterZero)) {
+        timers().add(kEmptyFieldCheck, Timers::kEndless, {this, &MonsterObject::checkMOnsterZero},
+                     KindSteps::fightRate());
+    }
 }
 
 void MonsterObject::checkMOnsterZero(const Value& /*obj*/) {
-    NOT_BUILT();
+    if (FightManager::CurMonsterNum() < 1) StartSummonMonster({});
+}
+
+void MonsterObject::ClearnStraw() {
+    dance.CurLibCfg = nullptr;
+    dance.List_cfg = nullptr;
+    dance.List_CurIndex = 0;
+    dance.DanceIng = false;
+    if (EffectObject* effect = dance.effectDance.get()) EffectsManager::Remove(*effect, false);
+    dance.effectDance = {};
+    timers().remove(this, &MonsterObject::checkMOnsterZero);
+    timers().remove(this, &MonsterObject::StartSummonMonster);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

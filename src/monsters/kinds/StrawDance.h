@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/config/ChapterLibCfg.h"
+#include "fight/effects/EffectObject.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -13,7 +14,7 @@ struct StrawDance {
     const ChapterLibCfg::C_c_lib_cfg* CurLibCfg = nullptr;      ///< the library being summoned
     const ChapterLibCfg::C_c_lib_cfg_list* List_cfg = nullptr;  ///< its sub-wave now
     int List_CurIndex = 0;                                      ///< that sub-wave's index
-    Handle<EffectObject> effectDance;
+    EffectLink effectDance;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

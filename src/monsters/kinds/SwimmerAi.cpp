@@ -1,22 +1,50 @@
+// The swimmer dives when it reaches deep water, surfaces once to watch the player, and gets up again on land.
+#include "fight/components/PuppetComponent.h"
+#include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/KindSteps.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Ragdoll.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+using S = EAnimatorState;
+
+constexpr float kRayStart = 0.3f;
+constexpr float kRayLength = 1;
+
+}  // namespace
 
 void MonsterObject::UpdateSwimming() {
-    NOT_BUILT();
-}
-
-void MonsterObject::SwimmWatch_End(const Value& /*obj*/) {
-    NOT_BUILT();
+    if (isWatch) return;
+    swimmer.curarea = GetDeepArea();
+    if (swimmer.curarea != swimmer.laterarea) {
+        if (swimmer.laterarea == SwimmerState::kDeepWater) {
+            swimmer.Swimming = false;
+            if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
+            if (blueberry) blueberry->setLayer(LayerHelper::Idx_Enemy);
+            playAnimation(S::GetUpProne);
+        }
+        swimmer.laterarea = swimmer.curarea;
+    }
+    if (swimmer.curarea != SwimmerState::kDeepWater || swimmer.Swimming) return;
+    if (!timers().isPending(this, &MonsterObject::SwimmWatch)) {
+        timers().add(MonsterCfg->Watch_s, 1, {this, &MonsterObject::SwimmWatch}, KindSteps::fightRate());
+    }
+    playAnimation(S::Diving_start);
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Disabled);
+    if (blueberry) blueberry->setLayer(LayerHelper::Idx_Logic);
+    swimmer.Swimming = true;
 }
 
 int MonsterObject::GetDeepArea() {
-    NOT_BUILT();
-    return 0;
+    if (isDead || isDisposed) return 0;
+    return IsWater() ? SwimmerState::kDeepWater : SwimmerState::kElsewhere;
 }
 
-void MonsterObject::ClearSwimming() {
-    NOT_BUILT();
+bool MonsterObject::IsWater() {
+    return static_cast<bool>(raycast(getCurPosition() + kUp * kRayStart, -kUp, kRayLength, LayerHelper::Water));
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,37 +1,76 @@
+// The treasure box wanders between the spawn points of its wave entry and leaves after a while; shot down before it
+// leaves, it opens the roulette.
+#include "fight/components/PuppetComponent.h"
+#include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/KindSteps.h"
+#include "platform/core/Clocks.h"
+#include "platform/physics/Ragdoll.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-void MonsterObject::prepareLeave() {
-    NOT_BUILT();
-}
+using S = EAnimatorState;
 
-void MonsterObject::removeBox() {
-    NOT_BUILT();
-}
+constexpr int kLeaveEffect = 87;
+constexpr const char* kRoulette = "DFightBoxPanel";
+
+}  // namespace
 
 void MonsterObject::boxMoveComplete() {
-    NOT_BUILT();
+    box.boxCanMove = false;
+    playAnimation(S::Idle);
+    const FloatList& wait = MonsterCfg->move;
+    const float seconds = rng().real(wait.valueOr(1), wait.valueOr(2));
+    timers().add(seconds, 1, {this, &MonsterObject::boxRandPos}, KindSteps::fightRate());
+}
+
+void MonsterObject::prepareLeave() {
+    PlayEff(kLeaveEffect, objectGid);
+    playAnimation(S::Attack_loop);
+    const float seconds = box.leaveState == ELeaveState::Normal ? box.normalLeaveTime : box.killLeaveTime;
+    timers().add(seconds, 1, {this, &MonsterObject::leaveTime}, KindSteps::fightRate());
 }
 
 void MonsterObject::leaveTime(const Value& /*obj*/) {
-    NOT_BUILT();
+    leaveEnd();
 }
 
 void MonsterObject::leaveEnd() {
-    NOT_BUILT();
+    isDead = true;
+    if (hasActiveRagdoll()) puppetComponent->SetPuppetMode(RagdollMode::Disabled);
+    setLayer(LayerHelper::Idx_Dead);
+    playAnimation(box.leaveState == ELeaveState::Normal ? S::Attack_end : S::Attack_end2);
+}
+
+void MonsterObject::removeBox() {
+    if (box.leaveState == ELeaveState::Kill) {
+        openBoxAward();
+    } else if (const Action* action = sumParam.tryAs<Action>()) {
+        (*action)();
+    }
+    isDead = true;
+    FightManager::RemoveObject(this);
 }
 
 void MonsterObject::openBoxAward() {
-    NOT_BUILT();
+    PanelMgr::ShowPanel(kRoulette, sumParam);
+    DelayRemove({});
 }
 
 void MonsterObject::boxUpdate() {
-    NOT_BUILT();
+    if (box.leaveState != ELeaveState::Null || !emergeEnd || clocks().time() <= lastMoveTime) return;
+    boxRandPos({});
 }
 
 void MonsterObject::clearBoxData() {
-    NOT_BUILT();
+    box.normalLeaveTime = 0;
+    box.killLeaveTime = 0;
+    box.leaveState = ELeaveState::Null;
+    box.boxCanMove = false;
+    box.targetBoxPos = kZero;
+    box.lastRandIndex = 0;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

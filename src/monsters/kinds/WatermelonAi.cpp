@@ -1,17 +1,66 @@
+// The watermelon rolls at the player, hits its target, bounces back along an arc, and stops rolling when it is hurt
+// enough or paralysed.
+#include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
+#include "frame/helpers/LayerHelper.h"
+#include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/RigidBody.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
 
-void MonsterObject::WamelonMoveComplete(bool /*fly*/) {
-    NOT_BUILT();
+using S = EAnimatorState;
+
+constexpr int kBounceSkill = 129;
+
+}  // namespace
+
+void MonsterObject::WamelonMoveComplete(bool fly) {
+    const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
+    if (fly) {
+        playAnimation(S::Elude_end);
+        if (body) body->setLayer(LayerHelper::Idx_Logic);
+        if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
+        return;
+    }
+    if (melon.HitTagret) return;
+    melon.HitTagret = true;
+    melon.WamelonMoveing = false;
+    if (const Ref<BaseObject> target = getAtttarget())
+        target->onTakeDamage(nullptr, MonsterCfg->hitda, nullptr, nullptr);
+    const Vec3 here = getCurPosition();
+    position = here;
+    InitParab(kBounceSkill, nullptr, here - GetForward() * MonsterCfg->m_r);
+    if (baseObject) baseObject->setPosition(here);
+    if (body) body->setLocalPosition(kZero);
+    SetParabPlay();
 }
 
-void MonsterObject::WamelonBreakRoll(bool /*paralysis*/) {
-    NOT_BUILT();
+void MonsterObject::WamelonBreakRoll(bool paralysis) {
+    if (!melon.WamelonMoveing) return;
+    if (animatorComponent && animatorComponent->targetAnimatorTrans) {
+        animatorComponent->targetAnimatorTrans->setLayer(LayerHelper::Idx_Logic);
+    }
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
+    melon.HitTagret = false;
+    melon.WamelonMoveing = false;
+    if (paralysis) {
+        if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
+        canAttack(true);
+        isskillcomplete(true);
+    } else {
+        playAnimation(S::Elude_end);
+    }
+    ChapterTaskManager::addProgress(EChapterTaskType::Break_Watermelon);
 }
 
 void MonsterObject::ClearWamelon() {
-    NOT_BUILT();
+    melon.HitTagret = false;
+    melon.WamelonMoveing = false;
+    canAttack(true);
+    isskillcomplete(true);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -35,6 +35,7 @@ constexpr std::pair<const char*, const char*> kWaysOn[] = {
     {"DFightShopPanel1", "m_list/0"},  {"DLevelUpPanel", "skill0"},  // the first talent of a level-up
     {"DLevelUpPanel", "skill1"},       {"DFightPausePanel", "ContinueBtn"}, {"DFightSuccessPanel", "getBtn"},
     {"DFightDefeatPanel", "closebtn"}, {"DFightKongTouPanel", "m_list/0"},  // the first gift of an airdrop
+    {"DFightBoxPanel", "n12"},  // a spin of the treasure box's roulette for a video
 };
 
 Ref<MonsterObject> nearestLivingMonster() {

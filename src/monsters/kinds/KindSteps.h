@@ -1,0 +1,23 @@
+#pragma once
+
+// Small pieces that the special kinds' steps share.
+#include "Game.h"
+#include "fight/run/FightManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/Timers.h"
+
+namespace GameWorld::GameScripts::GameObjects::KindSteps {
+
+/// A timer that stands still while the fight is paused.
+inline TimerOptions fightRate() {
+    return {.scaled = true, .rate = &FightManager::Timerate};
+}
+
+/// A point around `spawn` drawn from two independent draws in -radius to +radius on x and z.
+inline Vec3 aroundSpawn(Vec3 spawn, float radius) {
+    const float x = rng().real(-radius, radius);
+    const float z = rng().real(-radius, radius);
+    return spawn + Vec3(x, 0, z);
+}
+
+}  // namespace GameWorld::GameScripts::GameObjects::KindSteps

@@ -1,0 +1,140 @@
+// Each special kind in action on its test stage, as the player sees it down the orchard's lane.
+#include <gtest/gtest.h>
+
+#include "fight/buffs/BufferComponent.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
+#include "monsters/MonsterAiKinds.h"
+#include "monsters/MonsterObject.h"
+#include "platform/render/Renderer.h"
+#include "support/game/MonsterKinds.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using support::KindCase;
+using support::KindFight;
+
+struct Moment {
+    const char* picture;
+    int monster;
+    /// What makes the moment, on the first life of the kind.
+    std::function<bool(MonsterObject&)> shows;
+    /// Its test stage, when that is not the monster's id.
+    int stage = 0;
+    /// The player fires until the moment comes.
+    bool fire = false;
+};
+
+bool neighbourHas(const MonsterObject& giver, int buff) {
+    return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+        return other.get() != &giver && other->bufferComponent && other->bufferComponent->hasValid(buff);
+    });
+}
+
+const Moment kMoments[] = {
+    {"kind-balloon-boss", 2500,
+     [](MonsterObject& m) { return m.emergeEnd && !m.balloon.Rising && m.balloon.BalluteMoveIng; }},
+    {"kind-treasure-carrier", 2501, [](MonsterObject& m) { return m.box.boxCanMove; }},
+    {"kind-kiwi-medic", 2502, [](MonsterObject& m) { return neighbourHas(m, 2500); }},
+    {"kind-dragon-fruit", 2503, [](MonsterObject& m) { return m.pitaya.PitayaIng && m.pitaya.PitayaCurPro > 70; }},
+    {"kind-garbage-banana", 2504, [](MonsterObject& m) { return m.curState == EAnimatorState::Attack_end2; }},
+    {"kind-nail-trap", 2505, [](MonsterObject& m) { return !m.OneMonster.empty(); }},
+    {"kind-grape-elder", 2509, [](MonsterObject& m) { return neighbourHas(m, 2501); }},
+    {"kind-basket-boss", 2511, [](MonsterObject& m) { return m.curState == EAnimatorState::Attack_end2; }},
+    {"kind-scarecrow", 2520,
+     [](MonsterObject& m) { return m.dance.DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
+    {"kind-bush-lurker", 2512, [](MonsterObject& m) { return m.curState == EAnimatorState::Watch; }},
+    {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon.ShieldBack; }},
+    {"kind-drifting-plum", 126,
+     [](MonsterObject& m) { return m.aiType == AiType::Plain && !m.isfly && m.getCurPosition().z < 11; }, 2526},
+    {"kind-blueberry-diver", 2514, [](MonsterObject& m) { return m.curState == EAnimatorState::Diving_watch; }},
+    {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }},
+    {"kind-spring-trap", 2507,
+     [](MonsterObject& trap) {
+         return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+             return other.get() != &trap && other->spring.IsSpringTrigg;
+         });
+     }},
+};
+
+class SpecialKinds : public testing::TestWithParam<Moment> {};
+
+TEST_P(SpecialKinds, InAction) {
+    const Moment& moment = GetParam();
+    const KindCase kind{
+        .name = moment.picture, .monster = moment.monster, .stage = moment.stage ? moment.stage : moment.monster};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> monster = fight.nextLife(false, 30);
+    ASSERT_TRUE(monster);
+    ASSERT_TRUE(fight.fightUntil([&] { return moment.shows(*monster); }, moment.fire, 40)) << "the moment comes";
+    fight.stepSeconds(0.3f);
+    fight.savePicture(moment.picture);
+}
+
+std::string momentName(const testing::TestParamInfo<Moment>& info) {
+    std::string name;
+    for (const char* c = info.param.picture + 5; *c; ++c) {
+        if (*c != '-') name += *c;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, SpecialKinds, testing::ValuesIn(kMoments), momentName);
+
+// The balloon boss after its balloon burst: down on the grass, lying weak until it blows a new one.
+TEST(SpecialKinds, BalloonBossDownAfterItsBalloonBurst) {
+    const KindCase kind{.name = "BalloonDown", .monster = 2500, .stage = 2500};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> boss = fight.nextLife(false, 30);
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            if (boss->balloon.CurBalluteHp > 0 && boss->balloon.BalluteTrans && !boss->balloon.Rising) {
+                fight.aimAt(boss->balloon.BalluteTrans->position());
+            }
+            return boss->curState == EAnimatorState::Weak;
+        },
+        false, 40));
+    fight.release();
+    fight.stepSeconds(0.5f);
+    fight.savePicture("kind-balloon-boss-down");
+}
+
+// The mine going off under a tomato brute that walked up to it.
+TEST(SpecialKinds, MineGoingOff) {
+    const KindCase kind{.name = "Mine", .monster = 2506, .stage = 2506};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> mine = fight.nextLife(false, 30);
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+                return other != mine && distance(other->getCurPosition(), mine->getCurPosition()) < 1.2f;
+            });
+        },
+        false, 30));
+    fight.tap("DFightPanel", "BOOM");
+    fight.stepSeconds(0.15f);
+    fight.savePicture("kind-mine");
+    EXPECT_TRUE(mine->isDead);
+}
+
+// The roulette that a treasure carrier shot down in time opens.
+TEST(SpecialKinds, TreasureRoulette) {
+    const KindCase kind{.name = "Roulette", .monster = 2501, .stage = 2501};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    ChapterManager::setBoxLib(1);
+    ASSERT_TRUE(fight.fightUntil([] { return PanelMgr::IsShow("DFightBoxPanel"); }, true, 40));
+    fight.stepSeconds(1.5f);
+    fight.savePicture("kind-treasure-roulette");
+}
+
+}  // namespace
+}  // namespace GameWorld
