@@ -31,8 +31,10 @@ private:
     void ShowReward(int index);
     /// The spin's end: shows, pays and counts the prize.
     void OnPlayEnd();
-    /// Adds the prize to the player after the reward screen and the money flight.
+    /// Flies gold and gems from the segment, then adds the prize.
     void giveLater();
+    /// Adds the prize shown, once.
+    void give();
     void onClickRoll();
     void onClickClose() override;
 
@@ -52,9 +54,8 @@ private:
     bool _isPlaying = false;
     /// Seconds left in the day, once the spins are used up.
     int _endTime = 0;
-    /// The item that the spin under way pays, 0 before it is drawn; `_paid` once it has been added.
+    /// The prize shown and not yet added; 0 for none.
     int _payId = 0, _payCount = 0;
-    bool _paid = false;
 };
 
 }  // namespace GameWorld::UI::Panel

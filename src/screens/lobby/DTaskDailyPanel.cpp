@@ -1,52 +1,172 @@
 #include "screens/lobby/DTaskDailyPanel.h"
 
+#include <algorithm>
+
+#include "data/config/GlobalConfigManager.h"
+#include "meta/TimeToolManager.h"
+#include "platform/core/Text.h"
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/TaskRows.h"
 
 namespace GameWorld::UI::Panel {
 
 REGISTER_PANEL(DTaskDailyPanel);
 
+namespace {
+
+using Tasks = TaskManager;
+
+constexpr int kStep = 1;
+constexpr float kClockInterval = 0.8f;
+
+// Pages of a chest's "c1".
+constexpr int kChestShut = 0;
+constexpr int kChestReady = 1;
+constexpr int kChestTaken = 2;
+
+// Pages of a row button's "c1".
+constexpr int kClaimPage = 0;
+constexpr int kGoPage = 1;
+constexpr int kDonePage = 2;
+
+int typeOf(const TaskManager::TaskChain& chain) {
+    return Tasks::kindOf(*chain.front());
+}
+
+}  // namespace
+
 DTaskDailyPanel::DTaskDailyPanel() : BasePanel(NAME, {ID_UpdateTaskNum, ID_UpdateTaskAward, ID_UpdateDailyAward}) {}
 
-DTaskDailyPanel::Render::Render(ui::Component&) {
-    NOT_BUILT();
+DTaskDailyPanel::Render::Render(ui::Component& item) {
+    tasktxt = item.child<ui::Text>("tasktxt");
+    num = item.child<ui::Text>("num");
+    probar = item.child<ui::ProgressBar>("probar");
+    btn = item.child<ui::Button>("btn");
+    typectr = btn->controller("c1");
 }
-void DTaskDailyPanel::Render::update(const GameScripts::Manager::TaskManager::TaskChain&) {
-    NOT_BUILT();
+
+void DTaskDailyPanel::Render::update(const TaskManager::TaskChain& chain) {
+    task = chain.front();
+    const int type = typeOf(chain);
+    const int target = Tasks::getTaskNeed(type, Tasks::Daily, kStep);
+    tasktxt->setText(Tasks::getTaskDesc(type, {target}));
+    showProgress(*probar, Tasks::getTaskNum(type, Tasks::Daily), target);
+    num->setText(std::to_string(task->point));
+    btn->_key = type;
+    btn->_obj = std::string(task->go);
+
+    switch (Tasks::getTaskState(type, Tasks::Daily, kStep)) {
+        case Tasks::Claimable:
+            btn->setText(GlobalConfigManager::getContent("TaskPanel_2"));
+            typectr->setPage(kClaimPage);
+            break;
+        case Tasks::InProgress:
+            btn->setText(GlobalConfigManager::getContent("TaskPanel_1"));
+            typectr->setPage(kGoPage);
+            break;
+        case Tasks::Claimed:
+            typectr->setPage(kDonePage);
+            btn->setText(GlobalConfigManager::getContent("TaskPanel_3"));
+            break;
+        case Tasks::Locked: break;
+    }
 }
 
 void DTaskDailyPanel::CreateComponents() {
-    NOT_BUILT();
+    for (int chest = 0; chest < countOf(gButtons); ++chest) {
+        gButtons[chest] = child<ui::Button>("box" + std::to_string(chest));
+        gButtons[chest]->_obj = chest + 1;
+        boxctrs[chest] = gButtons[chest]->controller("c1");
+        gButtons[chest]->onClick.add(this, &DTaskDailyPanel::onClickBox);
+    }
+    bind(progress, "progress");
+    bind(m_active, "progress/m_active");
+    bind(time, "n48");
+    bind(list, "list");
+    m_active->onClick.add(this, &DTaskDailyPanel::onClickActive);
+    list->itemRenderer = {this, &DTaskDailyPanel::renderItem};
 }
+
 void DTaskDailyPanel::OnShowed() {
-    NOT_BUILT();
+    update();
+    updateDailyPro();
+    updateTime();
+    timers().every(kClockInterval, this, &DTaskDailyPanel::updateTime);
 }
+
 void DTaskDailyPanel::OnHided() {
-    NOT_BUILT();
+    timers().remove(this, &DTaskDailyPanel::updateTime);
 }
-void DTaskDailyPanel::HandleNotification(int, const Value&) {
-    NOT_BUILT();
+
+void DTaskDailyPanel::HandleNotification(int notify_id, const Value&) {
+    if (notify_id != ID_UpdateDailyAward) update();
+    updateDailyPro();
 }
+
 void DTaskDailyPanel::update() {
-    NOT_BUILT();
+    c_T_Tasks = Tasks::getDayTasks();
+    sortByState(c_T_Tasks, [](const TaskManager::TaskChain& chain) {
+        return Tasks::getTaskState(typeOf(chain), Tasks::Daily, kStep);
+    });
+    list->setCount(countOf(c_T_Tasks));
 }
+
+void DTaskDailyPanel::renderItem(int index, ui::Component& item) {
+    auto found = renders.find(&item);
+    if (found == renders.end()) {
+        found = renders.try_emplace(&item, item).first;
+        found->second.btn->onClick.add(this, &DTaskDailyPanel::onClickTask);
+    }
+    found->second.update(c_T_Tasks.at(index));
+}
+
 void DTaskDailyPanel::updateDailyPro() {
-    NOT_BUILT();
+    const int points = Tasks::getDailyPoint();
+    progress->setMax(Tasks::getMaxDailyPoint());
+    progress->setValue(points);
+    progress->setText(std::to_string(points));
+    for (int chest = 0; chest < countOf(gButtons); ++chest) {
+        const Tasks::State state = Tasks::DaliyAwdState(chest + 1);
+        boxctrs[chest]->setPage(state == Tasks::Claimed     ? kChestTaken
+                                : state == Tasks::Claimable ? kChestReady
+                                                            : kChestShut);
+    }
 }
+
 void DTaskDailyPanel::updateTime() {
-    NOT_BUILT();
+    time->setText(GlobalConfigManager::getContent(
+        "Task_1", TimeToolManager::GetHMSBySecondsStr2(TimeToolManager::GetResidueTime())));
 }
-void DTaskDailyPanel::renderItem(int, ui::Component&) {
-    NOT_BUILT();
+
+void DTaskDailyPanel::onClickBox(ui::TouchEvent& touch) {
+    const int chest = touch.sender->_obj.toInt();
+    if (Tasks::DaliyAwdState(chest) == Tasks::Claimable) Tasks::receiveDailyAwd(chest);
 }
-void DTaskDailyPanel::onClickBox(ui::TouchEvent&) {
-    NOT_BUILT();
-}
+
 void DTaskDailyPanel::onClickActive() {
-    NOT_BUILT();
+    PanelMgr::ShowPanel("DchapterActivePanel");
 }
-void DTaskDailyPanel::onClickTask(ui::TouchEvent&) {
-    NOT_BUILT();
+
+void DTaskDailyPanel::onClickTask(ui::TouchEvent& touch) {
+    const int type = touch.sender->_key.toInt();
+    switch (Tasks::getTaskState(type, Tasks::Daily, kStep)) {
+        case Tasks::Claimable: Tasks::receiveAward(type, Tasks::Daily, kStep); break;
+        case Tasks::InProgress: goTo(touch.sender->_obj.as<std::string>()); break;
+        default: break;
+    }
+}
+
+void DTaskDailyPanel::goTo(const std::string& go) {
+    if (go.empty()) return;
+    const std::size_t dot = go.find('.');
+    const std::optional<int> param = dot == std::string::npos ? std::nullopt : parseInt(go.substr(dot + 1));
+    if (param) {
+        PanelMgr::ShowPanel(go.substr(0, dot), *param);
+    } else {
+        PanelMgr::ShowPanel(go.substr(0, dot));
+    }
+    PanelMgr::hide("DTaskMainPanel");
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "meta/TaskManager.h"
@@ -45,6 +46,8 @@ private:
     void onClickBox(ui::TouchEvent& touch);
     void onClickActive();
     void onClickTask(ui::TouchEvent& touch);
+    /// Opens the screen where a task is done: a panel name, then "." and an int parameter if it takes one.
+    void goTo(const std::string& go);
 
     std::array<Handle<ui::Button>, 5> gButtons;
     std::array<Handle<ui::Controller>, 5> boxctrs;

@@ -44,6 +44,7 @@ private:
     void update();
     void renderItem(int index, ui::Component& item);
     void onClickTask(ui::TouchEvent& touch);
+    void onClickCell(ui::Component& cell);
 
     Handle<ui::List> list;
     std::vector<GameScripts::Manager::TaskManager::TaskChain> c_T_Tasks;

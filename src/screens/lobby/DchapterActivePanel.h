@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "ui/BasePanel.h"
@@ -12,7 +13,8 @@ public:
     static constexpr const char* NAME = "DchapterActivePanel";
     DchapterActivePanel() : BasePanel(NAME) {}
 
-    /// The bar's fill, 0 to 100 (negative below the first award), for lifetime points against awards `v` of 1 .. n.
+    /// The bar's fill, up to 100, for lifetime points against the awards' `v`, the first award's at 0. The awards sit
+    /// at equal steps along the bar; below the first one it is negative, which shows empty.
     static float barValue(int points, const std::vector<int>& v);
 
 private:
@@ -23,6 +25,9 @@ private:
     void renderItem(int index, ui::Component& item);
     void onClickAwd(ui::TouchEvent& touch);
     void onClickCell(ui::TouchEvent& touch);
+
+    /// Buttons and cells whose click is bound: each is bound on its first render only.
+    std::set<const ui::Object*> _bound;
 
     Handle<ui::Text> m_value;
     Handle<ui::ProgressBar> m_pro;

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "meta/MailManager.h"
+#include "meta/TaskManager.h"
+#include "platform/core/Preferences.h"
+#include "platform/services/Adverts.h"
+#include "screens/lobby/DebugManager.h"
+#include "services/MobileAdsManager.h"
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+#include "ui/NotificationIDsMgr.h"
+
+namespace GameWorld {
+namespace {
+
+using Tasks = TaskManager;
+
+class RollTasksMail : public testing::Test {
+protected:
+    void photograph(const std::string& panel, const std::string& picture) {
+        game.stepSeconds(1);
+        game.savePicture(picture);
+        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+    }
+
+    support::GameDriver game{{}, [](PlayerData& player) {
+                                 player.comguide = true;
+                                 player.chapter = 1008;
+                                 player.level = 12;
+                             }};
+    PlayerData& player = game.player();
+};
+
+TEST_F(RollTasksMail, TheLuckyWheel) {
+    support::waitForLobby(game);
+    game.stepSeconds(1);
+    game.savePicture("lobby-roll-and-tasks");
+    support::openPanel(game, "DFightRollPanel");
+    photograph("DFightRollPanel", "roll-ready");
+
+    // Halfway through a spin to the gems.
+    NotificationIDsMgr::send(NotificationIDs::ID_RollReward, 5);
+    game.stepSeconds(1.2f);
+    game.savePicture("roll-spinning");
+    game.stepSeconds(5);
+    game.savePicture("roll-prize");
+    PanelMgr::hide("DItemGetPanel");
+    game.stepSeconds(0.5f);
+    photograph("DFightRollPanel", "roll-waiting");
+}
+
+TEST_F(RollTasksMail, TheTaskBook) {
+    Tasks::updateTask(Tasks::ETaskType::Num_Combat_Level, 3);
+    Tasks::updateTask(Tasks::ETaskType::Num_Pistol_Kill, 12);
+    Tasks::updateTask(Tasks::ETaskType::Num_Inten_Equip, 3);
+    player.dailyPoint = 45;
+    player.dailyawd[1] = true;
+    player.dailyPoint2 = 420;
+    player.activeAwd[1] = true;
+    support::waitForLobby(game);
+    support::openPanel(game, "DTaskMainPanel");
+    photograph("DTaskMainPanel", "tasks-daily");
+    game.tap("DTaskMainPanel", "Lable2");
+    photograph("DTaskMainPanel", "tasks-growth");
+    game.tap("DTaskMainPanel", "Lable1");
+    game.stepSeconds(0.5f);
+    game.tap("DTaskDailyPanel", "progress/m_active");
+    photograph("DchapterActivePanel", "tasks-activity");
+}
+
+TEST_F(RollTasksMail, TheMailbox) {
+    MailManager::addMail(2);
+    MailManager::addMail(3);
+    MailManager::addMail(1, AwardRows{{0}, {0, 1, 600}}, 1);
+    support::waitForLobby(game);
+    support::openPanel(game, "DMailMainPanel");
+    photograph("DMailMainPanel", "mail-box");
+    game.tap("DMailMainPanel", "n18/2");
+    photograph("DMailReadPanel", "mail-present");
+    PanelMgr::hide("DMailReadPanel");
+    game.tap("DMailMainPanel", "n18/1");
+    photograph("DMailReadPanel", "mail-read");
+    PanelMgr::hide("DMailReadPanel");
+    game.tap("DMailMainPanel", "n19");
+    game.tap("DMailMainPanel", "n20");
+    game.stepSeconds(0.5f);
+    PanelMgr::hide("DItemGetPanel");
+    PanelMgr::hide("DItemGetPanel");
+    game.tap("DMailMainPanel", "n19");
+    photograph("DMailMainPanel", "mail-empty");
+}
+
+TEST_F(RollTasksMail, TheConsole) {
+    support::waitForLobby(game);
+    DebugManager::debugChange(true);
+    game.stepSeconds(0.5f);
+    game.tap("DGMPanel", "m_txt");
+    game.type("item 2 100");
+    photograph("DGMPanel", "console");
+}
+
+}  // namespace
+}  // namespace GameWorld

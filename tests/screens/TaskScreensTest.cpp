@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/TaskCfg.h"
+#include "meta/TaskManager.h"
+#include "platform/ui/Ui.h"
+#include "screens/lobby/DchapterActivePanel.h"
+#include "support/Process.h"
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+#include "ui/BasePanel.h"
+
+namespace GameWorld {
+namespace {
+
+using Tasks = TaskManager;
+using testing::Contains;
+
+constexpr const char* kHost = "DTaskMainPanel";
+constexpr const char* kDaily = "DTaskDailyPanel";
+constexpr const char* kGrowth = "DTaskGrowPanel";
+constexpr int kFights = static_cast<int>(Tasks::ETaskType::Num_Combat_Level);
+
+void prepare(PlayerData& player) {
+    player.comguide = true;
+    player.level = 12;
+}
+
+/// Opens the task book from the lobby's button.
+void openTasks(support::GameDriver& game) {
+    game.tap("DFightEnter", "m_task");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kDaily) && PanelMgr::GetPanel(kDaily)->isReady(); }));
+    game.stepSeconds(0.5f);
+}
+
+bool dailyDot() {
+    return support::childOf(kHost, "Lable1/n4").isVisible();
+}
+bool growthDot() {
+    return support::childOf(kHost, "Lable2/n4").isVisible();
+}
+bool lobbyDot() {
+    return PanelMgr::GetPanel("DFightEnter")->content()->child<ui::Component>("m_task").controller("c1").page() == 1;
+}
+int chestPage(int chest) {
+    return support::childOf(kDaily, "box" + std::to_string(chest)).as<ui::Component>().controller("c1").page();
+}
+/// Scrolls the daily list to its last row, and answers that row's path.
+std::string lastDailyRow(support::GameDriver& game) {
+    ui::List& list = support::childOf(kDaily, "list").as<ui::List>();
+    list.scrollToItem(list.count() - 1, ui::Scroll::AtOnce);
+    game.step();
+    return "list/" + std::to_string(list.count() - 1);
+}
+void closeRewards(support::GameDriver& game) {
+    game.stepSeconds(0.5f);
+    PanelMgr::hide("DItemGetPanel");
+    game.step();
+}
+
+TEST(TaskScreens, ATaskAndAPointChestPayOnceAndTheirDotsGoOut) {
+    support::inOwnProcess([] {
+        support::GameDriver game({}, [](PlayerData& player) {
+            prepare(player);
+            // Three fights started, for the daily and the growth task.
+            player.tasks[kFights + 1000] = 3;
+            player.tasks[kFights + 2000] = 3;
+        });
+        support::waitForLobby(game);
+        EXPECT_TRUE(lobbyDot());
+        openTasks(game);
+        EXPECT_TRUE(dailyDot());
+        // The claimable task comes first.
+        EXPECT_EQ(support::childOf(kDaily, "list/0/tasktxt").text(), "Start 3 fights");
+        EXPECT_EQ(support::childOf(kDaily, "list/0/btn").text(), "Claim");
+        EXPECT_EQ(support::childOf(kDaily, "list/1/btn").text(), "Go");
+
+        const int gold = game.player().Money;
+        game.tap(kDaily, "list/0/btn");
+        EXPECT_EQ(game.player().Money, gold + 200);
+        EXPECT_EQ(game.player().dailyPoint, 20);
+        EXPECT_EQ(game.player().dailyPoint2, 20);
+        closeRewards(game);
+        // Done, it sinks below the tasks in progress.
+        const std::string last = lastDailyRow(game);
+        EXPECT_EQ(support::childOf(kDaily, last + "/tasktxt").text(), "Start 3 fights");
+        EXPECT_EQ(support::childOf(kDaily, last + "/btn").text(), "Done");
+
+        // Its points reach the first chest, so the dot stays until the chest is taken.
+        EXPECT_EQ(chestPage(0), 1);
+        EXPECT_TRUE(dailyDot());
+        game.tap(kDaily, "box0");
+        EXPECT_EQ(game.player().Money, gold + 800);
+        closeRewards(game);
+        EXPECT_EQ(chestPage(0), 2);
+        EXPECT_FALSE(dailyDot());
+        // The growth tab still has the same fights to claim.
+        EXPECT_TRUE(growthDot());
+
+        game.tap(kDaily, "box0");
+        game.tap(kDaily, last + "/btn");
+        EXPECT_EQ(game.player().Money, gold + 800);
+
+        PanelMgr::hide(kHost);
+        game.step();
+        EXPECT_TRUE(lobbyDot());
+    });
+
+    // After a restart nothing pays again.
+    support::GameDriver game({}, &prepare);
+    support::waitForLobby(game);
+    const int gold = game.player().Money;
+    openTasks(game);
+    EXPECT_FALSE(dailyDot());
+    EXPECT_EQ(chestPage(0), 2);
+    game.tap(kDaily, "box0");
+    game.tap(kDaily, lastDailyRow(game) + "/btn");
+    game.step();
+    EXPECT_EQ(game.player().Money, gold);
+    EXPECT_EQ(game.player().dailyPoint, 20);
+}
+
+TEST(TaskScreens, AGrowthChainShowsItsNextStepAfterAClaim) {
+    support::GameDriver game({}, &prepare);
+    support::waitForLobby(game);
+    Tasks::updateTask(Tasks::ETaskType::Num_Combat_Level, 12);
+    openTasks(game);
+    game.tap(kHost, "Lable2");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(PanelMgr::IsShow(kGrowth));
+    EXPECT_FALSE(PanelMgr::IsShow(kDaily));
+    EXPECT_EQ(support::childOf(kGrowth, "n0/0/tasktxt").text(), "Start 3 fights");
+
+    const int gems = game.player().Diamonds;
+    game.tap(kGrowth, "n0/0/btn");
+    EXPECT_EQ(game.player().Diamonds, gems + 10);
+    closeRewards(game);
+    // The second step, also reached, stays first; the third is not.
+    EXPECT_EQ(support::childOf(kGrowth, "n0/0/tasktxt").text(), "Start 10 fights");
+    game.tap(kGrowth, "n0/0/btn");
+    EXPECT_EQ(game.player().Diamonds, gems + 30);
+    closeRewards(game);
+    EXPECT_FALSE(growthDot());
+    const std::vector<std::string> texts = support::visibleTexts(kGrowth);
+    EXPECT_THAT(texts, Contains("Start 25 fights"));
+    EXPECT_THAT(texts, Contains("12/25"));
+    // The growth points are no daily points.
+    EXPECT_EQ(game.player().dailyPoint, 0);
+}
+
+TEST(TaskScreens, GoOpensTheScreenWhereTheTaskIsDone) {
+    support::GameDriver game({}, &prepare);
+    support::waitForLobby(game);
+    openTasks(game);
+    ASSERT_EQ(support::childOf(kDaily, "list/0/btn").text(), "Go");
+    game.tap(kDaily, "list/0/btn");
+    game.step();
+    EXPECT_FALSE(PanelMgr::IsShow(kHost));
+    EXPECT_TRUE(PanelMgr::IsShow("DMainPanel"));
+    EXPECT_TRUE(PanelMgr::IsShow("DFightEnter"));
+}
+
+TEST(TaskScreens, ActivityAwardsPayOnceAlongTheBar) {
+    support::GameDriver game({}, &prepare);
+    support::waitForLobby(game);
+    game.player().dailyPoint2 = 300;
+    openTasks(game);
+    game.tap(kDaily, "progress/m_active");
+    game.stepSeconds(0.5f);
+    const char* awards = "DchapterActivePanel";
+    EXPECT_THAT(support::visibleTexts(awards), Contains("300"));
+    EXPECT_FALSE(support::childOf(awards, "m_con/m_list/2/m_awd").isEnabled());
+
+    const int gems = game.player().Diamonds;
+    game.tap(awards, "m_con/m_list/1/m_awd");
+    EXPECT_EQ(game.player().Diamonds, gems + 50);
+    closeRewards(game);
+    EXPECT_FALSE(support::childOf(awards, "m_con/m_list/1/m_awd").isEnabled());
+    EXPECT_EQ(support::childOf(awards, "m_con/m_list/1/m_awd").text(), "Claimed");
+    EXPECT_TRUE(support::childOf(awards, "m_con/m_list/0/m_awd").isEnabled());
+    EXPECT_TRUE(Tasks::hasActiveAwd(2));
+    EXPECT_FALSE(Tasks::getActiveAwd(2));
+}
+
+TEST(TaskScreens, TheActivityBarStandsBetweenTheAwards) {
+    const std::vector<int> fiveAwards = {100, 300, 600, 1000, 1600};
+    struct Case {
+        int points;
+        float value;
+    };
+    for (const Case c :
+         {Case{300, 25}, Case{100, 0}, Case{450, 37.5f}, Case{1600, 100}, Case{5000, 100}, Case{50, -25}}) {
+        SCOPED_TRACE(c.points);
+        EXPECT_FLOAT_EQ(DchapterActivePanel::barValue(c.points, fiveAwards), c.value);
+    }
+}
+
+}  // namespace
+}  // namespace GameWorld
