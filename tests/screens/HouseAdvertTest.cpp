@@ -58,9 +58,9 @@ protected:
         for (auto& row : GlobalConfigManager::PlaceCfg2()->privateAdv.edit()) row.time = seconds;
     }
     void openAdvert() {
-        PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
+        game.tap(DMainPanel::NAME, "m_btns/n14");
         ASSERT_TRUE(game.stepUntil([] { return shows(DShopPanel::NAME); }, 5));
-        game.stepSeconds(0.5f);
+        game.stepSeconds(1);
         game.tap(DShopPanel::NAME, "_scroll/Goods/n6/BuyBtn0");
         ASSERT_TRUE(game.stepUntil([] { return shows(kAdvert); }, 2));
         ASSERT_FALSE(MobileAdsManager::IsLoaded());

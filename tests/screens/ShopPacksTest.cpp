@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.stepUntil([] { return shows("DMainTopPanel") && shows(DMainPanel::NAME); }, 10));
         GameWorld::Instance().destroyLoading();
-        PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
+        game.tap(DMainPanel::NAME, "m_btns/n14");
         game.stepSeconds(1);
     }
     void openFromTheMenu(int entry, const char* panel) {

@@ -5,7 +5,10 @@
 #include "data/player/PlayerManager.h"
 #include "data/player/TactPagData.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
 #include "meta/TacticalPackageManager.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
@@ -27,18 +30,28 @@ constexpr int kBombPack = 5002;   // row 2
 constexpr int kFrostPack = 5003;  // row 3
 constexpr int16_t kFuseWire = 3005;
 
+bool lobbyOverTheMap() {
+    return PanelMgr::IsShow("DFightEnter") && ChapterManager::_camera && PanelMgr::GetPanel("DFightEnter")->isReady();
+}
+
 bool shows(const char* panel) {
     const Handle<BasePanel> screen = PanelMgr::GetPanel(panel);
     return screen && screen->isShowing() && screen->isReady();
 }
 
-/// Someone who owns all three packages and carries the fire package, at the level detail of stage 2-2.
+/// Someone who owns all three packages and carries the fire package, come from the map to the level detail of stage
+/// 2-2.
 class TacticsPlay : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.stepUntil([] { return shows("DMainTopPanel"); }, 10));
-        GameWorld::Instance().destroyLoading();
-        support::openPanel(game, "DFightEnter2", 2);
+        // From the main menu: the next stage's stand on the chapter map leads to its level detail.
+        ASSERT_TRUE(game.stepUntil(lobbyOverTheMap, 20));
+        game.stepSeconds(1);
+        const Handle<Node> stand = ChapterManager::GetLevelObj(1);
+        ASSERT_TRUE(stand);
+        const Vec3 seen = ChapterManager::_camera->worldToScreen(stand->position() + Vec3{0, 0.5f, 0});
+        game.tap({seen.x, seen.y});
+        ASSERT_TRUE(game.stepUntil([] { return shows("DFightEnter2"); }, 2));
         game.stepSeconds(0.5f);
         game.tap("DFightEnter2", "n45/n4/0");
         ASSERT_TRUE(game.stepUntil([] { return shows(kScreen); }, 3)) << "the carried package leads to the packages";
