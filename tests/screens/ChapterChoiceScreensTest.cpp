@@ -3,6 +3,7 @@
 #include "data/config/ChapterCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
 #include "data/player/PlayerData.h"
 #include "meta/RedManager.h"
 #include "platform/core/Preferences.h"
@@ -266,6 +267,41 @@ TEST(NewChapter, ShowsTheChapterAndItsTalentsButNothingForAChapterPastTheTable) 
     game.stepSeconds(0.5f);
     EXPECT_THAT(support::visibleTexts(DChapterNew::NAME), Contains("Windfall Orchard"));
     EXPECT_FALSE(support::childOf(DChapterNew::NAME, "m_list").isVisible());
+}
+
+// The side menu.
+
+TEST(ChapterScreensMenu, TheSideMenuReachesEachChapterScreenAndTheNextChaptersPresentation) {
+    support::GameDriver game = playerAt(1004);
+    support::waitForLobby(game);
+    // The side menus stand beside the gear tab.
+    GlobalConfigManager::PanelCfg2()->cfg["EquipmentMainPanel"].open = {};
+    PanelMgr::ShowPanel("DMainPanel", true);
+    game.stepSeconds(0.5f);
+    game.tap("DMainPanel", "m_btns/n12");
+    game.stepSeconds(1);
+
+    const auto& entries = GlobalConfigManager::PanelCfg2()->menu[2];
+    const std::pair<const char*, const char*> screens[] = {{"DChapterMapPanel", "DChapterMapPanel"},
+                                                           {"DFightChapChoose", "DFightChapChoose"},
+                                                           {"DFightChapReward", "DFightChapReward"},
+                                                           {"DChapterNew.2", "DChapterNew"}};
+    for (const auto& [entry, screen] : screens) {
+        SCOPED_TRACE(entry);
+        int index = -1;
+        for (int row = 1; row < entries.size(); ++row) {
+            if (entries[row].panel == entry) index = row - 1;
+        }
+        ASSERT_GE(index, 0);
+        game.tap("DMainPanel", "SideR/FuncList/" + std::to_string(index));
+        ASSERT_TRUE(support::waitForPanel(game, screen));
+        game.stepSeconds(0.5f);
+        if (std::string_view(screen) == DChapterNew::NAME) {
+            EXPECT_THAT(support::visibleTexts(screen), Contains("Up the Orchard Lane")) << "the entry's number";
+        }
+        PanelMgr::hide(screen);
+        game.stepSeconds(0.3f);
+    }
 }
 
 }  // namespace

@@ -55,11 +55,13 @@ protected:
     }
     static float scrolled() { return child("m_scroll").as<ui::Component>().scrollPane().percent().y; }
     static float rate(int level) { return ChapterManager::GetChapterRate(level); }
-    /// A finger's drag down the map, which scrolls it while scrolling is on.
+    /// A finger's drag down the map, which scrolls it while scrolling is on. It waits for the tab to have slid in, as
+    /// a finger would, since the sliver in view before that is all side buttons.
     void dragTheMap() {
+        ASSERT_TRUE(game.stepUntil([] { return child("m_scroll").rootBounds().x <= 0; }, 1));
         const Vec2 from = support::touchPointOf(child("m_scroll"));
-        game.drag(from, from + Vec2{0, 200}, 0.1f);
-        game.stepSeconds(0.1f);
+        game.drag(from, from + Vec2{0, 200}, 0.05f);
+        game.stepSeconds(0.05f);
     }
 
     support::GameDriver game{{}, [](PlayerData& player) {
