@@ -198,9 +198,7 @@ public:
     Ref<Material> pendanmaterial;  ///< its own material
     Handle<Renderer> pendanRenderer;
     std::vector<EffectLink> PendantEffect;
-    bool isfly = false;        ///< it is flying away
-    bool IsLock = false;       ///< a crab held by a hand: clamping or carried
-    bool throw_outed = false;  ///< a crab that was thrown
+    bool isfly = false;  ///< it is flying away
     /// A clamping crab lets go of the player; with `out` it is flung off.
     void ClampEndCrabOut(bool out);
 
@@ -817,7 +815,8 @@ public:
     void InitParab(int skill, Handle<Node> target, Vec3 targetpos);
     void CrabUpdate();
     void BikiniUpdate();
-    void CarbBindToOther(MonsterObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
+    /// Binds the crab to `other`'s hand: `target`, or else its mount point `poit`.
+    void CarbBindToOther(FightObject& other, const std::string& poit, Handle<Node> target, Vec3 rot);
     void CheckSpringGround();
     void HelmetBossSkill(int skill);
     void CheckBoomerGround();
@@ -893,7 +892,7 @@ public:
     /// Sends a projectile object back from `pos` as `owner`'s rebound bullet of `damage`.
     void ShootSkill(Node& obj, Vec3 pos, MonsterObject& owner, const std::string& path, int damage);
     /// The load of a rebound bullet has arrived; `data` is [hit point, address, boss, damage].
-    void HelmetReboundSkill(Handle<Node> uobj, const Value& data);
+    void HelmetReboundSkill(const Value& uobj, const Value& data);
     /// The breakable parts are whole again.
     void RemovePumBorken();
     /// The boomer has landed: it is no longer a physics body.

@@ -115,10 +115,11 @@ void MonsterObject::setWalkAnimationSpeed() {
 
 void MonsterObject::dropBoomerOnTheWay() {
     if (copter.bDropBoomer) return;
-    if (!copter.bDropBoomRand && !copter.DropBoomerList.empty()) {
+    // The list keeps the table's placeholder at 0, which is no drop point.
+    if (!copter.bDropBoomRand && copter.DropBoomerList.size() > 1) {
         copter.bDropBoomRand = true;
         const int last = static_cast<int>(copter.DropBoomerList.size()) - 1;
-        copter.v3DropBoomerPos = copter.DropBoomerList[rng().between(0, last)];
+        copter.v3DropBoomerPos = copter.DropBoomerList[rng().between(1, last)];
     }
     if (!copter.bDropBoomRand || distance(curObjectPos, copter.v3DropBoomerPos) >= kDropReach) return;
     copter.bDropBoomer = true;

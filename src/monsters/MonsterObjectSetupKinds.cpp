@@ -104,6 +104,8 @@ void MonsterObject::initKindByType() {
             copter.DropBoomerList = pointsOf(MonsterCfg->dropboomer);
             copter.FlyPosList = pointsOf(MonsterCfg->flymove);
             position = copter.FlyPosList.size() >= 2 ? copter.FlyPosList[1] : kZero;
+            // Its removal left the body to physics; it flies only where it is put.
+            if (rigidbody) rigidbody->setKinematic(true);
             break;
         default: break;
     }

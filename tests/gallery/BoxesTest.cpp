@@ -76,13 +76,14 @@ TEST_F(Boxes, SharedButtonsHaveAllThatTheirWrappersBind) {
         const auto slot = GlobalFunction::GetTacticalBtn2(addCommon<ui::Component>("TacticalButton2", {x - 20, 1080}));
         slot.setIcon(ItemId::Gems);
         slot.Tex->setText("2");
-        slot.Tex2->setText(page == 0 ? "Gems" : "Empty");
+        slot.Tex2->setText("2");
         slot.typectr->setPage(page);
         slot.btntips->onClick.add(count);
         slot.btnclose->onClick.add(count);
         game.step();
         game.tap(*item.root);
-        game.tap(page == 0 ? *slot.btnclose : *slot.btntips);
+        // A row's icon offers its detail; a carried slot can be emptied.
+        game.tap(page == 0 ? *slot.btntips : *slot.btnclose);
     }
     EXPECT_EQ(clicks, 7);
     game.stepSeconds(1);

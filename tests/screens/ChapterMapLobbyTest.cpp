@@ -22,6 +22,10 @@ support::GameDriver returningPlayer(int progress) {
         player.chapter = progress;
         player.chapter_select = progress / kStagesPerChapter;
         player.chapterStar = {support::starsOfCleared(progress % kStagesPerChapter)};
+        // The guides into the first stages are behind such a player.
+        for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3}) {
+            player.guides[static_cast<uint8_t>(guide)] = true;
+        }
     });
 }
 
@@ -76,6 +80,9 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
         player.comguide = true;
         player.chapter = 1012;
         player.chapterStar = {std::vector<int>(12, 2)};
+        for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3}) {
+            player.guides[static_cast<uint8_t>(guide)] = true;
+        }
     });
     ASSERT_TRUE(waitForTheMap(game));
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));

@@ -126,8 +126,9 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
 }
 
 TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
-    const char* buttons[] = {"ChapterReward", "m_qiandao", "m_libao", "n11", "n43"};
+    const char* buttons[] = {"n11", "n43"};
     DataManager::player->_coll = 2;
+    DataManager::player->_coll1 = 0;
     DataManager::player->roll_num = 0;
     open(stageKey(kChapter, 3));
     for (const int id : {NotificationIDs::ID_UpdateGunColl, NotificationIDs::ID_UpdateGunColl1,
@@ -135,8 +136,10 @@ TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
         NotificationIDsMgr::send(id);
     }
     for (const char* button : buttons) EXPECT_FALSE(child(button).isVisible()) << button;
-    // The tasks and the roll have their screens.
-    for (const char* button : {"n37", "m_task", "n42"}) EXPECT_TRUE(child(button).isVisible()) << button;
+    // The star chests, the sign-in and the gifts come with the first win; the tasks and the roll have their screens.
+    for (const char* button : {"n37", "ChapterReward", "m_qiandao", "m_libao", "m_task", "n42"}) {
+        EXPECT_TRUE(child(button).isVisible()) << button;
+    }
 
     // The same progress shows them once the table lets it.
     letTheTableShowThem();

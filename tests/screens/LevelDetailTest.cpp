@@ -125,10 +125,9 @@ TEST_F(LevelDetail, CarriedPackagesShowOnlyForAPlayerWithMoreThanTwo) {
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(child("n45/n4").as<ui::List>().count(), 2);
 
-    // The packages' own screen is still to come, and a tap says so.
     game.tap("DFightEnter2", "n45/n4/0");
     game.stepSeconds(0.4f);
-    EXPECT_THAT(support::visibleTexts("DTipCenter"), Contains("Unlocks at level 99"));
+    EXPECT_TRUE(PanelMgr::IsShow("DMainTacticsPanel")) << "a tap leads to the packages' own screen";
 }
 
 TEST_F(LevelDetail, ObjectivesFillTheSlotsMainFirstAndShowTheirStars) {

@@ -147,8 +147,7 @@ TEST_F(MainTopBar, ItsButtonsOpenTheStaminaPurchaseAndTheShop) {
         game.tap(DMainTopPanel::NAME, button);
         game.step();
         EXPECT_EQ(DShopPanel::_scrollType, scroll);
-        // The shop tab is still locked, so the menu stays where it was.
-        EXPECT_EQ(PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex, DMainPanel::kFightTab);
+        EXPECT_EQ(PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex, DMainPanel::kShopTab);
     }
 }
 

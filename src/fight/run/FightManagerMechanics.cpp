@@ -129,6 +129,8 @@ void FightManager::ClearClamp() {
     TargetCrab = nullptr;
     timers().remove(&FightManager::UpdateClamp);
     IsClampIng = false;
+    // The clamp's view turn kept the view; once the crab has let go the player aims again.
+    GunManager::Instance().waitingAngle = false;
     if (_player && !_player->isDisposed) _player->CrabClamp(false);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
 }

@@ -176,8 +176,8 @@ Ref<MonsterObject> FightManager::GetNearDairy(Vec3 point) {
 
 Ref<MonsterObject> FightManager::GetNearMonster(Vec3 point) {
     return nearest(GetMonstersByRadius(point, kNear, 1, kAnimalCamp), point, [](const MonsterObject& monster) {
-        return monster.aiType == kCarriedAiType && !monster.isDead && !monster.isDisposed && !monster.throw_outed &&
-               !monster.IsLock;
+        return monster.aiType == kCarriedAiType && !monster.isDead && !monster.isDisposed &&
+               !monster.crab.throw_outed && !monster.crab.IsLock;
     });
 }
 

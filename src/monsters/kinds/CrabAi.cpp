@@ -1,60 +1,185 @@
+#include "data/config/MonsterEntry.h"
+#include "fight/actors/PlayerObject.h"
+#include "fight/components/AnimatorComponent.h"
+#include "fight/run/FightManager.h"
+#include "frame/scenes/CameraManager.h"
+#include "frame/scenes/SceneProxy.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/core/Clocks.h"
+#include "platform/core/Random.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+using S = EAnimatorState;
+
+/// How close a carrier must come to pick its crab up.
+constexpr float kPickUpReach = 0.5f;
+constexpr float kFlingForward = 2;
+constexpr float kFlingStrength = 10;
+
+float now() {
+    return clocks().time();
+}
+
+bool isLiving(const MonsterObject* monster) {
+    return monster && !monster->isDead && !monster->isDisposed;
+}
+
+}  // namespace
 
 // ---- The crab.
 
 void MonsterObject::CrabUpdate() {
-    NOT_BUILT();
+    if (now() > lastMoveTime) CarbRandPos();
+    if (crab.throw_outed && isGround() && !FightManager::IsClampIng) FightManager::RemoveObject(this);
 }
 
 void MonsterObject::CarbRandPos() {
-    NOT_BUILT();
+    if (crab.IsLock || !MonsterCfg) return;
+    lastMoveTime = now() + rng().real(MonsterCfg->move.valueOr(1), MonsterCfg->move.valueOr(2));
+    const float radius = chaptercfg && chaptercfg->m_r != 0 ? chaptercfg->m_r : MonsterCfg->m_r;
+    randPos = Vec3(rng().real(-radius, radius), 0, rng().real(-radius, radius));
+    crab.CarbTargetPos = position + randPos;
+    crab.CarbCanMove = true;
 }
 
-void MonsterObject::CrabAddPursue(int /*owerid*/) {
-    NOT_BUILT();
+void MonsterObject::CrabAddPursue(int owerid) {
+    if (!crab.Pursue.contains(owerid)) crab.Pursue[owerid] = true;
 }
 
-void MonsterObject::CarbBindToOther(MonsterObject& /*other*/, const std::string& /*poit*/, Handle<Node> /*target*/,
-                                    Vec3 /*rot*/) {
-    NOT_BUILT();
+void MonsterObject::CarbBindToOther(FightObject& other, const std::string& poit, Handle<Node> target, Vec3 rot) {
+    if (other.isDead) return;
+    playAnimation(S::Idle);
+    crab.CarbCanMove = false;
+    crab.IsLock = true;
+    ReviseY = false;
+    ClearAIPath();
+    const Handle<Node> hand = target ? target : other.GetObjectPendant(poit);
+    if (!hand || !baseObject) return;
+    baseObject->setParent(hand);
+    baseObject->setLocalPosition(kZero);
+    baseObject->setLocalRotation(rot == kZero ? kNoRotation : fromEuler(rot));
+    const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : loadObject;
+    if (body) {
+        body->setLocalPosition(kZero);
+        body->setLocalRotation(kNoRotation);
+    }
 }
 
 void MonsterObject::BreakCrabParent() {
-    NOT_BUILT();
+    if (!baseObject) return;
+    baseObject->setParent(SceneProxy::AddObjectToNode(getObjectTypeString(), nullptr));
+    position = baseObject->position();
+}
+
+void MonsterObject::ClampEndCrabOut(bool force) {
+    BreakCrabParent();
+    if (rigidbody) {
+        rigidbody->setVelocity(kZero);
+        rigidbody->setKinematic(false);
+        rigidbody->freeze = isDead ? Freeze::None : Freeze::PositionX | Freeze::PositionZ | Freeze::Rotation;
+    }
+    if (!force) return;
+    crab.clamDeaded = true;
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    const Ref<PlayerObject> player = FightManager::_player;
+    if (!camera || !player || !player->_root2 || !rigidbody || !baseObject) return;
+    const Vec3 eye = camera->screenToWorld(Vec3(rng().real(-0.5f, 0.5f), rng().real(0.0f, 0.5f), 0));
+    rigidbody->addImpulse((eye + kFlingForward * player->_root2->forward() - baseObject->position()) * kFlingStrength);
 }
 
 void MonsterObject::ClearCarbData() {
-    NOT_BUILT();
+    crab.throw_outed = false;
+    crab.IsLock = false;
+    for (const auto& [gid, pursuing] : crab.Pursue) {
+        const Ref<MonsterObject> carrier = FightManager::GetObjectByGid(gid).as<MonsterObject>();
+        if (isLiving(carrier.get())) carrier->BikiniTargetDead(objectGid);
+    }
+    crab.Pursue.clear();
+    crab.ownerGid = 0;
 }
 
 // ---- The carrier.
 
 void MonsterObject::BikiniUpdate() {
-    NOT_BUILT();
+    if (!emergeEnd || !isskillcomplete()) return;
+    const MonsterObject* held = crab.CarbMonster.get();
+    if (held && held->objectGid != crab.CarbMonsterGid) held = nullptr;
+    const bool heldByAnother = held && held->crab.IsLock && held->crab.ownerGid != objectGid;
+    if (!held || held->isDead || heldByAnother) {
+        const Ref<MonsterObject> nearest = FightManager::GetNearMonster(position);
+        if (nearest && nearest->crab.ownerGid < 1) {
+            crab.CarbMonster = nearest.get();
+            crab.CarbMonsterGid = nearest->objectGid;
+        }
+        crab.IsPickup = false;
+        crab.IsPickIng = false;
+    }
+    const Ref<MonsterObject> target = crab.CarbMonster.get();
+    if (!target || target->objectGid != crab.CarbMonsterGid || !isLiving(target.get())) return;
+    if (!crab.IsPickup && !crab.IsPickIng) {
+        target->CrabAddPursue(objectGid);
+        if (distance(getCurPosition(), target->getCurPosition()) < kPickUpReach) {
+            crab.BikiniMoveIng = false;
+            if (!target->crab.IsLock) {
+                isskillcomplete(false);
+                BikiniMoveComplete();
+            }
+        } else {
+            crab.BikiniMoveIng = true;
+        }
+        return;
+    }
+    crab.BikiniMoveIng = false;
 }
 
 void MonsterObject::BikiniMoveComplete() {
-    NOT_BUILT();
+    const Ref<MonsterObject> target = crab.CarbMonster.get();
+    if (target && target->objectGid == crab.CarbMonsterGid && isLiving(target.get())) {
+        target->crab.IsLock = true;
+        target->crab.ownerGid = objectGid;
+    }
+    crab.IsPickIng = true;
+    playAnimation(S::Attack_start2);
 }
 
-void MonsterObject::BikiniTargetDead(int /*gid*/) {
-    NOT_BUILT();
+void MonsterObject::BikiniTargetDead(int gid) {
+    if (crab.CarbMonsterGid != gid) return;
+    crab.IsPickup = false;
+    crab.IsPickIng = false;
+    crab.CarbMonster = nullptr;
+    crab.CarbMonsterGid = 0;
+    playAnimation(S::Idle);
+    crab.BikiniMoveIng = false;
+    if (!dance.DanceIng) {
+        canAttack(true);
+        isskillcomplete(true);
+    }
 }
 
 void MonsterObject::BikiniDead() {
-    NOT_BUILT();
+    const Ref<MonsterObject> target = crab.CarbMonster.get();
+    if (!target || target->objectGid != crab.CarbMonsterGid || !isLiving(target.get())) return;
+    target->ClampEndCrabOut(false);
+    target->crab.IsLock = false;
+    if (target->crab.ownerGid == objectGid) target->crab.ownerGid = 0;
 }
 
 bool MonsterObject::CarbIsValid() const {
-    NOT_BUILT();
-    return false;
+    const MonsterObject* target = crab.CarbMonster.get();
+    return target && target->objectGid == crab.CarbMonsterGid && isLiving(target);
 }
 
-bool MonsterObject::BikiniCanPlaySkill(int /*skill*/) const {
-    NOT_BUILT();
-    return true;
+bool MonsterObject::BikiniCanPlaySkill(int skill) const {
+    constexpr int kThrow = 124;
+    if (skill != kThrow) return true;
+    const MonsterObject* target = crab.CarbMonster.get();
+    return target && target->objectGid == crab.CarbMonsterGid && !target->crab.throw_outed;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

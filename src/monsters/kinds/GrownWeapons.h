@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game.h"
+#include "fight/effects/EffectObject.h"
 #include "platform/core/OrderedMap.h"
 
 namespace platform {
@@ -12,8 +13,6 @@ class Node;
 
 namespace GameWorld::GameScripts::GameObjects {
 
-class EffectObject;
-
 /// The weapons that grow on the pumpkin (aiType 6) and the helmet boss (aiType 14), and breakable parts.
 struct GrownWeapons {
     Handle<Node> l_w, r_w;                         ///< left and right weapon
@@ -22,9 +21,9 @@ struct GrownWeapons {
     OrderedMap<std::string, int> blowpum;          ///< hits left per weapon
     OrderedMap<std::string, float> PumBorkenData;  ///< "pumpkin broken data": points left per breakable part
 
-    int helmet_skill = 0;             ///< the skill that waits for the weapons to grow
-    int ReboundDamage = 0;            ///< of the bullets that the helmet sends back
-    Handle<EffectObject> ReboundEff;  ///< the shield of the helmet elude
+    int helmet_skill = 0;   ///< the skill that waits for the weapons to grow
+    int ReboundDamage = 0;  ///< of the bullets that the helmet sends back
+    EffectLink ReboundEff;  ///< the shield of the helmet elude
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -76,6 +76,7 @@ constexpr Entry kEases[] = {
     {"BackOut", out<back>},
     {"ElasticOut", out<elastic>},
     {"BounceOut", out<bounce>},
+    {"BackInOut", inOut<back>},
 };
 
 }  // namespace

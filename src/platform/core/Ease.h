@@ -22,6 +22,7 @@ enum class Ease {
     BackOut,
     ElasticOut,
     BounceOut,
+    BackInOut,
 };
 
 /// Shapes a progress from 0 to 1. Both ends stay exact; `Back` and `Elastic` overshoot in between.

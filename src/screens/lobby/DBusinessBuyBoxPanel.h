@@ -49,8 +49,6 @@ private:
     std::array<Handle<ui::Button>, kGridCells> m_list;
     Ref<ModelRender> _model, _model2;
     Handle<ui::Graph> holder, holder2;
-    /// The transition that plays, which picks the chest model.
-    Handle<ui::Transition> playing;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -28,7 +28,7 @@ public:
 
     private:
         void renderCell(int index, ui::Component& cell);
-        void onClickCell(ui::Component& cell);
+        void onClickCell(ui::TouchEvent& event);
 
         Handle<ui::Component> obj;
         Handle<ui::Controller> cuencyctr, pricectr, mulctr;

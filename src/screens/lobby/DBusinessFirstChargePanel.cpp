@@ -1,31 +1,60 @@
 #include "screens/lobby/DBusinessFirstChargePanel.h"
 
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/ShopCfg.h"
+#include "data/player/PlayerData.h"
+#include "meta/DataManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DMainPanel.h"
+#include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+// Elements of an award row.
+constexpr int kAwardItem = 1;
+constexpr int kAwardCount = 2;
+
+const IntRows& firstPack() {
+    return GlobalConfigManager::ShopCfg()->first;
+}
+
+}  // namespace
 
 REGISTER_PANEL(DBusinessFirstChargePanel);
 
 DBusinessFirstChargePanel::DBusinessFirstChargePanel() : BasePanel(NAME) {}
 
 void DBusinessFirstChargePanel::CreateComponents() {
-    NOT_BUILT();
+    bindClick("m_close", &DBusinessFirstChargePanel::onClickClose);
+    m_ok = child<ui::Button>("m_ok");
+    m_ok->onClick.add(this, &DBusinessFirstChargePanel::onClickOk);
+    bind(rewardlist, "rewardlist");
+    rewardlist->itemRenderer = {this, &DBusinessFirstChargePanel::renderAward};
+    rewardlist->onItemClick.add(this, &DBusinessFirstChargePanel::onClickAward);
 }
 
 void DBusinessFirstChargePanel::OnShowed() {
-    NOT_BUILT();
+    rewardlist->setCount(firstPack().rowCount());
+    const bool taken = DataManager::player->isFirst;
+    m_ok->setText(
+        GlobalConfigManager::getContent(taken ? "DBusinessFirstChargePanel_2" : "DBusinessFirstChargePanel_1"));
 }
 
-void DBusinessFirstChargePanel::renderAward(int, ui::Component&) {
-    NOT_BUILT();
+void DBusinessFirstChargePanel::renderAward(int index, ui::Component& cell) {
+    const IntList& award = firstPack()[index + 1];
+    const auto item = static_cast<int16_t>(award[kAwardItem]);
+    ItemRener::showItem(cell, item, NAME, award[kAwardCount]);
+    cell._obj = item;
 }
 
-void DBusinessFirstChargePanel::onClickAward(ui::Component&) {
-    NOT_BUILT();
+void DBusinessFirstChargePanel::onClickAward(ui::Component& cell) {
+    if (!cell._obj.isNone()) PanelMgr::showItemTip(cell._obj, false);
 }
 
 void DBusinessFirstChargePanel::onClickOk() {
-    NOT_BUILT();
+    PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kFightTab});
+    hide();
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -17,7 +17,7 @@ public:
     static constexpr const char* NAME = "DChapterGiftPanel";
 
     /// The controller of one level's row, made on its item's first render and kept for the panel's life.
-    class Render {
+    class Render : public Tracked {
     public:
         Render(DChapterGiftPanel& panel, ui::Component& item);
 

@@ -1,6 +1,7 @@
 #include "screens/lobby/DMainAdMsgPanel.h"
 
 #include "platform/ui/Ui.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -9,15 +10,22 @@ REGISTER_PANEL(DMainAdMsgPanel);
 DMainAdMsgPanel::DMainAdMsgPanel() : BasePanel(NAME) {}
 
 void DMainAdMsgPanel::CreateComponents() {
-    NOT_BUILT();
+    ui::Object& leave = child("n4");
+    leave.onClick.clear();
+    leave.onClick.add(this, &DMainAdMsgPanel::onLeave);
+    ui::Object& stay = child("n5");
+    stay.onClick.clear();
+    stay.onClick.add(this, &DMainAdMsgPanel::onStay);
 }
 
 void DMainAdMsgPanel::onLeave() {
-    NOT_BUILT();
+    NotificationIDsMgr::send(ID_AdvChange, true);
+    hide();
 }
 
 void DMainAdMsgPanel::onStay() {
-    NOT_BUILT();
+    NotificationIDsMgr::send(ID_AdvChange, false);
+    hide();
 }
 
 }  // namespace GameWorld::UI::Panel

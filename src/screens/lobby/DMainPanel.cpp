@@ -16,6 +16,7 @@
 #include "meta/RedManager.h"
 #include "meta/ShopManager.h"
 #include "meta/TalkManager.h"
+#include "platform/core/Text.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DFightEnter.h"
@@ -256,8 +257,15 @@ void DMainPanel::renderMenuItem(int side, int index, ui::Component& item) {
     showDot(item.findChild<ui::Component>("TipTag"), RedManager::hasRed(entry.red));
 }
 
+// An entry may give its screen a number after a dot, as the tables' jumps do: "DChapterNew.2".
 void DMainPanel::onClickMenuItem(ui::Component& item) {
-    PanelMgr::ShowPanel(item._obj.as<std::string>());
+    const auto& entry = item._obj.as<std::string>();
+    const size_t dot = entry.find('.');
+    if (dot == std::string::npos) {
+        PanelMgr::ShowPanel(entry);
+        return;
+    }
+    PanelMgr::ShowPanel(entry.substr(0, dot), parseInt(entry.substr(dot + 1)).value_or(0));
 }
 
 void DMainPanel::addRedTimer() {

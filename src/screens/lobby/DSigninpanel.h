@@ -15,7 +15,7 @@ public:
     static constexpr const char* NAME = "DSigninpanel";
 
     /// The controller of one day's row, made on its item's first render and kept for the panel's life.
-    class Render {
+    class Render : public Tracked {
     public:
         explicit Render(ui::Component& item);
 

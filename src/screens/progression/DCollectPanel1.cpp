@@ -1,5 +1,10 @@
 #include "screens/progression/DCollectPanel1.h"
 
+#include <algorithm>
+
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -7,30 +12,28 @@ namespace GameWorld::UI::Panel {
 REGISTER_PANEL(DCollectPanel1);
 
 uint8_t& DCollectPanel1::field() const {
-    NOT_BUILT();
-    static uint8_t none = 0;
-    return none;
+    return DataManager::player->_coll1;
 }
 
 const IntRows& DCollectPanel1::rows() const {
-    NOT_BUILT();
-    static const IntRows none;
-    return none;
+    return GlobalConfigManager::FightCfg2()->chapter_coll1;
 }
 
 int DCollectPanel1::earned() const {
-    NOT_BUILT();
-    return 0;
+    const int reached = DataManager::player->chapter;
+    return static_cast<int>(
+        std::ranges::count_if(rows().rows(), [&](const IntList& row) { return row[1] <= reached; }));
 }
 
-int DCollectPanel1::pageOf(int /*collected*/, int /*earnedParts*/) const {
-    NOT_BUILT();
+int DCollectPanel1::pageOf(int collected, int earnedParts) const {
+    if (collected == kParts) return kFinal;
+    if (collected <= kParts && collected < earnedParts) return kPart;
     return kNothing;
 }
 
 int DCollectPanel1::activated(int earnedParts) const {
-    NOT_BUILT();
-    return earnedParts;
+    // A table of more than four rows must not carry the count past the final weapon.
+    return std::min(earnedParts, kParts);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -8,7 +8,7 @@ namespace GameWorld::UI::Panel {
 REGISTER_PANEL(DEquipChoosePanel);
 
 void DEquipChoosePanel::OnShowed() {
-    NOT_BUILT();
+    equip = _params.ref<EquipData>();
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -53,10 +53,13 @@ private:
     bool isBusy() const;
     void onClickItem(ui::Component& cell);
     void onIcon(ui::TouchEvent& touch);
+    /// Flies the piece's icon from one object to another, and calls `end` when it is there.
+    void fly(const Ref<EquipData>& piece, const ui::Object& from, const ui::Object& to,
+             void (DEquipEvolutionPanel::*end)());
     void onFlyEnd();
     void onFlyEnd2();
     /// Takes back the piece of a slot; slot 0 takes back the whole choice.
-    void cancel(int slot, bool fly);
+    void cancel(int slot, bool withFlight);
     void onOk();
     void onEnd();
     void onClose();

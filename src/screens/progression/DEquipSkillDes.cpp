@@ -7,7 +7,7 @@ namespace GameWorld::UI::Panel {
 REGISTER_PANEL(DEquipSkillDes);
 
 void DEquipSkillDes::CreateComponents() {
-    NOT_BUILT();
+    bind(txt, "txt");
 }
 
 }  // namespace GameWorld::UI::Panel

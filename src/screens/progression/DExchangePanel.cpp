@@ -1,54 +1,125 @@
 #include "screens/progression/DExchangePanel.h"
 
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
+#include "data/player/PlayerManager.h"
+#include "meta/EquipManager.h"
 #include "platform/ui/Ui.h"
 #include "ui/widgets/DTextField.h"
+#include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr const char* kSpacer = "ui://Equipment/Comp_Exchange2";
+constexpr const char* kOfferScreen = "DExchangeItemPanel";
+constexpr int kRowsPerTab = 1000;
+constexpr int kSoldOutPage = 1;
+
+// Elements of an offer row.
+constexpr int kGiven = 1;
+constexpr int kPrice = 2;
+constexpr int kLimit = 3;
+constexpr int kCount = 4;
+
+}  // namespace
 
 REGISTER_PANEL(DExchangePanel);
 
 void DExchangePanel::CreateComponents() {
-    NOT_BUILT();
+    bindClick("m_close", &DExchangePanel::onClickClose);
+    ui::List& list = bind(m_list, "m_list/m_list");
+    list.itemRenderer = {this, &DExchangePanel::RenderListItem};
+    list.itemProvider = [this](int i) { return slotUrl(i); };
+    list.onItemClick.add(this, &DExchangePanel::onClickItem);
+    bind(m_tab, "c1").onChanged.add(this, &DExchangePanel::update);
+    bind(paneltitle, "paneltitle");
+    bind(_money1, "money/money1/title");
+    bind(_money2, "money/money2/title");
+    bind(_money3, "money/m_lvPro/title");
+    bind(_money4, "money/m_power/title");
 }
+
 void DExchangePanel::OnShowed() {
-    NOT_BUILT();
+    update();
+    updateItem();
+    updateMoney1();
+    updateMoney2();
 }
-void DExchangePanel::HandleNotification(int /*notify_id*/, const Value& /*arg*/) {
-    NOT_BUILT();
+
+void DExchangePanel::HandleNotification(int notify_id, const Value&) {
+    switch (notify_id) {
+        case ID_ExchangeSuc:
+            update();
+            updateItem();
+            break;
+        case ID_UpdateMoney1: updateMoney1(); break;
+        case ID_UpdateMoney2: updateMoney2(); break;
+        default: break;
+    }
 }
+
 void DExchangePanel::update() {
-    NOT_BUILT();
+    const int page = m_tab->page();
+    paneltitle->setText(GlobalConfigManager::getContent("equip_10" + std::to_string(page)));
+    _shopCfg = GlobalConfigManager::ExchangeCfg()->list.find(page + 1);
+    _max = _shopCfg ? slotsFor(_shopCfg->list.size()) : 0;
+    // Spacers and offers are items of different kinds, so every slot is made afresh.
+    m_list->clearItems();
+    m_list->setCount(_max);
 }
+
+int DExchangePanel::slotsFor(int count) {
+    const int offers = count - 1;
+    if (offers < 1) return std::max(offers, 0);
+    return count + (count - 2) / kLine;
+}
+
+bool DExchangePanel::isSpacer(int i, int max) {
+    return i % (kLine + 1) == kLine || i + 1 >= max;
+}
+
+std::string DExchangePanel::slotUrl(int i) const {
+    return isSpacer(i, _max) ? kSpacer : "";
+}
+
+void DExchangePanel::RenderListItem(int index, ui::Component& cell) {
+    if (index % (kLine + 1) == kLine || !_shopCfg) return;
+    const int row = rowOfSlot(index);
+    const IntList* offer = _shopCfg->list.find(row);
+    if (!offer) return;
+
+    GlobalFunction::showItemIcon(_shopCfg->id, cell.child<ui::Image>("icon"));
+    ItemRener::showItem(cell.child<ui::Component>("item"), (*offer)[kGiven], NAME, (*offer)[kCount]);
+    cell.child("price").setText(std::to_string((*offer)[kPrice]));
+    const int used = EquipManager::dayExChangeCount(m_tab->page() + 1, row);
+    cell.child("num").setText(std::to_string((*offer)[kLimit] - used));
+    cell._key = row;
+    cell.controller("c1").setPage(used >= (*offer)[kLimit] ? kSoldOutPage : 0);
+}
+
+void DExchangePanel::onClickItem(ui::Component& cell) {
+    if (!cell._key.is<int>()) return;
+    PanelMgr::ShowPanel(kOfferScreen, (m_tab->page() + 1) * kRowsPerTab + cell._key.as<int>());
+}
+
 void DExchangePanel::updateItem() {
-    NOT_BUILT();
+    const auto& tabs = GlobalConfigManager::ExchangeCfg()->list;
+    const auto countOfTab = [&](int tab) {
+        const ExchangeCfg::C_e_list* found = tabs.find(tab);
+        return found ? PlayerManager::getItemNum(found->id) : 0;
+    };
+    _money3->setText(GlobalFunction::numToStr(countOfTab(1)));
+    _money4->setText(GlobalFunction::numToStr(countOfTab(2)));
 }
+
 void DExchangePanel::updateMoney1() {
-    NOT_BUILT();
+    _money1->setText(GlobalFunction::numToStr(PlayerManager::getItemNum(ItemId::Gold)));
 }
+
 void DExchangePanel::updateMoney2() {
-    NOT_BUILT();
-}
-
-bool DExchangePanel::isSpacer(int /*i*/, int /*max*/) {
-    NOT_BUILT();
-    return false;
-}
-
-int DExchangePanel::slotsFor(int /*count*/) {
-    NOT_BUILT();
-    return 0;
-}
-
-std::string DExchangePanel::slotUrl(int /*i*/) const {
-    NOT_BUILT();
-    return {};
-}
-
-void DExchangePanel::RenderListItem(int /*index*/, ui::Component& /*cell*/) {
-    NOT_BUILT();
-}
-void DExchangePanel::onClickItem(ui::Component& /*cell*/) {
-    NOT_BUILT();
+    _money2->setText(GlobalFunction::numToStr(PlayerManager::getItemNum(ItemId::Gems)));
 }
 
 }  // namespace GameWorld::UI::Panel

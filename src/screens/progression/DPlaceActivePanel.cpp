@@ -1,20 +1,94 @@
 #include "screens/progression/DPlaceActivePanel.h"
 
+#include <fmt/format.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PlaceCfg.h"
+#include "fight/run/FightManager.h"
+#include "meta/NewGuideManager.h"
+#include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DMainPanel.h"
+#include "ui/renders/MilkRender.h"
+#include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr const char* kModel = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.prefab";
+constexpr const char* kBurst = "Effect/174/Effect_174_3.prefab";
+constexpr Vec3 kModelAt{0, 0, 1000};
+constexpr Vec3 kBurstAt{0, 0, 600};
+constexpr float kBurstScale = 200;
+constexpr int kWorkingAct = 3;
+constexpr int kModelId = 1, kModelScale = 2, kModelYaw = 3;
+/// The pages of "c1".
+enum Page { kPlotPage, kSkinPage };
+
+}  // namespace
+
+REGISTER_PANEL(DPlaceActivePanel);
 
 void DPlaceActivePanel::CreateComponents() {
-    NOT_BUILT();
+    bind(m_name, "m_name");
+    bind(holder, "m_model");
+    bind(holder2, "m_model2");
+    bind(GoBtn, "GoBtn").onClick.add(this, &DPlaceActivePanel::onGo);
+    bind(c1, "c1");
+    bind(skinCom, "n21");
+    _milkRender = makeRef<MilkRender>(*skinCom, true);
 }
+
 void DPlaceActivePanel::OnShowed() {
-    NOT_BUILT();
+    if (FightManager::isPopPlace) NewGuideManager::OnTriggerGuide();
+    const int param = _params.isInteger() ? _params.toInt() : 0;
+    const int index = param % 1000;
+    _type = param / 1000 % 10;
+
+    if (_type == kPlot) {
+        c1->setPage(kPlotPage);
+        const PlaceCfg::C_p_fruits* plot = PlaceManager::getFruits(index);
+        if (!plot) return;
+        holder->setVisible(true);
+        if (!_model) _model = makeRef<ModelRender>();
+        const IntList& res = plot->res;
+        if (res.size() > kModelYaw) {
+            const float scale = 2.0f * static_cast<float>(res[kModelScale]);
+            _model->change(fmt::format(kModel, res[kModelId]), *holder, kModelAt, Vec3(scale),
+                           {0, static_cast<float>(res[kModelYaw]), 0}, false);
+            _model->playAct(kWorkingAct);
+        }
+        m_name->setText(GlobalConfigManager::getContent(plot->n));
+    } else if (_type == kSkin) {
+        const auto& skins = GlobalConfigManager::PlaceCfg2()->milkShop;
+        if (index >= skins.size()) return;
+        _milkRender->show(index);
+        c1->setPage(kSkinPage);
+        holder->setVisible(false);
+        const PlaceCfg::C_p_milkShop& skin = skins[index];
+        skinCom->setPosition({static_cast<float>(skin.actpx), static_cast<float>(skin.actpy)});
+        m_name->setText(GlobalConfigManager::getContent(skin.n));
+    } else {
+        return;
+    }
+
+    holder2->setVisible(true);
+    if (!_model2) _model2 = makeRef<ModelRender>();
+    _model2->change(kBurst, *holder2, kBurstAt, Vec3(kBurstScale));
 }
+
 void DPlaceActivePanel::OnHided() {
-    NOT_BUILT();
+    for (Ref<ModelRender>* render : {&_model, &_model2}) {
+        if (*render) (*render)->remove();
+        *render = nullptr;
+    }
+    _milkRender->clear();
+    FightManager::isPopPlace = false;
 }
+
 void DPlaceActivePanel::onGo() {
-    NOT_BUILT();
+    if (_type == kPlot) PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kPlaceTab});
+    hide();
 }
 
 }  // namespace GameWorld::UI::Panel

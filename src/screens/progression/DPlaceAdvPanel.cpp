@@ -1,29 +1,78 @@
 #include "screens/progression/DPlaceAdvPanel.h"
 
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PlaceCfg.h"
+#include "meta/DataManager.h"
+#include "meta/advManager.h"
+#include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr int kVideosADay = 5;
+/// The page of the count's controller once the day's videos were all watched before the screen opened.
+constexpr int kDonePage = 0;
+constexpr int kJustDonePage = 6;
+
+}  // namespace
+
+REGISTER_PANEL(DPlaceAdvPanel);
 
 void DPlaceAdvPanel::CreateComponents() {
-    NOT_BUILT();
+    bindClick("m_close", &DPlaceAdvPanel::onClickClose);
+    bind(GetBtn, "GetBtn").onClick.add(this, &DPlaceAdvPanel::onGet);
+    auto& box = child<ui::Component>("m_box");
+    _control = &box.controller("c1");
+    m_count = &box.child<ui::Text>("m_count");
+    bind(Time, "Time");
+    bind(m_pro, "m_pro");
 }
+
 void DPlaceAdvPanel::OnShowed() {
-    NOT_BUILT();
+    _advCount = DataManager::player->adv_num;
+    update();
 }
+
 void DPlaceAdvPanel::OnHided() {
-    NOT_BUILT();
+    timers().remove(this, &DPlaceAdvPanel::onTimer);
 }
-void DPlaceAdvPanel::HandleNotification(int, const Value&) {
-    NOT_BUILT();
+
+void DPlaceAdvPanel::HandleNotification(int, const Value& arg) {
+    if (arg.isInteger() && arg.toInt() == VideoReward::PlaceBoost) update();
 }
+
 void DPlaceAdvPanel::update() {
-    NOT_BUILT();
+    const int watched = DataManager::player->adv_num;
+    if (watched < kVideosADay) {
+        _control->setPage(watched + 1);
+        m_count->setText(GlobalConfigManager::getContent("place_21", kVideosADay - watched));
+    } else if (_advCount >= kVideosADay) {
+        _control->setPage(kDonePage);
+    } else {
+        _control->setPage(kJustDonePage);
+        m_count->setText(GlobalConfigManager::getContent("place_22"));
+    }
+    timers().every(1, this, &DPlaceAdvPanel::onTimer);
+    onTimer();
 }
+
 void DPlaceAdvPanel::onTimer() {
-    NOT_BUILT();
+    int left = DataManager::player->adv_end - GlobalFunction::nowTime();
+    if (left < 1) {
+        timers().remove(this, &DPlaceAdvPanel::onTimer);
+        left = 0;
+    }
+    Time->setText(GlobalConfigManager::getContent("place_23", GlobalFunction::TimeStr(left)));
+    const int watched = DataManager::player->adv_num;
+    const int perVideo = GlobalConfigManager::PlaceCfg2()->adv->time;
+    const int64_t whole = int64_t{perVideo} * watched;
+    m_pro->setValue(watched >= 1 && whole > 0 ? static_cast<double>(int64_t{left} * 100 / whole) : 0);
 }
+
 void DPlaceAdvPanel::onGet() {
-    NOT_BUILT();
+    advManager::playVoide(VideoReward::PlaceBoost);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -1,20 +1,83 @@
 #include "screens/progression/DPlaceCardPanel.h"
 
+#include <fmt/format.h>
+
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PlaceCfg.h"
+#include "meta/DataManager.h"
+#include "meta/EquipManager.h"
+#include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
+#include "screens/progression/PlaceRender.h"
+#include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+constexpr const char* kModel = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.prefab";
+constexpr Vec3 kModelAt{0, 0, 600};
+constexpr int kWorkingAct = 3;
+constexpr int kModelId = 1, kModelScale = 2, kModelYaw = 3;
+constexpr int kSecondsPerMinute = 60;
+
+}  // namespace
+
+REGISTER_PANEL(DPlaceCardPanel);
 
 void DPlaceCardPanel::CreateComponents() {
-    NOT_BUILT();
+    bindClick("m_close", &DPlaceCardPanel::onClickClose);
+    bind(PlantName, "PlantName");
+    bind(AttValue1, "AttValue1");
+    bind(AttValue2, "AttValue2");
+    bind(m_con, "m_con");
+    bind(holder, "m_model");
+    bind(m_change, "m_change").onClick.add(this, &DPlaceCardPanel::onChange);
+    bind(c1, "c1");
+    bind(m_icon, "m_icon");
 }
+
 void DPlaceCardPanel::OnShowed() {
-    NOT_BUILT();
+    m_cur = _params.handle<PlaceRenderItem>();
+    const PlaceCfg::C_p_fruits* plot = m_cur ? PlaceManager::getFruits(m_cur->index) : nullptr;
+    if (!plot) return;
+    PlantName->setText(GlobalConfigManager::getContent(plot->n));
+
+    _fruit = valueOr(DataManager::player->fruitsData, m_cur->index, nullptr);
+    if (!_fruit) {
+        c1->setPage(kClosed);
+        AttValue1->setText("???");
+        AttValue2->setText("???");
+        m_con->setText(GlobalConfigManager::getContent("place_26", plot->chapter / 1000, plot->chapter % 1000));
+        m_icon->setUrl(EquipManager::getIconPath(IconKind::Zombie, plot->icon));
+        return;
+    }
+    c1->setPage(_fruit->time == 0 ? kNotPlanted : kPlanted);
+    const PlaceManager::Yield yield = PlaceManager::fruits_att(m_cur->index, 1);
+    const float period = GlobalConfigManager::PlaceCfg2()->time;
+    const int perMinute = truncToInt(static_cast<float>(yield.price * kSecondsPerMinute) / period);
+    AttValue1->setText(GlobalConfigManager::getContent("FruitAttname_2", GlobalFunction::numToStr(perMinute)));
+    AttValue2->setText(fmt::format("{}s", yield.time));
+
+    holder->setVisible(true);
+    if (!_model) _model = makeRef<ModelRender>();
+    const IntList& res = plot->res;
+    if (res.size() > kModelYaw) {
+        const float scale = 2.0f * static_cast<float>(res[kModelScale]);
+        _model->change(fmt::format(kModel, res[kModelId]), *holder, kModelAt, Vec3(scale),
+                       {0, static_cast<float>(res[kModelYaw]), 0}, false);
+        _model->playAct(kWorkingAct);
+    }
 }
+
 void DPlaceCardPanel::OnHided() {
-    NOT_BUILT();
+    if (_model) _model->remove();
+    _model = nullptr;
 }
+
 void DPlaceCardPanel::onChange() {
-    NOT_BUILT();
+    if (m_cur) m_cur->active();
+    hide();
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -4,11 +4,14 @@
 
 namespace GameWorld::UI::Panel {
 
+REGISTER_PANEL(DPlaceGetStarPanel);
+
 void DPlaceGetStarPanel::CreateComponents() {
-    NOT_BUILT();
+    bind(_tex, "n5");
 }
+
 void DPlaceGetStarPanel::OnShowed() {
-    NOT_BUILT();
+    _tex->setText(_params.is<std::string>() ? _params.as<std::string>() : _params.describe());
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -21,6 +21,9 @@ public:
     int m_money = 0;
     std::optional<AwardRows> _awd;
 
+    /// Gold a minute from all the plots, as the screen shows it.
+    static int incomePerMinute();
+
 protected:
     void CreateComponents() override;
     void OnShowed() override;
@@ -38,7 +41,7 @@ private:
     void onAtt1();
     void onAtt2();
     void onSkin();
-    void onItem(ui::TouchEvent& event);
+    void onItem(ui::Component& item);
 
     Handle<ui::Text> Income, m_time, m_time2;
     Handle<ui::Button> GetBtn, GetBtn2;

@@ -60,6 +60,8 @@ public:
     void refresh();
     /// The floor list's length: every floor with an owned plot and two more.
     static int floorCount();
+    /// Where the street in front of the shop runs, which is also the top of the first floor.
+    float shopY() const;
 
 protected:
     void CreateComponents() override;
@@ -68,7 +70,9 @@ protected:
     void HandleNotification(int notify_id, const Value& arg) override;
 
 private:
+    float viewHeight() const;
     void updatePro();
+    void sendProduceFromHiddenFloor(int floor, int plot, int now);
     void updateIconPos();
     void updateMoneySpeed();
     void updateMilkSkin();
@@ -77,12 +81,14 @@ private:
     void scrollLightPos(int index);
     void cancelLight(int index);
     void onGift();
+    void onSkin();
     void OnTouchBegin(ui::TouchEvent& event);
     void RenderListItem(int index, ui::Component& item);
     void RenderListItem2(int index, ui::Component& item);
     void releaseFloor(int floor);
 
-    Handle<ui::Component> m_milk, m_gift, pos2, pos3, n24, Store2, LastFloor;
+    Handle<ui::Component> m_milk, m_gift, pos2, n24, Store2;
+    Handle<ui::Object> LastFloor;
     Handle<ui::Graph> pos2Graph, pos3Graph;
     Handle<ui::Text> MoneySpeed;
     Handle<ui::List> m_money, m_num;

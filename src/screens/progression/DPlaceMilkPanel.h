@@ -32,6 +32,15 @@ private:
     void OnShowed() override;
     void OnHided() override;
     void HandleNotification(int notify_id, const Value& arg) override;
+
+public:
+    Handle<ui::List> m_list;
+    Handle<ui::Text> m_name, m_bonus, m_cost, m_source;
+    Handle<ui::Button> m_active;
+    /// "c1": the action that the button takes.
+    Handle<ui::Controller> m_action;
+    Handle<ui::Component> m_preview;
+    Handle<ui::Image> m_costIcon;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -4,15 +4,22 @@
 
 namespace GameWorld::UI::Panel {
 
+REGISTER_PANEL(DPlaceSkinPanel);
+
 void DPlaceSkinPanel::CreateComponents() {
     BaseTabPanel::CreateComponents();
-    NOT_BUILT();
+    bindClick("m_close", &DPlaceSkinPanel::onClickClose);
 }
+
 void DPlaceSkinPanel::OnShowed() {
-    NOT_BUILT();
+    ChangeChildSelect(0);
 }
+
 void DPlaceSkinPanel::OnHided() {
-    NOT_BUILT();
+    const int shown = m_curTabIndex;
+    ChangeChildSelect(kNoTab);
+    // Its tabs lie inside it: with no tab, the one that was shown goes too.
+    if (shown >= 0 && shown < countOf(m_tabName)) PanelMgr::hide(m_tabName[shown]);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -54,6 +54,31 @@ private:
     void OnShowed() override;
     void OnHided() override;
     void HandleNotification(int notify_id, const Value& arg) override;
+
+    /// Shows an item cost in the cell and a money cost on the button.
+    void showCost(const IntList& item, const IntList& money, bool plainDigits);
+
+public:
+    Handle<ui::Graph> holder;
+    Handle<ui::Text> m_name, m_need, m_unlock;
+    /// The level bar "n2", its next-level marker, its animation and its texts "titlee" and "n7".
+    Handle<ui::ProgressBar> m_lvBar;
+    Handle<ui::Graph> m_lvNext;
+    Handle<ui::Transition> m_lvMove;
+    Handle<ui::Text> m_lvTitle, m_lvValue;
+    /// The star bar "n9", its next-step marker, its animation and its texts "title1" and "titlee".
+    Handle<ui::ProgressBar> m_starBar;
+    Handle<ui::Graph> m_starNext;
+    Handle<ui::Transition> m_starMove;
+    Handle<ui::Text> m_starGain, m_starTitle;
+    Handle<ui::Controller> m_tab, m_page, m_stars;
+    Handle<ui::List> m_list;
+    Handle<ui::Button> m_item;
+    /// The action button "n12": its label, red dot, pages and money.
+    Handle<ui::Button> m_btn, m_plant;
+    Handle<ui::Text> m_btnLabel, m_btnMoney;
+    Handle<ui::Component> m_btnRed, m_lvRed, m_starRed;
+    Handle<ui::Controller> m_btnPage;
 };
 
 }  // namespace GameWorld::UI::Panel

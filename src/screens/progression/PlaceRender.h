@@ -82,16 +82,18 @@ public:
     void ShowKiwi(FruitData data);
     void removeKiwi();
     void PlayEff(int type);
-    /// Drops the model and the variation fruit.
+    /// Drops the model and the variation fruit, and any produce about to drop.
     void remove();
+    /// Forgets the produce that was about to drop.
+    void cancelDrop();
 
 private:
+    void showModel(const PlaceManager::PlotCfg& row);
     void onClick();
-    void KiwiIconClick();
+    void KiwiIconClick(ui::TouchEvent& event);
     void onMove();
     void onMoveEnd();
     void afterActive();
-    void cancelDrop();
 };
 
 /// One produce icon on its way up the pipe and across to the counter.

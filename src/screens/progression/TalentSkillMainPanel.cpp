@@ -1,8 +1,11 @@
 #include "screens/progression/TalentSkillMainPanel.h"
 
+#include "data/config/GlobalConfigManager.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
+
+REGISTER_PANEL(TalentSkillMainPanel);
 
 TalentSkillMainPanel::TalentSkillMainPanel() : BaseTabPanel(NAME) {
     _hasTween = false;
@@ -10,16 +13,20 @@ TalentSkillMainPanel::TalentSkillMainPanel() : BaseTabPanel(NAME) {
 
 void TalentSkillMainPanel::CreateComponents() {
     BaseTabPanel::CreateComponents();
-    NOT_BUILT();
+    // The second tab is not open to players: its button is no radio of the tab bar, so it never selects.
+    child("n45").onClick.add(this, &TalentSkillMainPanel::onRefusedTab);
 }
+
 void TalentSkillMainPanel::OnShowed() {
-    NOT_BUILT();
+    ChangeChildSelect(0);
 }
+
 void TalentSkillMainPanel::OnHided() {
-    NOT_BUILT();
+    ChangeChildSelect(kNoTab);
 }
+
 void TalentSkillMainPanel::onRefusedTab(ui::TouchEvent&) {
-    NOT_BUILT();
+    PanelMgr::showTip(GlobalConfigManager::getContent("global_3"), PanelMgr::kTipSeconds);
 }
 
 }  // namespace GameWorld::UI::Panel

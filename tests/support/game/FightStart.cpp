@@ -43,7 +43,8 @@ Ref<MonsterObject> nearestLivingMonster() {
     Ref<MonsterObject> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(player->getCurPosition(), 200, 50, 0)) {
-        if (monster->isDead || !monster->isInitized || monster->isDisposed) continue;
+        // Those on the player's own side, such as a crab, are no targets.
+        if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
         const float away = distance(player->getCurPosition(), monster->getCurPosition());
         if (away < bestDistance) {
             best = monster;
@@ -140,7 +141,10 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 }
 
 void FightStart::aimAt(const MonsterObject& monster) {
-    aimAt(monster.getCurPosition() + Vec3(0, 1, 0));
+    // A player aims at the middle of what is seen: a metre up on a zombie, lower on something small.
+    constexpr float kZombieMiddle = 1;
+    const float height = monster.MonsterCfg ? monster.MonsterCfg->height * monster.scale : 0;
+    aimAt(monster.getCurPosition() + Vec3(0, height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle, 0));
 }
 
 void FightStart::aimAt(platform::Vec3 point) {

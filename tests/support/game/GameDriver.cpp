@@ -10,6 +10,12 @@ namespace support {
 
 using namespace GameWorld;
 
+namespace {
+
+constexpr uint8_t kCollectionClaimed = 10;
+
+}  // namespace
+
 GameDriver::GameDriver(const DriverOptions& options, const std::function<void(PlayerData&)>& prepare)
     : Driver(options) {
     const bool isRulesOnly = options.scene == kEmptyScene;
@@ -21,6 +27,9 @@ GameDriver::GameDriver(const DriverOptions& options, const std::function<void(Pl
 
     if (isRulesOnly || prepare) player().init();
     if (prepare) {
+        // A returning player has taken the parts of both gun collections as they came, so that their screens, which
+        // the main menu opens by itself, stand only in the tests that ask for them.
+        player()._coll = player()._coll1 = kCollectionClaimed;
         prepare(player());
         DataManager::replacePlayer(DataManager::player);
     }

@@ -65,16 +65,25 @@ Ref<MonsterObject> KindFight::nextLife(bool fire, float maxSeconds) {
 }
 
 bool KindFight::fightUntil(const std::function<bool()>& done, bool fire, float maxSeconds) {
-    if (fire) return playUntil(done, maxSeconds);
+    // A player whose hand a crab holds shakes it, whatever else goes on.
+    const auto shakeOrDone = [&] {
+        if (FightManager::IsClampIng && !findWindow("DFightPausePanel")) shake();
+        return done();
+    };
+    if (fire) return playUntil(shakeOrDone, maxSeconds);
     for (float waited = 0; waited < maxSeconds; waited += kLook) {
-        if (done()) return true;
+        if (shakeOrDone()) return true;
         stepSeconds(kLook);
     }
     return done();
 }
 
 void KindFight::shake() {
-    tap("DFightPanel", "n43");
+    try {
+        tap("DFightPanel", "n43");
+    } catch (const std::exception&) {
+        // The button is still coming up.
+    }
 }
 
 }  // namespace support

@@ -33,6 +33,8 @@ struct KindCase {
     KindEnd end = KindEnd::Beaten;
     /// The player holds fire until the behaviour has been seen; otherwise it fights from the start.
     bool holdFire = false;
+    /// Its second life is its first one's object, from the pool; false for a kind whose death scatters it.
+    bool pooled = true;
     /// The stage whose scene it is fought in; its plan is replaced by the test stage.
     int chapter = kPlainChapter;
     int level = 1;

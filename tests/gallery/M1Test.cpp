@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "fight/run/FightManager.h"
+#include "monsters/MonsterAiKinds.h"
+#include "monsters/MonsterObject.h"
+#include "platform/scene/Node.h"
+#include "support/game/MonsterKinds.h"
+
+namespace GameWorld {
+namespace {
+
+using GameWorld::GameScripts::Manager::FightManager;
+using support::KindFight;
+
+/// The first living monster of `id` in the fight.
+Ref<MonsterObject> find(int id) {
+    for (const Ref<MonsterObject>& monster : KindFight::livingMonsters()) {
+        if (monster->monsterid == id) return monster;
+    }
+    return nullptr;
+}
+
+/// A fight on a kind's test stage, watched without a shot until `ready` holds.
+struct Watched {
+    explicit Watched(int stage) : kind{.name = "picture", .stage = stage}, fight(kind) {}
+    bool until(const std::function<bool()>& ready, float seconds = 40) {
+        return fight.enter() && fight.fightUntil(ready, false, seconds);
+    }
+    support::KindCase kind;
+    KindFight fight;
+};
+
+TEST(KindsPicture, ACarrierLiftsItsCrab) {
+    Watched watched(2401);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> carrier = find(2402);
+        return carrier && carrier->crab.IsPickup;
+    }));
+    watched.fight.stepSeconds(0.2f);
+    watched.fight.savePicture("kind-crab-carrier");
+}
+
+TEST(KindsPicture, AThrownCrabFlies) {
+    Watched watched(2401);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> crab = find(2401);
+        return crab && crab->arc.isParabRun && crab->getCurPosition().z < 6.5f;
+    }));
+    watched.fight.savePicture("kind-crab-flying");
+}
+
+TEST(KindsPicture, ACrabClampsTheHand) {
+    Watched watched(2401);
+    ASSERT_TRUE(watched.until([] { return FightManager::IsClampIng; }));
+    watched.fight.stepSeconds(0.6f);
+    watched.fight.savePicture("kind-crab-clamp");
+}
+
+TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
+    Watched watched(2403);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> brute = find(2403);
+        return brute && brute->weapons.l_e && brute->weapons.l_e->isActive();
+    }));
+    watched.fight.stepSeconds(0.5f);
+    watched.fight.savePicture("kind-pumpkin-grows");
+}
+
+TEST(KindsPicture, APumpkinBruteHurlsAClub) {
+    Watched watched(2403);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> brute = find(2403);
+        return brute && brute->curState == EAnimatorState::Attack_end2 && brute->weapons.r_w &&
+               !brute->weapons.r_w->isActive();
+    }));
+    watched.fight.stepSeconds(0.45f);
+    watched.fight.savePicture("kind-pumpkin-throw");
+}
+
+TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
+    Watched watched(2404);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    // The player shoots it down to its first phase, then at the helmet.
+    ASSERT_TRUE(fight.fightUntil(
+        [] {
+            const Ref<MonsterObject> boss = find(2404);
+            return boss && boss->curState == EAnimatorState::Elude_loop;
+        },
+        true, 60));
+    fight.fightUntil([] { return false; }, true, 0.9f);
+    fight.savePicture("kind-helmet-boss");
+}
+
+TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
+    Watched watched(2404);
+    ASSERT_TRUE(watched.until(
+        [] {
+            const Ref<MonsterObject> boss = find(2404);
+            return boss && boss->curState == EAnimatorState::Attack_end;
+        },
+        60));
+    watched.fight.stepSeconds(0.35f);
+    watched.fight.savePicture("kind-helmet-boss-swing");
+}
+
+TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
+    Watched watched(2405);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> queen = find(2405);
+        return queen && queen->arc.lm && queen->arc.rm && queen->curState == EAnimatorState::Idle;
+    }));
+    watched.fight.stepSeconds(0.5f);
+    watched.fight.savePicture("kind-queen-holds");
+}
+
+TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
+    Watched watched(2405);
+    ASSERT_TRUE(watched.until([] {
+        return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& sprout) {
+            return sprout->arc.isParabRun && sprout->getCurPosition().z < 9;
+        });
+    }));
+    watched.fight.savePicture("kind-queen-tosses");
+}
+
+TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
+    Watched watched(2406);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> copter = find(2406);
+        return copter && copter->getCurPosition().z < 24;
+    }));
+    watched.fight.savePicture("kind-helicopter");
+}
+
+TEST(KindsPicture, TheHelicopterDropsABoomer) {
+    Watched watched(2406);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> boomer = find(315);
+        return boomer && boomer->getCurPosition().y < 4;
+    }));
+    watched.fight.savePicture("kind-helicopter-boomer");
+}
+
+TEST(KindsPicture, ABoomerLiesInTheLane) {
+    Watched watched(2406);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> boomer = find(315);
+        return boomer && boomer->boomer.bCheckGround;
+    }));
+    watched.fight.stepSeconds(0.5f);
+    watched.fight.savePicture("kind-boomer-landed");
+}
+
+TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
+    Watched watched(2407);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    ASSERT_TRUE(fight.fightUntil(
+        [] {
+            const Ref<MonsterObject> cabbage = find(2407);
+            if (!cabbage) return false;
+            int cracked = 0;
+            for (const auto& [part, points] : cabbage->weapons.PumBorkenData) cracked += points <= 2 ? 1 : 0;
+            return cracked >= 1;
+        },
+        true, 60));
+    fight.savePicture("kind-breakable-cracked");
+}
+
+TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
+    Watched watched(2407);
+    KindFight& fight = watched.fight;
+    ASSERT_TRUE(fight.enter());
+    Ref<MonsterObject> cabbage;
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            if (!cabbage) cabbage = find(2407);
+            return cabbage && cabbage->isDead;
+        },
+        true, 60));
+    fight.stepSeconds(0.4f);
+    fight.savePicture("kind-breakable-burst");
+}
+
+TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
+    Watched watched(2408);
+    ASSERT_TRUE(watched.until([] {
+        const Ref<MonsterObject> bomber = find(2408);
+        return bomber && bomber->getCurPosition().z < 7;
+    }));
+    watched.fight.savePicture("kind-bomber-fuse");
+}
+
+TEST(KindsPicture, TheCherryBomberGoesOff) {
+    Watched watched(2408);
+    Ref<MonsterObject> bomber;
+    ASSERT_TRUE(watched.until([&] {
+        if (!bomber) bomber = find(2408);
+        return bomber && bomber->isDead;
+    }));
+    watched.fight.stepSeconds(0.25f);
+    watched.fight.savePicture("kind-bomber-blast");
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/player/PlayerManager.h"
+#include "meta/PlaceManager.h"
+#include "screens/progression/DEquipTeaAttPanel.h"
+#include "screens/progression/DPlaceIncomePanel.h"
+#include "screens/progression/DPlaceMainPanel.h"
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+#include "support/game/Place.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+DPlaceMainPanel& place() {
+    return *PanelMgr::GetPanel<DPlaceMainPanel>();
+}
+
+support::GameDriver orchardPlayer(const std::vector<support::Plot>& plots) {
+    return support::GameDriver({}, [&](PlayerData& player) {
+        player.Money = 12'800;
+        player.Diamonds = 120;
+        support::giveOrchard(player, plots, 5400);
+    });
+}
+
+TEST(PlacePictures, TheTeaShopOverItsFirstFloor) {
+    support::GameDriver game = orchardPlayer({{1, 5}, {2, 3}, {3, 2, 3, 2}});
+    support::openOrchard(game);
+    game.stepSeconds(9);
+    game.savePicture("place-shop");
+}
+
+TEST(PlacePictures, APlotWaitingForItsZombie) {
+    support::GameDriver game = orchardPlayer({{1, 5}, {2, 3, 4, 1}, {3, -1}});
+    support::openOrchard(game);
+    game.stepSeconds(3);
+    game.savePicture("place-floors");
+}
+
+TEST(PlacePictures, AVariationFruitAndAZombieReadyToLevelUp) {
+    support::GameDriver game = orchardPlayer({{1, 5, 1, 2}, {2, 3, 2}, {3, 2, 1, 1}, {4, 1}});
+    game.player().place_gift = GlobalFunction::nowTime() - 600;
+    PlayerManager::addItem(3003, 5, false);
+    PlaceManager::_fruitNew.insert(4);
+    support::openOrchard(game);
+    place().content()->scrollPane().setY(place().shopY() - 700);
+    game.stepSeconds(4);
+    game.savePicture("place-marks");
+}
+
+TEST(PlacePictures, CollectingTheIncome) {
+    support::GameDriver game = orchardPlayer({{1, 7200}, {2, 7200}, {3, 7200, 2}});
+    support::openOrchard(game);
+    game.tap(place().content()->child("m_milk/m_gift"));
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults(DPlaceIncomePanel::NAME), testing::IsEmpty());
+    game.savePicture("place-income");
+}
+
+TEST(PlacePictures, TheOrchardsBonusesForTheFighter) {
+    support::GameDriver game = orchardPlayer({{1, 7200, 5}, {2, 7200, 3}});
+    game.player().FruitAtts[100] = 40;
+    game.player().FruitAtts[201] = 350;
+    support::waitForLobby(game);
+    support::openPanel(game, DEquipTeaAttPanel::NAME);
+    game.stepSeconds(0.5f);
+    game.tap(DEquipTeaAttPanel::NAME, "n0/1/n3");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::layoutFaults(DEquipTeaAttPanel::NAME), testing::IsEmpty());
+    game.savePicture("place-bonuses");
+}
+
+}  // namespace
+}  // namespace GameWorld

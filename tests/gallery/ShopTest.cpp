@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/ShopCfg.h"
+#include "meta/ShopManager.h"
+#include "platform/services/Adverts.h"
+#include "screens/lobby/DShopPanel.h"
+#include "support/Screens.h"
+#include "support/game/GameDriver.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr int kShopTab = 4;
+constexpr int16_t kChestKey = 4001;
+
+support::GameDriver shopper() {
+    return support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.level = 6;
+        player.Money = 12'800;
+        player.Diamonds = 420;
+        player.item[kChestKey] = 1;
+        player._shopBoxTime = {GlobalFunction::nowTime() - 1, GlobalFunction::nowTime() + 5 * 3600};
+    });
+}
+
+TEST(ShopPictures, TheShopTab) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults(DShopPanel::NAME), testing::IsEmpty());
+    game.savePicture("shop-chests");
+}
+
+TEST(ShopPictures, TheShopScrolledToTheGold) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    DShopPanel::_scrollType = DShopPanel::kScrollGold;
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults(DShopPanel::NAME), testing::IsEmpty());
+    game.savePicture("shop-gold");
+}
+
+TEST(ShopPictures, ASuperChestOpened) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap(DShopPanel::NAME, "_scroll/Goods/n6/BuyBtn1");
+    game.stepSeconds(3);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
+    game.savePicture("shop-super-chest");
+}
+
+TEST(ShopPictures, AnEpicPrizeBursts) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    ShopManager::_shopType = ShopManager::SuperChest;
+    ShopManager::_moneyType = ShopManager::WithGems;
+    const auto& pool = GlobalConfigManager::ShopCfg()->box->lib[ShopManager::SuperChest][1].list[1].item2;
+    const IntList* legendary = nullptr;
+    for (const IntList& prize : pool.rows()) {
+        if (prize[2] == 105) legendary = &prize;
+    }
+    ASSERT_TRUE(legendary);
+    support::openPanel(game, "DBusinessBuyBoxPanel", legendary);
+    game.stepSeconds(1.8f);
+    game.savePicture("shop-epic-prize-burst");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
+    game.savePicture("shop-epic-prize");
+}
+
+TEST(ShopPictures, TenSuperChestsOpened) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.Diamonds = 3000;
+    });
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap(DShopPanel::NAME, "_scroll/Goods/n6/n23/BuyBtn1");
+    game.stepSeconds(3);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
+    game.savePicture("shop-ten-chests");
+}
+
+TEST(ShopPictures, TheHouseAdvertCountsDown) {
+    platform::adverts().failsToLoad = true;
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap(DShopPanel::NAME, "_scroll/Goods/n6/BuyBtn0");
+    game.stepSeconds(4.5f);
+    EXPECT_THAT(support::layoutFaults("DMainAdPanel"), testing::IsEmpty());
+    game.savePicture("shop-house-advert");
+    game.tap("DMainAdPanel", "n6");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::layoutFaults("DMainAdMsgPanel"), testing::IsEmpty());
+    game.savePicture("shop-house-advert-leave");
+}
+
+TEST(ShopPictures, ThePacksOfTheDayFromTheSideMenu) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap("DMainPanel", "SideL/FuncList/1");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBusinessBuyGiftPanel"), testing::IsEmpty());
+    game.savePicture("shop-packs-of-the-day");
+}
+
+TEST(ShopPictures, TheFirstPackFromTheSideMenu) {
+    support::GameDriver game = shopper();
+    support::waitForLobby(game);
+    PanelMgr::ShowPanel("DMainPanel", kShopTab);
+    game.stepSeconds(1);
+    game.tap("DMainPanel", "SideL/FuncList/0");
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DBusinessFirstChargePanel"), testing::IsEmpty());
+    game.savePicture("shop-first-pack");
+}
+
+}  // namespace
+}  // namespace GameWorld

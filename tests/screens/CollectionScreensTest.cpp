@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/PlayerManager.h"
+#include "meta/NewGuideManager.h"
+#include "support/Process.h"
+#include "support/Screens.h"
+#include "support/game/ChapterMap.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr const char* kFirst = "DCollectPanel";
+constexpr const char* kSecond = "DCollectPanel1";
+
+support::GameDriver playerAt(int chapter, int first, int second = 10) {
+    return support::GameDriver({}, [=](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = chapter;
+        player.chapterStar = {support::starsOfCleared(chapter % 1000)};
+        player._coll = static_cast<uint8_t>(first);
+        player._coll1 = static_cast<uint8_t>(second);
+    });
+}
+
+int pageOf(const char* panel, const char* controller) {
+    return PanelMgr::GetPanel(panel)->content()->controller(controller).page();
+}
+
+bool isPlaying(const char* panel, int part) {
+    return PanelMgr::GetPanel(panel)->content()->transition("t" + std::to_string(part)).isPlaying();
+}
+
+TEST(Collections, TheWeaponIsPaidOnce) {
+    const int16_t prize = static_cast<int16_t>(GlobalConfigManager::FightCfg2()->chapter_coll[4][3]);
+    auto game = playerAt(1006, 4);
+    support::waitForLobby(game);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kFirst); }, 2))
+        << "the main menu shows the whole blueprint";
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(NewGuideManager::esc_close) << "the back key waits for the claim";
+    const int before = PlayerManager::getItemNum(prize);
+
+    game.tap(kFirst, "n145");
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(kFirst));
+    EXPECT_TRUE(PanelMgr::IsShow("DItemGetPanel"));
+    EXPECT_EQ(PlayerManager::getItemNum(prize), before + 1);
+    EXPECT_EQ(game.player()._coll, 10);
+    EXPECT_TRUE(NewGuideManager::esc_close);
+
+    PanelMgr::ShowPanel(kFirst, true);
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(pageOf(kFirst, "c2"), 0);
+    for (const char* button : {"n145", "btn_JH"}) support::childOf(kFirst, button).click();
+    EXPECT_EQ(PlayerManager::getItemNum(prize), before + 1);
+    EXPECT_EQ(game.player()._coll, 10);
+}
+
+TEST(Collections, TheGuideIntoStage13WaitsUntilThePartIsTaken) {
+    auto game = support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1002;
+        player.chapterStar = {support::starsOfCleared(2)};
+        player._coll = 0;
+        player.guides[static_cast<uint8_t>(NewGuideManager::Type_EnterChapter_1_2)] = true;
+    });
+    support::waitForLobby(game);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kFirst); }, 2));
+    game.stepSeconds(1);
+    EXPECT_NE(NewGuideManager::CurGuideType, NewGuideManager::Type_EnterChapter_1_3);
+
+    game.tap(kFirst, "btn_JH");
+    game.stepSeconds(1);
+    EXPECT_EQ(game.player()._coll, 1);
+    game.tap(kFirst, "m_close2");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_EnterChapter_1_3);
+}
+
+/// The first collection earns a part for each stage from 1-2 on.
+struct Activation {
+    int chapter, collected;
+    int page;
+    int stored;          ///< after the activation
+    int transition = 0;  ///< the part whose animation plays, or -1
+};
+
+class FirstCollection : public testing::TestWithParam<Activation> {};
+
+TEST_P(FirstCollection, TakesWhatIsEarned) {
+    const Activation& test = GetParam();
+    auto game = playerAt(test.chapter, test.collected);
+    support::waitForLobby(game);
+    PanelMgr::hide(kFirst);
+    game.step();
+    support::openPanel(game, kFirst);
+    game.stepSeconds(0.5f);
+    ASSERT_EQ(pageOf(kFirst, "c2"), test.page);
+    EXPECT_EQ(NewGuideManager::esc_close, test.page == 0);
+
+    support::childOf(kFirst, test.page == 1 ? "btn_JH" : "n145").click();
+    EXPECT_EQ(game.player()._coll, test.stored);
+    for (int part = 0; part < 4; ++part) EXPECT_EQ(isPlaying(kFirst, part), part == test.transition) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstCollection,
+                         testing::Values(Activation{1002, 0, 1, 1, 0},       // the first part
+                                         Activation{1004, 1, 1, 3, 2},       // two parts at once
+                                         Activation{1009, 2, 1, 4, 3},       // never past the fourth
+                                         Activation{1004, 3, 0, 3, -1},      // nothing earned yet
+                                         Activation{1006, 10, 0, 10, -1}));  // claimed long ago
+
+TEST(Collections, TheSecondCountsTheStagesThatItsRowsName) {
+    auto game = playerAt(1009, 10, 1);
+    support::waitForLobby(game);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kSecond); }, 2));
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(pageOf(kSecond, "c2"), 1);
+    game.tap(kSecond, "btn_JH");
+    EXPECT_EQ(game.player()._coll1, 2) << "1006 and 1008 are behind the player";
+    EXPECT_TRUE(isPlaying(kSecond, 1));
+    game.stepSeconds(1);
+    PanelMgr::ShowPanel(kSecond, true);
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(pageOf(kSecond, "c2"), 0);
+}
+
+}  // namespace
+}  // namespace GameWorld

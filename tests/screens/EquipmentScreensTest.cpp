@@ -1,0 +1,337 @@
+#include <gmock/gmock.h>
+
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/EquipData.h"
+#include "data/player/Ids.h"
+#include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
+#include "platform/core/Timers.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/progression/DEquipEvolutionPanel.h"
+#include "screens/progression/EquipmentMainPanel.h"
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+#include "ui/widgets/DTextField.h"
+
+namespace GameWorld {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kTab = EquipmentMainPanel::NAME;
+constexpr const char* kTip = "DItemTipPanel";
+constexpr const char* kEvolution = DEquipEvolutionPanel::NAME;
+constexpr int16_t kHat = 1201;
+constexpr int16_t kPistol = 101;
+constexpr int16_t kSpareParts = 3001;
+
+/// A returning player with gold and materials, and a bag of spare pieces.
+class EquipmentScreens : public testing::Test {
+protected:
+    EquipmentScreens() { support::waitForLobby(game); }
+
+    void openTab() {
+        game.tap(DMainPanel::NAME, "m_btns/n12");
+        game.stepSeconds(1);
+    }
+    /// The bag cell that shows this very piece.
+    ui::Object& cellOf(const Ref<EquipData>& piece) {
+        ui::Component& bag = support::childOf(kTab, "n32/bag").as<ui::Component>();
+        for (const Handle<ui::Object>& cell : bag.children()) {
+            if (cell->_key.ref<EquipData>() == piece) return *cell;
+        }
+        throw std::runtime_error("no cell shows the piece");
+    }
+    static Ref<EquipData> inBag(int16_t id, int level = 1) {
+        const auto piece = platform::makeRef<EquipData>(id, level, false);
+        DataManager::player->equip.push_back(piece);
+        PlayerManager::reestNum();
+        return piece;
+    }
+    static std::string scoreShown() { return support::childOf(kTab, "n32/MoreBtn/title").text(); }
+
+    support::GameDriver game{{}, [](PlayerData& player) {
+                                 player.comguide = true;
+                                 player.chapter = 1006;
+                                 player.chapterStar = {std::vector<int>(6, 3)};
+                                 player.Money = 200'000;
+                                 player.item = {{kSpareParts, 200}};
+                             }};
+};
+
+TEST_F(EquipmentScreens, APieceIsWornAndLevelledAndTheScoreCountsUp) {
+    const Ref<EquipData> hat = inBag(kHat);
+    openTab();
+    const int before = PlayerManager::GetScore();
+    EXPECT_EQ(scoreShown(), std::to_string(before));
+
+    game.tap(cellOf(hat));
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(0.2f);
+    EXPECT_EQ(PlayerManager::getBodyEquip(2), hat);
+    EXPECT_TRUE(hat->isBody);
+    const int worn = PlayerManager::GetScore();
+    EXPECT_GT(worn, before);
+
+    game.tap(kTab, "n32/Equip2");
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "LvUpBtn");
+    game.stepSeconds(0.7f);
+    EXPECT_EQ(hat->Level, 2);
+    game.tap(kTip, "m_close");
+    game.stepSeconds(0.3f);
+    const int levelled = PlayerManager::GetScore();
+    EXPECT_GT(levelled, worn);
+    EXPECT_LT(std::stoi(scoreShown()), levelled) << "the score counts up over a second";
+    game.stepSeconds(1.2f);
+    EXPECT_EQ(scoreShown(), std::to_string(levelled));
+    EXPECT_THAT(support::childOf(kTab, "n32/MoreBtn/n6").text(),
+                testing::HasSubstr("Score +" + std::to_string(levelled - worn)));
+}
+
+TEST_F(EquipmentScreens, ThreeEvolveIntoOne) {
+    const Ref<EquipData> main = inBag(kPistol, 3);
+    const Ref<EquipData> second = inBag(kPistol);
+    const Ref<EquipData> third = inBag(kPistol);
+    openTab();
+    game.tap(kTab, "n32/Btn1");
+    game.stepSeconds(0.5f);
+    auto& list = support::childOf(kEvolution, "attrList").as<ui::List>();
+    const auto tapPiece = [&](const Ref<EquipData>& piece) {
+        for (int index = 0; index < list.count(); ++index) {
+            if (list.itemAt(index)._key.ref<EquipData>() != piece) continue;
+            game.tap(list.itemAt(index));
+            game.stepSeconds(0.6f);
+            return;
+        }
+        FAIL() << "the piece is not listed";
+    };
+    tapPiece(main);
+    tapPiece(second);
+    tapPiece(third);
+    ASSERT_TRUE(support::childOf(kEvolution, "m_ok").isShown());
+
+    const int gold = game.player().Money;
+    game.tap(kEvolution, "m_ok");
+    // A tap on the main slot while the evolution plays must not take the piece away from it.
+    game.stepSeconds(0.2f);
+    support::childOf(kEvolution, "n0/icon0").click();
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DEquipSuccesPanel"); }, 3));
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(main->id, 102);
+    EXPECT_EQ(main->Level, 3) << "the main piece keeps its level";
+    EXPECT_LT(game.player().Money, gold);
+    const auto& bag = game.player().equip;
+    EXPECT_THAT(bag, Contains(main));
+    EXPECT_THAT(bag, Not(Contains(second)));
+    EXPECT_THAT(bag, Not(Contains(third)));
+    EXPECT_EQ(support::childOf("DEquipSuccesPanel", "icon0")._key.ref<EquipData>(), main);
+    EXPECT_THAT(support::visibleTexts("DEquipSuccesPanel"), Contains("Max level"));
+}
+
+TEST_F(EquipmentScreens, TappingTheMainPieceAgainTakesBackTheWholeChoice) {
+    const Ref<EquipData> main = inBag(kPistol, 2);
+    inBag(kPistol);
+    openTab();
+    game.tap(kTab, "n32/Btn1");
+    game.stepSeconds(0.5f);
+    auto& panel = PanelMgr::GetPanel(kEvolution)->as<DEquipEvolutionPanel>();
+    auto& list = support::childOf(kEvolution, "attrList").as<ui::List>();
+    for (int pick = 0; pick < 2; ++pick) {
+        for (int index = 0; index < list.count(); ++index) {
+            if (list.itemAt(index)._key.ref<EquipData>()->id != kPistol ||
+                list.itemAt(index).controller("c1").page() != 0) {
+                continue;
+            }
+            game.tap(list.itemAt(index));
+            game.stepSeconds(0.6f);
+            break;
+        }
+    }
+    ASSERT_TRUE(panel._selectEquip[0] && panel._selectEquip[1]);
+    game.tap(kEvolution, "n0/icon0");
+    game.stepSeconds(0.6f);
+    EXPECT_FALSE(panel._selectEquip[0] || panel._selectEquip[1] || panel._selectEquip[2]);
+    EXPECT_FALSE(support::childOf(kEvolution, "n0/icon1").isVisible());
+}
+
+TEST_F(EquipmentScreens, OneIsDismantledForItsRefund) {
+    const Ref<EquipData> rifle = inBag(203, 3);
+    openTab();
+    const int parts = PlayerManager::getItemNum(kSpareParts);
+    game.tap(cellOf(rifle));
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "n46");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(PanelMgr::IsShow("DEquipRecoverPanel"));
+    game.tap("DEquipRecoverPanel", "confirmBtn");
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow("DEquipRecoverPanel"));
+    EXPECT_THAT(game.player().equip, Not(Contains(rifle)));
+    EXPECT_GT(PlayerManager::getItemNum(kSpareParts), parts);
+    EXPECT_TRUE(PanelMgr::IsShow("DItemGetPanel"));
+}
+
+TEST_F(EquipmentScreens, TheRedTimerEndsWhenTheTabIsLeft) {
+    openTab();
+    const Handle<BasePanel> tab = PanelMgr::GetPanel(kTab);
+    ASSERT_TRUE(timers().isPending(tab.get(), &EquipmentMainPanel::updateRed));
+    game.tap(DMainPanel::NAME, "m_btns/n10");
+    game.stepSeconds(1);
+    EXPECT_FALSE(timers().isPending(tab.get(), &EquipmentMainPanel::updateRed));
+}
+
+TEST_F(EquipmentScreens, AnAttributeAlreadyRaisedByItsBoostIsShownAsItIs) {
+    auto& base = GlobalConfigManager::FightCfg2()->player_att;
+    base.edit()[200] = 1500;
+    base.edit()[201] = 10000;
+    PlayerManager::resetPlayerAtt();
+    const int attack = PlayerManager::getPlayerAtt(200);
+    ASSERT_GE(PlayerManager::getPlayerAtt(201), 10000);
+    ASSERT_GE(attack, 3000) << "the player service has doubled it";
+    support::openPanel(game, "RoleAttitudePanel");
+    game.stepSeconds(0.5f);
+    const std::vector<std::string> texts = support::visibleTexts("RoleAttitudePanel");
+    EXPECT_THAT(texts, Contains(std::to_string(attack)));
+    EXPECT_THAT(texts, Not(Contains(std::to_string(2 * attack))));
+}
+
+TEST_F(EquipmentScreens, TheBagSortsByTypeOrQualityAndFlipsBack) {
+    inBag(1102);
+    inBag(101);
+    inBag(205);
+    openTab();
+    const auto order = [&] {
+        std::vector<int16_t> ids;
+        for (const Ref<EquipData>& piece : game.player().equip) ids.push_back(piece->id);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<int16_t>{205, 101, 1102})) << "guns first, the better one before";
+    game.tap(kTab, "n32/m_sortBtn");
+    EXPECT_EQ(order(), (std::vector<int16_t>{205, 1102, 101})) << "quality first";
+    EXPECT_EQ(support::childOf(kTab, "n32/m_sortBtn").text(), "By quality");
+    game.tap(kTab, "n32/m_sortBtn");
+    EXPECT_EQ(order(), (std::vector<int16_t>{205, 101, 1102}));
+    EXPECT_EQ(support::childOf(kTab, "n32/m_sortBtn").text(), "By type");
+}
+
+TEST_F(EquipmentScreens, AGunForAFullPairOfSlotsGoesWhereThePlayerTaps) {
+    const Ref<EquipData> rifle = inBag(201);
+    const Ref<EquipData> shotgun = inBag(301);
+    PlayerManager::updateBodyEquip(rifle, true, BodySlot::SecondGun);
+    openTab();
+    game.tap(kTab, "n32/Equip50");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(PanelMgr::IsShow(kTip)) << "with no choice under way a slot shows its piece";
+    EXPECT_EQ(PanelMgr::GetPanel(kTip)->_params.ref<EquipData>(), rifle);
+    game.tap(kTip, "m_close");
+    game.stepSeconds(0.3f);
+
+    game.tap(cellOf(shotgun));
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(0.3f);
+    ASSERT_TRUE(support::childOf(kTab, "n32/Mask0").isShown());
+    const auto slotPage = [](const char* slot) {
+        return support::childOf(kTab, std::string("n32/") + slot).as<ui::Component>().controller("c1").page();
+    };
+    EXPECT_EQ(slotPage("Equip0"), 3);
+    EXPECT_EQ(slotPage("Equip50"), 3);
+    game.tap(kTab, "n32/Equip50");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(PlayerManager::getBodyEquip(BodySlot::SecondGun), shotgun);
+    EXPECT_THAT(game.player().equip, Contains(rifle));
+    EXPECT_FALSE(support::childOf(kTab, "n32/Mask0").isShown());
+    EXPECT_EQ(slotPage("Equip50"), 1);
+}
+
+TEST_F(EquipmentScreens, TheHostOfAWornPieceTellsEveryThreeSecondsWhetherItCanBeLevelled) {
+    support::openPanel(game, "DEquipPanel", PlayerManager::getBodyEquip(0));
+    game.stepSeconds(0.5f);
+    const auto& badge = support::childOf("DEquipPanel", "TableBtn1/n4");
+    EXPECT_TRUE(badge.isVisible());
+    game.player().Money = 0;
+    game.stepSeconds(3.1f);
+    EXPECT_FALSE(badge.isVisible()) << "without gold the level waits";
+
+    PanelMgr::hide("DEquipPanel");
+    game.step();
+    support::openPanel(game, "DEquipPanel", inBag(kPistol));
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(badge.isVisible()) << "a piece in the bag has no badges";
+}
+
+TEST_F(EquipmentScreens, TheBagHasARowForEveryFivePiecesAndNoShelfPastItsEnd) {
+    openTab();
+    auto& tab = PanelMgr::GetPanel(kTab)->as<EquipmentMainPanel>();
+    auto& bag = support::childOf(kTab, "n32/bag");
+    const auto shelves = [&] {
+        return std::ranges::count_if(bag.as<ui::Component>().children(),
+                                     [](const Handle<ui::Object>& child) { return child->height() == 215; });
+    };
+    game.player().equip.clear();
+    game.player().item.clear();
+    tab.refresh();
+    EXPECT_EQ(bag.height(), std::max(720, tab.minBagHeight)) << "an empty bag still has a row of each kind";
+
+    for (int piece = 0; piece < 11; ++piece) inBag(kPistol);
+    tab.refresh();
+    EXPECT_EQ(bag.height(), std::max((3 + 1) * 215 + 290, tab.minBagHeight));
+    game.tap(kTab, "n32/BagBtn");
+    game.stepSeconds(1);
+    const auto many = shelves();
+    EXPECT_EQ(many, 3 + 1) << "the whole bag is in view";
+
+    game.player().equip.resize(2);
+    tab.refresh();
+    EXPECT_EQ(shelves(), many - 2) << "the two rows that are gone leave no shelf behind";
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(HatGuide, LeadsFromTheMenuToTheHatInTheBagAndPutsItOn) {
+    support::GameDriver game{
+        {}, [](PlayerData& player) {
+            player.comguide = true;
+            player.chapter = 1004;
+            player.chapterStar = {std::vector<int>(4, 3)};
+            for (const auto done : {NewGuideManager::Type_StarBox, NewGuideManager::Type_EnterChapter_1_2,
+                                    NewGuideManager::Type_EnterChapter_1_3}) {
+                player.guides[static_cast<uint8_t>(done)] = true;
+            }
+            player.equip.push_back(platform::makeRef<EquipData>(kPistol, 1, false));
+            player.equip.push_back(platform::makeRef<EquipData>(kHat, 1, false));
+        }};
+    support::waitForLobby(game);
+    // Guides are looked for whenever a screen closes.
+    support::openPanel(game, "RoleAttitudePanel");
+    PanelMgr::hide("RoleAttitudePanel");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));
+    ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Equip_Hat);
+
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    ASSERT_TRUE(game.stepUntil([] { return NewGuideManager::AssignObj && NewGuideManager::CurGuideIndex == 2; }, 3));
+    const Ref<EquipData> hat = NewGuideManager::AssignObj->_key.ref<EquipData>();
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->id, kHat) << "the finger points at the hat's own cell";
+    game.stepSeconds(1);
+    game.tap(*NewGuideManager::AssignObj);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kTip); }, 2));
+    game.stepSeconds(1);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(1);
+    EXPECT_EQ(PlayerManager::getBodyEquip(2), hat);
+    EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Equip_Hat));
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "data/player/PlayerManager.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/progression/DExchangePanel.h"
+#include "support/Process.h"
+#include "support/Screens.h"
+#include "support/game/ChapterMap.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr const char* kExchange = DExchangePanel::NAME;
+constexpr const char* kOffer = "DExchangeItemPanel";
+constexpr int16_t kTickets = 3006;
+constexpr int16_t kShell = 6002;
+/// The shell is the sixth offer of the ticket tab: 4 tickets each, 10 in all.
+constexpr int kShellSlot = 6;
+constexpr int kShellLimit = 10;
+
+TEST(ExchangeSlots, FourOffersToALineAndASpacerAfterEach) {
+    struct Case {
+        int elements, slots;
+        std::vector<int> spacers;
+    };
+    for (const Case& test : {Case{10, 12, {4, 9, 11}}, Case{5, 5, {4}}, Case{1, 0, {}}, Case{9, 10, {4, 9}}}) {
+        SCOPED_TRACE(test.elements);
+        const int slots = DExchangePanel::slotsFor(test.elements);
+        EXPECT_EQ(slots, test.slots);
+        std::vector<int> spacers;
+        for (int i = 0; i < slots; ++i) {
+            if (DExchangePanel::isSpacer(i, slots)) spacers.push_back(i);
+        }
+        EXPECT_EQ(spacers, test.spacers);
+    }
+    EXPECT_EQ(DExchangePanel::rowOfSlot(0), 1);
+    EXPECT_EQ(DExchangePanel::rowOfSlot(5), 5);
+    EXPECT_EQ(DExchangePanel::rowOfSlot(10), 9);
+}
+
+support::GameDriver traderWith(int tickets) {
+    return support::GameDriver({}, [=](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1003;
+        player.chapterStar = {support::starsOfCleared(3)};
+        player.item = {{kTickets, tickets}};
+    });
+}
+
+void openShellOffer(support::GameDriver& game) {
+    support::waitForLobby(game);
+    // The side menus stand beside every tab but the fight's.
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    game.stepSeconds(1);
+    auto& menu = support::childOf(DMainPanel::NAME, "SideR/FuncList").as<ui::List>();
+    game.tap(menu.itemAt(menu.count() - 1));
+    game.stepSeconds(1);
+    ASSERT_TRUE(PanelMgr::IsShow(kExchange)) << "the side menu's last entry opens the market";
+    game.tap(kExchange, "m_list/m_list/" + std::to_string(kShellSlot));
+    game.stepSeconds(0.6f);
+    ASSERT_TRUE(PanelMgr::IsShow(kOffer));
+}
+
+TEST(Exchange, KeepsItsLimitAcrossARestart) {
+    support::inOwnProcess([] {
+        auto game = traderWith(100);
+        openShellOffer(game);
+        auto& slider = support::childOf(kOffer, "slider").as<ui::Slider>();
+        EXPECT_EQ(slider.max(), kShellLimit);
+        slider.setValue(kShellLimit);
+        slider.onChanged.raise();
+        game.tap(kOffer, "buybtn");
+        game.stepSeconds(0.5f);
+        EXPECT_EQ(PlayerManager::getItemNum(kShell), kShellLimit);
+        EXPECT_EQ(PlayerManager::getItemNum(kTickets), 100 - 4 * kShellLimit);
+        EXPECT_FALSE(PanelMgr::IsShow(kOffer));
+    });
+
+    support::GameDriver game{support::DriverOptions{}};
+    openShellOffer(game);
+    const auto& cell = support::childOf(kExchange, "m_list/m_list/" + std::to_string(kShellSlot)).as<ui::Component>();
+    EXPECT_EQ(cell.controller("c1").page(), 1) << "sold out";
+    EXPECT_EQ(cell.child("num").text(), "0");
+    EXPECT_FALSE(support::childOf(kOffer, "slider").isVisible());
+    game.tap(kOffer, "buybtn");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(PlayerManager::getItemNum(kShell), kShellLimit);
+    EXPECT_EQ(PlayerManager::getItemNum(kTickets), 100 - 4 * kShellLimit);
+}
+
+TEST(Exchange, TooFewTicketsShowTheFullPriceInRedAndBuyNothing) {
+    auto game = traderWith(3);
+    openShellOffer(game);
+    EXPECT_FALSE(support::childOf(kOffer, "slider").isVisible());
+    EXPECT_EQ(support::childOf(kOffer, "price").text(), "4");
+    EXPECT_EQ(support::childOf(kOffer, "price").color(), Color::rgb(0xE23B3B));
+    game.tap(kOffer, "buybtn");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(PlayerManager::getItemNum(kShell), 0);
+    EXPECT_EQ(PlayerManager::getItemNum(kTickets), 3);
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PlaceCfg.h"
+#include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
+#include "meta/ChapterTaskManager.h"
+#include "meta/DataManager.h"
+#include "meta/ShopManager.h"
+#include "meta/advManager.h"
+#include "platform/services/Adverts.h"
+#include "platform/ui/Ui.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/lobby/DShopPanel.h"
+#include "services/MobileAdsManager.h"
+#include "support/Screens.h"
+#include "support/game/FightStart.h"
+#include "support/game/GameDriver.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+constexpr const char* kAdvert = "DMainAdPanel";
+constexpr const char* kConfirm = "DMainAdMsgPanel";
+constexpr const char* kChestScreen = "DBusinessBuyBoxPanel";
+
+bool shows(const char* panel) {
+    const Handle<BasePanel> screen = PanelMgr::GetPanel(panel);
+    return screen && screen->isShowing() && screen->isReady();
+}
+
+std::string closeText() {
+    return support::childOf(kAdvert, "n6/title").text();
+}
+
+int closePage() {
+    return support::childOf(kAdvert, "n6").as<ui::Component>().controller("c1").page();
+}
+
+/// A returning player whose treasure chest is free, with no video to be had: the chest's button plays the house
+/// advert instead.
+class HouseAdvert : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::adverts().failsToLoad = true;
+        ASSERT_TRUE(game.stepUntil([] { return shows("DMainTopPanel") && shows(DMainPanel::NAME); }, 10));
+        GameWorld::Instance().destroyLoading();
+        player._shopBoxTime.at(0) = GlobalFunction::nowTime() - 1;
+    }
+
+    /// The countdown of every advert page.
+    void setCountdown(int seconds) {
+        for (auto& row : GlobalConfigManager::PlaceCfg2()->privateAdv.edit()) row.time = seconds;
+    }
+    void openAdvert() {
+        PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
+        ASSERT_TRUE(game.stepUntil([] { return shows(DShopPanel::NAME); }, 5));
+        game.stepSeconds(0.5f);
+        game.tap(DShopPanel::NAME, "_scroll/Goods/n6/BuyBtn0");
+        ASSERT_TRUE(game.stepUntil([] { return shows(kAdvert); }, 2));
+        ASSERT_FALSE(MobileAdsManager::IsLoaded());
+    }
+    /// Taps its close button, as a finger would. Answers whether the advert went away.
+    bool tapClose() {
+        game.tap(kAdvert, "n6");
+        game.step();
+        return !shows(kAdvert);
+    }
+    bool chestWasOpened() const { return ShopManager::getPrizeTime(0) > 0; }
+
+    support::GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+    PlayerData& player = game.player();
+};
+
+TEST_F(HouseAdvert, CountsDownOpensItsCloseAfterThreeSecondsAndPaysOnceAtTheEnd) {
+    setCountdown(5);
+    openAdvert();
+    std::vector<std::string> seen{closeText()};
+    EXPECT_EQ(closePage(), 0);
+    EXPECT_FALSE(tapClose()) << "a close before three seconds is ignored";
+    EXPECT_FALSE(shows(kConfirm));
+    for (int tick = 2; tick <= 6; ++tick) {
+        game.stepSeconds(1);
+        seen.push_back(closeText());
+        EXPECT_EQ(closePage(), tick >= 4 ? 1 : 0) << "tick " << tick;
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("Reward in 5s", "Reward in 4s", "Reward in 3s", "Reward in 2s",
+                                           "Reward in 1s", "Get reward!"));
+    EXPECT_FALSE(chestWasOpened());
+
+    EXPECT_TRUE(tapClose());
+    EXPECT_FALSE(shows(kConfirm));
+    EXPECT_TRUE(chestWasOpened());
+    EXPECT_TRUE(game.stepUntil([] { return shows(kChestScreen); }, 2)) << "the chest opens as after a video";
+    EXPECT_EQ(advManager::_type, VideoReward::None) << "paid once";
+}
+
+TEST_F(HouseAdvert, AnEarlyCloseAsksAndStayingGoesOnWhileLeavingPaysNothing) {
+    setCountdown(8);
+    openAdvert();
+    game.stepSeconds(3.5f);
+    ASSERT_EQ(closeText(), "Reward in 5s");
+    EXPECT_FALSE(tapClose());
+    ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
+    game.stepSeconds(3);
+    EXPECT_EQ(closeText(), "Reward in 5s") << "the countdown waits while it asks";
+
+    game.tap(kConfirm, "n5");
+    game.step();
+    EXPECT_FALSE(shows(kConfirm));
+    EXPECT_EQ(closeText(), "Reward in 4s") << "staying ticks once at once";
+    game.stepSeconds(1);
+    EXPECT_EQ(closeText(), "Reward in 3s");
+
+    EXPECT_FALSE(tapClose());
+    ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
+    game.tap(kConfirm, "n4");
+    game.step();
+    EXPECT_FALSE(shows(kConfirm));
+    EXPECT_FALSE(shows(kAdvert));
+    game.stepSeconds(2);
+    EXPECT_FALSE(chestWasOpened());
+    EXPECT_FALSE(shows(kChestScreen));
+}
+
+TEST_F(HouseAdvert, TheBackKeyOnTheQuestionStays) {
+    setCountdown(8);
+    openAdvert();
+    game.stepSeconds(3.5f);
+    game.back();
+    ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
+    game.stepSeconds(0.5f);
+    game.back();
+    game.step();
+    EXPECT_FALSE(shows(kConfirm));
+    EXPECT_TRUE(shows(kAdvert));
+}
+
+// A countdown shorter than the wait for the close button used to leave the advert with no way out.
+TEST_F(HouseAdvert, ACountdownShorterThanThreeSecondsStillLetsItBeClosedAndPaid) {
+    setCountdown(1);
+    openAdvert();
+    game.stepSeconds(1.5f);
+    ASSERT_EQ(closeText(), "Get reward!");
+    EXPECT_EQ(closePage(), 1);
+    game.stepSeconds(5);
+    EXPECT_TRUE(tapClose());
+    EXPECT_TRUE(chestWasOpened());
+}
+
+// In the second after the countdown reaches 0 the reward is not due yet, and a close used to drop it unasked.
+TEST_F(HouseAdvert, ACloseInTheLastSecondBeforeTheRewardIsDueAsks) {
+    setCountdown(4);
+    openAdvert();
+    game.stepSeconds(3.5f);
+    ASSERT_EQ(closeText(), "Reward in 1s");
+    EXPECT_FALSE(tapClose());
+    EXPECT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
+    EXPECT_FALSE(chestWasOpened());
+    game.tap(kConfirm, "n5");
+    game.step();
+    EXPECT_EQ(closeText(), "Get reward!");
+    EXPECT_TRUE(tapClose());
+    EXPECT_TRUE(chestWasOpened());
+}
+
+TEST_F(HouseAdvert, ItsPagesTurnByThemselvesAndNameTheSkinInView) {
+    setCountdown(30);
+    openAdvert();
+    const auto& adverts = GlobalConfigManager::PlaceCfg2()->privateAdv;
+    const int wait = GlobalConfigManager::PlaceCfg2()->advTime + 1;
+    const auto selected = [] {
+        std::vector<bool> dots;
+        for (const char* dot : {"n16", "n17", "n18"}) {
+            dots.push_back(support::childOf(kAdvert, dot).as<ui::Button>().isSelected());
+        }
+        return dots;
+    };
+    EXPECT_THAT(selected(), testing::ElementsAre(true, false, false));
+    EXPECT_EQ(support::childOf(kAdvert, "n4/n4").text(), GlobalConfigManager::getContent(adverts[1].test));
+    game.stepSeconds(static_cast<float>(wait) + 1.5f);
+    EXPECT_THAT(selected(), testing::ElementsAre(false, true, false));
+    EXPECT_EQ(support::childOf(kAdvert, "n4/n4").text(), GlobalConfigManager::getContent(adverts[2].test));
+}
+
+// New players meet the house advert first at the bonus stage 1-2, whose multiplied claim wants a video before videos
+// are loaded at all.
+TEST(HouseAdvertInAFight, TheBonusVictorysMultipliedClaimIsPaidAfterTheAdvert) {
+    platform::adverts().failsToLoad = true;
+    support::FightStart fight;
+    GameWorld::Instance().destroyLoading();
+    FightManager::enter(1, 2, 1);
+    ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
+    auto& cond = const_cast<C_c_cfg_list_cond&>(*ChapterTaskManager::getTaskCond(1, 2));
+    cond.main = IntRows{IntList{}};
+    FightManager::reach();
+    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightSuccessPanel1"); }, 5));
+    ASSERT_TRUE(fight.idleUntil([] { return support::childOf("DFightSuccessPanel1", "n52").isEnabled(); }, 5));
+
+    const ChapterCfg::C_c_cfg_list& stage = *ChapterManager::getChapterLevel(1, 2);
+    ASSERT_GT(stage.awdMultiply, 1);
+    const int stageGold = stage.awd[1][2];
+    const int gold = fight.player().Money;
+    const int fightGold = DataManager::fight->TotalMoney;
+    fight.tap("DFightSuccessPanel1", "n52");
+    ASSERT_TRUE(fight.idleUntil([] { return shows(kAdvert); }, 2));
+    const int countdown = GlobalConfigManager::PlaceCfg2()->privateAdv[1].time;
+    fight.stepSeconds(static_cast<float>(countdown) + 1.5f);
+    EXPECT_EQ(fight.player().Money, gold) << "nothing before the advert is closed";
+    fight.tap(kAdvert, "n6");
+    fight.step();
+    EXPECT_EQ(fight.player().Money, gold + stage.awdMultiply * (stageGold + fightGold));
+    EXPECT_TRUE(fight.idleUntil([] { return shows("DItemGetPanel1"); }, 3)) << "the multiplied rewards are shown";
+}
+
+}  // namespace
+}  // namespace GameWorld

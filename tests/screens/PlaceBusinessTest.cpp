@@ -1,0 +1,270 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/FruitsData.h"
+#include "frame/Pool.h"
+#include "meta/NewGuideManager.h"
+#include "meta/PlaceManager.h"
+#include "platform/ui/Ui.h"
+#include "screens/lobby/DMainPanel.h"
+#include "screens/progression/DEquipTeaAttPanel.h"
+#include "screens/progression/DPlaceIncomePanel.h"
+#include "screens/progression/DPlaceMainPanel.h"
+#include "services/MobileAdsManager.h"
+#include "support/Process.h"
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+#include "support/game/Place.h"
+#include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
+#include "ui/renders/SkeletonRender.h"
+
+namespace GameWorld {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kTwoHours = 7200;
+
+DPlaceMainPanel& place() {
+    return *PanelMgr::GetPanel<DPlaceMainPanel>();
+}
+
+PlaceRenderItem& station(int floor, int index) {
+    return *place()._render->at(floor)->_item[index];
+}
+
+ui::Object& onPlace(std::string_view path) {
+    return place().content()->child(path);
+}
+
+/// The money that the income screen shows, and grants.
+int hangIncome() {
+    return PlaceManager::GetHarvestMoney();
+}
+
+support::GameDriver orchard(const std::vector<support::Plot>& plots, int collectedAgo = 0) {
+    return support::GameDriver({}, [&](PlayerData& player) { support::giveOrchard(player, plots, collectedAgo); });
+}
+
+TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
+    struct Case {
+        const char* what;
+        const char* button;
+        bool lesson;
+        float rate;
+    };
+    for (const Case& c : {Case{"plainly", "GetBtn", false, 1}, Case{"after a video", "GetBtn2", false, 1.5f},
+                          Case{"in the lesson, at once", "GetBtn2", true, 1.5f}}) {
+        SCOPED_TRACE(c.what);
+        support::inOwnProcess([&] {
+            support::GameDriver game = orchard({{1, kTwoHours}, {2, kTwoHours}}, kTwoHours);
+            support::openOrchard(game);
+            MobileAdsManager::loadRewarded();
+            ASSERT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded));
+            if (c.lesson) NewGuideManager::StartGuide(NewGuideManager::Type_Plant);
+
+            const int money = game.player().Money;
+            const int income = hangIncome();
+            ASSERT_GT(income, 0);
+            game.tap(onPlace("m_milk/m_gift"));
+            ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME); }, 3));
+            game.stepSeconds(0.5f);
+            EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible(), !c.lesson);
+            EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME),
+                        Contains(testing::StartsWith("Earning for 02:00:")));
+
+            game.tap(DPlaceIncomePanel::NAME, c.button);
+            ASSERT_TRUE(game.stepUntil([&] { return game.player().Money > money; }, 8));
+            EXPECT_EQ(game.player().Money, money + truncToInt(static_cast<float>(income) * c.rate));
+            EXPECT_EQ(game.player().place_gift, GlobalFunction::nowTime());
+            EXPECT_FALSE(PanelMgr::IsShow(DPlaceIncomePanel::NAME));
+            game.step();
+            EXPECT_EQ(place().m_moneyStr, "0");
+        });
+    }
+}
+
+TEST(PlaceScreen, WithoutPlotsTwoFloorsHangBelowTheShopAndOpeningOneAddsAFloor) {
+    support::GameDriver game = orchard({});
+    support::openOrchard(game);
+    ASSERT_EQ(place()._render->size(), 2u);
+    const float shop = place().shopY();
+    EXPECT_EQ(onPlace("LastFloor").y(), shop + 2 * DPlaceMainPanel::_layHeight);
+    EXPECT_EQ(place().m_toolStr, "0");
+
+    // The list grows when a plot two floors down opens, and the new floor is built once it scrolls into view.
+    PlaceManager::fruits_active(3);
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateAllData);
+    ASSERT_EQ(place()._render->size(), 3u);
+    place().content()->scrollPane().setY(place().content()->scrollPane().contentSize().y);
+    game.stepSeconds(0.5f);
+    EXPECT_TRUE(place()._render->at(2));
+    EXPECT_NO_THROW(onPlace("_role/FloorPlant_2"));
+
+    // And it shrinks again, giving back the floors that fall outside it.
+    game.player().fruitsData.clear();
+    PlaceManager::forgetCaches();
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateAllData);
+    ASSERT_EQ(place()._render->size(), 2u);
+    EXPECT_FALSE(place()._role->findChild("FloorPlant_2"));
+}
+
+TEST(PlaceScreen, HidingLeavesNoProduceInFlightAndNothingAboutToDrop) {
+    for (const bool landing : {false, true}) {
+        SCOPED_TRACE(landing ? "produce on its way to the counter" : "produce about to drop");
+        support::inOwnProcess([&] {
+            // The plot's cycle is over, so its station drops produce 1.8 s after it is built.
+            support::GameDriver game = orchard({{1, 30}});
+            support::openOrchard(game);
+            if (landing) {
+                ASSERT_TRUE(
+                    game.stepUntil([] { return place()._fruit->childCount() > 0 && place()._moveIcon.empty(); }, 8));
+            }
+            PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kFightTab});
+            ASSERT_TRUE(game.stepUntil([] { return !place().isShowing(); }, 1));
+            EXPECT_EQ(place()._fruit->childCount(), 0);
+            game.stepSeconds(4);
+            EXPECT_TRUE(place()._moveIcon.empty());
+            EXPECT_EQ(place()._fruit->childCount(), 0);
+        });
+    }
+}
+
+TEST(PlaceScreen, CustomersFromThePoolServeTheScreenOfTheNewLanguage) {
+    support::GameDriver game = orchard({{1, kTwoHours}});
+    support::openOrchard(game);
+    // Customers go back to their pools when the screen hides.
+    PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kFightTab});
+    game.stepSeconds(0.5f);
+    int pooled = 0;
+    for (int role = 1; role <= 5; ++role) pooled += Pool::getObjectNumBySign(SkeletonRender::poolSign(role));
+    ASSERT_GT(pooled, 0);
+
+    PanelMgr::changeLanguage();
+    game.stepSeconds(1);
+    PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kPlaceTab});
+    ASSERT_TRUE(game.stepUntil([] { return place().isReady() && place().isShowing() && place()._render; }, 5));
+    for (const Ref<SkeletonRender>& customer : place()._customer) EXPECT_EQ(customer->panel.get(), &place());
+
+    // The front customer is served, and the queue refills and moves up.
+    const Ref<SkeletonRender> front = place()._customer.front();
+    ASSERT_TRUE(game.stepUntil([&] { return place()._customer.front() != front; }, 12));
+    EXPECT_EQ(place()._customer.size(), 2u);
+}
+
+TEST(PlaceScreen, CountersRollOnlyTheDigitsThatChangeAndNoCustomerComesTwiceInARow) {
+    support::GameDriver game = orchard({{1, kTwoHours}, {2, kTwoHours}}, 600);
+    support::openOrchard(game);
+    const std::string before = place().m_moneyStr;
+    ASSERT_EQ(onPlace("m_milk/m_gift/m_money").as<ui::List>().count(), static_cast<int>(before.size()));
+
+    game.player().place_gift -= 3 * static_cast<int>(GlobalConfigManager::PlaceCfg2()->time);
+    place().updateMoney();
+    const std::string after = place().m_moneyStr;
+    ASSERT_NE(after, before);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        ui::Component& digit = onPlace("m_milk/m_gift/m_money").as<ui::List>().itemAt(static_cast<int>(i));
+        EXPECT_EQ(digit.child<ui::Text>("n1").text(), after.substr(i, 1));
+        EXPECT_EQ(digit.transition("t0").isPlaying(), after[i] != before[i]);
+    }
+
+    for (int i = 0; i < 12; ++i) place().addCustomer();
+    const auto& queue = place()._customer;
+    for (size_t i = 1; i < queue.size(); ++i) EXPECT_NE(queue[i]->_roleIndex, queue[i - 1]->_roleIndex);
+}
+
+TEST(PlaceScreen, TheLessonsThatPointAtTheOrchardEndThere) {
+    support::GameDriver game = orchard({{1, kTwoHours}}, kTwoHours);
+    support::waitForLobby(game);
+    // A player back after a long while is shown the gift.
+    NewGuideManager::StartGuide(NewGuideManager::Type_Online_Place);
+    support::openOrchard(game);
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+    EXPECT_TRUE(onPlace("m_milk/m_gift").as<ui::Component>().transition("t0").isPlaying());
+
+    // The way back to a stage ends at a touch of a button here, but not of the street.
+    NewGuideManager::StartGuide(NewGuideManager::Type_Back_Checkpoint);
+    ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Back_Checkpoint);
+    game.tap(support::touchPointOf(onPlace("m_milk/n13")) + platform::Vec2(0, 400));
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Back_Checkpoint);
+    game.tap(onPlace("m_milk/n13"));
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+}
+
+TEST(PlaceFloors, AStationGivenNoPlotForgetsItsPlotAndDropsNothing) {
+    support::GameDriver game = orchard({{1, 30}});
+    support::openOrchard(game);
+    PlaceRenderItem& first = station(0, 0);
+    const Ref<FruitsData> plot = game.player().fruitsData.at(1);
+    plot->_startTime = 0;
+    first.updatePro(GlobalFunction::nowTime());
+    const int marker = plot->_startTime;
+    ASSERT_GT(marker, 0);
+
+    first.update(0, GlobalConfigManager::PlaceCfg2()->fruits.size());
+    EXPECT_FALSE(first._btn->isVisible());
+    game.stepSeconds(2.5f);
+    EXPECT_FALSE(first.m_icon->isVisible());
+    EXPECT_TRUE(place()._moveIcon.empty());
+    first.updatePro(GlobalFunction::nowTime() + 60);
+    EXPECT_EQ(plot->_startTime, marker);
+}
+
+TEST(PlaceFloors, OnlyAnOwnedPlotTellsWhatItEarnsWhenPlanted) {
+    support::GameDriver game = orchard({{1, 30}});
+    support::openOrchard(game);
+    PlaceRenderItem& second = station(0, 1);
+    second.active();
+    game.stepSeconds(1.5f);
+    EXPECT_FALSE(PanelMgr::IsShow("DTipTop1"));
+    EXPECT_FALSE(PanelMgr::IsShow("DNPCTalkPanel"));
+    EXPECT_FALSE(game.player().fruitsData.contains(2));
+
+    PlaceManager::fruits_active(2);
+    second.update(1, 2);
+    second.active();
+    game.stepSeconds(1.5f);
+    const int perMinute = PlaceManager::getFruits(2)->att[1] * 60 / GlobalConfigManager::PlaceCfg2()->time;
+    EXPECT_THAT(support::visibleTexts("DTipTop1"),
+                Contains(std::string(GlobalConfigManager::getContent("place_30", perMinute))));
+    EXPECT_TRUE(PanelMgr::IsShow("DNPCTalkPanel"));
+}
+
+TEST(PlaceBonuses, ValuesAndIncomeAsTheScreenShowsThem) {
+    EXPECT_EQ(DEquipTeaAttPanel::shownValue(6101, 1550), 15);
+    EXPECT_EQ(DEquipTeaAttPanel::shownValue(6102, 1550), 1550);
+    EXPECT_EQ(DEquipTeaAttPanel::incomePerHour(7, 30), 840);
+    EXPECT_EQ(DEquipTeaAttPanel::incomePerHour(1, 7), 514);
+    // An hour of a large income passes 32 bits before it is divided.
+    EXPECT_EQ(DEquipTeaAttPanel::incomePerHour(2'000'000, 30), 240'000'000);
+}
+
+TEST(PlaceBonuses, ASkinWithoutAFighterAttributeShowsNothingYet) {
+    support::GameDriver game = orchard({{1, 60}});
+    const std::string nothing = GlobalConfigManager::getContent("place_33");
+    EXPECT_THAT(DEquipTeaAttPanel::rowsOf(FruitEnum::SkinIncome), testing::ElementsAre(nothing));
+    EXPECT_THAT(DEquipTeaAttPanel::rowsOf(FruitEnum::FruitIncome), testing::ElementsAre(nothing));
+    EXPECT_THAT(DEquipTeaAttPanel::rowsOf(FruitEnum::ZombieIncome), Not(Contains(nothing)));
+
+    // Skin 2 adds to the income only: it has `att` and no `player_att`.
+    PlaceCfg::C_p_milkShop& skin = GlobalConfigManager::PlaceCfg2()->milkShop[2];
+    ASSERT_FALSE(skin.player_att);
+    game.player().milkUsing = 2;
+    support::openPanel(game, DEquipTeaAttPanel::NAME);
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::visibleTexts(DEquipTeaAttPanel::NAME), Contains(nothing));
+
+    skin.player_att = {0, 200, 12};
+    EXPECT_THAT(DEquipTeaAttPanel::rowsOf(FruitEnum::SkinIncome),
+                testing::ElementsAre(GlobalFunction::attName(200, 12, false, false)));
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,50 @@
+#include "meta/PlaceManager.h"
+#include "support/game/Panels.h"
+#include "support/game/Plots.h"
+
+PANEL_SETUP(DPlaceZombieLevelUpPanel) {
+    support::ownPlot(game.player(), 1, 3, 1, 20);
+    return support::stationOf(1);
+}
+
+PANEL_SETUP(DPlaceGetStarPanel) {
+    return std::string("Health:40");
+}
+
+PANEL_SETUP(DPlaceActivePanel) {
+    return int{GameWorld::PlaceManager::NewPlotNotice + 1};
+}
+
+PANEL_SETUP(DPlaceCardPanel) {
+    support::ownPlot(game.player(), 1, 1, 0, 0, false);
+    return support::stationOf(1);
+}
+
+PANEL_SETUP(DPlaceAttPanel) {
+    support::ownPlot(game.player(), 1, 3);
+    support::ownPlot(game.player(), 2, 1);
+    return 1;
+}
+
+PANEL_SETUP(DPlaceLightPanel) {
+    support::ownPlot(game.player(), 1);
+    return 1;
+}
+
+PANEL_SETUP(DPlaceMilkPanel) {
+    game.player().item[6002] = 4;
+    return int16_t{6002};
+}
+
+PANEL_SETUP(DPlaceSkinPanel) {
+    game.player().chapter = 1008;
+    return true;
+}
+
+PANEL_SETUP(DplaceEatPanel) {
+    return GameWorld::FruitData{1, GameWorld::Growth::VariationFruit};
+}
+
+PANEL_SETUP(DplaceAttGetPanel) {
+    return GameWorld::FruitReword{{0, 100, 10}, GameWorld::Growth::VariationFruit, {1, 2}};
+}
