@@ -2,6 +2,7 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TaskCfg.h"
+#include "data/player/Ids.h"
 #include "meta/TaskManager.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DchapterActivePanel.h"
@@ -180,6 +181,26 @@ TEST(TaskScreens, ActivityAwardsPayOnceAlongTheBar) {
     EXPECT_TRUE(support::childOf(awards, "m_con/m_list/0/m_awd").isEnabled());
     EXPECT_TRUE(Tasks::hasActiveAwd(2));
     EXPECT_FALSE(Tasks::getActiveAwd(2));
+}
+
+// The rows give the description the target alone, which for a stage's stars is the type's own text.
+TEST(TaskScreens, AStageTaskShowsItsStarsToWin) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        prepare(player);
+        player.chapterStar = {{3}};
+        TaskCfg::C_t_task step;
+        step.show = 13;
+        step.point = 5;
+        step.condition.create().level = IntList{0, 0, 1001, 3};
+        step.awd = IntRows{IntList{}, IntList{0, ItemId::Gold, 50}};
+        GlobalConfigManager::TaskCfg()->day.edit().emplace(13, CfgList<TaskCfg::C_t_task>{{}, step});
+    });
+    support::waitForLobby(game);
+    openTasks(game);
+    EXPECT_EQ(support::childOf(kDaily, "list/0/tasktxt").text(), "Stars to win on the stage: 3");
+    const int gold = game.player().Money;
+    game.tap(kDaily, "list/0/btn");
+    EXPECT_EQ(game.player().Money, gold + 50);
 }
 
 TEST(TaskScreens, TheActivityBarStandsBetweenTheAwards) {
