@@ -34,6 +34,14 @@ TEST(PlacePictures, TheTeaShopOverItsFirstFloor) {
     game.savePicture("place-shop");
 }
 
+TEST(PlacePictures, TheNightMarketSkin) {
+    support::GameDriver game = orchardPlayer({{1, 5}, {2, 3}});
+    support::openOrchard(game);
+    PlaceManager::useSkin(3);
+    game.stepSeconds(3);
+    game.savePicture("place-skin");
+}
+
 TEST(PlacePictures, APlotWaitingForItsZombie) {
     support::GameDriver game = orchardPlayer({{1, 5}, {2, 3, 4, 1}, {3, -1}});
     support::openOrchard(game);

@@ -51,6 +51,36 @@ support::GameDriver orchard(const std::vector<support::Plot>& plots, int collect
     return support::GameDriver({}, [&](PlayerData& player) { support::giveOrchard(player, plots, collectedAgo); });
 }
 
+TEST(PlaceScreen, APlotIsPlantedByTouchAndProduces) {
+    support::GameDriver game = orchard({{1, -1}});
+    support::waitForLobby(game);
+    game.tap(DMainPanel::NAME, "m_btns/n11");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceMainPanel::NAME) && place()._render; }, 5));
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(station(0, 0)._control->page(), 2);
+
+    game.tap(onPlace("_role/FloorPlant_0/Zombie0"));
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DPlaceCardPanel"); }, 3));
+    game.stepSeconds(0.5f);
+    game.tap("DPlaceCardPanel", "m_change");
+    game.stepSeconds(0.5f);
+    const Ref<FruitsData> plot = game.player().fruitsData.at(1);
+    ASSERT_GT(plot->time, 0);
+    EXPECT_TRUE(station(0, 0).holder->isVisible());
+    EXPECT_TRUE(station(0, 0).pro->isVisible());
+
+    // One cycle later the zombie works, the produce drops into the pipe and rides up to the counter.
+    const int cycle = PlaceManager::getFruits(1)->att[2];
+    ASSERT_TRUE(game.stepUntil([] { return !place()._moveIcon.empty(); }, static_cast<float>(cycle + 4)));
+    ASSERT_TRUE(game.stepUntil([] { return place()._moveIcon.empty() && place()._fruit->childCount() == 0; }, 8));
+    EXPECT_GT(plot->_startTime, 0);
+
+    // And the shop earns: after a period the hang income is there to collect.
+    const int before = hangIncome();
+    game.stepSeconds(GlobalConfigManager::PlaceCfg2()->time + 1);
+    EXPECT_GT(hangIncome(), before);
+}
+
 TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
     struct Case {
         const char* what;

@@ -16,7 +16,11 @@ Ref<FruitsData> ownPlot(PlayerData& player, int plot, int lv, int star, int star
 }
 
 Ref<PlaceRenderItem> stationOf(int plot) {
-    auto station = makeRef<PlaceRenderItem>(ui::make<ui::Button>());
+    // A station binds the children of a real floor, which its button keeps alive.
+    ui::loadPackage("Simulation");
+    const auto floor = makeRef<PlaceRender>();
+    const Ref<PlaceRenderItem> station = floor->_item[0];
+    station->_btn->_obj = floor;
     station->idx = 0;
     station->index = plot;
     return station;
