@@ -40,7 +40,7 @@ protected:
         support::waitForLobby(*game);
     }
     void openPlot(int plot) {
-        PanelMgr::ShowPanel(kScreen, support::stationOf(plot));
+        PanelMgr::ShowPanel(kScreen, support::stationOf(*game, plot));
         game->stepSeconds(1);
     }
 
@@ -178,7 +178,7 @@ TEST_F(PlotScreens, TheShowcaseTellsThePlotOrSkinByTheThousands) {
 
 TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
     start([](PlayerData& player) { support::ownPlot(player, 1, 1, 0, 0, false); });
-    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(1));
+    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(*game, 1));
     game->stepSeconds(1);
     DPlaceCardPanel& card = *PanelMgr::GetPanel<DPlaceCardPanel>();
     // Price 5 every 30 s is 10 a minute; a harvest every 10 s.
@@ -187,7 +187,7 @@ TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
     EXPECT_EQ(card.AttValue2->text(), "10s");
 
     const PlaceCfg::C_p_fruits& closed = GlobalConfigManager::PlaceCfg2()->fruits[2];
-    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(2));
+    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(*game, 2));
     game->stepSeconds(1);
     EXPECT_EQ(card.c1->page(), DPlaceCardPanel::kClosed);
     EXPECT_EQ(card.AttValue1->text(), "???");

@@ -51,9 +51,10 @@ protected:
 
     /// The left side menu's third entry, which the main menu shows beside the equipment and the shop.
     void openTeaShop() {
-        const PanelCfg::C_p_menu& entry = GlobalConfigManager::PanelCfg2()->menu[1][3];
-        ASSERT_EQ(entry.panel, DPlaceSkinPanel::NAME);
-        PanelMgr::ShowPanel(entry.panel);
+        game->tap(DMainPanel::NAME, "m_btns/n14");
+        game->stepSeconds(0.5f);
+        game->tap(DMainPanel::NAME, "SideL/FuncList/2");
+        ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceSkinPanel::NAME); }, 1));
         game->stepSeconds(0.5f);
     }
 
