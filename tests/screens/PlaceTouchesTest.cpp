@@ -13,7 +13,7 @@
 #include "screens/progression/PlaceRender.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
-#include "support/game/Lobby.h"
+#include "support/game/LobbyScreens.h"
 #include "support/game/Plots.h"
 #include "ui/PanelMgr.h"
 
@@ -21,20 +21,10 @@ namespace GameWorld {
 namespace {
 
 // The plot screens as a player reaches them: the place tab of the main menu, then a station of its first floor.
-class PlaceTouches : public testing::Test {
+class PlaceTouches : public support::LobbyScreenTest {
 protected:
     void start(const std::function<void(PlayerData&)>& prepare) {
-        game.emplace(support::DriverOptions{}, [prepare](PlayerData& player) {
-            player.comguide = true;
-            player.level = 8;
-            player.chapter = 1008;
-            player.Money = 50'000;
-            player.Diamonds = 100;
-            player.milkSkin = {{1, true}};
-            player.milkUsing = 1;
-            prepare(player);
-        });
-        support::waitForLobby(*game);
+        LobbyScreenTest::start(50'000, 100, prepare);
         game->tap(DMainPanel::NAME, "m_btns/n11");
         ASSERT_TRUE(game->stepUntil(
             [] {
@@ -49,8 +39,6 @@ protected:
         const auto& floors = *PanelMgr::GetPanel<DPlaceMainPanel>()->_render;
         return *floors.at((plot - 1) / 2)->_item.at((plot - 1) % 2);
     }
-
-    std::optional<support::GameDriver> game;
 };
 
 TEST_F(PlaceTouches, ItsZombieGainsALevelAndAStar) {
