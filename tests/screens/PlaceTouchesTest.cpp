@@ -5,6 +5,7 @@
 #include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
+#include "screens/progression/DPlaceCardPanel.h"
 #include "screens/progression/DPlaceMainPanel.h"
 #include "screens/progression/DPlaceMilkPanel.h"
 #include "screens/progression/DPlaceZombieLevelUpPanel.h"
@@ -58,6 +59,17 @@ TEST_F(PlaceTouches, ItsZombieGainsALevelAndAStar) {
     game->tap(DPlaceZombieLevelUpPanel::NAME, "n12");
     game->stepSeconds(1);
     EXPECT_EQ(plot->star, 1);
+}
+
+TEST_F(PlaceTouches, ThePlotCardPlantsItsPlot) {
+    start([](PlayerData& player) { support::ownPlot(player, 1, 1, 0, 0, false); });
+    game->tap(*station(1)._btn);
+    ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceCardPanel::NAME); }, 1));
+    game->stepSeconds(1);
+    game->tap(DPlaceCardPanel::NAME, "m_change");
+    game->stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceCardPanel::NAME));
+    EXPECT_GT(game->player().fruitsData.at(1)->time, 0);
 }
 
 TEST_F(PlaceTouches, AVariationFruitIsEaten) {
