@@ -82,6 +82,12 @@ TEST_F(TeaShopScreens, ASkinIsUnlockedAndUsedFromTheSideMenu) {
     EXPECT_EQ(game->player().item[6002], 2);
     EXPECT_EQ(pageOfLook(1), 1);
     EXPECT_EQ(pageOfLook(2), 0);
+
+    // Inside the tea shop the looks' close button closes the tea shop.
+    game->tap(DPlaceMilkPanel::NAME, "m_close2");
+    game->stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceSkinPanel::NAME));
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceMilkPanel::NAME));
 }
 
 TEST_F(TeaShopScreens, AnItemOpensTheLookThatItUnlocksOwnedOrNot) {
@@ -94,6 +100,9 @@ TEST_F(TeaShopScreens, AnItemOpensTheLookThatItUnlocksOwnedOrNot) {
     EXPECT_EQ(looks().m_cost->text(),
               GlobalConfigManager::getContent("milk_1", GlobalFunction::itemNumStringById(6003, 20, true)));
     EXPECT_FALSE(looks().m_active->isEnabled());
+    game->tap(DPlaceMilkPanel::NAME, "m_close2");
+    game->stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceMilkPanel::NAME));
 }
 
 TEST_F(TeaShopScreens, AVariationFruitIsEatenForGemsAndCountsAtOnce) {
