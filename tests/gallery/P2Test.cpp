@@ -67,7 +67,7 @@ TEST(P2Pictures, TheZombieLevelUp) {
         player.item[3004] = 1;
     });
     support::waitForLobby(game);
-    PanelMgr::ShowPanel("DPlaceZombieLevelUpPanel", support::stationOf(1));
+    PanelMgr::ShowPanel("DPlaceZombieLevelUpPanel", support::stationOf(game, 1));
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults("DPlaceZombieLevelUpPanel"), testing::IsEmpty());
     game.savePicture("zombie-level-tab");
@@ -96,8 +96,8 @@ TEST(P2Pictures, ThePlaceSideScreens) {
     support::waitForLobby(game);
     photograph(game, "DPlaceActivePanel", int{PlaceManager::NewPlotNotice + 1}, "place-new-plot");
     photograph(game, "DPlaceActivePanel", int{PlaceManager::NewSkinNotice + 3}, "place-new-skin");
-    photograph(game, "DPlaceCardPanel", support::stationOf(3), "place-card-to-plant");
-    photograph(game, "DPlaceCardPanel", support::stationOf(5), "place-card-closed");
+    photograph(game, "DPlaceCardPanel", support::stationOf(game, 3), "place-card-to-plant");
+    photograph(game, "DPlaceCardPanel", support::stationOf(game, 5), "place-card-closed");
     photograph(game, "DPlaceAttPanel", 1, "place-breakdown-income");
     photograph(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
     photograph(game, "DPlaceLightPanel", 1, "place-light");

@@ -14,7 +14,7 @@
 #include "screens/progression/DPlaceZombieLevelUpPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
-#include "support/game/Lobby.h"
+#include "support/game/LobbyScreens.h"
 #include "support/game/NotificationLog.h"
 #include "support/game/Plots.h"
 #include "ui/PanelMgr.h"
@@ -27,31 +27,19 @@ using testing::Contains;
 
 constexpr const char* kScreen = DPlaceZombieLevelUpPanel::NAME;
 
-class PlotScreens : public testing::Test {
+class PlotScreens : public support::LobbyScreenTest {
 protected:
-    void start(const std::function<void(PlayerData&)>& prepare) {
-        game.emplace(support::DriverOptions{}, [prepare](PlayerData& player) {
-            player.comguide = true;
-            player.level = 8;
-            player.chapter = 1008;
-            player.Money = 50'000;
-            prepare(player);
-        });
-        support::waitForLobby(*game);
-    }
     void openPlot(int plot) {
-        PanelMgr::ShowPanel(kScreen, support::stationOf(plot));
+        PanelMgr::ShowPanel(kScreen, support::stationOf(*game, plot));
         game->stepSeconds(1);
     }
 
     static DPlaceZombieLevelUpPanel& screen() { return *PanelMgr::GetPanel<DPlaceZombieLevelUpPanel>(); }
     static const PlaceCfg::C_p_fruits& plot1() { return GlobalConfigManager::PlaceCfg2()->fruits[1]; }
-
-    std::optional<support::GameDriver> game;
 };
 
 TEST_F(PlotScreens, TheZombieGainsALevelAndAStar) {
-    start([](PlayerData& player) {
+    start(50'000, 0, [](PlayerData& player) {
         support::ownPlot(player, 1, 2, 0, 20);
         player.item[3003] = 10;
         player.item[3004] = 2;
@@ -95,7 +83,7 @@ TEST_F(PlotScreens, TheZombieGainsALevelAndAStar) {
 }
 
 TEST_F(PlotScreens, ALevelCappedByThePlayersLevelIsShownAsSuch) {
-    start([](PlayerData& player) {
+    start(50'000, 0, [](PlayerData& player) {
         player.level = 4;
         support::ownPlot(player, 1, 4);
         player.item[3003] = 10;
@@ -109,7 +97,7 @@ TEST_F(PlotScreens, ALevelCappedByThePlayersLevelIsShownAsSuch) {
 }
 
 TEST_F(PlotScreens, TheLastLevelAndTheLastStar) {
-    start([](PlayerData& player) {
+    start(50'000, 0, [](PlayerData& player) {
         player.level = 30;
         support::ownPlot(player, 1, 10, 5);
     });
@@ -126,7 +114,7 @@ TEST_F(PlotScreens, TheLastLevelAndTheLastStar) {
 }
 
 TEST_F(PlotScreens, AtTheThresholdTheStarItselfIsPriced) {
-    start([](PlayerData& player) {
+    start(50'000, 0, [](PlayerData& player) {
         support::ownPlot(player, 1, 2, 1, 60);
         player.item[3004] = 1;
     });
@@ -142,7 +130,7 @@ TEST_F(PlotScreens, AtTheThresholdTheStarItselfIsPriced) {
 }
 
 TEST_F(PlotScreens, TheShowcaseTellsThePlotOrSkinByTheThousands) {
-    start([](PlayerData&) {});
+    start(50'000, 0, [](PlayerData&) {});
     struct Case {
         int param;
         bool shows;
@@ -177,8 +165,8 @@ TEST_F(PlotScreens, TheShowcaseTellsThePlotOrSkinByTheThousands) {
 }
 
 TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
-    start([](PlayerData& player) { support::ownPlot(player, 1, 1, 0, 0, false); });
-    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(1));
+    start(50'000, 0, [](PlayerData& player) { support::ownPlot(player, 1, 1, 0, 0, false); });
+    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(*game, 1));
     game->stepSeconds(1);
     DPlaceCardPanel& card = *PanelMgr::GetPanel<DPlaceCardPanel>();
     // Price 5 every 30 s is 10 a minute; a harvest every 10 s.
@@ -187,7 +175,7 @@ TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
     EXPECT_EQ(card.AttValue2->text(), "10s");
 
     const PlaceCfg::C_p_fruits& closed = GlobalConfigManager::PlaceCfg2()->fruits[2];
-    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(2));
+    PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(*game, 2));
     game->stepSeconds(1);
     EXPECT_EQ(card.c1->page(), DPlaceCardPanel::kClosed);
     EXPECT_EQ(card.AttValue1->text(), "???");
@@ -197,7 +185,7 @@ TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
 }
 
 TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
-    start([](PlayerData& player) {
+    start(50'000, 0, [](PlayerData& player) {
         support::ownPlot(player, 1, 3);
         support::ownPlot(player, 2, 1, 0, 0, false);
     });
@@ -223,7 +211,7 @@ TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
 }
 
 TEST_F(PlotScreens, HidingTheLightScreenCancelsTheMarkEvenWithoutARow) {
-    start([](PlayerData&) {});
+    start(50'000, 0, [](PlayerData&) {});
     std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
     for (const int plot : {1, 99}) {
         PanelMgr::ShowPanel(DPlaceLightPanel::NAME, plot);

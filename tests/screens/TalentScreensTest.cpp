@@ -9,7 +9,7 @@
 #include "screens/progression/TalentSkillPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
-#include "support/game/Lobby.h"
+#include "support/game/LobbyScreens.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -17,16 +17,10 @@ namespace {
 
 using testing::Contains;
 
-class TalentScreens : public testing::Test {
+class TalentScreens : public support::LobbyScreenTest {
 protected:
     void open(const std::function<void(PlayerData&)>& prepare) {
-        game.emplace(support::DriverOptions{}, [prepare](PlayerData& player) {
-            player.comguide = true;
-            player.level = 8;
-            player.Money = 20'000;
-            prepare(player);
-        });
-        support::waitForLobby(*game);
+        start(20'000, 0, prepare);
         game->tap(DMainPanel::NAME, "m_btns/n13");
         ASSERT_TRUE(game->stepUntil([] { return static_cast<bool>(support::findWindow(TalentSkillPanel::NAME)); }, 2));
         game->stepSeconds(0.5f);
@@ -42,8 +36,6 @@ protected:
         }
         return lit;
     }
-
-    std::optional<support::GameDriver> game;
 };
 
 TEST_F(TalentScreens, TheRouletteStopsOnTheTalentThatItGrants) {

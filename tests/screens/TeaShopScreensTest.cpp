@@ -19,7 +19,7 @@
 #include "services/MobileAdsManager.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
-#include "support/game/Lobby.h"
+#include "support/game/LobbyScreens.h"
 #include "support/game/Plots.h"
 #include "ui/PanelMgr.h"
 
@@ -30,38 +30,23 @@ using testing::Contains;
 
 constexpr int kHealth = 100, kAttack = 200;
 
-class TeaShopScreens : public testing::Test {
+class TeaShopScreens : public support::LobbyScreenTest {
 protected:
-    void start(const std::function<void(PlayerData&)>& prepare) {
-        game.emplace(support::DriverOptions{}, [prepare](PlayerData& player) {
-            player.comguide = true;
-            player.level = 8;
-            player.chapter = 1008;
-            player.Money = 1000;
-            player.Diamonds = 20;
-            player.milkSkin = {{1, true}};
-            player.milkUsing = 1;
-            prepare(player);
-        });
-        support::waitForLobby(*game);
-    }
-
     static DPlaceMilkPanel& looks() { return *PanelMgr::GetPanel<DPlaceMilkPanel>(); }
     static int pageOfLook(int skin) { return looks().m_list->itemAt(skin - 1).controller("c1").page(); }
 
     /// The left side menu's third entry, which the main menu shows beside the equipment and the shop.
     void openTeaShop() {
-        const PanelCfg::C_p_menu& entry = GlobalConfigManager::PanelCfg2()->menu[1][3];
-        ASSERT_EQ(entry.panel, DPlaceSkinPanel::NAME);
-        PanelMgr::ShowPanel(entry.panel);
+        game->tap(DMainPanel::NAME, "m_btns/n14");
+        game->stepSeconds(0.5f);
+        game->tap(DMainPanel::NAME, "SideL/FuncList/2");
+        ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceSkinPanel::NAME); }, 1));
         game->stepSeconds(0.5f);
     }
-
-    std::optional<support::GameDriver> game;
 };
 
 TEST_F(TeaShopScreens, ASkinIsUnlockedAndUsedFromTheSideMenu) {
-    start([](PlayerData& player) { player.item[6002] = 12; });
+    start(1000, 20, [](PlayerData& player) { player.item[6002] = 12; });
     openTeaShop();
     ASSERT_TRUE(PanelMgr::IsShow(DPlaceMilkPanel::NAME));
     // It opens on the look in use, for which the button does nothing.
@@ -97,10 +82,16 @@ TEST_F(TeaShopScreens, ASkinIsUnlockedAndUsedFromTheSideMenu) {
     EXPECT_EQ(game->player().item[6002], 2);
     EXPECT_EQ(pageOfLook(1), 1);
     EXPECT_EQ(pageOfLook(2), 0);
+
+    // Inside the tea shop the looks' close button closes the tea shop.
+    game->tap(DPlaceMilkPanel::NAME, "m_close2");
+    game->stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceSkinPanel::NAME));
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceMilkPanel::NAME));
 }
 
 TEST_F(TeaShopScreens, AnItemOpensTheLookThatItUnlocksOwnedOrNot) {
-    start([](PlayerData& player) { player.item[6003] = 5; });
+    start(1000, 20, [](PlayerData& player) { player.item[6003] = 5; });
     PanelMgr::ShowPanel(DPlaceMilkPanel::NAME, int16_t{6003});
     game->stepSeconds(1);
     EXPECT_EQ(looks().curSelect, 3);
@@ -109,10 +100,13 @@ TEST_F(TeaShopScreens, AnItemOpensTheLookThatItUnlocksOwnedOrNot) {
     EXPECT_EQ(looks().m_cost->text(),
               GlobalConfigManager::getContent("milk_1", GlobalFunction::itemNumStringById(6003, 20, true)));
     EXPECT_FALSE(looks().m_active->isEnabled());
+    game->tap(DPlaceMilkPanel::NAME, "m_close2");
+    game->stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(DPlaceMilkPanel::NAME));
 }
 
 TEST_F(TeaShopScreens, AVariationFruitIsEatenForGemsAndCountsAtOnce) {
-    start([](PlayerData& player) { support::ownPlot(player, 1)->kiwitype = Growth::VariationFruit; });
+    start(1000, 20, [](PlayerData& player) { support::ownPlot(player, 1)->kiwitype = Growth::VariationFruit; });
     // The attributes were worked out before the fruit was eaten; its rows give health or attack.
     const OrderedMap<int, int> before = {{kHealth, PlayerManager::getPlayerAtt(kHealth)},
                                          {kAttack, PlayerManager::getPlayerAtt(kAttack)}};
@@ -131,7 +125,7 @@ TEST_F(TeaShopScreens, AVariationFruitIsEatenForGemsAndCountsAtOnce) {
 }
 
 TEST_F(TeaShopScreens, WithTooFewGemsTheFruitStays) {
-    start([](PlayerData& player) {
+    start(1000, 20, [](PlayerData& player) {
         player.Diamonds = 19;
         support::ownPlot(player, 1)->kiwitype = Growth::VariationFruit;
     });
@@ -148,7 +142,7 @@ TEST_F(TeaShopScreens, WithTooFewGemsTheFruitStays) {
 }
 
 TEST_F(TeaShopScreens, AKiwisGoldComesAlsoWhenItsScreenIsClosedAtOnce) {
-    start([](PlayerData&) {});
+    start(1000, 20, [](PlayerData&) {});
     PanelMgr::ShowPanel(DplaceAttGetPanel::NAME, FruitReword{{0, 1, 300}, Growth::Kiwi, {1, 1}});
     game->step();
     PanelMgr::hide(DplaceAttGetPanel::NAME);
@@ -159,7 +153,7 @@ TEST_F(TeaShopScreens, AKiwisGoldComesAlsoWhenItsScreenIsClosedAtOnce) {
 }
 
 TEST_F(TeaShopScreens, TheBonusOfARateAttributeIsShownInWholePercent) {
-    start([](PlayerData&) {});
+    start(1000, 20, [](PlayerData&) {});
     for (const auto& [id, shown] : {std::pair{101, "Health"}, std::pair{100, "Health+250"}}) {
         PanelMgr::ShowPanel(DplaceAttGetPanel::NAME, FruitReword{{0, id, 250}, Growth::VariationFruit, {1, 2}});
         game->stepSeconds(0.5f);
@@ -171,7 +165,7 @@ TEST_F(TeaShopScreens, TheBonusOfARateAttributeIsShownInWholePercent) {
 }
 
 TEST_F(TeaShopScreens, TheBoostScreenCountsItsVideosAndTime) {
-    start([](PlayerData& player) {
+    start(1000, 20, [](PlayerData& player) {
         player.adv_num = 2;
         player.adv_end = GlobalFunction::nowTime() + 1800;
     });

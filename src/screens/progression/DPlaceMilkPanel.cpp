@@ -7,6 +7,7 @@
 #include "meta/DataManager.h"
 #include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
+#include "ui/BaseTabPanel.h"
 #include "ui/renders/MilkRender.h"
 #include "ui/widgets/ItemRener.h"
 
@@ -71,6 +72,16 @@ void DPlaceMilkPanel::OnHided() {
 void DPlaceMilkPanel::HandleNotification(int, const Value&) {
     m_list->setCount(_shopCfg->size() - 1);
     update(curSelect);
+}
+
+void DPlaceMilkPanel::onClickClose() {
+    for (Handle<ui::Component> above = parent(); above; above = above->parent()) {
+        if (const Handle<BaseTabPanel> host = above.as<BaseTabPanel>()) {
+            PanelMgr::hide(host->strName);
+            return;
+        }
+    }
+    hide();
 }
 
 void DPlaceMilkPanel::onItemClick(ui::Component& item) {

@@ -21,6 +21,10 @@ public:
     const CfgList<PlaceCfg::C_p_milkShop>* _shopCfg = nullptr;
     Ref<MilkRender> _milkRender;
 
+    /// Inside the tea shop's tabs it closes the tea shop.
+    void onClickClose() override;
+    void OnClosePanel() override { onClickClose(); }
+
     void onItemClick(ui::Component& item);
     void onActive();
     void RenderListItem(int index, ui::Component& item);

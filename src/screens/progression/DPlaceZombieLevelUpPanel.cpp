@@ -130,7 +130,8 @@ void DPlaceZombieLevelUpPanel::OnHided() {
     if (_model) _model->remove();
     _model = nullptr;
     timers().removeAll(this);
-    tweens().kill(*this);
+    tweens().kill(*m_lvBar);
+    tweens().kill(*m_starBar);
 }
 
 void DPlaceZombieLevelUpPanel::HandleNotification(int, const Value&) {

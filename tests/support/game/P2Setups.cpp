@@ -4,7 +4,7 @@
 
 PANEL_SETUP(DPlaceZombieLevelUpPanel) {
     support::ownPlot(game.player(), 1, 3, 1, 20);
-    return support::stationOf(1);
+    return support::stationOf(game, 1);
 }
 
 PANEL_SETUP(DPlaceGetStarPanel) {
@@ -17,7 +17,7 @@ PANEL_SETUP(DPlaceActivePanel) {
 
 PANEL_SETUP(DPlaceCardPanel) {
     support::ownPlot(game.player(), 1, 1, 0, 0, false);
-    return support::stationOf(1);
+    return support::stationOf(game, 1);
 }
 
 PANEL_SETUP(DPlaceAttPanel) {

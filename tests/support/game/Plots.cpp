@@ -1,6 +1,9 @@
 #include "support/game/Plots.h"
 
+#include <vector>
+
 #include "data/GlobalFunction.h"
+#include "frame/assets/UIManager.h"
 #include "platform/ui/Ui.h"
 
 namespace support {
@@ -15,14 +18,15 @@ Ref<FruitsData> ownPlot(PlayerData& player, int plot, int lv, int star, int star
     return data;
 }
 
-Ref<PlaceRenderItem> stationOf(int plot) {
-    // A station binds the children of a real floor, which its button keeps alive.
-    ui::loadPackage("Simulation");
-    const auto floor = makeRef<PlaceRender>();
-    const Ref<PlaceRenderItem> station = floor->_item[0];
-    station->_btn->_obj = floor;
-    station->idx = 0;
-    station->index = plot;
+Ref<PlaceRenderItem> stationOf(Driver& driver, int plot) {
+    bool loaded = false;
+    UIManager::LoadUI("Simulation", {forever, [&loaded] { loaded = true; }});
+    if (!driver.stepUntil([&loaded] { return loaded; }, 5)) platform::fail("The floors' package did not load");
+    // A floor off the screen, kept for the rest of the test as the place screen keeps its own.
+    static std::vector<Ref<PlaceRender>> floors;
+    floors.push_back(makeRef<PlaceRender>());
+    Ref<PlaceRenderItem> station = floors.back()->_item[0];
+    station->update(0, plot);
     return station;
 }
 

@@ -3,6 +3,7 @@
 #include "data/player/FruitsData.h"
 #include "data/player/PlayerData.h"
 #include "screens/progression/PlaceRender.h"
+#include "support/Driver.h"
 
 namespace support {
 
@@ -10,7 +11,7 @@ namespace support {
 GameWorld::Ref<GameWorld::FruitsData> ownPlot(GameWorld::PlayerData& player, int plot, int lv = 1, int star = 0,
                                               int starpor = 0, bool planted = true);
 
-/// A station of the place floor that shows a plot, as the place screen hands it to the plot screens.
-GameWorld::Ref<GameWorld::PlaceRenderItem> stationOf(int plot);
+/// A station of a place floor that shows a plot, as the place screen hands it to the plot screens.
+GameWorld::Ref<GameWorld::PlaceRenderItem> stationOf(Driver& driver, int plot);
 
 }  // namespace support
