@@ -55,9 +55,12 @@ void openShellOffer(support::GameDriver& game) {
     game.tap(DMainPanel::NAME, "m_btns/n12");
     game.stepSeconds(1);
     auto& menu = support::childOf(DMainPanel::NAME, "SideR/FuncList").as<ui::List>();
-    game.tap(menu.itemAt(menu.count() - 1));
+    for (int entry = 0; entry < menu.count(); ++entry) {
+        const Value& opens = menu.itemAt(entry)._obj;
+        if (opens.is<std::string>() && opens.as<std::string>() == kExchange) game.tap(menu.itemAt(entry));
+    }
     game.stepSeconds(1);
-    ASSERT_TRUE(PanelMgr::IsShow(kExchange)) << "the side menu's last entry opens the market";
+    ASSERT_TRUE(PanelMgr::IsShow(kExchange)) << "an entry of the side menu opens the market";
     game.tap(kExchange, "m_list/m_list/" + std::to_string(kShellSlot));
     game.stepSeconds(0.6f);
     ASSERT_TRUE(PanelMgr::IsShow(kOffer));
