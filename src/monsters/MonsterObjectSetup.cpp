@@ -143,7 +143,11 @@ Handle<Node> MonsterObject::optionalMount(BodyPoint point) {
 void MonsterObject::onInitObject() {
     if (isDead) {
         FightManager::RemoveObject(this);
-        if (stat != 1 && dmonster < 1) FightManager::UpdateMonsterNum(-1);
+        // One killed while it loaded (a boss's allies die with it) has left the wave already.
+        if (!_countedDead && stat != 1 && dmonster < 1) {
+            _countedDead = true;
+            FightManager::UpdateMonsterNum(-1);
+        }
         return;
     }
     if (chaptercfg) sus = chaptercfg->sus;

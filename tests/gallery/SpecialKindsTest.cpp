@@ -26,6 +26,8 @@ struct Moment {
     int stage = 0;
     /// The player fires until the moment comes.
     bool fire = false;
+    /// The player turns toward it first: it is met off to the side.
+    bool turn = false;
 };
 
 bool neighbourHas(const MonsterObject& giver, int buff) {
@@ -50,7 +52,8 @@ const Moment kMoments[] = {
     {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon.ShieldBack; }},
     {"kind-drifting-plum", 126,
      [](MonsterObject& m) { return m.aiType == AiType::Plain && !m.isfly && m.getCurPosition().z < 11; }, 2526},
-    {"kind-blueberry-diver", 2514, [](MonsterObject& m) { return m.curState == EAnimatorState::Diving_watch; }},
+    {"kind-blueberry-diver", 2514, [](MonsterObject& m) { return m.curState == EAnimatorState::Diving_watch; }, 0,
+     false, true},
     {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }},
     {"kind-spring-trap", 2507,
      [](MonsterObject& trap) {
@@ -70,6 +73,14 @@ TEST_P(SpecialKinds, InAction) {
     ASSERT_TRUE(fight.enter());
     const Ref<MonsterObject> monster = fight.nextLife(false, 30);
     ASSERT_TRUE(monster);
+    if (moment.turn) {
+        // Beside it, so that the gun does not fire at it.
+        const Vec3 beside = monster->getCurPosition() + Vec3(-1.5f, 0, 0);
+        for (int step = 0; step < 30; ++step) {
+            fight.aimAt(beside);
+            fight.stepSeconds(0.05f);
+        }
+    }
     ASSERT_TRUE(fight.fightUntil([&] { return moment.shows(*monster); }, moment.fire, 40)) << "the moment comes";
     fight.stepSeconds(0.3f);
     fight.savePicture(moment.picture);
