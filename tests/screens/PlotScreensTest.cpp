@@ -210,6 +210,34 @@ TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
     EXPECT_EQ(breakdown.m_list2->count(), breakdown.m_item->list.size() - 1);
 }
 
+TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
+    start(50'000, 0, [](PlayerData& player) { support::ownPlot(player, 1, 3, 1); });
+    openPlot(1);
+    game->tap(kScreen, "n11");
+    game->stepSeconds(1);
+    const auto bonus = [](int index) { return screen().m_list->itemAt(index).child<ui::Text>("n0").text(); };
+    EXPECT_EQ(bonus(0), "Health:40");
+    EXPECT_EQ(bonus(1), "Attack against Bad Apple +8");
+    // A rate's id ends in 1 and its value is kept in hundredths.
+    EXPECT_EQ(bonus(3), "Head shot damage against Bad Apple +20%");
+    EXPECT_EQ(bonus(4), "Defence against Bad Apple +15%");
+}
+
+TEST_F(PlotScreens, TheLevelUpScreenLeadsToThePlotsLight) {
+    start(50'000, 0, [](PlayerData& player) { support::ownPlot(player, 2, 3, 1); });
+    std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
+    openPlot(2);
+    game->tap(kScreen, "m_light");
+    ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceLightPanel::NAME); }, 1));
+    game->stepSeconds(0.5f);
+    EXPECT_THAT(support::visibleTexts(DPlaceLightPanel::NAME),
+                Contains(GlobalConfigManager::getContent("place_13", game->player().fruitsData.at(2)->light)));
+    game->tap(DPlaceLightPanel::NAME, "m_close");
+    ASSERT_TRUE(game->stepUntil([] { return !PanelMgr::IsShow(DPlaceLightPanel::NAME); }, 1));
+    EXPECT_THAT(cancelled, testing::ElementsAre(Value(2)));
+    EXPECT_TRUE(PanelMgr::IsShow(kScreen));
+}
+
 TEST_F(PlotScreens, HidingTheLightScreenCancelsTheMarkEvenWithoutARow) {
     start(50'000, 0, [](PlayerData&) {});
     std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
