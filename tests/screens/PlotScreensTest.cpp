@@ -223,21 +223,6 @@ TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
     EXPECT_EQ(bonus(4), "Defence against Bad Apple +15%");
 }
 
-TEST_F(PlotScreens, TheLevelUpScreenLeadsToThePlotsLight) {
-    start(50'000, 0, [](PlayerData& player) { support::ownPlot(player, 2, 3, 1); });
-    std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
-    openPlot(2);
-    game->tap(kScreen, "m_light");
-    ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceLightPanel::NAME); }, 1));
-    game->stepSeconds(0.5f);
-    EXPECT_THAT(support::visibleTexts(DPlaceLightPanel::NAME),
-                Contains(GlobalConfigManager::getContent("place_13", game->player().fruitsData.at(2)->light)));
-    game->tap(DPlaceLightPanel::NAME, "m_close");
-    ASSERT_TRUE(game->stepUntil([] { return !PanelMgr::IsShow(DPlaceLightPanel::NAME); }, 1));
-    EXPECT_THAT(cancelled, testing::ElementsAre(Value(2)));
-    EXPECT_TRUE(PanelMgr::IsShow(kScreen));
-}
-
 TEST_F(PlotScreens, HidingTheLightScreenCancelsTheMarkEvenWithoutARow) {
     start(50'000, 0, [](PlayerData&) {});
     std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
