@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DPlaceCardPanel.h"
+#include "screens/progression/DPlaceLightPanel.h"
 #include "screens/progression/DPlaceMainPanel.h"
 #include "screens/progression/DPlaceMilkPanel.h"
 #include "screens/progression/DPlaceZombieLevelUpPanel.h"
@@ -15,6 +16,7 @@
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyScreens.h"
+#include "support/game/NotificationLog.h"
 #include "support/game/Plots.h"
 #include "ui/PanelMgr.h"
 
@@ -106,6 +108,23 @@ TEST_F(PlaceTouches, ASkinIsUnlockedAndUsed) {
     game->tap(DPlaceMilkPanel::NAME, "n51");
     game->step();
     EXPECT_EQ(game->player().milkUsing, 1);
+}
+
+TEST_F(PlaceTouches, APlotsLightIsReachedFromItsLevelUpScreen) {
+    start([](PlayerData& player) { support::ownPlot(player, 2, 3, 1); });
+    std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);
+    game->tap(*station(2)._btn);
+    ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceZombieLevelUpPanel::NAME); }, 1));
+    game->stepSeconds(1);
+    game->tap(DPlaceZombieLevelUpPanel::NAME, "m_light");
+    ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(DPlaceLightPanel::NAME); }, 1));
+    game->stepSeconds(0.5f);
+    EXPECT_THAT(support::visibleTexts(DPlaceLightPanel::NAME),
+                testing::Contains(GlobalConfigManager::getContent("place_13", game->player().fruitsData.at(2)->light)));
+    game->tap(DPlaceLightPanel::NAME, "m_close");
+    ASSERT_TRUE(game->stepUntil([] { return !PanelMgr::IsShow(DPlaceLightPanel::NAME); }, 1));
+    EXPECT_THAT(cancelled, testing::ElementsAre(Value(2)));
+    EXPECT_TRUE(PanelMgr::IsShow(DPlaceZombieLevelUpPanel::NAME));
 }
 
 }  // namespace

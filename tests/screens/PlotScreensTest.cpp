@@ -210,6 +210,19 @@ TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
     EXPECT_EQ(breakdown.m_list2->count(), breakdown.m_item->list.size() - 1);
 }
 
+TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
+    start(50'000, 0, [](PlayerData& player) { support::ownPlot(player, 1, 3, 1); });
+    openPlot(1);
+    game->tap(kScreen, "n11");
+    game->stepSeconds(1);
+    const auto bonus = [](int index) { return screen().m_list->itemAt(index).child<ui::Text>("n0").text(); };
+    EXPECT_EQ(bonus(0), "Health:40");
+    EXPECT_EQ(bonus(1), "Attack against Bad Apple +8");
+    // A rate's id ends in 1 and its value is kept in hundredths.
+    EXPECT_EQ(bonus(3), "Head shot damage against Bad Apple +20%");
+    EXPECT_EQ(bonus(4), "Defence against Bad Apple +15%");
+}
+
 TEST_F(PlotScreens, HidingTheLightScreenCancelsTheMarkEvenWithoutARow) {
     start(50'000, 0, [](PlayerData&) {});
     std::vector<Value>& cancelled = support::NotificationLog::of(NotificationIDs::ID_CancelLight);

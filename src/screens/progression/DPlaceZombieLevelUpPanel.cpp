@@ -12,6 +12,7 @@
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "screens/progression/DPlaceGetStarPanel.h"
+#include "screens/progression/DPlaceLightPanel.h"
 #include "screens/progression/PlaceRender.h"
 #include "ui/renders/ModelRender.h"
 #include "ui/widgets/ItemRener.h"
@@ -102,6 +103,7 @@ void DPlaceZombieLevelUpPanel::CreateComponents() {
     bind(m_plant, "n13");
     m_plant->onClick.clear();
     m_plant->onClick.add(this, &DPlaceZombieLevelUpPanel::OnPlantingClick);
+    bindClick("m_light", &DPlaceZombieLevelUpPanel::OnLightClick);
     m_stars = &child<ui::Component>("n3").controller("c1");
     bind(m_unlock, "n14");
     m_lvRed = &child<ui::Component>("n10").child<ui::Component>("n7");
@@ -160,6 +162,10 @@ void DPlaceZombieLevelUpPanel::OnC1Change() {
 
 void DPlaceZombieLevelUpPanel::OnShowItemTips() {
     if (m_item->_key.is<int16_t>()) PanelMgr::showItemTip(m_item->_key.as<int16_t>());
+}
+
+void DPlaceZombieLevelUpPanel::OnLightClick() {
+    if (_m_cur) PanelMgr::ShowPanel(DPlaceLightPanel::NAME, _m_cur->index);
 }
 
 void DPlaceZombieLevelUpPanel::ShowMod() {

@@ -42,6 +42,8 @@ public:
     void OnPlantingClick();
     void OnC1Change();
     void OnShowItemTips();
+    /// The light screen has no other way in: it opens from here for the plot on view.
+    void OnLightClick();
 
     void ShowMod();
     void UpdateShow(bool islv);
