@@ -161,6 +161,30 @@ TEST(TaskScreens, GoOpensTheScreenWhereTheTaskIsDone) {
     EXPECT_TRUE(PanelMgr::IsShow("DFightEnter"));
 }
 
+// The number after the dot reaches the screen that the task names; a task without one opens its screen plainly.
+TEST(TaskScreens, GoPassesTheNumberAfterTheDot) {
+    struct Case {
+        const char* go;
+        const char* opens;
+    };
+    for (const Case c : {Case{"DMainPanel.4", "DShopPanel"}, Case{"DMailMainPanel", "DMailMainPanel"}}) {
+        SCOPED_TRACE(c.go);
+        support::inOwnProcess([&] {
+            support::GameDriver game({}, [&](PlayerData& player) {
+                prepare(player);
+                GlobalConfigManager::TaskCfg()->day.edit().at(kFights).edit().at(1).go = CfgText(c.go);
+            });
+            support::waitForLobby(game);
+            openTasks(game);
+            ASSERT_EQ(support::childOf(kDaily, "list/0/tasktxt").text(), "Start 3 fights");
+            game.tap(kDaily, "list/0/btn");
+            game.stepSeconds(0.5f);
+            EXPECT_FALSE(PanelMgr::IsShow(kHost));
+            EXPECT_TRUE(PanelMgr::IsShow(c.opens));
+        });
+    }
+}
+
 TEST(TaskScreens, ActivityAwardsPayOnceAlongTheBar) {
     support::GameDriver game({}, &prepare);
     support::waitForLobby(game);
