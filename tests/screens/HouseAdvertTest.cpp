@@ -191,8 +191,11 @@ TEST_F(HouseAdvert, ItsPagesTurnByThemselvesAndNameTheSkinInView) {
 // New players meet the house advert first at the bonus stage 1-2, whose multiplied claim wants a video before videos
 // are loaded at all.
 TEST(HouseAdvertInAFight, TheBonusVictorysMultipliedClaimIsPaidAfterTheAdvert) {
-    platform::adverts().failsToLoad = true;
-    support::FightStart fight;
+    // No failing service here: a player who has won only stage 1-1 has no video loaded.
+    support::FightStart fight{{}, [](PlayerData& player) {
+                                  player.chapterStar = {{3}};
+                                  player.chapter = kStagesPerChapter + 1;
+                              }};
     GameWorld::Instance().destroyLoading();
     FightManager::enter(1, 2, 1);
     ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
@@ -207,6 +210,7 @@ TEST(HouseAdvertInAFight, TheBonusVictorysMultipliedClaimIsPaidAfterTheAdvert) {
     const int stageGold = stage.awd[1][2];
     const int gold = fight.player().Money;
     const int fightGold = DataManager::fight->TotalMoney;
+    ASSERT_FALSE(MobileAdsManager::IsLoaded());
     fight.tap("DFightSuccessPanel1", "n52");
     ASSERT_TRUE(fight.idleUntil([] { return shows(kAdvert); }, 2));
     const int countdown = GlobalConfigManager::PlaceCfg2()->privateAdv[1].time;
