@@ -105,13 +105,14 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         bool cooling;
         int page;
         int keysLeft, gemsLeft;
+        int again;  // the again-button's page: with too few keys left, the full price, or the lower after gems
     };
     const int price = shop().box->list[2].money;
     for (const Case& c : {
-             Case{"the super chest, free", 1, 0, 0, false, ShopManager::ForFree, 0, 0},
-             Case{"the treasure chest, by key", 0, 1, 0, true, ShopManager::WithKeys, 0, 0},
-             Case{"the super chest, by key", 1, 1, 0, true, ShopManager::WithKeys, 0, 0},
-             Case{"the super chest, for gems", 1, 0, price + 5, true, ShopManager::WithGems, 0, 5},
+             Case{"the super chest, free", 1, 0, 0, false, ShopManager::ForFree, 0, 0, 3},
+             Case{"the treasure chest, by key", 0, 1, 0, true, ShopManager::WithKeys, 0, 0, 3},
+             Case{"the super chest, by key", 1, 1, 0, true, ShopManager::WithKeys, 0, 0, 3},
+             Case{"the super chest, for gems", 1, 0, price + 5, true, ShopManager::WithGems, 0, 5, 2},
          }) {
         SCOPED_TRACE(c.what);
         setFreeIn(0, 3600);
@@ -131,6 +132,7 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         if (c.page == ShopManager::ForFree) {
             EXPECT_GT(ShopManager::getPrizeTime(c.chest), shop().box->list[c.chest + 1].cd - 5);
         }
+        EXPECT_EQ(support::childOf(kChestScreen, "_buy").as<ui::Component>().controller("c1").page(), c.again);
         closeChestScreen();
         EXPECT_FALSE(shows(kChestScreen));
         // Every chest is now cooling down and the player can pay for none.
