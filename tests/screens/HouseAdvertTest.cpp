@@ -188,11 +188,32 @@ TEST_F(HouseAdvert, ItsPagesTurnByThemselvesAndNameTheSkinInView) {
     EXPECT_EQ(support::childOf(kAdvert, "n4/n4").text(), GlobalConfigManager::getContent(adverts[2].test));
 }
 
+TEST_F(HouseAdvert, StayingAlsoTicksThePageTurnAtOnce) {
+    setCountdown(30);
+    openAdvert();
+    const int wait = GlobalConfigManager::PlaceCfg2()->advTime;
+    ASSERT_GE(wait, 3);
+    const auto secondDotSelected = [] { return support::childOf(kAdvert, "n17").as<ui::Button>().isSelected(); };
+    // Three of the wait's ticks go by, then the question stops the clock.
+    game.stepSeconds(3.5f);
+    EXPECT_FALSE(tapClose());
+    ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
+    game.tap(kConfirm, "n5");
+    game.step();
+    // The tick at once leaves wait - 4 ticks; the turn comes on the tick after them.
+    // The page scrolls for most of a second after the turn.
+    game.stepSeconds(static_cast<float>(wait - 3) + 1.3f);
+    EXPECT_TRUE(secondDotSelected());
+}
+
 // New players meet the house advert first at the bonus stage 1-2, whose multiplied claim wants a video before videos
 // are loaded at all.
 TEST(HouseAdvertInAFight, TheBonusVictorysMultipliedClaimIsPaidAfterTheAdvert) {
-    platform::adverts().failsToLoad = true;
-    support::FightStart fight;
+    // No failing service here: a player who has won only stage 1-1 has no video loaded.
+    support::FightStart fight{{}, [](PlayerData& player) {
+                                  player.chapterStar = {{3}};
+                                  player.chapter = kStagesPerChapter + 1;
+                              }};
     GameWorld::Instance().destroyLoading();
     FightManager::enter(1, 2, 1);
     ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
@@ -207,6 +228,7 @@ TEST(HouseAdvertInAFight, TheBonusVictorysMultipliedClaimIsPaidAfterTheAdvert) {
     const int stageGold = stage.awd[1][2];
     const int gold = fight.player().Money;
     const int fightGold = DataManager::fight->TotalMoney;
+    ASSERT_FALSE(MobileAdsManager::IsLoaded());
     fight.tap("DFightSuccessPanel1", "n52");
     ASSERT_TRUE(fight.idleUntil([] { return shows(kAdvert); }, 2));
     const int countdown = GlobalConfigManager::PlaceCfg2()->privateAdv[1].time;

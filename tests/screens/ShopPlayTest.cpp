@@ -6,6 +6,7 @@
 #include "data/config/ShopCfg.h"
 #include "data/player/PlayerManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/PlaceManager.h"
 #include "meta/ShopManager.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
@@ -104,13 +105,14 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         bool cooling;
         int page;
         int keysLeft, gemsLeft;
+        int again;  // the again-button's page: with too few keys left, the full price, or the lower after gems
     };
     const int price = shop().box->list[2].money;
     for (const Case& c : {
-             Case{"the super chest, free", 1, 0, 0, false, ShopManager::ForFree, 0, 0},
-             Case{"the treasure chest, by key", 0, 1, 0, true, ShopManager::WithKeys, 0, 0},
-             Case{"the super chest, by key", 1, 1, 0, true, ShopManager::WithKeys, 0, 0},
-             Case{"the super chest, for gems", 1, 0, price + 5, true, ShopManager::WithGems, 0, 5},
+             Case{"the super chest, free", 1, 0, 0, false, ShopManager::ForFree, 0, 0, 3},
+             Case{"the treasure chest, by key", 0, 1, 0, true, ShopManager::WithKeys, 0, 0, 3},
+             Case{"the super chest, by key", 1, 1, 0, true, ShopManager::WithKeys, 0, 0, 3},
+             Case{"the super chest, for gems", 1, 0, price + 5, true, ShopManager::WithGems, 0, 5, 2},
          }) {
         SCOPED_TRACE(c.what);
         setFreeIn(0, 3600);
@@ -130,6 +132,7 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         if (c.page == ShopManager::ForFree) {
             EXPECT_GT(ShopManager::getPrizeTime(c.chest), shop().box->list[c.chest + 1].cd - 5);
         }
+        EXPECT_EQ(support::childOf(kChestScreen, "_buy").as<ui::Component>().controller("c1").page(), c.again);
         closeChestScreen();
         EXPECT_FALSE(shows(kChestScreen));
         // Every chest is now cooling down and the player can pay for none.
@@ -249,6 +252,43 @@ TEST_F(ShopPlay, GoldIsBoughtForGemsAfterAskingAndForAVideo) {
     game.step();
     EXPECT_FALSE(support::childOf(DShopPanel::NAME, "_scroll/Goods/n8/n8/0/n14").isEnabled())
         << "the day's videos are used up";
+}
+
+// A gold pack is worth its seconds of place income: whole periods and a part of one, truncated, and whole hours.
+TEST_F(ShopPlay, AGoldRowIsWorthItsTimeOfPlaceIncome) {
+    struct Case {
+        int seconds;
+        float period;
+        int timesIncomeTwice;  // the gold as twice the income's multiple, so that half periods stay whole
+        int hours;
+    };
+    auto& pack = const_cast<ShopCfg::C_s_buy&>(shop().buy1[2]);
+    float& period = GlobalConfigManager::PlaceCfg2()->time;
+    for (const Case& c : {Case{7200, 60, 240, 2}, Case{5400, 3600, 3, 1}, Case{1800, 3600, 1, 0}}) {
+        SCOPED_TRACE(c.seconds);
+        pack.m = c.seconds;
+        period = c.period;
+        const int income = PlaceManager::fruits_money();
+        ASSERT_GT(income, 0);
+        const int gold = income * c.timesIncomeTwice / 2;
+        DShopPanel::_scrollType = DShopPanel::kScrollGold;
+        openShop();
+        EXPECT_EQ(support::childOf(DShopPanel::NAME, "_scroll/Goods/n8/n8/1/n13/name").text(),
+                  GlobalFunction::numToStr(gold));
+        EXPECT_EQ(support::childOf(DShopPanel::NAME, "_scroll/Goods/n8/n8/1/n13/n15").text(),
+                  std::string(GlobalConfigManager::getContent("shop_3", c.hours)));
+
+        player.Diamonds = pack.p;
+        const int money = player.Money;
+        game.tap(DShopPanel::NAME, "_scroll/Goods/n8/n8/1/n13");
+        game.step();
+        game.tap("DMessageBox", "m_ok");
+        game.stepSeconds(0.5f);
+        EXPECT_EQ(player.Money, money + gold) << "the row's figure is what is paid";
+        closeRewards();
+        game.tap(DMainPanel::NAME, "m_btns/n10");
+        ASSERT_TRUE(game.stepUntil([] { return !shows(DShopPanel::NAME); }, 3));
+    }
 }
 
 TEST_F(ShopPlay, AGemPackShowsItsFirstTimeBonusUntilItIsTaken) {

@@ -116,6 +116,20 @@ TEST_F(TacticsPlay, APackageIsBoughtLevelledAndItsTrackAndPricesFollow) {
                 Contains(std::string(GlobalConfigManager::getContent("Tactical_6"))));
 }
 
+TEST_F(TacticsPlay, ALevelWithoutACostIsOfferedAndTakenForNothing) {
+    auto& next = const_cast<TacticalCfg::C_t_cfg_level&>(GlobalConfigManager::TacticalCfg()->cfg[1].level[2]);
+    next.cost = IntRows{};
+    game.tap(kScreen, row(0, "n5"));  // a unit bought redraws the rows
+    game.step();
+    EXPECT_EQ(part(row(0, "n4")).controller("c1").page(), 0);
+    const int gold = player.Money;
+    game.tap(kScreen, row(0, "n4"));
+    game.step();
+    EXPECT_EQ(TacticalPackageManager::GetTactPagLevel(kFirePack), 2);
+    EXPECT_EQ(player.Money, gold);
+    EXPECT_EQ(units(kFuseWire), 2);
+}
+
 TEST_F(TacticsPlay, ABagAtItsLimitTakesNoMoreAndShortGoldIsOfferedForGems) {
     const auto& fire = GlobalConfigManager::TacticalCfg()->cfg[1];
     player.item[kFirePack] = fire.hold;

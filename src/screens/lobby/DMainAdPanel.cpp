@@ -155,7 +155,9 @@ void DMainAdPanel::HandleNotification(int notify_id, const Value& arg) {
     if (arg.valueOr(false)) {
         hide();
     } else {
+        // Resuming ticks both at once, where showing ticks only the countdown.
         startTimers();
+        OnAdvChange();
     }
 }
 

@@ -76,10 +76,17 @@ void DMainTacticsPanel::Render::update() {
         const int last = Tactics::GetlevelMax(id);
         if (level < last) {
             levelBtn.typectr->setPage(kLevelCost);
-            const IntList& cost = (*Tactics::GetLevelCost(id, level + 1))[1];
-            levelBtn.title->setText(
-                GlobalFunction::itemNumStringById(static_cast<int16_t>(cost[kCostItem]), cost[kCostCount], true));
-            levelBtn.setItem(cost[kCostItem]);
+            // A level without a cost row is taken for nothing, as the rules allow.
+            const IntRows* costs = Tactics::GetLevelCost(id, level + 1);
+            if (costs && costs->rowCount() > 0) {
+                const IntList& cost = (*costs)[1];
+                levelBtn.title->setText(
+                    GlobalFunction::itemNumStringById(static_cast<int16_t>(cost[kCostItem]), cost[kCostCount], true));
+                levelBtn.setItem(cost[kCostItem]);
+            } else {
+                levelBtn.title->setText("");
+                levelBtn.item->setVisible(false);
+            }
         } else {
             levelBtn.typectr->setPage(kLevelTop);
         }
