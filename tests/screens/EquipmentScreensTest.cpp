@@ -56,7 +56,7 @@ protected:
     }
     /// Taps the side-menu entry that opens that screen; the side menus stand beside the equipment tab.
     void tapMenuEntry(std::string_view panel) {
-        auto& menu = support::childOf(DMainPanel::NAME, "SideR/FuncList").as<ui::List>();
+        auto& menu = support::childOf(DMainPanel::NAME, "SideL/FuncList").as<ui::List>();
         for (int entry = 0; entry < menu.count(); ++entry) {
             const Value& opens = menu.itemAt(entry)._obj;
             if (opens.is<std::string>() && opens.as<std::string>() == panel) {
