@@ -151,7 +151,7 @@ TEST_F(EquipmentScreens, ThreeEvolveIntoOne) {
     EXPECT_THAT(support::visibleTexts("DEquipSuccesPanel"), Contains("Max level"));
 }
 
-TEST_F(EquipmentScreens, TappingTheMainPieceAgainTakesBackTheWholeChoice) {
+TEST_F(EquipmentScreens, AMaterialsSlotTakesBackItAndTheMainSlotTheWholeChoice) {
     const Ref<EquipData> main = inBag(kPistol, 2);
     inBag(kPistol);
     openTab();
@@ -171,6 +171,13 @@ TEST_F(EquipmentScreens, TappingTheMainPieceAgainTakesBackTheWholeChoice) {
         }
     }
     ASSERT_TRUE(panel._selectEquip[0] && panel._selectEquip[1]);
+    const Ref<EquipData> material = panel._selectEquip[1];
+    game.tap(kEvolution, "n0/icon1");
+    game.stepSeconds(0.6f);
+    EXPECT_EQ(panel._selectEquip[0], main) << "a material's slot takes back only the material";
+    EXPECT_FALSE(panel._selectEquip[1]);
+    tapListed(list, material, 0.6f);
+    ASSERT_EQ(panel._selectEquip[1], material);
     game.tap(kEvolution, "n0/icon0");
     game.stepSeconds(0.6f);
     EXPECT_FALSE(panel._selectEquip[0] || panel._selectEquip[1] || panel._selectEquip[2]);
@@ -219,6 +226,13 @@ TEST_F(EquipmentScreens, TheSideMenuCombinesThreeIntoOne) {
     tapPiece(third);
     tapPiece(fourth);
     EXPECT_EQ(panel._select, chosen) << "three at most";
+    game.tap(kCombine, "Combie1/Equip1");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(panel._select, (std::vector<Ref<EquipData>>{main, third})) << "the third moves up";
+    EXPECT_EQ(support::childOf(kCombine, "Combie1/Equip1")._key.ref<EquipData>(), third);
+    EXPECT_FALSE(support::childOf(kCombine, "Combie1/Equip2").isVisible());
+    tapPiece(second);
+    ASSERT_EQ(panel._select, (std::vector<Ref<EquipData>>{main, third, second}));
     ASSERT_TRUE(support::childOf(kCombine, "CombieBtn").isShown());
 
     const int gold = game.player().Money;

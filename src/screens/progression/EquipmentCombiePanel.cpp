@@ -114,7 +114,7 @@ void EquipmentCombiePanel::onClickItem(ui::Component& cell) {
 }
 
 void EquipmentCombiePanel::onComibeItem(ui::TouchEvent& touch) {
-    const int slot = touch.sender ? touch.sender->_key.valueOr(0) : 0;
+    const int slot = tappedSlot(_body, touch);
     if (slot == 0) {
         _select.clear();
     } else if (slot < countOf(_select)) {
