@@ -218,6 +218,13 @@ TEST_F(EquipmentScreens, TheSideMenuCombinesThreeIntoOne) {
     auto& panel = PanelMgr::GetPanel(kCombine)->as<EquipmentCombiePanel>();
     auto& list = support::childOf(kCombine, "Baglist").as<ui::List>();
     const auto tapPiece = [&](const Ref<EquipData>& piece) { tapListed(list, piece, 0.3f); };
+    int worn = 0;
+    for (int index = 0; index < list.count(); ++index) {
+        const bool isWorn = list.itemAt(index)._key.ref<EquipData>()->isBody;
+        worn += isWorn ? 1 : 0;
+        EXPECT_EQ(list.itemAt(index).child("m_useing").isVisible(), isWorn) << index;
+    }
+    EXPECT_EQ(worn, 1) << "the worn pistol can join the spare ones";
     const std::vector<Ref<EquipData>> chosen{main, second, third};
     tapPiece(main);
     tapPiece(other);
