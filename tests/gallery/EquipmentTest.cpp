@@ -110,6 +110,7 @@ TEST_F(EquipmentPictures, TheSideMenuAndAChoiceToCombine) {
     PlayerManager::reestNum();
     openEquipmentTab();
     game.savePicture("equipment-side-menu");
+    EXPECT_THAT(support::layoutFaults(support::childOf(DMainPanel::NAME, "SideL")), testing::IsEmpty());
     tapMenuEntry("EquipmentCombiePanel");
     auto& list = support::childOf("EquipmentCombiePanel", "Baglist").as<ui::List>();
     for (int index = 0; index < list.count(); ++index) {
