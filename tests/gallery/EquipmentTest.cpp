@@ -27,6 +27,15 @@ protected:
         game.stepSeconds(1);
     }
 
+    void tapMenuEntry(std::string_view panel) {
+        auto& menu = support::childOf(DMainPanel::NAME, "SideL/FuncList").as<ui::List>();
+        for (int entry = 0; entry < menu.count(); ++entry) {
+            const Value& opens = menu.itemAt(entry)._obj;
+            if (opens.is<std::string>() && opens.as<std::string>() == panel) game.tap(menu.itemAt(entry));
+        }
+        game.stepSeconds(1);
+    }
+
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
                                  player.level = 6;
@@ -94,6 +103,25 @@ TEST_F(EquipmentPictures, RecyclingAndCombining) {
     PanelMgr::hide("DCombieSuccessPanel");
     support::openPanel(game, "DEquipPanel", PlayerManager::getBodyEquip(0));
     photograph("DEquipPanel", "equipment-host");
+}
+
+TEST_F(EquipmentPictures, TheSideMenuAndAChoiceToCombine) {
+    DataManager::player->equip.push_back(platform::makeRef<EquipData>(101, 1, false));
+    PlayerManager::reestNum();
+    openEquipmentTab();
+    game.savePicture("equipment-side-menu");
+    EXPECT_THAT(support::layoutFaults(support::childOf(DMainPanel::NAME, "SideL")), testing::IsEmpty());
+    tapMenuEntry("EquipmentCombiePanel");
+    auto& list = support::childOf("EquipmentCombiePanel", "Baglist").as<ui::List>();
+    for (int index = 0; index < list.count(); ++index) {
+        if (list.itemAt(index)._key.ref<EquipData>()->id == 101) game.tap(list.itemAt(index));
+        game.step();
+    }
+    photograph("EquipmentCombiePanel", "equipment-combine-chosen");
+    PanelMgr::hide("EquipmentCombiePanel");
+    game.stepSeconds(0.5f);
+    tapMenuEntry("DEquipPanel");
+    photograph("DEquipPanel", "equipment-host-from-menu");
 }
 
 TEST_F(EquipmentPictures, CollectionsAndExchange) {

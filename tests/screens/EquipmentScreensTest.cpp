@@ -6,10 +6,12 @@
 #include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
+#include "meta/EquipManager.h"
 #include "meta/NewGuideManager.h"
 #include "platform/core/Timers.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DEquipEvolutionPanel.h"
+#include "screens/progression/EquipmentCombiePanel.h"
 #include "screens/progression/EquipmentMainPanel.h"
 #include "support/Screens.h"
 #include "support/game/Lobby.h"
@@ -51,6 +53,29 @@ protected:
         DataManager::player->equip.push_back(piece);
         PlayerManager::reestNum();
         return piece;
+    }
+    /// Taps the side-menu entry that opens that screen; the side menus stand beside the equipment tab.
+    void tapMenuEntry(std::string_view panel) {
+        auto& menu = support::childOf(DMainPanel::NAME, "SideL/FuncList").as<ui::List>();
+        for (int entry = 0; entry < menu.count(); ++entry) {
+            const Value& opens = menu.itemAt(entry)._obj;
+            if (opens.is<std::string>() && opens.as<std::string>() == panel) {
+                game.tap(menu.itemAt(entry));
+                game.stepSeconds(0.6f);
+                return;
+            }
+        }
+        FAIL() << "no side-menu entry opens " << panel;
+    }
+    /// Taps the cell of a list that shows this very piece.
+    void tapListed(ui::List& list, const Ref<EquipData>& piece, float wait) {
+        for (int index = 0; index < list.count(); ++index) {
+            if (list.itemAt(index)._key.ref<EquipData>() != piece) continue;
+            game.tap(list.itemAt(index));
+            game.stepSeconds(wait);
+            return;
+        }
+        FAIL() << "the piece is not listed";
     }
     static std::string scoreShown() { return support::childOf(kTab, "n32/MoreBtn/title").text(); }
 
@@ -102,15 +127,7 @@ TEST_F(EquipmentScreens, ThreeEvolveIntoOne) {
     game.tap(kTab, "n32/Btn1");
     game.stepSeconds(0.5f);
     auto& list = support::childOf(kEvolution, "attrList").as<ui::List>();
-    const auto tapPiece = [&](const Ref<EquipData>& piece) {
-        for (int index = 0; index < list.count(); ++index) {
-            if (list.itemAt(index)._key.ref<EquipData>() != piece) continue;
-            game.tap(list.itemAt(index));
-            game.stepSeconds(0.6f);
-            return;
-        }
-        FAIL() << "the piece is not listed";
-    };
+    const auto tapPiece = [&](const Ref<EquipData>& piece) { tapListed(list, piece, 0.6f); };
     tapPiece(main);
     tapPiece(second);
     tapPiece(third);
@@ -134,7 +151,7 @@ TEST_F(EquipmentScreens, ThreeEvolveIntoOne) {
     EXPECT_THAT(support::visibleTexts("DEquipSuccesPanel"), Contains("Max level"));
 }
 
-TEST_F(EquipmentScreens, TappingTheMainPieceAgainTakesBackTheWholeChoice) {
+TEST_F(EquipmentScreens, AMaterialsSlotTakesBackItAndTheMainSlotTheWholeChoice) {
     const Ref<EquipData> main = inBag(kPistol, 2);
     inBag(kPistol);
     openTab();
@@ -154,6 +171,13 @@ TEST_F(EquipmentScreens, TappingTheMainPieceAgainTakesBackTheWholeChoice) {
         }
     }
     ASSERT_TRUE(panel._selectEquip[0] && panel._selectEquip[1]);
+    const Ref<EquipData> material = panel._selectEquip[1];
+    game.tap(kEvolution, "n0/icon1");
+    game.stepSeconds(0.6f);
+    EXPECT_EQ(panel._selectEquip[0], main) << "a material's slot takes back only the material";
+    EXPECT_FALSE(panel._selectEquip[1]);
+    tapListed(list, material, 0.6f);
+    ASSERT_EQ(panel._selectEquip[1], material);
     game.tap(kEvolution, "n0/icon0");
     game.stepSeconds(0.6f);
     EXPECT_FALSE(panel._selectEquip[0] || panel._selectEquip[1] || panel._selectEquip[2]);
@@ -175,6 +199,77 @@ TEST_F(EquipmentScreens, OneIsDismantledForItsRefund) {
     EXPECT_THAT(game.player().equip, Not(Contains(rifle)));
     EXPECT_GT(PlayerManager::getItemNum(kSpareParts), parts);
     EXPECT_TRUE(PanelMgr::IsShow("DItemGetPanel"));
+}
+
+TEST_F(EquipmentScreens, TheSideMenuCombinesThreeIntoOne) {
+    constexpr const char* kCombine = "EquipmentCombiePanel";
+    constexpr const char* kCombined = "DCombieSuccessPanel";
+    const Ref<EquipData> main = inBag(kPistol, 3);
+    const Ref<EquipData> second = inBag(kPistol);
+    const Ref<EquipData> third = inBag(kPistol);
+    const Ref<EquipData> fourth = inBag(kPistol);
+    const Ref<EquipData> other = inBag(203);
+    // Three of another item, so that it is listed too.
+    inBag(203);
+    inBag(203);
+    openTab();
+    tapMenuEntry(kCombine);
+    ASSERT_TRUE(PanelMgr::IsShow(kCombine));
+    auto& panel = PanelMgr::GetPanel(kCombine)->as<EquipmentCombiePanel>();
+    auto& list = support::childOf(kCombine, "Baglist").as<ui::List>();
+    const auto tapPiece = [&](const Ref<EquipData>& piece) { tapListed(list, piece, 0.3f); };
+    int worn = 0;
+    for (int index = 0; index < list.count(); ++index) {
+        const bool isWorn = list.itemAt(index)._key.ref<EquipData>()->isBody;
+        worn += isWorn ? 1 : 0;
+        EXPECT_EQ(list.itemAt(index).child("m_useing").isVisible(), isWorn) << index;
+    }
+    EXPECT_EQ(worn, 1) << "the worn pistol can join the spare ones";
+    const std::vector<Ref<EquipData>> chosen{main, second, third};
+    tapPiece(main);
+    tapPiece(other);
+    EXPECT_EQ(panel._select, std::vector<Ref<EquipData>>{main}) << "another item cannot join the first";
+    tapPiece(second);
+    tapPiece(third);
+    tapPiece(fourth);
+    EXPECT_EQ(panel._select, chosen) << "three at most";
+    game.tap(kCombine, "Combie1/Equip1");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(panel._select, (std::vector<Ref<EquipData>>{main, third})) << "the third moves up";
+    EXPECT_EQ(support::childOf(kCombine, "Combie1/Equip1")._key.ref<EquipData>(), third);
+    EXPECT_FALSE(support::childOf(kCombine, "Combie1/Equip2").isVisible());
+    tapPiece(second);
+    ASSERT_EQ(panel._select, (std::vector<Ref<EquipData>>{main, third, second}));
+    ASSERT_TRUE(support::childOf(kCombine, "CombieBtn").isShown());
+
+    const int gold = game.player().Money;
+    game.tap(kCombine, "CombieBtn");
+    ASSERT_TRUE(game.stepUntil([&] { return PanelMgr::IsShow(kCombined); }, 2));
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(main->id, 102);
+    EXPECT_EQ(main->Level, 3);
+    EXPECT_LT(game.player().Money, gold);
+    EXPECT_THAT(game.player().equip, Not(Contains(second)));
+    EXPECT_THAT(game.player().equip, Not(Contains(third)));
+    EXPECT_THAT(game.player().equip, Contains(fourth));
+    EXPECT_TRUE(panel._select.empty());
+    EXPECT_EQ(support::childOf(kCombined, "icon")._key.ref<EquipData>(), main);
+    EXPECT_EQ(support::childOf(kCombined, "att1").text(), std::to_string(EquipManager::maxLv(kPistol)));
+    EXPECT_EQ(support::childOf(kCombined, "att12").text(), std::to_string(EquipManager::maxLv(102)));
+    EXPECT_NE(EquipManager::maxLv(kPistol), EquipManager::maxLv(102));
+}
+
+TEST_F(EquipmentScreens, TheSideMenuOpensTheGearHostAndItsTabs) {
+    openTab();
+    tapMenuEntry("DEquipPanel");
+    ASSERT_TRUE(PanelMgr::IsShow("DEquipPanel"));
+    EXPECT_TRUE(PanelMgr::IsShow("DEquipChoosePanel"));
+    game.tap("DEquipPanel", "TableBtn2");
+    game.stepSeconds(0.6f);
+    EXPECT_TRUE(PanelMgr::IsShow("DEquipSkillDes"));
+    game.tap("DEquipPanel", "m_close");
+    game.stepSeconds(0.6f);
+    EXPECT_FALSE(PanelMgr::IsShow("DEquipPanel"));
 }
 
 TEST_F(EquipmentScreens, TheRedTimerEndsWhenTheTabIsLeft) {

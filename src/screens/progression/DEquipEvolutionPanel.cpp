@@ -186,7 +186,7 @@ void DEquipEvolutionPanel::onFlyEnd() {
 void DEquipEvolutionPanel::onIcon(ui::TouchEvent& touch) {
     // A tap while a piece flies or the evolution plays would take the main piece away from under it.
     if (isBusy() || !touch.sender) return;
-    cancel(touch.sender->_key.valueOr(0), true);
+    cancel(tappedSlot(_select, touch), true);
 }
 
 void DEquipEvolutionPanel::cancel(int slot, bool withFlight) {

@@ -16,6 +16,7 @@ namespace GameWorld::UI::Panel {
 namespace {
 
 constexpr int kBagPage = 0;
+constexpr const char* kResultScreen = "DCombieSuccessPanel";
 
 /// Better quality first, then by type and higher level.
 bool comesBefore(const Ref<EquipData>& a, const Ref<EquipData>& b) {
@@ -36,7 +37,7 @@ void EquipmentCombiePanel::CreateComponents() {
     bind(Baglist, "Baglist").itemRenderer = {this, &EquipmentCombiePanel::RenderListItem};
     Baglist->onItemClick.add(this, &EquipmentCombiePanel::onClickItem);
     bind(c1, "c1").onChanged.add(this, &EquipmentCombiePanel::onTab);
-    bind(CombieBtn, "CombieBtn");
+    bind(CombieBtn, "CombieBtn").onClick.add(this, &EquipmentCombiePanel::onCombie);
     bind(m_count, "Combie1/m_count");
     for (int slot = 0; slot < countOf(_body); ++slot) {
         bind(_body[slot], "Combie1/Equip" + std::to_string(slot))
@@ -95,22 +96,25 @@ void EquipmentCombiePanel::onClickItem(ui::Component& cell) {
     const Ref<EquipData> piece = cell._key.ref<EquipData>();
     if (!piece) return;
     const auto chosen = std::ranges::find(_select, piece);
-    if (chosen == _select.begin()) {
+    if (chosen == _select.end()) {
+        // Not chosen yet: it joins while fewer than three are chosen and it matches the first.
+        if (countOf(_select) < kChoice && (_select.empty() || _select.front()->id == piece->id)) {
+            _select.push_back(piece);
+            cell.child("m_select").setVisible(true);
+        }
+    } else if (chosen == _select.begin()) {
         // The first piece decides the others, so taking it back takes back the whole choice.
         _select.clear();
         Baglist->setCount(countOf(itemList));
-    } else if (chosen != _select.end()) {
+    } else {
         _select.erase(chosen);
         cell.child("m_select").setVisible(false);
-    } else if (countOf(_select) < kChoice && (_select.empty() || _select.front()->id == piece->id)) {
-        _select.push_back(piece);
-        cell.child("m_select").setVisible(true);
     }
     updateItem();
 }
 
 void EquipmentCombiePanel::onComibeItem(ui::TouchEvent& touch) {
-    const int slot = touch.sender ? touch.sender->_key.valueOr(0) : 0;
+    const int slot = tappedSlot(_body, touch);
     if (slot == 0) {
         _select.clear();
     } else if (slot < countOf(_select)) {
@@ -148,6 +152,19 @@ void EquipmentCombiePanel::onItemDown() {
 void EquipmentCombiePanel::onItemUp() {
     if (m_itemSlider->value() < m_itemSlider->max()) m_itemSlider->setValue(m_itemSlider->value() + 1);
     onItemNumChange();
+}
+
+void EquipmentCombiePanel::onCombie() {
+    // The compose page enables the button too, but fills nothing to combine.
+    if (c1->page() != kBagPage || countOf(_select) != kChoice) return;
+    const Ref<EquipData> after = _select.front();
+    const Ref<EquipData> before = EquipManager::op_combie(_select);
+    // Short of gold: the manager has offered the way to it, and the choice stays.
+    if (!before) return;
+    _select.clear();
+    refresh();
+    updateItem();
+    PanelMgr::ShowPanel(kResultScreen, Params{before, after});
 }
 
 }  // namespace GameWorld::UI::Panel

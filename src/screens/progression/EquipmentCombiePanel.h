@@ -41,6 +41,8 @@ private:
     void onItemNumChange();
     void onItemDown();
     void onItemUp();
+    /// Combines the three chosen pieces into the first, by the evolution's rules, and shows the result.
+    void onCombie();
 
     Handle<ui::List> Baglist;
     Handle<ui::Controller> c1;
