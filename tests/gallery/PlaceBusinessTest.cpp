@@ -2,6 +2,7 @@
 
 #include "data/GlobalFunction.h"
 #include "data/player/PlayerManager.h"
+#include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
 #include "screens/progression/DEquipTeaAttPanel.h"
 #include "screens/progression/DPlaceIncomePanel.h"
@@ -80,6 +81,33 @@ TEST(PlacePictures, TheOrchardsBonusesForTheFighter) {
     game.stepSeconds(0.5f);
     EXPECT_THAT(support::layoutFaults(DEquipTeaAttPanel::NAME), testing::IsEmpty());
     game.savePicture("place-bonuses");
+}
+
+TEST(PlacePictures, ThePlantingLesson) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        support::giveOrchard(player, {{1, -1}});
+        player.chapterStar = {std::vector<int>(6, 3)};
+        for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
+        player.guides.erase(uint8_t(NewGuideManager::Type_Plant));
+    });
+    support::waitForLobby(game);
+    NewGuideManager::OnTriggerGuide();
+    // Each step's picture once the finger has settled on it.
+    const auto pictureOfStep = [&](int index, const std::string& picture) {
+        const auto pointing = [index] {
+            return PanelMgr::IsShow("DGuideNewPanel1") && NewGuideManager::CurGuideIndex == index;
+        };
+        ASSERT_TRUE(game.stepUntil(pointing, 12)) << picture;
+        game.stepSeconds(1);
+        game.savePicture(picture);
+    };
+    pictureOfStep(1, "place-lesson-tab");
+    game.tap("DMainPanel", "m_btns/n11");
+    pictureOfStep(2, "place-lesson-plot");
+    game.tap(place().content()->child("_role/FloorPlant_0/Zombie0"));
+    pictureOfStep(3, "place-lesson-card");
+    game.tap("DPlaceCardPanel", "m_change");
+    pictureOfStep(6, "place-lesson-gift");
 }
 
 }  // namespace

@@ -296,5 +296,69 @@ TEST(PlaceBonuses, ASkinWithoutAFighterAttributeShowsNothingYet) {
                 testing::ElementsAre(GlobalFunction::attName(200, 12, false, false)));
 }
 
+/// A player who has just won the stage that opens the place, and owns its first plot unplanted.
+support::GameDriver newToThePlace() {
+    return support::GameDriver({}, [](PlayerData& player) {
+        support::giveOrchard(player, {{1, -1}});
+        player.chapterStar = {std::vector<int>(6, 3)};
+        for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
+        for (int guide : {NewGuideManager::Type_Plant, NewGuideManager::Type_Back_Checkpoint}) {
+            player.guides.erase(uint8_t(guide));
+        }
+    });
+}
+
+bool fingerShows() {
+    return PanelMgr::IsShow("DGuideNewPanel1");
+}
+
+TEST(PlaceLesson, ANewPlayerIsLedFromPlantingThroughTheFirstIncomeBackToTheFights) {
+    support::GameDriver game = newToThePlace();
+    support::waitForLobby(game);
+    NewGuideManager::OnTriggerGuide();
+    ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Plant);
+    ASSERT_TRUE(game.stepUntil(fingerShows, 3));
+    game.tap(DMainPanel::NAME, "m_btns/n11");
+
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceMainPanel::NAME) && place()._render; }, 5));
+    ASSERT_TRUE(game.stepUntil([] { return fingerShows() && NewGuideManager::CurGuideIndex == 2; }, 3));
+    EXPECT_FALSE(station(0, 0)._arrow->isVisible());
+    game.tap(onPlace("_role/FloorPlant_0/Zombie0"));
+
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DPlaceCardPanel") && fingerShows(); }, 3));
+    game.tap("DPlaceCardPanel", "m_change");
+    ASSERT_GT(game.player().fruitsData.at(1)->time, 0);
+
+    // The first produce rides up to the counter before the finger points at the income it earned.
+    ASSERT_TRUE(game.stepUntil([] { return !place()._moveIcon.empty(); }, 6));
+    EXPECT_FALSE(fingerShows());
+    ASSERT_TRUE(game.stepUntil([] { return fingerShows() && NewGuideManager::CurGuideIndex == 6; }, 10));
+    game.tap(onPlace("m_milk/m_gift"));
+
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME) && fingerShows(); }, 3));
+    EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible());
+    const int money = game.player().Money;
+    const int income = hangIncome();
+    ASSERT_GT(income, 0);
+    game.tap(DPlaceIncomePanel::NAME, "GetBtn2");
+    ASSERT_TRUE(game.stepUntil([&] { return game.player().Money > money; }, 3));
+    EXPECT_EQ(game.player().Money, money + truncToInt(static_cast<float>(income) * 1.5f));
+    EXPECT_TRUE(game.player().guides[uint8_t(NewGuideManager::Type_Plant)]);
+
+    // Grandma Plum has a word, and then the finger points back at the fights.
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DItemGetPanel"); }, 3));
+    game.stepSeconds(1);
+    game.tap("DItemGetPanel", "m_close2");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DNPCTalkPanel"); }, 3));
+    for (int line = 0; line < 6; ++line) {
+        game.stepSeconds(2);
+        if (!PanelMgr::IsShow("DNPCTalkPanel")) break;
+        game.tap("DNPCTalkPanel", "btnImg");
+    }
+    ASSERT_TRUE(
+        game.stepUntil([] { return NewGuideManager::CurGuideType == NewGuideManager::Type_Back_Checkpoint; }, 3));
+    ASSERT_TRUE(game.stepUntil(fingerShows, 3));
+}
+
 }  // namespace
 }  // namespace GameWorld

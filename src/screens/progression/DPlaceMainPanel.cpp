@@ -134,6 +134,10 @@ float DPlaceMainPanel::shopY() const {
     return m_milk->y();
 }
 
+float DPlaceMainPanel::shopPosition() const {
+    return shopY() - viewHeight() + _layHeight + kSecondFloorInView;
+}
+
 float DPlaceMainPanel::viewHeight() const {
     return scroll->viewSize().y;
 }
@@ -145,7 +149,7 @@ void DPlaceMainPanel::OnShowed() {
     if (PlaceManager::canActiveFruit()) {
         scrollLightPos(maxIndex);
     } else {
-        scroll->setY(shopY() - viewHeight() + _layHeight + kSecondFloorInView);
+        scroll->setY(shopPosition());
     }
     updateMilkSkin();
     timers().every(1, this, &DPlaceMainPanel::updatePro);
@@ -210,6 +214,11 @@ void DPlaceMainPanel::HandleNotification(int notify_id, const Value& arg) {
             updateMoneySpeed();
             break;
         case ID_PlantFruit:
+            // The lesson goes on at the gift, which the view on the plot leaves under the top bar.
+            if (NewGuideManager::CurGuideType == NewGuideManager::Type_Plant)
+                scroll->setY(shopPosition(), ui::Scroll::Animated);
+            updateMoney();
+            break;
         case ID_HarvestMoney:
         case ID_HangAwd: updateMoney(); break;
         case ID_CancelLight: cancelLight(arg.as<int>()); break;

@@ -71,6 +71,8 @@ protected:
 
 private:
     float viewHeight() const;
+    /// The scroll position that shows the shop over the first floor.
+    float shopPosition() const;
     void updatePro();
     void sendProduceFromHiddenFloor(int floor, int plot, int now);
     void updateIconPos();
