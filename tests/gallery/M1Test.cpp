@@ -253,5 +253,26 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     fight.savePicture("kind-spring-landing");
 }
 
+TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
+    Watched watched(2414);
+    ASSERT_TRUE(watched.fight.enter());
+    Ref<MonsterObject> keg;
+    ASSERT_TRUE(watched.fight.fightUntil(
+        [&] {
+            if (!keg) keg = find(2414);
+            return keg && keg->isDead;
+        },
+        true, 40));
+    watched.fight.stepSeconds(0.1f);
+    watched.fight.savePicture("kind-death-blast");
+}
+
+TEST(KindsPicture, ThePassionFruitDrummerLeadsTheWay) {
+    Watched watched(2415);
+    ASSERT_TRUE(watched.until([] { return find(2415) && find(2075); }));
+    watched.fight.stepSeconds(1.5f);
+    watched.fight.savePicture("kind-death-buffer");
+}
+
 }  // namespace
 }  // namespace GameWorld
