@@ -89,7 +89,8 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
             return boss && boss->curState == EAnimatorState::Elude_loop;
         },
         true, 60));
-    fight.fightUntil([] { return false; }, true, 0.9f);
+    // Long enough for a shot or two to come back, short enough that their words stay readable.
+    fight.fightUntil([] { return false; }, true, 0.4f);
     fight.savePicture("kind-helmet-boss");
 }
 
