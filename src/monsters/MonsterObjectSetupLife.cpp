@@ -235,7 +235,8 @@ void MonsterObject::resetLife() {
     crab = {};
     spring = {};
     weapons = {};
-    boomer = {};
+    // A boomer that once landed tilted keeps its longer ground ray for the rest of the object's lives.
+    boomer = {.fScale = boomer.fScale};
     copter = {};
     balloon = {};
     dance = {};

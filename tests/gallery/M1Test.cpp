@@ -89,7 +89,8 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
             return boss && boss->curState == EAnimatorState::Elude_loop;
         },
         true, 60));
-    fight.fightUntil([] { return false; }, true, 0.9f);
+    // Long enough for a shot or two to come back, short enough that their words stay readable.
+    fight.fightUntil([] { return false; }, true, 0.4f);
     fight.savePicture("kind-helmet-boss");
 }
 
@@ -251,6 +252,27 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring.IsSpringTrigg; }, 8));
     fight.stepSeconds(0.15f);
     fight.savePicture("kind-spring-landing");
+}
+
+TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
+    Watched watched(2414);
+    ASSERT_TRUE(watched.fight.enter());
+    Ref<MonsterObject> keg;
+    ASSERT_TRUE(watched.fight.fightUntil(
+        [&] {
+            if (!keg) keg = find(2414);
+            return keg && keg->isDead;
+        },
+        true, 40));
+    watched.fight.stepSeconds(0.1f);
+    watched.fight.savePicture("kind-death-blast");
+}
+
+TEST(KindsPicture, ThePassionFruitDrummerLeadsTheWay) {
+    Watched watched(2415);
+    ASSERT_TRUE(watched.until([] { return find(2415) && find(2075); }));
+    watched.fight.stepSeconds(1.5f);
+    watched.fight.savePicture("kind-death-buffer");
 }
 
 }  // namespace

@@ -206,6 +206,8 @@ TEST_F(KindRules, TheWanderingKindsWalkAroundTheirSpawnPoint) {
 
 TEST_F(KindRules, EveryLifeStartsFreeOfTheLastOnesKindState) {
     monster->boomer.bTrigBoomer = true;
+    monster->boomer.bCheckGround = true;
+    monster->boomer.fScale = 0.55f;
     monster->grape.CanGrapeMove = false;
     monster->grape.listRangeBuffMo.push_back(monster.get());
     monster->lemon.LemonStop = true;
@@ -214,6 +216,8 @@ TEST_F(KindRules, EveryLifeStartsFreeOfTheLastOnesKindState) {
     monster->ClearLemon();
     monster->resetLife();
     EXPECT_FALSE(monster->boomer.bTrigBoomer) << "a reused monster can be hit by a boomer again";
+    EXPECT_FALSE(monster->boomer.bCheckGround) << "a reused boomer tests for its landing again";
+    EXPECT_FLOAT_EQ(monster->boomer.fScale, 0.55f) << "the object keeps the ray that a tilted landing gave it";
     EXPECT_TRUE(monster->grape.CanGrapeMove) << "a reused grape wanders";
     EXPECT_TRUE(monster->grape.listRangeBuffMo.empty());
     EXPECT_FALSE(monster->lemon.LemonStop) << "a reused lemon walks";

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -299,6 +300,32 @@ KindWatch hitsAndBouncesBack() {
     };
 }
 
+/// Sees its death hurt the monsters around it: one that was near it loses hit points in the moment that it falls.
+KindWatch scaldsItsNeighbours() {
+    return [before = std::map<int, int>()](KindFight&, MonsterObject& keg) mutable {
+        const auto near = [&] {
+            std::map<int, int> hp;
+            for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+                if (other.get() == &keg || other->isDead) continue;
+                if (distance(other->getCurPosition(), keg.getCurPosition()) <= keg.attackRange) {
+                    hp[other->objectGid] = other->hp();
+                }
+            }
+            return hp;
+        };
+        if (!keg.isDead) {
+            before = near();
+            return false;
+        }
+        for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+            const auto was = before.find(other->objectGid);
+            if (was != before.end() && other->hp() < was->second) return true;
+        }
+        before.clear();
+        return false;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -365,6 +392,14 @@ const KindCase kKinds[] = {
      .end = KindEnd::Leaves,
      .holdFire = true},
     {.name = "HelmetBoss", .monster = 2404, .stage = 2404, .behaviour = sendsAShotBack, .seconds = 120},
+    // A keg whose death scalds the zombies around it.
+    {.name = "DeathBlast", .monster = 2414, .stage = 2414, .behaviour = scaldsItsNeighbours},
+    // A drummer whose death enrages the zombies around it.
+    {.name = "DeathBuffer",
+     .monster = 2415,
+     .stage = 2415,
+     .behaviour = [] { return givesItsNeighbours(2400); },
+     .end = KindEnd::TakenAwayAsItDies},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};
@@ -398,12 +433,14 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
         ASSERT_TRUE(fight.fightUntil(
             [&] {
                 if (!KindFight::isOver(*monster, gid)) return false;
-                killed = monster->objectGid == gid && monster->isDead && monster->_hp <= 0;
+                // One taken away in the moment it dies is never seen lying dead: its spent hit points tell.
+                const bool gone = kind.end == KindEnd::TakenAwayAsItDies && monster->isDisposed;
+                killed = monster->objectGid == gid && (monster->isDead || gone) && monster->_hp <= 0;
                 return true;
             },
             true, kind.seconds))
             << "its life ends";
-        EXPECT_EQ(killed, kind.end == KindEnd::Beaten) << (killed ? "it was killed" : "it left");
+        EXPECT_EQ(killed, kind.end != KindEnd::Leaves) << (killed ? "it was killed" : "it left");
 
         const auto waveEnded = [life] { return life == 1 ? FightManager::CurWave >= 2 : FightManager::fightResult; };
         EXPECT_TRUE(fight.fightUntil(waveEnded, true, kind.seconds)) << "its wave ends";

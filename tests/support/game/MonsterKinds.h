@@ -14,8 +14,9 @@ class KindFight;
 
 /// How a life of a kind ends when the player fights it.
 enum class KindEnd {
-    Beaten,  ///< the player kills it
-    Leaves,  ///< it goes by itself, unkilled
+    Beaten,             ///< the player kills it
+    Leaves,             ///< it goes by itself, unkilled
+    TakenAwayAsItDies,  ///< the player kills it, and its death removes it at once
 };
 
 /// Watches one life of a kind, step by step; true once its own behaviour has been seen.
