@@ -13,6 +13,7 @@
 #include "screens/lobby/DFightChapReward.h"
 #include "screens/progression/DItemGetPanel.h"
 #include "support/Process.h"
+#include "support/Screens.h"
 #include "support/TestFolder.h"
 #include "support/game/ChapterScreens.h"
 #include "support/game/Lobby.h"
@@ -23,6 +24,7 @@ namespace GameWorld {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 support::GameDriver playerAt(int progress, std::vector<std::vector<int>> stars = {{3}}) {
@@ -280,6 +282,8 @@ TEST(ChapterScreensMenu, TheSideMenuReachesEachChapterScreenAndTheNextChaptersPr
     game.stepSeconds(0.5f);
     game.tap("DMainPanel", "m_btns/n12");
     game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults(support::childOf("DMainPanel", "SideR/FuncList")), IsEmpty())
+        << "every entry's name reads at its size";
 
     const auto& entries = GlobalConfigManager::PanelCfg2()->menu[2];
     const std::pair<const char*, const char*> screens[] = {{"DChapterMapPanel", "DChapterMapPanel"},
