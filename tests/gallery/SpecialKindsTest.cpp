@@ -80,6 +80,8 @@ TEST_P(SpecialKinds, InAction) {
             fight.aimAt(beside);
             fight.stepSeconds(0.05f);
         }
+        // The finger comes off, so that the stick it brings up does not stand over the kind.
+        fight.release();
     }
     ASSERT_TRUE(fight.fightUntil([&] { return moment.shows(*monster); }, moment.fire, 40)) << "the moment comes";
     fight.stepSeconds(0.3f);
