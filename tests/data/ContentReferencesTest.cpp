@@ -277,6 +277,7 @@ const std::vector<Reference> kReferences = {
     {"GunCfg", "num.@", kItem},
 
     {"AnimationCfg", "monster.@", kMonsterModel},
+    {"AnimationCfg", "player.@", kWeapon},
     {"AnimationCfg", "auds.*", kSound},
 
     {"PickUpCfg", "cfg.*.r", kPickUpModel},
@@ -531,6 +532,10 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                               << ": " << problem;
         });
     }
+    // Each chapter's map is a scene of its own, counted from 101.
+    for (int chapter = 1; chapter < Config::ChapterCfg2()->cfg.size(); ++chapter)
+        EXPECT_TRUE(assets().contains(fmt::format("Levels_{}", 100 + chapter)))
+            << "chapter " << chapter << " has no map";
 }
 
 /// The aircraft opening has no model, and nothing starts it.
