@@ -558,7 +558,8 @@ const std::vector<CodeReference>& codeReferences() {
     static const std::vector<CodeReference> all = {
         // A whole name: one that the code completes is checked through the table that gives the rest, if any.
         {std::regex(R"x(getContent\("([^"]+)"\s*[,)])x"), textProblem},
-        {std::regex(R"x((?:ShowPanel|PanelMgr::show)\("(\w+)"\s*[,)])x"), panelProblem},
+        {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
+         panelProblem},
         {std::regex(R"x((?:SoundManager::play|playSound)\("(\w+)"\s*[,)])x"), soundProblem},
         {std::regex(R"x("((?:Actor|Effect|Levels|Audio|UI)/[^"{}]+\.(?:prefab|controller|mat|playable|wav|bytes))")x"),
          [](const std::string& address) {
