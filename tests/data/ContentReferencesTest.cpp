@@ -13,6 +13,7 @@
 #include "data/config/ChapterLibCfg.h"
 #include "data/config/CloseUpCfg.h"
 #include "data/config/EffectCfg.h"
+#include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GuideCfg.h"
 #include "data/config/GunCfg.h"
@@ -30,6 +31,7 @@
 #include "meta/EquipManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Text.h"
+#include "platform/ui/List.h"
 #include "platform/ui/Package.h"
 #include "support/Driver.h"
 
@@ -169,6 +171,26 @@ const Target kStage = rowOf("stage", [](int key) {
     return chapter && chapter->list.find(key % 1000) != nullptr;
 });
 
+const Target kFightTalent =
+    rowOf("fight talent", [](int index) { return Config::FightCfg2()->talent.find(index) != nullptr; });
+const Target kTalentHand =
+    rowOf("talent hand", [](int index) { return Config::FightCfg2()->talent_lib.find(index) != nullptr; });
+const Target kTalentPool =
+    rowOf("talent pool", [](int index) { return Config::FightCfg2()->talent_lib2.find(index) != nullptr; });
+const Target kTools =
+    rowOf("tool library", [](int index) { return Config::FightCfg2()->tool_lib.find(index) != nullptr; });
+const Target kStandPoints = rowOf("path", [](int index) { return Config::FightCfg2()->path.find(index) != nullptr; });
+const Target kDropLibrary =
+    rowOf("drop library", [](int index) { return Config::ChapterLibCfg()->droplib.find(index) != nullptr; });
+const Target kTacticalLibrary =
+    rowOf("tactical library", [](int index) { return Config::ChapterLibCfg()->tactlib.find(index) != nullptr; });
+const Target kEquipmentDrops = rowOf("equipment drops", [](int index) {
+    const auto& drops = Config::ChapterCfg2()->equip_drop;
+    return drops && drops->libs.find(index) != nullptr;
+});
+const Target kSpecialStage =
+    rowOf("special stage", [](int key) { return Config::ChapterCfg2()->spelvcfg.find(key) != nullptr; });
+
 /// A stage on the map, or the aircraft that stands one past a chapter's last stage.
 const Target kMapObject = rowOf("map object", [](int key) {
     const auto* chapter = Config::ChapterCfg2()->cfg.find(key / 1000);
@@ -198,6 +220,27 @@ struct Reference {
 
 using namespace IconKind;
 
+/// What a wave entry names, wherever one stands.
+std::vector<Reference> entryReferences(const std::string& table, const std::string& entry) {
+    return {
+        {table, entry + ".id", kMonster},
+        {table, entry + ".talk_s", kTalk},
+        {table, entry + ".talk_e", kTalk},
+        {table, entry + ".close", kCloseUp},
+        {table, entry + ".dead_close", kCloseUp},
+        {table, entry + ".dmonster", kMonster},
+        {table, entry + ".dmonster2.*.id", kMonster},
+        {table, entry + ".spec", kText},
+        {table, entry + ".aimeff", kEffect},
+        {table, entry + ".emeff", kEffect},
+        {table, entry + ".item.*", kDropLibrary},
+        {table, entry + ".tact.*", kTacticalLibrary},
+        {table, entry + ".tact2", kItem},
+        {table, entry + ".fend.*.1", kItem},
+        {table, entry + ".pathid", kStandPoints},
+    };
+}
+
 // Award rows are [_, [_, item id, count], ...]: their item sits at "*.1".
 const std::vector<Reference> kReferences = {
     {"ItemCfg", "*.Icon", picture(Item)},
@@ -223,7 +266,6 @@ const std::vector<Reference> kReferences = {
     {"MonsterCfg", "cfg.*.pend.aim.1", kEffect},
     {"MonsterCfg", "cfg.*.refm", kMonster},
     {"MonsterCfg", "cfg.*.detm", kMonster},
-    {"MonsterCfg", "cfg.*.spwm.*.id", kMonster},
     {"MonsterCfg", "cfg.*.head", kItem},
     {"MonsterCfg", "cfg.*.plb", kTimeline},
     {"MonsterCfg", "cfg.*.n", kText},
@@ -251,8 +293,6 @@ const std::vector<Reference> kReferences = {
     {"SkillCfg", "cfg.*.ranbuf", kBuff},
     {"SkillCfg", "cfg.*.advb.*.1", kBuff},
     {"SkillCfg", "cfg.*.attb.*.1", kBuff},
-    {"SkillCfg", "cfg.*.sum.list.*.id", kMonster},
-    {"SkillCfg", "cfg.*.mid.id", kMonster},
     {"SkillCfg", "cfg.*.au", kSound},
     {"SkillCfg", "cfg.*.aulop", kSound},
 
@@ -294,11 +334,15 @@ const std::vector<Reference> kReferences = {
     {"ChapterCfg", "cfg.*.list.*.randlist.*.*.1", kWaves},
     {"ChapterCfg", "cfg.*.list.*.pick.*", kPickUp},
     {"ChapterCfg", "cfg.*.list.*.refm.1", kMonster},
-    {"ChapterCfg", "cfg.*.list.*.dairys.*.id", kMonster},
-    {"ChapterCfg", "cfg.*.list.*.deploy.*.*.*.id", kMonster},
-    {"ChapterCfg", "cfg.*.list.*.parap.*.airc.id", kMonster},
     {"ChapterCfg", "cfg.*.list.*.parap.*.talk", kTalk},
     {"ChapterCfg", "cfg.*.list.*.camera", kCloseUp},
+    {"ChapterCfg", "cfg.*.list.*.talent", kTalentHand},
+    {"ChapterCfg", "cfg.*.list.*.talent2", kTalentHand},
+    {"ChapterCfg", "cfg.*.list.*.tool_lib", kTools},
+    {"ChapterCfg", "cfg.*.list.*.path_idx", kStandPoints},
+    {"ChapterCfg", "cfg.*.list.*.equip_drop_lib", kEquipmentDrops},
+    {"ChapterCfg", "cfg.*.list.*.spelv", kSpecialStage},
+    {"ChapterCfg", "cfg.*.lockTal.*", kFightTalent},
     {"ChapterCfg", "cfg.*.list.*.bmic", kSound},
     {"ChapterCfg", "cfg.*.list.*.boxTxt", kText},
     {"ChapterCfg", "cfg.*.list.*.boxHeadId", picture(Head)},
@@ -308,7 +352,6 @@ const std::vector<Reference> kReferences = {
     {"ChapterCfg", "dropaudio.*", kSound},
     {"ChapterCfg", "load.*.*", kText},
     {"ChapterCfg", "uiaud.*", kSound},
-    {"ChapterCfg", "deploy_select.*.id", kMonster},
     {"ChapterCfg", "deploy_effect.*", kEffect},
     {"ChapterCfg", "pshow.*.mode.res", kMonsterModel},
     {"ChapterCfg", "pshow.*.desc", kText},
@@ -317,7 +360,6 @@ const std::vector<Reference> kReferences = {
     {"ChapterCfg", "spelvcfg.*.awd.*.1", kItem},
     {"ChapterCfg", "spelvcfg.*.des", kText},
     {"ChapterCfg", "spelvcfg.*.icon", picture(Chapter)},
-    {"ChapterCfg", "boxawd.monsters.*.id", kMonster},
     {"ChapterCfg", "boxawd.open", kStage},
     {"ChapterCfg", "boxawd.lib.*.*.awds.*.awd.*.1", kItem},
     {"ChapterCfg", "Roll.chapterReward.*.*.awds.*.awd.1", kItem},
@@ -327,17 +369,8 @@ const std::vector<Reference> kReferences = {
     {"ChapterCfg", "kill.drop.*.num.*.4", kEffectModel},
     {"ChapterCfg", "kill.drop.*.num.*.6", kEffectModel},
 
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.id", kMonster},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.talk_s", kTalk},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.talk_e", kTalk},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.dmonster", kMonster},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.dmonster2.*.id", kMonster},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.tact2", kItem},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.aimeff", kEffect},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.emeff", kEffect},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.spec", kText},
-    {"ChapterLibCfg", "cfg.*.list.*.monsters.*.fend.*.1", kItem},
     {"ChapterLibCfg", "cfg.*.list.*.talk_s", kTalk},
+    {"ChapterLibCfg", "cfg.*.bossidx", kMonster},
     {"ChapterLibCfg", "cfg.*.list.*.talk_e", kTalk},
     {"ChapterLibCfg", "cfg.*.list.*.tipitem", kItem},
     {"ChapterLibCfg", "cfg.*.list.*.toptip_1.*", kText},
@@ -355,6 +388,14 @@ const std::vector<Reference> kReferences = {
     {"FightCfg", "tool2.*.des", kText},
     {"FightCfg", "tool2.*.icon", picture(Fight)},
     {"FightCfg", "shopTalk.*", kText},
+    {"FightCfg", "talent_lib.*.list.*", kTalentPool},
+    {"FightCfg", "talent_lib2.*.*.2", kFightTalent},
+    {"FightCfg", "talent_mutex.@", kFightTalent},
+    {"FightCfg", "talent_skill_res.res.*", kSkillModel},
+    {"FightCfg", "relation.*.n", kText},
+    {"FightCfg", "relation.*.des", kText},
+    {"FightCfg", "relation.*.tal.@", kFightTalent},
+    {"FightCfg", "item_cfg.qua.*", picture(ShopEquip)},
     {"FightCfg", "ChapterAwdCfg.*.list.*.0", kItem},
     {"FightCfg", "chapter_coll.*.1", kStage},
     {"FightCfg", "chapter_coll.*.2", kItem},
@@ -366,6 +407,7 @@ const std::vector<Reference> kReferences = {
     {"EquipCfg", "combie_equip.*.1", kItem},
     {"EquipCfg", "lv_att.@", kItem},
     {"EquipCfg", "skill.@", kItem},
+    {"EquipCfg", "skill.*.*.1", kFightTalent},
 
     {"ExchangeCfg", "list.*.id", kItem},
     {"ExchangeCfg", "list.*.list.*.1", kItem},
@@ -521,7 +563,21 @@ RawValue tableNamed(const std::string& table) {
 TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
     support::Driver driver({.scene = support::kEmptyScene});
     std::map<std::string, RawValue> tables;
-    for (const Reference& reference : kReferences) {
+    std::vector<Reference> references = kReferences;
+    for (const auto& [table, entry] :
+         std::vector<std::pair<std::string, std::string>>{{"ChapterLibCfg", "cfg.*.list.*.monsters.*"},
+                                                          {"ChapterLibCfg", "cfg.*.grass.monsters.*"},
+                                                          {"ChapterCfg", "cfg.*.list.*.dairys.*"},
+                                                          {"ChapterCfg", "cfg.*.list.*.deploy.*.*.*"},
+                                                          {"ChapterCfg", "cfg.*.list.*.parap.*.airc"},
+                                                          {"ChapterCfg", "deploy_select.*"},
+                                                          {"ChapterCfg", "boxawd.monsters.*"},
+                                                          {"MonsterCfg", "cfg.*.spwm.*"},
+                                                          {"SkillCfg", "cfg.*.sum.list.*"},
+                                                          {"SkillCfg", "cfg.*.mid"}}) {
+        std::ranges::copy(entryReferences(table, entry), std::back_inserter(references));
+    }
+    for (const Reference& reference : references) {
         auto [slot, isNew] = tables.try_emplace(reference.table);
         if (isNew) slot->second = tableNamed(reference.table);
         walk(slot->second, split(reference.path, '.'), "", [&](const RawValue& value, const std::string& where) {
@@ -536,6 +592,92 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
     for (int chapter = 1; chapter < Config::ChapterCfg2()->cfg.size(); ++chapter)
         EXPECT_TRUE(assets().contains(fmt::format("Levels_{}", 100 + chapter)))
             << "chapter " << chapter << " has no map";
+}
+
+/// Reads the sources for the matches of a pattern's first group, and calls `found` with each and where it stands.
+void forEachInTheCode(const std::regex& pattern,
+                      const std::function<void(const std::string&, const std::string& where)>& found) {
+    const std::filesystem::path sources = OVERRIPE_SOURCE_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::filesystem::path relative = entry.path().lexically_relative(sources);
+        // The platform knows nothing of the game's content.
+        if (!entry.is_regular_file() || *relative.begin() == "platform") continue;
+        std::ifstream file(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number) {
+            if (trimmed(line).starts_with("//")) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match)
+                found((*match)[1], fmt::format("{}:{}", relative.string(), number));
+        }
+    }
+}
+
+/// Names that the code gives to parts of a panel as it runs.
+const std::set<std::string>& namesGivenByTheCode() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        forEachInTheCode(std::regex(R"x(setName\("(\w+)"\))x"),
+                         [&](const std::string& name, const std::string&) { found.insert(name); });
+        return found;
+    }();
+    return names;
+}
+
+/// Where a guide or a panel's rule points inside a panel: every name must be a child of the one before, up to a list
+/// or a name that the code gives, whose children come only at run time.
+std::string childProblem(const std::string& panel, const std::string& path) {
+    if (const std::string problem = panelProblem(panel); !problem.empty()) return panel + ": " + problem;
+    const PanelCfg::C_p_cfg& row = *Config::PanelCfg2()->cfg.find(panel);
+    ui::Component& content = ui::create(row.u.empty() ? panel : std::string(row.u), panel);
+    Handle<ui::Object> current = content;
+    std::string problem;
+    for (const std::string& name : split(path, '/')) {
+        const Handle<ui::Component> holder = current.as<ui::Component>();
+        if (holder.as<ui::List>() || namesGivenByTheCode().contains(name)) break;
+        current = holder ? holder->findChild(name) : nullptr;
+        if (!current) {
+            problem = fmt::format("{} has no {} on the way to {}", panel, name, path);
+            break;
+        }
+    }
+    content.dispose();
+    return problem;
+}
+
+/// "Panel.path".
+std::string childProblem(const std::string& panelAndPath) {
+    const size_t dot = panelAndPath.find('.');
+    if (dot == std::string::npos) return panelAndPath + " names no child";
+    return childProblem(panelAndPath.substr(0, dot), panelAndPath.substr(dot + 1));
+}
+
+TEST(ContentReferences, EveryPathIntoAPanelLeadsToAChild) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    const auto expectChild = [](const std::string& where, const std::string& problem) {
+        if (!problem.empty()) ADD_FAILURE() << where << ": " << problem;
+    };
+    const RawValue guides = RawValue::parse(textOfFile("GuideCfg.json"));
+    walk(guides, split("cfg.*.*", '.'), "GuideCfg", [&](const RawValue& step, const std::string& where) {
+        if (step.kind() != JsonElementType::Dictionary) return;
+        const RawDictionary& fields = *step.asDictionary();
+        const auto text = [&](const std::string& key) {
+            return fields.contains(key) ? fields.at(key).asString() : std::string();
+        };
+        for (const std::string key : {"btn", "rc"}) {
+            if (!text(key).empty()) expectChild(where + "." + key, childProblem(text("name"), text(key)));
+        }
+        if (!fields.contains("cond")) return;
+        for (const auto& [key, value] : *fields.at("cond").asDictionary()) {
+            if (key == "select" || key == "btn") expectChild(where + ".cond." + key, childProblem(value.asString()));
+        }
+    });
+    for (const auto& [panel, row] : Config::PanelCfg2()->cfg) {
+        for (const auto& [path, rule] : row.show)
+            expectChild("PanelCfg.cfg." + panel + ".show", childProblem(panel, path));
+    }
+    const RawValue tacticals = RawValue::parse(textOfFile("TacticalCfg.json"));
+    walk(tacticals, split("cfg.*.fly.btn", '.'), "TacticalCfg",
+         [&](const RawValue& value, const std::string& where) { expectChild(where, childProblem(value.asString())); });
 }
 
 /// The aircraft opening has no model, and nothing starts it.
@@ -572,26 +714,13 @@ const std::vector<CodeReference>& codeReferences() {
 
 TEST(ContentReferences, EveryNameInTheCodeLeadsToWhatItNames) {
     support::Driver driver({.scene = support::kEmptyScene});
-    const std::filesystem::path sources = OVERRIPE_SOURCE_DIR;
     int found = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        const std::filesystem::path relative = entry.path().lexically_relative(sources);
-        // The platform knows nothing of the game's content.
-        if (!entry.is_regular_file() || *relative.begin() == "platform") continue;
-        std::ifstream file(entry.path());
-        std::string line;
-        for (int number = 1; std::getline(file, line); ++number) {
-            if (trimmed(line).starts_with("//")) continue;
-            for (const CodeReference& reference : codeReferences()) {
-                for (std::sregex_iterator match(line.begin(), line.end(), reference.pattern), end; match != end;
-                     ++match) {
-                    ++found;
-                    const std::string name = (*match)[1];
-                    if (const std::string problem = reference.problem(name); !problem.empty())
-                        ADD_FAILURE() << relative.string() << ":" << number << " names " << name << ": " << problem;
-                }
-            }
-        }
+    for (const CodeReference& reference : codeReferences()) {
+        forEachInTheCode(reference.pattern, [&](const std::string& name, const std::string& where) {
+            ++found;
+            if (const std::string problem = reference.problem(name); !problem.empty())
+                ADD_FAILURE() << where << " names " << name << ": " << problem;
+        });
     }
     EXPECT_GT(found, 100);
 }
