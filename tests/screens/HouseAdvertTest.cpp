@@ -222,6 +222,7 @@ TEST_F(HouseAdvert, ItsGiftButtonOpensTheWeeklyGiftsUntilTheFirstPacksFirstLevel
     PanelMgr::GetPanel<DMainAdPanel>()->OnOpenFristPanel();
     game.step();
     EXPECT_FALSE(shows(DChapterGiftPanel::NAME)) << "its first level is taken";
+    EXPECT_FALSE(support::childOf(kAdvert, "m_first").isVisible());
     PanelMgr::hide(kAdvert);
     advManager::playVoide(VideoReward::FreeChest);
     ASSERT_TRUE(game.stepUntil([] { return shows(kAdvert); }, 2));

@@ -167,7 +167,12 @@ void DMainAdPanel::HandleNotification(int notify_id, const Value& arg) {
 }
 
 void DMainAdPanel::OnOpenFristPanel() {
-    if (!DirectGiftManager::isGetFirstAwd(kFirstPackLevel)) PanelMgr::ShowPanel("DChapterGiftPanel", kWeeklyGifts);
+    // Taken from the gift screen that this button opened, it leaves nothing to offer.
+    if (DirectGiftManager::isGetFirstAwd(kFirstPackLevel)) {
+        if (isReady()) m_first->setVisible(false);
+        return;
+    }
+    PanelMgr::ShowPanel("DChapterGiftPanel", kWeeklyGifts);
 }
 
 void DMainAdPanel::OnHided() {
