@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kMusic = "Music_Bgm";
 constexpr const char* kConfirmScreen = "DMainAdMsgPanel";
-/// The gift screen's weekly tab, under which the first pack's gifts show while any is unclaimed.
+/// The gift screen opens at its weekly gifts.
 constexpr int kWeeklyGifts = 3;
 constexpr int kFirstPackLevel = 1;
 constexpr float kScrollDeceleration = 0.5f;
