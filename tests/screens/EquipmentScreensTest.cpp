@@ -467,3 +467,25 @@ TEST(HatGuide, LeadsFromTheMenuToTheHatInTheBagAndPutsItOn) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(EvolutionResult, APieceMissingFromTheTableLeavesNoRowsOfTheLastResult) {
+    support::GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+    support::waitForLobby(game);
+    constexpr const char* kResult = "DEquipSuccesPanel";
+    const auto piece = [](int16_t id) { return platform::makeRef<EquipData>(id, 3, false); };
+    PanelMgr::ShowPanel(kResult, Params{piece(kPistol), piece(102)});
+    game.stepSeconds(0.5f);
+    auto& rows = support::childOf(kResult, "attrList").as<ui::List>();
+    ASSERT_GT(rows.count(), 0);
+    PanelMgr::hide(kResult);
+    game.step();
+    PanelMgr::ShowPanel(kResult, Params{piece(kPistol), piece(9999)});
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(rows.count(), 0);
+}
+
+}  // namespace
+}  // namespace GameWorld
