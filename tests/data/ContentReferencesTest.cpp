@@ -594,6 +594,31 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
             << "chapter " << chapter << " has no map";
 }
 
+/// Ids that the code itself counts on, where the content can reach them.
+const std::vector<std::pair<Target, std::vector<int>>>& idsOfTheCode() {
+    static const std::vector<std::pair<Target, std::vector<int>>> all = {
+        {kItem, {1, 2, 3, 4, 7, 101, 5001, 5006, 8001, 9001}},
+        {kBuff, {9, 17, 20, 22}},
+        {kEffect, {6, 10, 12, 22, 23, 51, 64, 67, 77, 87, 89, 91, 96}},
+        {kCloseUp, {4, 11, 13, 18}},
+        {kSkill, {2, 126, 129}},
+        {kFightTalent, {5, 6, 7, 8, 11, 21, 24, 26, 27, 28, 30, 31}},
+        {kTalk, {3, 5, 7, 12}},
+        {kMonster, {12, 25}},
+    };
+    return all;
+}
+
+TEST(ContentReferences, EveryIdThatTheCodeCountsOnHasItsRow) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    for (const auto& [target, ids] : idsOfTheCode()) {
+        for (const int id : ids) {
+            const std::string problem = target.problem(RawValue(static_cast<std::int64_t>(id)));
+            EXPECT_EQ(problem, "") << target.noun << " " << id;
+        }
+    }
+}
+
 /// Reads the sources for the matches of a pattern's first group, and calls `found` with each and where it stands.
 void forEachInTheCode(const std::regex& pattern,
                       const std::function<void(const std::string&, const std::string& where)>& found) {
