@@ -600,7 +600,7 @@ const std::vector<std::pair<Target, std::vector<int>>>& idsOfTheCode() {
         {kItem, {1, 2, 3, 4, 7, 101, 5001, 5006, 8001, 9001}},
         {kBuff, {9, 17, 20, 22}},
         {kEffect, {6, 10, 12, 22, 23, 51, 64, 67, 77, 87, 89, 91, 96}},
-        {kCloseUp, {4, 11, 13, 18}},
+        {kCloseUp, {4, 8, 11, 13, 18}},
         {kSkill, {2, 126, 129}},
         {kFightTalent, {5, 6, 7, 8, 11, 21, 24, 26, 27, 28, 30, 31}},
         {kTalk, {3, 5, 7, 12}},
@@ -705,9 +705,6 @@ TEST(ContentReferences, EveryPathIntoAPanelLeadsToAChild) {
          [&](const RawValue& value, const std::string& where) { expectChild(where, childProblem(value.asString())); });
 }
 
-/// The aircraft opening has no model, and nothing starts it.
-constexpr std::string_view kUnbuiltAircraft = "Actor/Prefabs/Monster/57/A_P_Monster_57_Root.prefab";
-
 /// How the code names content. The first group of each pattern is the name.
 struct CodeReference {
     std::regex pattern;
@@ -729,9 +726,7 @@ const std::vector<CodeReference>& codeReferences() {
          panelProblem},
         {std::regex(R"x((?:SoundManager::play|playSound)\("(\w+)"\s*[,)])x"), soundProblem},
         {std::regex(R"x("((?:Actor|Effect|Levels|Audio|UI)/[^"{}]+\.(?:prefab|controller|mat|playable|wav|bytes))")x"),
-         [](const std::string& address) {
-             return assets().contains(address) || address == kUnbuiltAircraft ? "" : "not in the catalog";
-         }},
+         [](const std::string& address) { return assets().contains(address) ? "" : "not in the catalog"; }},
         {std::regex(R"x("(ui://\w+/\w*[^_"{}])")x"), uiItemProblem},
     };
     return all;
