@@ -89,8 +89,12 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
             return boss && boss->curState == EAnimatorState::Elude_loop;
         },
         true, 60));
-    // Long enough for a shot or two to come back, short enough that their words stay readable.
-    fight.fightUntil([] { return false; }, true, 0.4f);
+    // The words of the shots that closed the helmet fade first; then one shot, and its word, comes back.
+    fight.release();
+    fight.stepSeconds(1.5f);
+    fight.fightUntil([] { return false; }, true, 0.2f);
+    fight.release();
+    fight.stepSeconds(0.3f);
     fight.savePicture("kind-helmet-boss");
 }
 
