@@ -251,7 +251,8 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(2075, true, {0.5f, 0, 9}, {});
     ASSERT_TRUE(brute && fight.idleUntil([&] { return brute->isInitized && brute->CanSpring(); }, 10));
     brute->SpringFly({0, 1, 0}, 5000, 10, 5);
-    fight.stepSeconds(0.45f);
+    // Early in the flight, before it rises behind the top bar.
+    fight.stepSeconds(0.2f);
     fight.savePicture("kind-spring-launch");
     ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring.IsSpringTrigg; }, 8));
     fight.stepSeconds(0.15f);

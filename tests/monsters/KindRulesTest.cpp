@@ -211,7 +211,7 @@ TEST_F(KindRules, EveryLifeStartsFreeOfTheLastOnesKindState) {
     monster->boomer.bCheckGround = true;
     monster->boomer.fScale = 0.55f;
     monster->grape.CanGrapeMove = false;
-    monster->grape.listRangeBuffMo.push_back(monster.get());
+    monster->grape.listRangeBuffMo.push_back({monster.get(), monster->objectGid});
     monster->lemon.LemonStop = true;
     monster->lemon.ShieldBack = false;
     monster->ClearGrape();
