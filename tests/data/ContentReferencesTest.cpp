@@ -560,6 +560,13 @@ RawValue tableNamed(const std::string& table) {
     return table == "ItemCfg" ? itemTable() : RawValue::parse(textOfFile(table + ".json"));
 }
 
+/// The gift boxes of a chapter map are the nodes "lihe_zu" followed by their stage's number.
+void forEachGiftBox(const Element& element, const std::function<void(int stage)>& found) {
+    const std::string name = element.text("name", "");
+    if (element.tag == "node" && name.starts_with("lihe_zu") && name.size() > 7) found(std::stoi(name.substr(7)));
+    for (const Element& child : element.children) forEachGiftBox(child, found);
+}
+
 TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
     support::Driver driver({.scene = support::kEmptyScene});
     std::map<std::string, RawValue> tables;
@@ -588,10 +595,22 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                               << ": " << problem;
         });
     }
-    // Each chapter's map is a scene of its own, counted from 101.
-    for (int chapter = 1; chapter < Config::ChapterCfg2()->cfg.size(); ++chapter)
-        EXPECT_TRUE(assets().contains(fmt::format("Levels_{}", 100 + chapter)))
-            << "chapter " << chapter << " has no map";
+    // Each chapter's map is a scene of its own, counted from 101, and a gift box on it names its stage.
+    for (int chapter = 1; chapter < Config::ChapterCfg2()->cfg.size(); ++chapter) {
+        const std::string map = fmt::format("Levels_{}", 100 + chapter);
+        if (!assets().contains(map)) {
+            ADD_FAILURE() << "chapter " << chapter << " has no map " << map;
+            continue;
+        }
+        forEachGiftBox(assets().get<Document>(map)->tree(), [&](int stage) {
+            const auto* row = Config::ChapterCfg2()->cfg[chapter].list.find(stage);
+            if (!row) {
+                ADD_FAILURE() << map << " has a gift box on stage " << stage << ", which has no row";
+            } else if (!row->boxTxt || row->boxHeadId <= 0) {
+                ADD_FAILURE() << map << "'s gift box on stage " << stage << " needs the stage's boxTxt and boxHeadId";
+            }
+        });
+    }
 }
 
 /// Ids that the code itself counts on, where the content can reach them.
