@@ -560,6 +560,9 @@ RawValue tableNamed(const std::string& table) {
     return table == "ItemCfg" ? itemTable() : RawValue::parse(textOfFile(table + ".json"));
 }
 
+/// The kind of clip event that plays a sound.
+constexpr int kSoundEvent = 103;
+
 /// The gift boxes of a chapter map are the nodes "lihe_zu" followed by their stage's number.
 void forEachGiftBox(const Element& element, const std::function<void(int stage)>& found) {
     const std::string name = element.text("name", "");
@@ -595,6 +598,20 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                               << ": " << problem;
         });
     }
+    // A clip's sound event names its sound by its place in the list of sounds.
+    const RawValue clips = tables.at("AnimationCfg");
+    const RawList& sounds = *clips.asDictionary()->at("auds").asList();
+    for (const std::string owner : {"monster", "player", "npc"}) {
+        walk(clips, split(owner + ".*.*.*.d", '.'), "AnimationCfg",
+             [&](const RawValue& event, const std::string& where) {
+                 const RawList& numbers = *event.asList();
+                 if (numbers.size() < 3 || numbers[1].asNumber() != kSoundEvent) return;
+                 const auto index = static_cast<size_t>(numbers[2].asNumber());
+                 if (index < 1 || index >= sounds.size() || isNone(sounds[index]))
+                     ADD_FAILURE() << "AnimationCfg" << where << " names sound " << index << ", which auds lacks";
+             });
+    }
+
     // Each chapter's map is a scene of its own, counted from 101, and a gift box on it names its stage.
     for (int chapter = 1; chapter < Config::ChapterCfg2()->cfg.size(); ++chapter) {
         const std::string map = fmt::format("Levels_{}", 100 + chapter);
@@ -744,6 +761,7 @@ const std::vector<CodeReference>& codeReferences() {
         {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
          panelProblem},
         {std::regex(R"x((?:SoundManager::play|playSound)\("(\w+)"\s*[,)])x"), soundProblem},
+        {std::regex(R"x(\bk\w*(?:Sound|Music)\w* = "([A-Z]\w+)")x"), soundProblem},
         {std::regex(R"x("((?:Actor|Effect|Levels|Audio|UI)/[^"{}]+\.(?:prefab|controller|mat|playable|wav|bytes))")x"),
          [](const std::string& address) { return assets().contains(address) ? "" : "not in the catalog"; }},
         {std::regex(R"x("(ui://\w+/\w*[^_"{}])")x"), uiItemProblem},
