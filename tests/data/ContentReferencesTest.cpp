@@ -598,6 +598,18 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                               << ": " << problem;
         });
     }
+    // A monster's controller lies beside its model: the row's `ctr` names it in the folder of its `r`.
+    walk(tables.at("MonsterCfg"), split("cfg.*", '.'), "MonsterCfg",
+         [&](const RawValue& row, const std::string& where) {
+             const RawDictionary& fields = *row.asDictionary();
+             if (!fields.contains("ctr") || !fields.contains("r")) return;
+             const std::string controller = fmt::format("Actor/Prefabs/Monster/{}/A_C_Monster_{}.controller",
+                                                        idOf(fields.at("r")), idOf(fields.at("ctr")));
+             if (!assets().contains(controller))
+                 ADD_FAILURE() << "MonsterCfg" << where << ".ctr names " << controller
+                               << ", which is not in the catalog";
+         });
+
     // A clip's sound event names its sound by its place in the list of sounds.
     const RawValue clips = tables.at("AnimationCfg");
     const RawList& sounds = *clips.asDictionary()->at("auds").asList();
