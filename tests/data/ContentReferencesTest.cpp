@@ -17,6 +17,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GuideCfg.h"
 #include "data/config/GunCfg.h"
+#include "data/config/ItemData.h"
 #include "data/config/LanguageList.h"
 #include "data/config/MailCfg.h"
 #include "data/config/MonsterCfg.h"
@@ -145,6 +146,14 @@ const Target kPanelsOnTheWay = {"panel", [](const RawValue& value) {
                                 }};
 
 const Target kItem = rowOf("item", [](int id) { return Config::findItem(id) != nullptr; });
+/// An item that drops in a fight: its row, and the model that lies on the ground.
+const Target kDroppedItem = {"dropped item", [](const RawValue& value) {
+                                 const ItemData* item = Config::findItem(static_cast<int>(value.asNumber()));
+                                 if (!item) return std::string("no row");
+                                 const std::string model =
+                                     fmt::format("Actor/Prefabs/Item/{0}/A_P_Item_{0}.prefab", item->Res);
+                                 return assets().contains(model) ? std::string() : model + " is not in the catalog";
+                             }};
 const Target kMonster = rowOf("monster", [](int id) { return Config::MonsterCfg2()->cfg.find(id) != nullptr; });
 const Target kSkill = rowOf("skill", [](int id) { return Config::SkillCfg2()->cfg.find(id) != nullptr; });
 const Target kBuff = rowOf("buff", [](int id) { return Config::BufferCfg2()->cfg.find(id) != nullptr; });
@@ -235,7 +244,7 @@ std::vector<Reference> entryReferences(const std::string& table, const std::stri
         {table, entry + ".emeff", kEffect},
         {table, entry + ".item.*", kDropLibrary},
         {table, entry + ".tact.*", kTacticalLibrary},
-        {table, entry + ".tact2", kItem},
+        {table, entry + ".tact2", kDroppedItem},
         {table, entry + ".fend.*.1", kItem},
         {table, entry + ".pathid", kStandPoints},
     };
@@ -374,8 +383,8 @@ const std::vector<Reference> kReferences = {
     {"ChapterLibCfg", "cfg.*.list.*.talk_e", kTalk},
     {"ChapterLibCfg", "cfg.*.list.*.tipitem", kItem},
     {"ChapterLibCfg", "cfg.*.list.*.toptip_1.*", kText},
-    {"ChapterLibCfg", "droplib.*.items.*.id", kItem},
-    {"ChapterLibCfg", "tactlib.*.items.*.id", kItem},
+    {"ChapterLibCfg", "droplib.*.items.*.id", kDroppedItem},
+    {"ChapterLibCfg", "tactlib.*.items.*.id", kDroppedItem},
 
     {"FightCfg", "talent.*.n", kText},
     {"FightCfg", "talent.*.des", kText},
