@@ -507,6 +507,7 @@ const std::vector<Reference> kReferences = {
     {"TalkCfg", "cfg3.*", kText},
     {"TalkCfg", "cfg.*.*.con.level.1", kStage},
 
+    {"PanelCfg", "cfg.@", kPanel},
     {"PanelCfg", "cfg.*.m_tab.*", kPanel},
     {"PanelCfg", "cfg.*.m_tabString.*", kText},
     {"PanelCfg", "cfg.*.sound", kSound},
@@ -551,7 +552,9 @@ void walk(const RawValue& value, std::span<const std::string> steps, const std::
     const auto rest = steps.subspan(1);
     if (step == "@" && value.kind() == JsonElementType::Dictionary) {
         for (const auto& [key, member] : *value.asDictionary())
-            visit(RawValue(static_cast<std::int64_t>(std::stoll(key))), where + "." + key);
+            visit(std::ranges::all_of(key, ::isdigit) ? RawValue(static_cast<std::int64_t>(std::stoll(key)))
+                                                      : RawValue(key),
+                  where + "." + key);
     } else if (value.kind() == JsonElementType::Dictionary) {
         for (const auto& [key, member] : *value.asDictionary()) {
             if (step == "*" || step == key) walk(member, rest, where + "." + key, visit);
