@@ -679,6 +679,57 @@ TEST(ContentReferences, EveryIdThatTheCodeCountsOnHasItsRow) {
     }
 }
 
+constexpr int kGunItemType = 101;
+constexpr int kShootDownObjective = 17;
+
+/// The texts whose keys the code builds from a number that a table gives, or from a fixed range.
+std::vector<std::pair<std::string, std::string>> textsThatTheCodeBuilds() {
+    std::vector<std::pair<std::string, std::string>> keys;  // where the number comes from, and the key
+    const auto add = [&](const std::string& where, const std::string& key) { keys.emplace_back(where, key); };
+    const RawValue items = itemTable();
+    for (const auto& [id, row] : *items.asDictionary())
+        add("ItemCfg." + id + ".Qua", fmt::format("qua_{}", row.asDictionary()->at("Qua").asLong()));
+    // A gun's tip tells its fire speed.
+    for (const auto& [id, row] : *items.asDictionary()) {
+        const RawDictionary& cells = *row.asDictionary();
+        if (cells.at("Type").asLong() != kGunItemType) continue;
+        const int weapon = static_cast<int>(cells.at("SceneRes").asLong());
+        const auto* variants = Config::GunCfg2()->cfg.find(weapon / 100);
+        const auto* gun = variants ? variants->find(weapon % 100) : nullptr;
+        add(fmt::format("GunCfg.cfg.{}.{}.speed, of item {}", weapon / 100, weapon % 100, id),
+            fmt::format("gun_speed_{}", gun ? gun->speed : 0));
+    }
+    // A fight talent's level, from the first to its highest.
+    const auto& talents = Config::FightCfg2()->talent;
+    for (int index = 1; index < talents.size(); ++index) {
+        const auto* talent = talents.find(index);
+        for (int level = 1; talent && level <= std::max(talent->c, 1); ++level)
+            add(fmt::format("FightCfg.talent.{}.c", index), fmt::format("gift_color_{}", level));
+    }
+    // An objective of shooting down a skill names that skill in its text.
+    walk(RawValue::parse(textOfFile("ChapterCfg.json")), split("cfg.*.list.*.cond.*.*", '.'), "ChapterCfg",
+         [&](const RawValue& objective, const std::string& where) {
+             const RawList& row = *objective.asList();
+             if (row.size() > 3 && row[1].asNumber() == kShootDownObjective)
+                 add(where, fmt::format("skill_{}", row[3].asLong()));
+         });
+    for (int unit = 1; unit <= 4; ++unit) {
+        for (const char* key : {"time_{}", "time_{}_1", "ExtraTime_{}"})
+            add("the units of time", fmt::format(fmt::runtime(key), unit));
+    }
+    for (const int type : {1, 2}) add("the kinds of money", fmt::format("noMoney_{}", type));
+    for (const int page : {0, 1}) add("the exchange's tabs", fmt::format("equip_10{}", page));
+    return keys;
+}
+
+TEST(ContentReferences, EveryTextThatTheCodeBuildsIsThere) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    for (const auto& [where, key] : textsThatTheCodeBuilds()) {
+        if (const std::string problem = textProblem(key); !problem.empty())
+            ADD_FAILURE() << where << " makes the text " << key << ": " << problem;
+    }
+}
+
 /// Reads the sources for the matches of a pattern's first group, and calls `found` with each and where it stands.
 void forEachInTheCode(const std::regex& pattern,
                       const std::function<void(const std::string&, const std::string& where)>& found) {
