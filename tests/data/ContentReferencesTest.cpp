@@ -835,6 +835,9 @@ const std::vector<CodeReference>& codeReferences() {
         {std::regex(R"x(getContent\("([^"]+)"\s*[,)])x"), textProblem},
         {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
          panelProblem},
+        // A panel's own name, and the names that the code keeps for the panels that it opens.
+        {std::regex(R"x(\bNAME = "(\w+)")x"), panelProblem},
+        {std::regex(R"x(\bk\w+ = "(D[A-Z]\w*Panel\d*)")x"), panelProblem},
         {std::regex(R"x((?:SoundManager::play|playSound)\("(\w+)"\s*[,)])x"), soundProblem},
         {std::regex(R"x(\bk\w*(?:Sound|Music)\w* = "([A-Z]\w+)")x"), soundProblem},
         {std::regex(R"x("((?:Actor|Effect|Levels|Audio|UI)/[^"{}]+\.(?:prefab|controller|mat|playable|wav|bytes))")x"),
