@@ -213,7 +213,6 @@ const Target kEffectModel = asset("model", "Effect/{0}/Effect_{0}.prefab");
 const Target kPendantModel = asset("model", "Actor/Prefabs/Pendant/{0}/A_P_Pendant_{0}.prefab");
 const Target kPickUpModel = asset("model", "Actor/Prefabs/PickUp/{0}/A_P_PickUp_{0}.prefab");
 const Target kWeaponModel = asset("model", "Actor/Prefabs/Weapon/{0}/A_P_Weapon_{0}.prefab");
-const Target kTimeline = asset("timeline", "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_Root_Timeline_0.playable");
 const Target kScene = asset("level scene", "Levels_{0}");
 const Target kAddress = asset("asset", "{0}");
 const Target kAimPicture = {
@@ -276,7 +275,6 @@ const std::vector<Reference> kReferences = {
     {"MonsterCfg", "cfg.*.refm", kMonster},
     {"MonsterCfg", "cfg.*.detm", kMonster},
     {"MonsterCfg", "cfg.*.head", kItem},
-    {"MonsterCfg", "cfg.*.plb", kTimeline},
     {"MonsterCfg", "cfg.*.n", kText},
     {"MonsterCfg", "cfg.*.des", kText},
     {"MonsterCfg", "cfg.*.spec", kText},
@@ -610,16 +608,20 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                               << ": " << problem;
         });
     }
-    // A monster's controller lies beside its model: the row's `ctr` names it in the folder of its `r`.
+    // A monster's controller and its opening timeline lie beside its model, in the folder of its `r`.
     walk(tables.at("MonsterCfg"), split("cfg.*", '.'), "MonsterCfg",
          [&](const RawValue& row, const std::string& where) {
              const RawDictionary& fields = *row.asDictionary();
-             if (!fields.contains("ctr") || !fields.contains("r")) return;
-             const std::string controller = fmt::format("Actor/Prefabs/Monster/{}/A_C_Monster_{}.controller",
-                                                        idOf(fields.at("r")), idOf(fields.at("ctr")));
-             if (!assets().contains(controller))
-                 ADD_FAILURE() << "MonsterCfg" << where << ".ctr names " << controller
-                               << ", which is not in the catalog";
+             if (!fields.contains("r")) return;
+             const std::string folder = fmt::format("Actor/Prefabs/Monster/{0}/A_", idOf(fields.at("r")));
+             for (const auto& [field, address] :
+                  {std::pair{"ctr", "C_Monster_{1}.controller"}, {"plb", "P_Monster_{0}_Root_Timeline_{1}.playable"}}) {
+                 if (!fields.contains(field)) continue;
+                 const std::string named =
+                     folder + fmt::format(fmt::runtime(address), idOf(fields.at("r")), idOf(fields.at(field)));
+                 if (!assets().contains(named))
+                     ADD_FAILURE() << where << "." << field << " names " << named << ", which is not in the catalog";
+             }
          });
 
     // A clip's sound event names its sound by its place in the list of sounds.
@@ -632,7 +634,7 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                  if (numbers.size() < 3 || numbers[1].asNumber() != kSoundEvent) return;
                  const auto index = static_cast<size_t>(numbers[2].asNumber());
                  if (index < 1 || index >= sounds.size() || isNone(sounds[index]))
-                     ADD_FAILURE() << "AnimationCfg" << where << " names sound " << index << ", which auds lacks";
+                     ADD_FAILURE() << where << " names sound " << index << ", which auds lacks";
              });
     }
 
