@@ -845,6 +845,10 @@ const std::vector<CodeReference>& codeReferences() {
         {std::regex(R"x("((?:Actor|Effect|Levels|Audio|UI)/[^"{}]+\.(?:prefab|controller|mat|playable|wav|bytes))")x"),
          [](const std::string& address) { return assets().contains(address) ? "" : "not in the catalog"; }},
         {std::regex(R"x("(ui://\w+/\w*[^_"{}])")x"), uiItemProblem},
+        {std::regex(R"x(ui::create\w*(?:<[\w:]+>)?\("(\w+", "\w+)")x"),
+         [](const std::string& packageAndItem) {
+             return uiItemProblem("ui://" + replaceAll(packageAndItem, "\", \"", "/"));
+         }},
     };
     return all;
 }
