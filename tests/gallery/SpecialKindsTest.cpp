@@ -4,6 +4,7 @@
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/weapons/SkillComponent.h"
 #include "meta/ChapterManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
@@ -61,6 +62,12 @@ const Moment kMoments[] = {
              return other.get() != &trap && other->spring.IsSpringTrigg;
          });
      }},
+    // Kinds added later, each on its own test stage.
+    {"kind-coconut-stroller", 2970,
+     [](MonsterObject& m) { return m.curState == EAnimatorState::Walk && m.getCurPosition().x > -1.5f; }},
+    // Just after it spat, with no wind-up: the seed is on its way.
+    {"kind-pea-pod-sniper", 2971,
+     [](MonsterObject& m) { return m.emergeEnd && m.skillComponent && !m.skillComponent->canPlay(2076); }},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};

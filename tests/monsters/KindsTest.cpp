@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -326,6 +327,31 @@ KindWatch scaldsItsNeighbours() {
     };
 }
 
+/// Sees the passer-by walk toward its fixed point, by more than a few metres, while the player is left alone.
+KindWatch walksByToItsPoint() {
+    constexpr float kAWalk = 4;
+    return [start = std::optional<float>()](KindFight&, MonsterObject& stroller) mutable {
+        const float left = distance(stroller.getCurPosition(), stroller.fiextargetpos);
+        if (!start) start = left;
+        return stroller.curState == EAnimatorState::Walk && *start - left > kAWalk;
+    };
+}
+
+/// Sees the player hurt by its shot while it stood, with no attack clip played: it casts at once.
+KindWatch shootsWithoutWindingUp() {
+    return [hp = -1, woundUp = false](KindFight&, MonsterObject& sniper) mutable {
+        using S = EAnimatorState;
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        if (hp < 0) hp = now;
+        for (const S attack :
+             {S::Attack_start, S::Attack_loop, S::Attack_end, S::Attack_start2, S::Attack_loop2, S::Attack_end2}) {
+            woundUp = woundUp || sniper.curState == attack;
+        }
+        EXPECT_FALSE(woundUp) << "it plays no attack clip";
+        return now < hp && sniper.curState == S::Idle;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -400,6 +426,14 @@ const KindCase kKinds[] = {
      .stage = 2415,
      .behaviour = [] { return givesItsNeighbours(2400); },
      .end = KindEnd::TakenAwayAsItDies},
+    // A passer-by crosses the lane to its fixed point and is gone.
+    {.name = "PasserBy",
+     .monster = 2970,
+     .stage = 2970,
+     .behaviour = walksByToItsPoint,
+     .end = KindEnd::Leaves,
+     .holdFire = true},
+    {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};
