@@ -156,5 +156,29 @@ TEST(SpecialKinds, TreasureRoulette) {
     fight.savePicture("kind-treasure-roulette");
 }
 
+// A tomato brute that came for the player has turned on the hen beside the lane. The player looks her way, a little
+// above her, so that the brute's back does not hide her.
+TEST(SpecialKinds, TheHenDrawsAZombiesBlow) {
+    const KindCase kind{.name = "Hen", .monster = 2972, .stage = 2972};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> hen = fight.nextLife(false, 30);
+    ASSERT_TRUE(hen);
+    for (int step = 0; step < 30; ++step) {
+        fight.aimAt(hen->getCurPosition() + Vec3(1.2f, 0.9f, 0));
+        fight.stepSeconds(0.05f);
+    }
+    fight.release();
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+                return zombie->getAtttarget() == hen && zombie->curState == EAnimatorState::Attack_end;
+            });
+        },
+        false, 40));
+    fight.stepSeconds(0.4f);
+    fight.savePicture("kind-hen");
+}
+
 }  // namespace
 }  // namespace GameWorld

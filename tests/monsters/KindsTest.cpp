@@ -352,6 +352,16 @@ KindWatch shootsWithoutWindingUp() {
     };
 }
 
+/// Sees a zombie that came for the player turn on the hen beside it and fell her with a blow.
+KindWatch drawsTheZombiesBlows() {
+    return [targeted = false](KindFight&, MonsterObject& hen) mutable {
+        targeted = targeted || std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+                       return zombie->getAtttarget().get() == &hen;
+                   });
+        return targeted && hen.isDead && hen._hp <= 0;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -433,6 +443,7 @@ const KindCase kKinds[] = {
      .behaviour = walksByToItsPoint,
      .end = KindEnd::Leaves,
      .holdFire = true},
+    {.name = "Chicken", .monster = 2972, .stage = 2972, .behaviour = drawsTheZombiesBlows, .holdFire = true},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
