@@ -68,6 +68,13 @@ const Moment kMoments[] = {
     // Just after it spat, with no wind-up: the seed is on its way.
     {"kind-pea-pod-sniper", 2971,
      [](MonsterObject& m) { return m.emergeEnd && m.skillComponent && !m.skillComponent->canPlay(2076); }},
+    // The tomato brute has walked past the player to the grazing cow.
+    {"kind-dairy-cow", 2973,
+     [](MonsterObject& cow) {
+         return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+             return zombie->getAtttarget().get() == &cow && zombie->curState == EAnimatorState::Attack_end;
+         });
+     }},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};

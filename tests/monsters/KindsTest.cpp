@@ -362,6 +362,19 @@ KindWatch drawsTheZombiesBlows() {
     };
 }
 
+/// Sees the cow graze, and a zombie go for her rather than the player and fell her, while the player is untouched.
+KindWatch drawsTheZombiesAwayFromThePlayer() {
+    return [hp = -1, grazed = false, targeted = false](KindFight&, MonsterObject& cow) mutable {
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        if (hp < 0) hp = now;
+        grazed = grazed || cow.curState == EAnimatorState::Idle2;
+        targeted = targeted || std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+                       return zombie->getAtttarget().get() == &cow;
+                   });
+        return grazed && targeted && cow.isDead && cow._hp <= 0 && now == hp;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -444,6 +457,7 @@ const KindCase kKinds[] = {
      .end = KindEnd::Leaves,
      .holdFire = true},
     {.name = "Chicken", .monster = 2972, .stage = 2972, .behaviour = drawsTheZombiesBlows, .holdFire = true},
+    {.name = "Cow", .monster = 2973, .stage = 2973, .behaviour = drawsTheZombiesAwayFromThePlayer, .holdFire = true},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
