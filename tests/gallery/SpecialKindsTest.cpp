@@ -1,11 +1,16 @@
 // Each special kind in action on its test stage, as the player sees it down the orchard's lane.
 #include <gtest/gtest.h>
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
+#include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Renderer.h"
@@ -185,6 +190,33 @@ TEST(SpecialKinds, TheHenDrawsAZombiesBlow) {
         false, 40));
     fight.stepSeconds(0.4f);
     fight.savePicture("kind-hen");
+}
+
+// The bolt of the thunder talent leaps from the struck tomato brute past the rubber lychee to the brute beyond it.
+TEST(SpecialKinds, LightningLeapsOverTheRubberLychee) {
+    const KindCase kind{.name = "Lychee", .monster = 2974, .stage = 2974};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> lychee = fight.nextLife(false, 30);
+    ASSERT_TRUE(lychee);
+    DataManager::fight->talent[TalentManager::TalentDef::Thunder] = 1;
+    GlobalConfigManager::FightCfg2()->talent[TalentManager::TalentDef::Thunder].v.edit()[1] = 1;
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            const auto zombies = KindFight::livingMonsters();
+            const auto brute = std::ranges::min_element(zombies, {}, [&](const Ref<MonsterObject>& m) {
+                return m == lychee ? 1e9f : distance(m->getCurPosition(), lychee->getCurPosition());
+            });
+            if (brute == zombies.end() || *brute == lychee) return false;
+            fight.aimAt(**brute);
+            return std::ranges::count_if(zombies, [](const Ref<MonsterObject>& m) {
+                       return m->bufferComponent && m->bufferComponent->hasValid(2127);
+                   }) >= 2;
+        },
+        false, 30));
+    fight.release();
+    fight.stepSeconds(0.1f);
+    fight.savePicture("kind-rubber-lychee");
 }
 
 }  // namespace

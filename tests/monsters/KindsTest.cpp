@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
@@ -375,6 +378,30 @@ KindWatch drawsTheZombiesAwayFromThePlayer() {
     };
 }
 
+/// With the thunder talent on, shoots the zombie nearest to it and sees the bolt leap past it to a zombie farther off.
+KindWatch isPassedByTheLightning() {
+    constexpr int kStruck = 2127;
+    return [](KindFight& fight, MonsterObject& proof) {
+        DataManager::fight->talent[TalentManager::TalentDef::Thunder] = 1;
+        GlobalConfigManager::FightCfg2()->talent[TalentManager::TalentDef::Thunder].v.edit()[1] = 1;
+        const auto struck = [](const MonsterObject& m) {
+            return m.bufferComponent && m.bufferComponent->hasValid(kStruck);
+        };
+        EXPECT_FALSE(struck(proof)) << "no bolt reaches it";
+        std::vector<Ref<MonsterObject>> zombies;
+        for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+            if (other.get() != &proof) zombies.push_back(other);
+        }
+        if (zombies.size() < 2) return false;
+        const auto away = [&](const Ref<MonsterObject>& m) {
+            return distance(m->getCurPosition(), proof.getCurPosition());
+        };
+        std::ranges::sort(zombies, {}, away);
+        fight.aimAt(*zombies.front());
+        return struck(*zombies.front()) && struck(*zombies.back());
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -458,6 +485,7 @@ const KindCase kKinds[] = {
      .holdFire = true},
     {.name = "Chicken", .monster = 2972, .stage = 2972, .behaviour = drawsTheZombiesBlows, .holdFire = true},
     {.name = "Cow", .monster = 2973, .stage = 2973, .behaviour = drawsTheZombiesAwayFromThePlayer, .holdFire = true},
+    {.name = "LightningProof", .monster = 2974, .stage = 2974, .behaviour = isPassedByTheLightning, .holdFire = true},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
