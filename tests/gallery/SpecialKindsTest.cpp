@@ -73,6 +73,12 @@ const Moment kMoments[] = {
     // Just after it spat, with no wind-up: the seed is on its way.
     {"kind-pea-pod-sniper", 2971,
      [](MonsterObject& m) { return m.emergeEnd && m.skillComponent && !m.skillComponent->canPlay(2076); }},
+    // The supply plane has just let its crate go over the lane.
+    {"kind-supply-plane", 2975,
+     [](MonsterObject&) {
+         return std::ranges::any_of(KindFight::livingMonsters(),
+                                    [](const Ref<MonsterObject>& crate) { return crate->monsterid == 2976; });
+     }},
     // The tomato brute has walked past the player to the grazing cow.
     {"kind-dairy-cow", 2973,
      [](MonsterObject& cow) {

@@ -402,6 +402,18 @@ KindWatch isPassedByTheLightning() {
     };
 }
 
+/// Sees the plane fly across and let its crate go high over the lane, from under its belly.
+KindWatch dropsItsLoadAsItFlies() {
+    return [start = std::optional<Vec3>()](KindFight&, MonsterObject& plane) mutable {
+        if (!start) start = plane.getCurPosition();
+        const auto living = KindFight::livingMonsters();
+        const auto load = std::ranges::find_if(
+            living, [&](const Ref<MonsterObject>& other) { return other->monsterid == plane.MonsterCfg->detm; });
+        if (load == living.end()) return false;
+        return distance(plane.getCurPosition(), *start) > 5 && (*load)->getCurPosition().y > 3;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -486,6 +498,12 @@ const KindCase kKinds[] = {
     {.name = "Chicken", .monster = 2972, .stage = 2972, .behaviour = drawsTheZombiesBlows, .holdFire = true},
     {.name = "Cow", .monster = 2973, .stage = 2973, .behaviour = drawsTheZombiesAwayFromThePlayer, .holdFire = true},
     {.name = "LightningProof", .monster = 2974, .stage = 2974, .behaviour = isPassedByTheLightning, .holdFire = true},
+    {.name = "Plane",
+     .monster = 2975,
+     .stage = 2975,
+     .behaviour = dropsItsLoadAsItFlies,
+     .end = KindEnd::Leaves,
+     .holdFire = true},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
