@@ -79,6 +79,14 @@ const Moment kMoments[] = {
          return std::ranges::any_of(KindFight::livingMonsters(),
                                     [](const Ref<MonsterObject>& crate) { return crate->monsterid == 2976; });
      }},
+    // The ice-pop zombie, frozen stiff, as the brutes come up beside it; and then shot to pieces, bursting on them.
+    {"kind-ice-pop", 2977,
+     [](MonsterObject& m) {
+         return std::ranges::count_if(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+                    return other.get() != &m && other->emergeEnd;
+                }) >= 2;
+     }},
+    {"kind-ice-pop-burst", 2977, [](MonsterObject& m) { return m.isDisposed && m._hp <= 0; }, 0, true},
     // The tomato brute has walked past the player to the grazing cow.
     {"kind-dairy-cow", 2973,
      [](MonsterObject& cow) {

@@ -9,6 +9,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "fight/buffs/BufferComponent.h"
+#include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
@@ -16,6 +17,7 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -317,7 +319,8 @@ KindWatch scaldsItsNeighbours() {
             }
             return hp;
         };
-        if (!keg.isDead) {
+        // One taken away in the moment it dies is never seen lying dead: its spent hit points tell.
+        if (!keg.isDead && !(keg.isDisposed && keg._hp <= 0)) {
             before = near();
             return false;
         }
@@ -414,6 +417,17 @@ KindWatch dropsItsLoadAsItFlies() {
     };
 }
 
+/// Sees it held in its pose, its clip standing still, until its death bursts on the zombies beside it.
+KindWatch standsFrozenAndBursts() {
+    return [bursts = scaldsItsNeighbours()](KindFight& fight, MonsterObject& popsicle) mutable {
+        const Animator* clip = popsicle.animatorComponent ? popsicle.animatorComponent->TargetAnimator.get() : nullptr;
+        if (!popsicle.isDead && !popsicle.isDisposed) {
+            EXPECT_TRUE(clip && clip->speed == 0) << "its pose is held";
+        }
+        return bursts(fight, popsicle);
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -504,6 +518,11 @@ const KindCase kKinds[] = {
      .behaviour = dropsItsLoadAsItFlies,
      .end = KindEnd::Leaves,
      .holdFire = true},
+    {.name = "FrozenPose",
+     .monster = 2977,
+     .stage = 2977,
+     .behaviour = standsFrozenAndBursts,
+     .end = KindEnd::TakenAwayAsItDies},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
