@@ -89,7 +89,7 @@ const Moment kMoments[] = {
                     return other.get() != &m && other->emergeEnd;
                 }) >= 2;
      }},
-    {"kind-ice-pop-burst", 2977, [](MonsterObject& m) { return m.isDisposed && m._hp <= 0; }, 0, true},
+    {"kind-ice-pop-burst", 2977, [](MonsterObject& m) { return m.isDisposed && m._hp <= 0; }, 0, true, false, 0.05f},
     // The tomato brute has walked past the player to the grazing cow.
     {"kind-dairy-cow", 2973,
      [](MonsterObject& cow) {
