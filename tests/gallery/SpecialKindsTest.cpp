@@ -90,6 +90,10 @@ const Moment kMoments[] = {
                 }) >= 2;
      }},
     {"kind-ice-pop-burst", 2977, [](MonsterObject& m) { return m.isDisposed && m._hp <= 0; }, 0, true, false, 0.05f},
+    // The dandelion seed halfway down out of the sky.
+    {"kind-dandelion-seed", 2978, [](MonsterObject& m) { return m.getCurPosition().y < 2.5f; }},
+    // The turncoat kumquat just shot down, gone over to the player's side.
+    {"kind-turncoat-kumquat", 2979, [](MonsterObject& m) { return m.isDead && !m.isDisposed; }, 0, true, false, 0.2f},
     // The tomato brute has walked past the player to the grazing cow.
     {"kind-dairy-cow", 2973,
      [](MonsterObject& cow) {

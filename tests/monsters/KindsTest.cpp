@@ -8,6 +8,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
+#include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightData.h"
@@ -429,6 +430,26 @@ KindWatch standsFrozenAndBursts() {
     };
 }
 
+/// Sees it sink straight down out of the sky toward the ground under it, and not drift sideways.
+KindWatch sinksStraightDown() {
+    return [start = std::optional<Vec3>()](KindFight&, MonsterObject& seed) mutable {
+        const Vec3 now = seed.getCurPosition();
+        if (!start) start = now;
+        const float sideways = distance(Vec3(now.x, 0, now.z), Vec3(start->x, 0, start->z));
+        EXPECT_LT(sideways, 0.05f) << "it comes straight down";
+        return start->y - now.y > 2;
+    };
+}
+
+/// Sees it, shot down, go over to the player's side, and stay on the lane until its removal time is up.
+KindWatch changesSidesAsItFalls() {
+    return [](KindFight&, MonsterObject& turncoat) {
+        const Ref<PlayerObject>& player = FightManager::_player;
+        return turncoat.isDead && !turncoat.isDisposed && player && turncoat.camp == player->camp &&
+               turncoat.canAttack();
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -524,6 +545,8 @@ const KindCase kKinds[] = {
      .stage = 2977,
      .behaviour = standsFrozenAndBursts,
      .end = KindEnd::TakenAwayAsItDies},
+    {.name = "GroundSeeker", .monster = 2978, .stage = 2978, .behaviour = sinksStraightDown, .holdFire = true},
+    {.name = "Convert", .monster = 2979, .stage = 2979, .behaviour = changesSidesAsItFalls},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
