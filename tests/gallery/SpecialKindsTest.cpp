@@ -81,7 +81,8 @@ const Moment kMoments[] = {
      [](MonsterObject&) {
          return std::ranges::any_of(KindFight::livingMonsters(),
                                     [](const Ref<MonsterObject>& crate) { return crate->monsterid == 2976; });
-     }},
+     },
+     0, false, false, 0.05f},
     // The ice-pop zombie, frozen stiff, as the brutes come up beside it; and then shot to pieces, bursting on them.
     {"kind-ice-pop", 2977,
      [](MonsterObject& m) {
