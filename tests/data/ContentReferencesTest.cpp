@@ -30,6 +30,7 @@
 #include "frame/assets/AssetProxy.h"
 #include "frame/helpers/ReflectHelper.h"
 #include "meta/EquipManager.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Text.h"
 #include "platform/ui/List.h"
@@ -570,6 +571,20 @@ RawValue tableNamed(const std::string& table) {
     return table == "ItemCfg" ? itemTable() : RawValue::parse(textOfFile(table + ".json"));
 }
 
+/// The short names of the clips in the controllers under a folder.
+std::set<std::string> clipsIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const std::string& address : assets().addresses(folder)) {
+        if (!address.ends_with(".controller")) continue;
+        for (const AnimationClip& clip : assets().get<AnimatorController>(address)->clips()) {
+            const size_t at = clip.name().find('@');
+            if (at == std::string::npos) continue;
+            names.insert(clip.name().substr(at + 1));
+        }
+    }
+    return names;
+}
+
 /// The kind of clip event that plays a sound.
 constexpr int kSoundEvent = 103;
 
@@ -623,6 +638,21 @@ TEST(ContentReferences, EveryNameInATableLeadsToWhatItNames) {
                      ADD_FAILURE() << where << "." << field << " names " << named << ", which is not in the catalog";
              }
          });
+
+    // A clip's events belong to a clip of the model's controllers.
+    for (const auto& [owner, folder] :
+         {std::pair{"monster", "Actor/Prefabs/Monster/{}/"}, {"player", "Actor/Prefabs/Weapon/{}/"}}) {
+        walk(tables.at("AnimationCfg"), split(std::string(owner) + ".*", '.'), "AnimationCfg",
+             [&](const RawValue& clips, const std::string& where) {
+                 const std::string id = where.substr(where.rfind('.') + 1);
+                 const std::set<std::string> names = clipsIn(fmt::format(fmt::runtime(folder), id));
+                 for (const auto& [name, events] : *clips.asDictionary()) {
+                     if (!names.contains(name))
+                         ADD_FAILURE() << where << "." << name << " names a clip that no controller of " << id
+                                       << " has";
+                 }
+             });
+    }
 
     // A clip's sound event names its sound by its place in the list of sounds.
     const RawValue clips = tables.at("AnimationCfg");
