@@ -39,8 +39,9 @@ uint64_t seed() {
 }
 
 // A new player, by touches alone: the story, every stage of chapter 1 as the guides lead and then by its stand on the
-// map, the star chest and the hat it holds, the zombie caught in stage 1-5 and its plot planted, until the guide
-// points at the aircraft to chapter 2. Only the end is read from the record.
+// map, the star chest and the hat it holds, the zombie caught in stage 1-5 and its plot planted, the chapter's gold
+// spent on talents, and the aircraft that the last guide points at, which flies to chapter 2. Only the end is read from
+// the record.
 TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     FightStart game(FightStart::Newcomer{}, {.seed = seed()});
     Player player(game);
@@ -61,11 +62,17 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     ASSERT_TRUE(player.goToTheMap());
     ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
         << "back on the map, the guide points at the aircraft again: " << player.lastActions();
+    game.stepSeconds(1.5f);
     game.savePicture("campaign_chapter_one_cleared");
-    game.savePicture("campaign_chapter_one_cleared");
+    const bool flown = player.flyOn();
+    game.savePicture("campaign_chapter_two");
+    EXPECT_TRUE(flown) << player.lastActions();
 
     const PlayerData& record = game.player();
-    EXPECT_EQ(record.chapter, stageKey(kChapter, stages));
+    EXPECT_EQ(record.chapter, stageKey(kChapter + 1, 0)) << "chapter 2 is begun";
+    EXPECT_FALSE(player.sawAVideo()) << "nothing needed a video";
+    EXPECT_GE(ChapterManager::getChapterStar(kChapter), ChapterManager::getChapter(kChapter)->star)
+        << "enough stars to fly on";
     for (int level = 1; level <= stages; ++level) EXPECT_GE(ChapterManager::getLevelStar(stageKey(kChapter, level)), 1);
     EXPECT_TRUE(record.Arrest.contains(kGiantTomato)) << "the boss of stage 1-5 was caught";
     EXPECT_TRUE(record.fruitsData.contains(kFirstPlot));

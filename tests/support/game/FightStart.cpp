@@ -144,8 +144,12 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 void FightStart::aimAt(const MonsterObject& monster) {
     // A player aims at the middle of what is seen: a metre up on a zombie, lower on something small.
     constexpr float kZombieMiddle = 1;
+    // The head is the top tenth or so of a zombie, whose table height is that of the grown model.
+    constexpr float kHead = 0.88f;
     const float height = monster.MonsterCfg ? monster.MonsterCfg->height * monster.scale : 0;
-    aimAt(monster.getCurPosition() + Vec3(0, height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle, 0));
+    const float middle = height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle;
+    const float head = monster.MonsterCfg ? monster.MonsterCfg->height * kHead : 0;
+    aimAt(monster.getCurPosition() + Vec3(0, aimsForTheHead && head > 0 ? head : middle, 0));
 }
 
 void FightStart::aimAt(platform::Vec3 point) {

@@ -10,6 +10,7 @@
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DGuideNewPanel1.h"
 #include "support/Screens.h"
@@ -92,6 +93,7 @@ std::string Player::lastActions() const {
 }
 
 void Player::noteWindows() {
+    if (platform::adverts().isShowing()) sawAVideo_ = true;
     for (const Handle<ui::Window>& window : ui::root().windows()) {
         if (window->isShownOnStage()) seen_.insert(std::string(window->name()));
     }
@@ -217,9 +219,18 @@ bool Player::enterStage(int stage) {
     return FightManager::isFighting && stageKey(FightManager::CurChapter, FightManager::CurLevel) == stage;
 }
 
+bool Player::flyOn() {
+    const int from = ChapterManager::_curSceneId;
+    note("looks for the way to the next chapter");
+    return lookUntil([from] { return ChapterManager::_curSceneId == from + 1 && isBackOnTheMap(); }, 60);
+}
+
 bool Player::goToTheMap() {
     if (!isShown("DFightEnter") && tapIfThere(game_, "DMainPanel", "m_btns/n10")) note("taps the Fight tab");
-    return game_.stepUntil([] { return isShown("DFightEnter") && ChapterManager::_camera; }, 5);
+    if (!game_.stepUntil([] { return isShown("DFightEnter") && ChapterManager::_camera; }, 5)) return false;
+    // The tabs slide.
+    game_.stepSeconds(1);
+    return true;
 }
 
 int Player::spinTheTalents(int spins) {
@@ -238,7 +249,11 @@ int Player::spinTheTalents(int spins) {
         }
         game_.stepSeconds(0.5f);
     }
-    lookUntil([] { return !isShown("TalentGetPanel"); }, 5);
+    // The last spin's talent shows itself once the roulette stops.
+    for (float looked = 0; looked < 5; looked += 0.5f) {
+        if (isShown("TalentGetPanel")) closeTheFrontScreen();
+        game_.stepSeconds(0.5f);
+    }
     return spun;
 }
 
@@ -251,11 +266,12 @@ void Player::waitForStamina() {
 
 bool Player::playStage() {
     if (!game_.stepUntil(FightStart::isInPlay, 60)) return false;
-    bool won = false;
+    bool won = false, lost = false;
     const bool back = game_.playUntil(
         [&] {
             noteWindows();
             won |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
+            if (isShown("DFightDefeatPanel")) lost = true;
             goOn();
             // Once a boss is down and the net in hand, a tap on it calls the capturer.
             const Ref<MonsterObject> boss = FightManager::ArrestMonster;
@@ -263,6 +279,7 @@ bool Player::playStage() {
             return isBackOnTheMap();
         },
         400);
+    if (lost) note("loses the fight");
     return back && won;
 }
 

@@ -14,12 +14,15 @@ bool tapIfThere(Driver& driver, std::string_view window, std::string_view path);
 /// A player who plays as the screen shows: the guide's finger first, then what the screen asks for. It never reads the
 /// record to decide, only to report.
 ///
+///     FightStart game(FightStart::Newcomer{});
 ///     Player player(game);
 ///     player.readTheStory();
-///     player.playStage(stageKey(1, 1));
+///     ASSERT_TRUE(player.playStage());  // the first stage, which the story starts
+///     ASSERT_TRUE(player.enterStage(stageKey(1, 2)) && player.playStage());
 class Player {
 public:
-    explicit Player(FightStart& game) : game_(game) {}
+    /// It aims for the head, since the stages' stars ask for head shots.
+    explicit Player(FightStart& game) : game_(game) { game_.aimsForTheHead = true; }
 
     /// The opening story, read a page at a time and left by its skip button.
     void readTheStory();
@@ -37,6 +40,9 @@ public:
     bool enterStage(int stage);
     /// Plays the fight that is loading as a player would, until the lobby's map is back. True when it was won.
     bool playStage();
+    /// From a cleared chapter's map, follows the finger to the aircraft until the next chapter's map is up. False when
+    /// it does not come within a minute.
+    bool flyOn();
     /// Taps the main menu's Fight tab unless its map is shown. False when the map does not come.
     bool goToTheMap();
     /// From the main menu, spends gold on the talents' roulette, up to `spins` times while its button takes a tap.
@@ -49,6 +55,8 @@ public:
     static std::string whatIsShown();
     /// The windows seen since the start, for what the player met.
     const std::set<std::string>& seenWindows() const { return seen_; }
+    /// Whether a video played while it looked: a video that the fight's own player asked for, say for a revive.
+    bool sawAVideo() const { return sawAVideo_; }
 
     /// What is shown and what the player did last, for a failure's message.
     std::string lastActions() const;
@@ -72,6 +80,7 @@ private:
     int futileTaps_ = 0;
     FightStart& game_;
     std::set<std::string> seen_;
+    bool sawAVideo_ = false;
 };
 
 }  // namespace support
