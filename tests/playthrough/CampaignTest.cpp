@@ -10,6 +10,7 @@
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
+#include "monsters/MonsterObject.h"
 #include "support/game/Player.h"
 
 namespace GameWorld {
@@ -23,6 +24,8 @@ constexpr int kChapter = 1;
 constexpr int kGiantTomato = 2900;
 constexpr int kFirstPlot = 1;
 constexpr int kHatSlot = 2;
+constexpr int kDanceStage = 7;
+constexpr int kDancers = 6;
 
 constexpr int kSpins = 3;
 
@@ -44,6 +47,23 @@ uint64_t seed() {
 // the record.
 TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     FightStart game(FightStart::Newcomer{}, {.seed = seed()});
+    // Stage 1-7 opens on farmhands dancing in the lane.
+    bool sawTheDance = false, sawTheDanceEnd = false;
+    const auto watchTheDance = [&] {
+        int dancing = 0, stopping = 0;
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+            dancing += monster->isDance ? 1 : 0;
+            stopping += monster->isDanceOverIdle ? 1 : 0;
+        }
+        if (dancing >= kDancers && !sawTheDance && FightStart::isInPlay()) {
+            sawTheDance = true;
+            game.savePicture("campaign_stage_1_7_dance");
+        }
+        if (stopping >= kDancers && !sawTheDanceEnd) {
+            sawTheDanceEnd = true;
+            game.savePicture("campaign_stage_1_7_dance_end");
+        }
+    };
     Player player(game);
     ASSERT_NO_THROW(player.readTheStory());
     ASSERT_TRUE(player.playStage()) << "stage 1-1: " << player.lastActions();
@@ -51,8 +71,11 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     for (int level = 2; level <= stages; ++level) {
         const int stage = stageKey(kChapter, level);
         ASSERT_TRUE(player.enterStage(stage)) << "stage " << stage << ": " << player.lastActions();
-        ASSERT_TRUE(player.playStage()) << "stage " << stage << ": " << player.lastActions();
+        ASSERT_TRUE(player.playStage(level == kDanceStage ? watchTheDance : std::function<void()>()))
+            << "stage " << stage << ": " << player.lastActions();
     }
+    EXPECT_TRUE(sawTheDance) << "the farmhands of stage 1-7 danced";
+    EXPECT_TRUE(sawTheDanceEnd) << "and stopped after the stage's talk";
     ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
         << "no guide points at the aircraft: " << player.lastActions();
     // The gold of the chapter goes into talents before the flight on.

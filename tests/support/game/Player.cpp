@@ -264,12 +264,13 @@ void Player::waitForStamina() {
     game_.foreground(kAnHour);
 }
 
-bool Player::playStage() {
+bool Player::playStage(const std::function<void()>& eachLook) {
     if (!game_.stepUntil(FightStart::isInPlay, 60)) return false;
     bool won = false, lost = false;
     const bool back = game_.playUntil(
         [&] {
             noteWindows();
+            if (eachLook) eachLook();
             won |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
             if (isShown("DFightDefeatPanel")) lost = true;
             goOn();

@@ -39,7 +39,8 @@ public:
     /// stand and the level detail's button, after waiting for stamina if it is short. False when no fight came.
     bool enterStage(int stage);
     /// Plays the fight that is loading as a player would, until the lobby's map is back. True when it was won.
-    bool playStage();
+    /// `eachLook` runs at each look, for a test that watches the fight.
+    bool playStage(const std::function<void()>& eachLook = {});
     /// From a cleared chapter's map, follows the finger to the aircraft until the next chapter's map is up. False when
     /// it does not come within a minute.
     bool flyOn();
