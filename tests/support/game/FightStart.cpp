@@ -55,10 +55,15 @@ Ref<MonsterObject> nearestLivingMonster() {
     return best;
 }
 
+/// The way on that plays a video first.
+bool needsAVideo(std::string_view window) {
+    return window == "DFightRelivePanel";
+}
+
 /// Taps the first button that a shown screen of the fight offers. Answers whether it tapped.
-bool tapWayOn(Driver& driver) {
+bool tapWayOn(Driver& driver, bool watchesVideos) {
     for (const auto& [window, button] : kWaysOn) {
-        if (!findWindow(window)) continue;
+        if (!findWindow(window) || (!watchesVideos && needsAVideo(window))) continue;
         try {
             driver.tap(window, button);
             platform::Log::info("The player taps {} in {}", button, window);
@@ -120,7 +125,7 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     constexpr float kLook = 0.2f;
     for (float played = 0; played < maxSeconds; played += kLook) {
         if (done()) break;
-        if (tapWayOn(*this)) {
+        if (tapWayOn(*this, watchesVideos)) {
             isHolding_ = false;
             continue;
         }

@@ -55,6 +55,8 @@ public:
     void aimAt(platform::Vec3 point);
     /// Aims at the head, where a hit counts as a head shot, rather than the middle of the body.
     bool aimsForTheHead = false;
+    /// Takes the revive that a video pays for. Without, that screen is left to `done`.
+    bool watchesVideos = true;
 
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);

@@ -166,6 +166,20 @@ bool Player::goOn() {
     return closeTheFrontScreen();
 }
 
+bool Player::goOnInTheFight() {
+    for (const auto& [window, button] : kWaysOn) {
+        if (tapIfThere(game_, window, button)) {
+            note(fmt::format("taps {} in {}", button, window));
+            return true;
+        }
+    }
+    if (tapIfThere(game_, "DFightRelivePanel", "m_close")) {
+        note("declines the revive for a video");
+        return true;
+    }
+    return false;
+}
+
 bool Player::lookUntil(const std::function<bool()>& done, float maxSeconds) {
     for (float looked = 0; looked < maxSeconds; looked += 0.5f) {
         if (done()) return true;
@@ -273,7 +287,7 @@ bool Player::playStage(const std::function<void()>& eachLook) {
             if (eachLook) eachLook();
             won |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
             if (isShown("DFightDefeatPanel")) lost = true;
-            goOn();
+            goOnInTheFight();
             // Once a boss is down and the net in hand, a tap on it calls the capturer.
             const Ref<MonsterObject> boss = FightManager::ArrestMonster;
             if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) game_.tapWorld(boss->getCurPosition());

@@ -21,8 +21,11 @@ bool tapIfThere(Driver& driver, std::string_view window, std::string_view path);
 ///     ASSERT_TRUE(player.enterStage(stageKey(1, 2)) && player.playStage());
 class Player {
 public:
-    /// It aims for the head, since the stages' stars ask for head shots.
-    explicit Player(FightStart& game) : game_(game) { game_.aimsForTheHead = true; }
+    /// It aims for the head, since the stages' stars ask for head shots, and takes no revive for a video.
+    explicit Player(FightStart& game) : game_(game) {
+        game_.aimsForTheHead = true;
+        game_.watchesVideos = false;
+    }
 
     /// The opening story, read a page at a time and left by its skip button.
     void readTheStory();
@@ -34,6 +37,9 @@ public:
     /// Taps on what a lobby screen asks for to go on: a talk's next line, a reward's button, a new chapter's banner.
     /// Answers whether it tapped.
     bool goOn();
+    /// The same in a fight, where only what the fight's own player does not know is tapped, and a revive that a
+    /// video pays for is declined.
+    bool goOnInTheFight();
 
     /// From the lobby's map into `stage` (a stage key): by the guide's finger while it points, else by the stage's own
     /// stand and the level detail's button, after waiting for stamina if it is short. False when no fight came.
