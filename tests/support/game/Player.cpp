@@ -287,7 +287,8 @@ bool Player::playStage(const std::function<void()>& eachLook) {
             if (eachLook) eachLook();
             won |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
             if (isShown("DFightDefeatPanel")) lost = true;
-            goOnInTheFight();
+            // A lesson in the fight points too, at a shop's offer say.
+            if (!followTheFinger()) goOnInTheFight();
             // Once a boss is down and the net in hand, a tap on it calls the capturer.
             const Ref<MonsterObject> boss = FightManager::ArrestMonster;
             if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) game_.tapWorld(boss->getCurPosition());
