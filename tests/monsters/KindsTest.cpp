@@ -11,6 +11,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/effects/EffectsManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
@@ -419,14 +420,22 @@ KindWatch dropsItsLoadAsItFlies() {
     };
 }
 
-/// Sees it held in its pose, its clip standing still, until its death bursts on the zombies beside it.
+/// Sees it held in its pose, its clip standing still, until its death bursts on the zombies beside it, and its death
+/// effect plays where it stood, though it is taken away at once.
 KindWatch standsFrozenAndBursts() {
-    return [bursts = scaldsItsNeighbours()](KindFight& fight, MonsterObject& popsicle) mutable {
+    return [bursts = scaldsItsNeighbours(), hurt = false, at = Vec3(), effect = 0](KindFight& fight,
+                                                                                   MonsterObject& popsicle) mutable {
         const Animator* clip = popsicle.animatorComponent ? popsicle.animatorComponent->TargetAnimator.get() : nullptr;
         if (!popsicle.isDead && !popsicle.isDisposed) {
             EXPECT_TRUE(clip && clip->speed == 0) << "its pose is held";
+            at = popsicle.getCurPosition();
+            effect = popsicle.deadEff;
         }
-        return bursts(fight, popsicle);
+        hurt = hurt || bursts(fight, popsicle);
+        const EffectsManager::Instances* shown = EffectsManager::GetObjectEffects(0, effect);
+        return hurt && effect > 0 && shown && std::ranges::any_of(*shown, [&](const Ref<EffectObject>& burst) {
+                   return burst->isPlaying() && distance(burst->position, at) < 2.5f;
+               });
     };
 }
 
