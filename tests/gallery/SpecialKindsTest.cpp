@@ -13,6 +13,7 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Timeline.h"
 #include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
 #include "ui/PanelMgr.h"
@@ -182,6 +183,22 @@ TEST(SpecialKinds, MineGoingOff) {
     fight.stepSeconds(0.15f);
     fight.savePicture("kind-mine");
     EXPECT_TRUE(mine->isDead);
+}
+
+// The milk-tea van pulling up after the first max wave, before its shop opens.
+TEST(SpecialKinds, TheVanPullsUpBetweenMaxWaves) {
+    const KindCase kind{.name = "Van", .monster = 25, .maxWaves = {{0, 3420, 1, 1, 0, 1}, {0, 3420, 1}}};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> van = fight.nextLife(true, 60);
+    ASSERT_TRUE(van);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            const auto& timeline = van->playableDirector;
+            return timeline && timeline->isPlaying() && timeline->time() > 0.7f * timeline->duration();
+        },
+        false, 30));
+    fight.savePicture("kind-milk-tea-van");
 }
 
 // The roulette that a treasure carrier shot down in time opens.

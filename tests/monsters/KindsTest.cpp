@@ -20,6 +20,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -459,6 +460,15 @@ KindWatch changesSidesAsItFalls() {
     };
 }
 
+/// Sees the milk-tea van drive in along its timeline and, once there, open the fight's shop.
+KindWatch drivesInAndOpensTheShop() {
+    return [drove = false](KindFight&, MonsterObject& van) mutable {
+        drove =
+            drove || (van.playableDirector && van.playableDirector->isPlaying() && van.playableDirector->time() > 0);
+        return drove && PanelMgr::IsShow("DFightShopPanel");
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -557,6 +567,12 @@ const KindCase kKinds[] = {
     {.name = "GroundSeeker", .monster = 2978, .stage = 2978, .behaviour = sinksStraightDown, .holdFire = true},
     {.name = "Convert", .monster = 2979, .stage = 2979, .behaviour = changesSidesAsItFalls},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
+    // The van comes after each of the first two max waves, and goes as its shop opens.
+    {.name = "ShopCar",
+     .monster = 25,
+     .behaviour = drivesInAndOpensTheShop,
+     .end = KindEnd::Leaves,
+     .maxWaves = {{0, 3420, 1, 1, 0, 1}, {0, 3420, 1, 1, 0, 1}, {0, 3420, 1}}},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};
@@ -599,7 +615,10 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
             << "its life ends";
         EXPECT_EQ(killed, kind.end != KindEnd::Leaves) << (killed ? "it was killed" : "it left");
 
-        const auto waveEnded = [life] { return life == 1 ? FightManager::CurWave >= 2 : FightManager::fightResult; };
+        const auto waveEnded = [life] {
+            return life == 1 ? FightManager::CurWave >= 2 || FightManager::CurMaxWave() >= 2
+                             : FightManager::fightResult;
+        };
         EXPECT_TRUE(fight.fightUntil(waveEnded, true, kind.seconds)) << "its wave ends";
     }
 }

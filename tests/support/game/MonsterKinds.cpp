@@ -28,7 +28,10 @@ bool KindFight::enter() {
     // The stage keeps its scene, its start and its rules; only its plan becomes the kind's test stage.
     auto& stage = GlobalConfigManager::ChapterCfg2()->cfg[kind.chapter].list[kind.level];
     stage.randlist = {};
-    stage.reflist = FloatRows({FloatList{}, FloatList({0, float(kind.stage), 1})});
+    std::vector<FloatList> plan{FloatList{}};
+    if (kind.maxWaves.empty()) plan.push_back(FloatList({0, float(kind.stage), 1}));
+    for (const std::vector<float>& row : kind.maxWaves) plan.emplace_back(row);
+    stage.reflist = FloatRows(plan);
     GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
     FightManager::enter(kind.chapter, kind.level, 1);
     return stepUntil(isInPlay, 60);

@@ -36,6 +36,9 @@ struct KindCase {
     bool holdFire = false;
     /// Its second life is its first one's object, from the pool; false for a kind whose death scatters it.
     bool pooled = true;
+    /// For a kind that comes between max waves: the stage's whole plan, its rows of max waves, in place of the single
+    /// max wave of `stage`. The first life comes at the end of the first max wave, the second at the end of the second.
+    std::vector<std::vector<float>> maxWaves;
     /// The stage whose scene it is fought in; its plan is replaced by the test stage.
     int chapter = kPlainChapter;
     int level = 1;
