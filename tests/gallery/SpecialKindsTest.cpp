@@ -5,12 +5,14 @@
 #include "data/config/GlobalConfigManager.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Timeline.h"
@@ -199,6 +201,36 @@ TEST(SpecialKinds, TheVanPullsUpBetweenMaxWaves) {
         },
         false, 30));
     fight.savePicture("kind-milk-tea-van");
+}
+
+// The aiming lesson pointing at a practice target of the mine kind, whose head now takes a shot.
+TEST(SpecialKinds, TheLessonPointsAtAMineTarget) {
+    const KindCase kind{.name = "MineTarget", .monster = 3424, .stage = 3422, .lesson = true, .chapter = 1};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> target = fight.nextLife(false, 30);
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree && NewGuideManager::CurStepCfg &&
+                   NewGuideManager::CurStepCfg->mt == target->monsterTYpe;
+        },
+        false, 30));
+    fight.stepSeconds(0.8f);
+    fight.savePicture("kind-lesson-mine-target");
+}
+
+// A practice target of the spring kind shot down: a close-up shows it spring up again.
+TEST(SpecialKinds, TheSpringTargetFallsInACloseUp) {
+    const KindCase kind{.name = "SpringTarget", .monster = 3425, .stage = 3423, .lesson = true, .chapter = 1};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> target = fight.nextLife(false, 30);
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(fight.fightUntil([&] { return target->isDead && CloseUpManager::isRun; }, true, 30));
+    // The close-up has come round to it as it springs up again.
+    fight.stepSeconds(1.25f);
+    fight.savePicture("kind-lesson-spring-target");
 }
 
 // The roulette that a treasure carrier shot down in time opens.

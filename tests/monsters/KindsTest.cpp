@@ -17,10 +17,12 @@
 #include "fight/run/TalentManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -469,6 +471,23 @@ KindWatch drivesInAndOpensTheShop() {
     };
 }
 
+/// Sees the target stand with its head shut to shots before the lesson points at it, and then fall, shot, with the
+/// lesson gone on past the step that pointed at it.
+KindWatch isShotWhenTheLessonPointsAtIt() {
+    return [shut = false](KindFight&, MonsterObject& target) mutable {
+        using G = NewGuideManager;
+        int pointing = 1;
+        while (G::GetStepCfg(G::Type_Aim_Tree, pointing) &&
+               G::GetStepCfg(G::Type_Aim_Tree, pointing)->mt != target.monsterTYpe) {
+            ++pointing;
+        }
+        const bool lesson = G::CurGuideType == G::Type_Aim_Tree;
+        if (lesson && G::CurGuideIndex < pointing && target.headcollider && !target.headcollider->isEnabled())
+            shut = true;
+        return shut && lesson && G::CurGuideIndex > pointing && target.isDead && target._hp <= 0;
+    };
+}
+
 // One row for each special kind.
 const KindCase kKinds[] = {
     {.name = "Plain", .monster = 2075, .stage = 2410, .behaviour = swipes, .holdFire = true},
@@ -567,6 +586,29 @@ const KindCase kKinds[] = {
     {.name = "GroundSeeker", .monster = 2978, .stage = 2978, .behaviour = sinksStraightDown, .holdFire = true},
     {.name = "Convert", .monster = 2979, .stage = 2979, .behaviour = changesSidesAsItFalls},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
+    // The aiming lesson's targets, each fought in two runs of the first stage, the lesson given in each. Leaving a
+    // fight empties the pools, so the second run's target is a new object.
+    {.name = "LessonNails",
+     .monster = 2300,
+     .stage = 3421,
+     .behaviour = isShotWhenTheLessonPointsAtIt,
+     .pooled = false,
+     .lesson = true,
+     .chapter = 1},
+    {.name = "LessonMine",
+     .monster = 3424,
+     .stage = 3422,
+     .behaviour = isShotWhenTheLessonPointsAtIt,
+     .pooled = false,
+     .lesson = true,
+     .chapter = 1},
+    {.name = "LessonSpring",
+     .monster = 3425,
+     .stage = 3423,
+     .behaviour = isShotWhenTheLessonPointsAtIt,
+     .pooled = false,
+     .lesson = true,
+     .chapter = 1},
     // The van comes after each of the first two max waves, and goes as its shop opens.
     {.name = "ShopCar",
      .monster = 25,
@@ -584,6 +626,9 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
     Ref<MonsterObject> first;  // kept, so that no later object can take its place in memory
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life == 1 ? "the first life" : "the second life");
+        if (life == 2 && kind.lesson) {
+            ASSERT_TRUE(fight.enterAgain()) << "the stage is entered again";
+        }
         const Ref<MonsterObject> monster = fight.nextLife(!kind.holdFire, kind.seconds);
         ASSERT_TRUE(monster) << "it comes";
         if (life == 2) {

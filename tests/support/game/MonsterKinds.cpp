@@ -4,11 +4,18 @@
 
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/GuideCfg.h"
+#include "data/config/MonsterCfg.h"
+#include "data/player/PlayerData.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "monsters/MonsterObject.h"
 #include "support/Screens.h"
+#include "ui/PanelMgr.h"
 
 namespace support {
 
@@ -22,7 +29,46 @@ constexpr float kEverywhere = 500;
 
 }  // namespace
 
-KindFight::KindFight(const KindCase& kind) : kind(kind) {}
+namespace {
+
+/// Makes the aiming lesson due again, pointing at `kind`.
+void giveTheLessonAgain(PlayerData& player, int kind) {
+    player.guides.erase(uint8_t(NewGuideManager::Type_Aim_Tree));
+    for (NewGuideManager::Step& step : GlobalConfigManager::GuideCfg()->cfg[NewGuideManager::Type_Aim_Tree].rows()) {
+        if (step.mt != 0) step.mt = step.aim = kind;
+    }
+}
+
+}  // namespace
+
+KindFight::KindFight(const KindCase& kind)
+    : FightStart({},
+                 [&kind](PlayerData& player) {
+                     if (kind.lesson)
+                         giveTheLessonAgain(player, GlobalConfigManager::MonsterCfg2()->cfg[kind.monster].mt);
+                 }),
+      kind(kind) {}
+
+bool KindFight::enterAgain() {
+    // The lesson is over once its first target has fallen, and the stage is won and left for the map, as a player
+    // leaves it.
+    const auto taught = [] { return NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Aim_Tree); };
+    if (kind.lesson && !fightUntil(taught, false, 30)) return false;
+    const auto backOnTheMap = [this] {
+        // The victory's second screen, which the fight's own player does not know.
+        if (findWindow("DFightSuccessPanel1")) {
+            try {
+                tap("DFightSuccessPanel1", "n20");
+            } catch (const std::exception&) {
+                // The button is still coming up.
+            }
+        }
+        return !FightManager::isFighting && PanelMgr::IsShow("DMainPanel") && ChapterManager::_camera;
+    };
+    if (!fightUntil(backOnTheMap, true, 120)) return false;
+    if (kind.lesson) giveTheLessonAgain(*DataManager::player, GlobalConfigManager::MonsterCfg2()->cfg[kind.monster].mt);
+    return enter();
+}
 
 bool KindFight::enter() {
     // The stage keeps its scene, its start and its rules; only its plan becomes the kind's test stage.
