@@ -233,6 +233,18 @@ TEST(SpecialKinds, TheSpringTargetFallsInACloseUp) {
     fight.savePicture("kind-lesson-spring-target");
 }
 
+// The capturer, called to the giant tomato downed at the end of stage 1-5, throwing its net over it.
+TEST(SpecialKinds, TheCapturerNetsTheBoss) {
+    const KindCase kind{.name = "Capturer", .monster = 12, .stage = 2900, .capture = true, .chapter = 1, .level = 5};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> capturer = fight.nextLife(true, 120);
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(fight.fightUntil([&] { return capturer->curState == EAnimatorState::Catch; }, false, 40));
+    fight.stepSeconds(1.0f);
+    fight.savePicture("kind-capturer");
+}
+
 // The roulette that a treasure carrier shot down in time opens.
 TEST(SpecialKinds, TreasureRoulette) {
     const KindCase kind{.name = "Roulette", .monster = 2501, .stage = 2501};

@@ -462,6 +462,15 @@ KindWatch changesSidesAsItFalls() {
     };
 }
 
+/// Sees the capturer run out to the downed boss and carry it off.
+KindWatch carriesOffTheBoss() {
+    return [](KindFight&, MonsterObject& capturer) {
+        const Ref<MonsterObject>& boss = FightManager::ArrestMonster;
+        return capturer.arrested && boss && boss->isArrest &&
+               distance(capturer.getCurPosition(), boss->getCurPosition()) < 3;
+    };
+}
+
 /// Sees the milk-tea van drive in along its timeline and, once there, open the fight's shop.
 KindWatch drivesInAndOpensTheShop() {
     return [drove = false](KindFight&, MonsterObject& van) mutable {
@@ -609,6 +618,18 @@ const KindCase kKinds[] = {
      .pooled = false,
      .lesson = true,
      .chapter = 1},
+    // The capturer, called to the giant tomato downed at the end of stage 1-5, in two runs of the stage: its catch
+    // ends the stage.
+    {.name = "Capturer",
+     .monster = 12,
+     .stage = 2900,
+     .behaviour = carriesOffTheBoss,
+     .end = KindEnd::Leaves,
+     .pooled = false,
+     .capture = true,
+     .chapter = 1,
+     .level = 5,
+     .seconds = 120},
     // The van comes after each of the first two max waves, and goes as its shop opens.
     {.name = "ShopCar",
      .monster = 25,
@@ -626,7 +647,7 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
     Ref<MonsterObject> first;  // kept, so that no later object can take its place in memory
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life == 1 ? "the first life" : "the second life");
-        if (life == 2 && kind.lesson) {
+        if (life == 2 && (kind.lesson || kind.capture)) {
             ASSERT_TRUE(fight.enterAgain()) << "the stage is entered again";
         }
         const Ref<MonsterObject> monster = fight.nextLife(!kind.holdFire, kind.seconds);
@@ -647,6 +668,20 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
             fight.fightUntil([&] { return seen = seen || watch(fight, *monster); }, !kind.holdFire, kind.seconds))
             << "its own behaviour is seen";
 
+        const auto waveEnds = [&] {
+            const auto ended = [life] {
+                return life == 1 ? FightManager::CurWave >= 2 || FightManager::CurMaxWave() >= 2
+                                 : FightManager::fightResult;
+            };
+            EXPECT_TRUE(fight.fightUntil(ended, true, kind.seconds)) << "its wave ends";
+        };
+        if (kind.capture) {
+            // Its catch ends the stage, and it goes with the fight as the player leaves for the map.
+            EXPECT_TRUE(fight.fightUntil([] { return FightManager::fightResult; }, true, kind.seconds))
+                << "its catch ends the stage";
+            ASSERT_TRUE(fight.leaveForTheMap()) << "the stage is left for the map";
+        }
+
         bool killed = false;
         ASSERT_TRUE(fight.fightUntil(
             [&] {
@@ -659,12 +694,7 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
             true, kind.seconds))
             << "its life ends";
         EXPECT_EQ(killed, kind.end != KindEnd::Leaves) << (killed ? "it was killed" : "it left");
-
-        const auto waveEnded = [life] {
-            return life == 1 ? FightManager::CurWave >= 2 || FightManager::CurMaxWave() >= 2
-                             : FightManager::fightResult;
-        };
-        EXPECT_TRUE(fight.fightUntil(waveEnded, true, kind.seconds)) << "its wave ends";
+        if (!kind.capture) waveEnds();
     }
 }
 

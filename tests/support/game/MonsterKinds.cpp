@@ -27,10 +27,6 @@ namespace {
 constexpr float kLook = 0.2f;
 constexpr float kEverywhere = 500;
 
-}  // namespace
-
-namespace {
-
 /// Makes the aiming lesson due again, pointing at `kind`.
 void giveTheLessonAgain(PlayerData& player, int kind) {
     player.guides.erase(uint8_t(NewGuideManager::Type_Aim_Tree));
@@ -39,35 +35,45 @@ void giveTheLessonAgain(PlayerData& player, int kind) {
     }
 }
 
+/// Readies the record for a run of the kind's stage.
+void readyForARun(const KindCase& kind, PlayerData& player) {
+    if (kind.lesson) giveTheLessonAgain(player, GlobalConfigManager::MonsterCfg2()->cfg[kind.monster].mt);
+    if (kind.capture) player.Arrest.clear();
+}
+
 }  // namespace
 
 KindFight::KindFight(const KindCase& kind)
-    : FightStart({},
-                 [&kind](PlayerData& player) {
-                     if (kind.lesson)
-                         giveTheLessonAgain(player, GlobalConfigManager::MonsterCfg2()->cfg[kind.monster].mt);
-                 }),
-      kind(kind) {}
+    : FightStart({}, [&kind](PlayerData& player) { readyForARun(kind, player); }), kind(kind) {}
 
 bool KindFight::enterAgain() {
     // The lesson is over once its first target has fallen, and the stage is won and left for the map, as a player
     // leaves it.
     const auto taught = [] { return NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Aim_Tree); };
     if (kind.lesson && !fightUntil(taught, false, 30)) return false;
-    const auto backOnTheMap = [this] {
-        // The victory's second screen, which the fight's own player does not know.
-        if (findWindow("DFightSuccessPanel1")) {
-            try {
-                tap("DFightSuccessPanel1", "n20");
-            } catch (const std::exception&) {
-                // The button is still coming up.
-            }
+    if (!leaveForTheMap()) return false;
+    readyForARun(kind, *DataManager::player);
+    return enter();
+}
+
+bool KindFight::leaveForTheMap() {
+    const auto tapIfShown = [this](std::string_view window, std::string_view path) {
+        if (!findWindow(window)) return;
+        try {
+            tap(window, path);
+        } catch (const std::exception&) {
+            // The button is still coming up.
         }
+    };
+    const auto backOnTheMap = [&] {
+        // A stage's talk, read a line at a time, the player's level-up and the victory's second screen: the fight's
+        // own player knows none of them.
+        tapIfShown("DNPCTalkPanel", "btnImg");
+        tapIfShown("DFightLevelUpPanel", "m_close2");
+        tapIfShown("DFightSuccessPanel1", "n20");
         return !FightManager::isFighting && PanelMgr::IsShow("DMainPanel") && ChapterManager::_camera;
     };
-    if (!fightUntil(backOnTheMap, true, 120)) return false;
-    if (kind.lesson) giveTheLessonAgain(*DataManager::player, GlobalConfigManager::MonsterCfg2()->cfg[kind.monster].mt);
-    return enter();
+    return fightUntil(backOnTheMap, true, 120);
 }
 
 bool KindFight::enter() {
@@ -117,6 +123,10 @@ bool KindFight::fightUntil(const std::function<bool()>& done, bool fire, float m
     // A player whose hand a crab holds shakes it, whatever else goes on.
     const auto shakeOrDone = [&] {
         if (FightManager::IsClampIng && !findWindow("DFightPausePanel")) shake();
+        // A boss that lies downed, waiting for the net, is tapped to call the capturer.
+        const Ref<MonsterObject> boss = FightManager::ArrestMonster;
+        if (kind.capture && boss && boss->isDead && !boss->isDisposed && boss->isArrest)
+            tapWorld(boss->getCurPosition());
         return done();
     };
     if (fire) return playUntil(shakeOrDone, maxSeconds);

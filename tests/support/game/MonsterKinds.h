@@ -44,6 +44,9 @@ struct KindCase {
     /// met in a run of its own of chapter 1's first stage, where the lesson is given. The second wave holds up the
     /// stage.
     bool lesson = false;
+    /// It comes to carry off the stage's boss, downed, once the player taps it, and the catch ends the stage: each life
+    /// is met in a run of its own, by a player who has not caught that boss before.
+    bool capture = false;
     /// The stage whose scene it is fought in; its plan is replaced by the test stage.
     int chapter = kPlainChapter;
     int level = 1;
@@ -71,8 +74,11 @@ public:
 
     /// Enters the stage with the test stage as its plan. False when it is not in play within a minute.
     bool enter();
-    /// Leaves the fight and enters the stage again, as a player who is given the aiming lesson once more.
+    /// Wins the stage and leaves it for the map, and enters it again, as a player who is given the aiming lesson once
+    /// more or has not caught the boss.
     bool enterAgain();
+    /// Steps through the victory's screens until the map is back. False when it is not back within two minutes.
+    bool leaveForTheMap();
     /// Steps (firing as a player does unless `fire` is false) until a life of the kind that has not been met before is
     /// in the fight and set up. Null when none came within `maxSeconds`.
     platform::Ref<GameWorld::GameScripts::GameObjects::MonsterObject> nextLife(bool fire, float maxSeconds);
