@@ -12,6 +12,7 @@
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
@@ -481,7 +482,8 @@ KindWatch drivesInAndOpensTheShop() {
 }
 
 /// Sees the target stand with its head shut to shots before the lesson points at it, and then fall, shot, with the
-/// lesson gone on past the step that pointed at it.
+/// lesson gone on past the step that pointed at it: a spring target springs up again in a close-up, the others' heads
+/// shrink away.
 KindWatch isShotWhenTheLessonPointsAtIt() {
     return [shut = false](KindFight&, MonsterObject& target) mutable {
         using G = NewGuideManager;
@@ -491,9 +493,13 @@ KindWatch isShotWhenTheLessonPointsAtIt() {
             ++pointing;
         }
         const bool lesson = G::CurGuideType == G::Type_Aim_Tree;
-        if (lesson && G::CurGuideIndex < pointing && target.headcollider && !target.headcollider->isEnabled())
+        if (lesson && G::CurGuideIndex < pointing && target.headcollider && !target.headcollider->isEnabled()) {
             shut = true;
-        return shut && lesson && G::CurGuideIndex > pointing && target.isDead && target._hp <= 0;
+        }
+        if (!shut || !lesson || G::CurGuideIndex <= pointing || !target.isDead || target._hp > 0) return false;
+        if (target.monsterTYpe == MonsterKind::TutorialSpring) return target.closered && CloseUpManager::isRun;
+        const Node* head = target.headcollider ? target.headcollider->node().parent().get() : nullptr;
+        return head && head->localScale() == kZero;
     };
 }
 
