@@ -11,6 +11,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
+/// The monster kind of a bush that a lurker hides in.
+constexpr int kBushKind = 19;
 
 /// What the fight's screens offer to go on, tried in this order: a window and the button in it.
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
@@ -46,6 +49,8 @@ Ref<MonsterObject> nearestLivingMonster() {
     for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(player->getCurPosition(), 200, 50, 0)) {
         // Those on the player's own side, such as a crab, are no targets.
         if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
+        // Nor are the milk-tea van and the bushes that lurkers hide in, which no shot brings down.
+        if (monster->monsterTYpe == MonsterKind::ShopCar || monster->monsterTYpe == kBushKind) continue;
         const float away = distance(player->getCurPosition(), monster->getCurPosition());
         if (away < bestDistance) {
             best = monster;
@@ -135,6 +140,24 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     if (isHolding_) release();
     isHolding_ = false;
     return done();
+}
+
+void FightStart::tapIfThere(std::string_view window, std::string_view path) {
+    if (!findWindow(window)) return;
+    try {
+        tap(window, path);
+    } catch (const std::exception&) {
+        // Still coming in.
+    }
+}
+
+void FightStart::answerStageScreens() {
+    tapIfThere("DNPCTalkPanel", "btnImg");
+    tapIfThere("DFightLevelUpPanel", "m_close2");
+    tapIfThere("DFightSuccessPanel1", "n20");
+    tapIfThere("DCloseUpPanel", "m_close2");
+    const Ref<MonsterObject> boss = FightManager::ArrestMonster;
+    if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) tapWorld(boss->getCurPosition());
 }
 
 bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) {
