@@ -141,6 +141,27 @@ TEST_P(ChapterTwo, IsWonByAPlayerWhoCameThroughTheStagesBefore) {
     }
 }
 
+// The numbers make the upgrades matter: a player who comes to the second act's boss with the starting pistol as it
+// came, at level 1, goes down before winning, where the same player with the gun the earlier stages paid for wins
+// (above).
+TEST(ChapterTwoNumbers, TheSecondActsBossIsTooMuchForTheStartingPistol) {
+    constexpr int kStage = 10;
+    FightStart game({}, [](PlayerData& player) {
+        cameThroughEarlierStages(player, kStage);
+        player.BodyEquip[BodySlot::Gun] = makeRef<EquipData>(101, 1, true);
+    });
+    ASSERT_TRUE(game.enterStage(kStage));
+    const auto isWon = [] { return ChapterManager::getLevelStar(stageKey(kChapter, kStage)) > 0; };
+    const bool ended = game.playUntil(
+        [&] {
+            game.answerStageScreens();
+            return isWon() || isShown("DFightRelivePanel") || isShown("DFightDefeatPanel");
+        },
+        600);
+    ASSERT_TRUE(ended) << whereItStands();
+    EXPECT_FALSE(isWon()) << "the stage was won without an upgrade";
+}
+
 // Each plot from 1 to 5 has one boss whose capture opens it, and the plot's card names the stage that brings it.
 TEST(ChapterTwoCaptives, OpenThePlotsThatTheirCardsName) {
     support::GameDriver game;
