@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StageCase{4, {2077, 2502, 25}, 0, 0, "chapter2_pear_guard"},
                     StageCase{5, {2078, 2403, 3300}, 3300, 2, "chapter2_durian_elder"},
                     StageCase{6, {2401, 2402, 2409}},
-                    StageCase{7, {2505, 2506, 2507, 2408, 2412}, 0, 0, "chapter2_traps"},
+                    StageCase{7, {2412, 2505, 2506, 2507, 2408}, 0, 0, "chapter2_traps"},
                     StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
                     StageCase{9, {2503, 2504, 2509, 2415, 2501}},
                     StageCase{10, {2406, 2405, 3301}, 3301, 3, "chapter2_basket_mother"},
