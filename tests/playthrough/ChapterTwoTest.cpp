@@ -141,25 +141,33 @@ TEST_P(ChapterTwo, IsWonByAPlayerWhoCameThroughTheStagesBefore) {
     }
 }
 
-// The numbers make the upgrades matter: a player who comes to the second act's boss with the starting pistol as it
-// came, at level 1, goes down before winning, where the same player with the gun the earlier stages paid for wins
-// (above).
-TEST(ChapterTwoNumbers, TheSecondActsBossIsTooMuchForTheStartingPistol) {
-    constexpr int kStage = 10;
-    FightStart game({}, [](PlayerData& player) {
-        cameThroughEarlierStages(player, kStage);
+/// Whether a player with the starting pistol as it came, at level 1, wins `stage` before going down.
+bool isWonWithTheStartingPistol(int stage) {
+    FightStart game({}, [stage](PlayerData& player) {
+        cameThroughEarlierStages(player, stage);
         player.BodyEquip[BodySlot::Gun] = makeRef<EquipData>(101, 1, true);
     });
-    ASSERT_TRUE(game.enterStage(kStage));
-    const auto isWon = [] { return ChapterManager::getLevelStar(stageKey(kChapter, kStage)) > 0; };
+    EXPECT_TRUE(game.enterStage(stage));
+    const auto isWon = [stage] { return ChapterManager::getLevelStar(stageKey(kChapter, stage)) > 0; };
     const bool ended = game.playUntil(
         [&] {
             game.answerStageScreens();
             return isWon() || isShown("DFightRelivePanel") || isShown("DFightDefeatPanel");
         },
         600);
-    ASSERT_TRUE(ended) << whereItStands();
-    EXPECT_FALSE(isWon()) << "the stage was won without an upgrade";
+    EXPECT_TRUE(ended) << whereItStands();
+    return isWon();
+}
+
+// The numbers make the upgrades matter: the first of the new stages is won with the starting pistol as it came, but
+// the second act's boss is too much for it, where the player with the gun that the earlier stages paid for wins
+// (above).
+TEST(ChapterTwoNumbers, TheFirstNewStageIsEasy) {
+    EXPECT_TRUE(isWonWithTheStartingPistol(4));
+}
+
+TEST(ChapterTwoNumbers, TheSecondActsBossIsTooMuchForTheStartingPistol) {
+    EXPECT_FALSE(isWonWithTheStartingPistol(10));
 }
 
 // Each plot from 1 to 5 has one boss whose capture opens it, and the plot's card names the stage that brings it.
