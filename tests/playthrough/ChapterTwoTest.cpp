@@ -183,22 +183,21 @@ TEST(ChapterTwoCaptives, OpenThePlotsThatTheirCardsName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ChapterTwo,
-                         testing::Values(StageCase{4, {2077, 2502, 25}, 0, 0, "chapter2_pear_guard"},
-                                         StageCase{5, {2078, 2403, 2970, 3300}, 3300, 2, "chapter2_durian_elder"},
-                                         StageCase{6, {2401, 2402, 2409, 2971}},
-                                         StageCase{7, {2412, 2505, 2506, 2507, 2408}, 0, 0, "chapter2_traps"},
-                                         StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
-                                         StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
-                                         StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_basket_mother"},
-                                         StageCase{11, {2510, 2407, 2512, 2513, 2974}},
-                                         StageCase{12, {126, 2972, 2978}, 0, 0, "chapter2_drifting_plums"},
-                                         StageCase{13, {2079, 2973}, 2079, 4, "chapter2_watermelon_king_at_market"},
-                                         StageCase{14, {2500, 2406, 2975}, 0, 0, "chapter2_balloon_peach"},
-                                         StageCase{15, {3302, 2977}, 3302, 5, "chapter2_scarecrow_king"}),
-                         [](const testing::TestParamInfo<StageCase>& info) {
-                             return "Stage" + std::to_string(info.param.stage);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, ChapterTwo,
+    testing::Values(StageCase{4, {2077, 2502, 25}, 0, 0, "chapter2_pear_guard"},
+                    StageCase{5, {2078, 2403, 2970, 3300}, 3300, 2, "chapter2_eggplant_shaman"},
+                    StageCase{6, {2401, 2402, 2409, 2971}},
+                    StageCase{7, {2412, 2505, 2506, 2507, 2408}, 0, 0, "chapter2_traps"},
+                    StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
+                    StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
+                    StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_copter_over_the_orchard"},
+                    StageCase{11, {2510, 2407, 2512, 2513, 2974}},
+                    StageCase{12, {126, 2972, 2978}, 0, 0, "chapter2_drifting_plums"},
+                    StageCase{13, {2079, 2973}, 2079, 4, "chapter2_watermelon_king_at_market"},
+                    StageCase{14, {2500, 2406, 2975}, 0, 0, "chapter2_balloon_peach"},
+                    StageCase{15, {3302, 2977}, 3302, 5, "chapter2_scarecrow_king"}),
+    [](const testing::TestParamInfo<StageCase>& info) { return "Stage" + std::to_string(info.param.stage); });
 
 }  // namespace
 }  // namespace GameWorld
