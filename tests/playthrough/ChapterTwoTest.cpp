@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/config/ChapterAwards.h"
 #include "data/config/ChapterCfg.h"
+#include "data/config/ChapterLibCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/MonsterCfg.h"
 #include "data/config/PlaceCfg.h"
@@ -168,6 +170,36 @@ TEST(ChapterTwoNumbers, TheFirstNewStageIsEasy) {
 
 TEST(ChapterTwoNumbers, TheSecondActsBossIsTooMuchForTheStartingPistol) {
     EXPECT_FALSE(isWonWithTheStartingPistol(10));
+}
+
+// What every stage of chapter 2 needs besides its fight: a main objective and at most three in all, as the detail
+// screen has rooms for; its max waves; its line, drops and loading tips on screen, with their texts.
+TEST(ChapterTwoStages, EachHasItsObjectivesWavesAndScreens) {
+    support::GameDriver game;
+    const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
+    const auto& stages = table.cfg[kChapter].list;
+    ASSERT_EQ(stages.rowCount(), 15);
+    for (int stage = 1; stage <= stages.rowCount(); ++stage) {
+        SCOPED_TRACE(testing::Message() << "stage 2-" << stage);
+        const auto& row = stages[stage];
+        ASSERT_TRUE(row.cond);
+        EXPECT_GE(row.cond->main.size(), 2);
+        EXPECT_LE(row.cond->main.size() + row.cond->minor.size() - 2, 3);
+        const FloatRows& plan = row.reflist ? row.reflist : row.randlist[1];
+        for (int maxWave = 1; maxWave < plan.size(); ++maxWave) {
+            EXPECT_TRUE(GlobalConfigManager::ChapterLibCfg()->cfg.find(int(plan[maxWave][1])))
+                << "max wave " << maxWave;
+        }
+        const int key = stageKey(kChapter, stage);
+        const auto* preview = table.pshow.find(key);
+        ASSERT_TRUE(preview);
+        EXPECT_FALSE(GlobalConfigManager::getContent(preview->desc).empty());
+        EXPECT_GE(preview->drop.size(), 2);
+        const auto* tips = table.load.find(key);
+        ASSERT_TRUE(tips);
+        for (int tip = 1; tip < tips->size(); ++tip)
+            EXPECT_FALSE(GlobalConfigManager::getContent((*tips)[tip]).empty());
+    }
 }
 
 // Each plot from 1 to 5 has one boss whose capture opens it, and the plot's card names the stage that brings it.
