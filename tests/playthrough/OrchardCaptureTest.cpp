@@ -9,13 +9,12 @@
 #include "monsters/MonsterObject.h"
 #include "support/Process.h"
 #include "support/Screens.h"
-#include "support/game/Player.h"
+#include "support/game/FightStart.h"
 
 namespace GameWorld {
 namespace {
 
 using support::FightStart;
-using support::tapIfThere;
 
 constexpr int kCaptureStage = 5;
 constexpr int kGiantTomato = 2900;

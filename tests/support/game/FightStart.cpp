@@ -17,6 +17,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Object.h"
 #include "support/Screens.h"
+#include "support/game/Player.h"
 #include "ui/PanelMgr.h"
 
 namespace support {
@@ -147,20 +148,11 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     return done();
 }
 
-void FightStart::tapIfThere(std::string_view window, std::string_view path) {
-    if (!findWindow(window)) return;
-    try {
-        tap(window, path);
-    } catch (const std::exception&) {
-        // Still coming in.
-    }
-}
-
 void FightStart::answerStageScreens() {
-    tapIfThere("DNPCTalkPanel", "btnImg");
-    tapIfThere("DFightLevelUpPanel", "m_close2");
-    tapIfThere("DFightSuccessPanel1", "n20");
-    tapIfThere("DCloseUpPanel", "m_close2");
+    tapIfThere(*this, "DNPCTalkPanel", "btnImg");
+    tapIfThere(*this, "DFightLevelUpPanel", "m_close2");
+    tapIfThere(*this, "DFightSuccessPanel1", "n20");
+    tapIfThere(*this, "DCloseUpPanel", "m_close2");
     const Ref<MonsterObject> boss = FightManager::ArrestMonster;
     if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) tapWorld(boss->getCurPosition());
 }

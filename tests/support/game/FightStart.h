@@ -62,8 +62,6 @@ public:
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.
     void tapWorld(platform::Vec3 world);
-    /// Taps a button if its window shows it and a finger can reach it; a window still coming in is left alone.
-    void tapIfThere(std::string_view window, std::string_view path);
     /// Answers what a stage's own screens ask and the fight's player leaves alone: the talk, read a line at a time, the
     /// player's level-up, the victory's second screen and a boss's card; and once a boss to catch is down and the net
     /// in hand, taps it to call the capturer.
