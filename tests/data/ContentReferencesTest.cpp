@@ -442,6 +442,7 @@ const std::vector<Reference> kReferences = {
     {"TalentCfg", "list.*.level.*.cbuf.1", kBuff},
 
     {"PlaceCfg", "fruits.*.n", kText},
+    {"PlaceCfg", "fruits.*.chapter", kStage},
     {"PlaceCfg", "fruits.*.icon", picture(Zombie)},
     {"PlaceCfg", "fruits.*.res.1", kPlotModel},
     {"PlaceCfg", "fruits.*.lv_attarr.*.n", kText},
