@@ -8,6 +8,7 @@
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
 #include "monsters/MonsterObject.h"
@@ -26,6 +27,8 @@ constexpr int kFirstPlot = 1;
 constexpr int kHatSlot = 2;
 constexpr int kDanceStage = 7;
 constexpr int kDancers = 6;
+constexpr int kShopStage = 5;
+constexpr int kLightningTalent = 6;
 
 constexpr int kSpins = 3;
 
@@ -64,6 +67,24 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
             game.savePicture("campaign_stage_1_7_dance_end");
         }
     };
+    // Stage 1-5's van opens the first shop, where the finger points at the lightning, which the shop's coins pay for.
+    bool sawTheShopLesson = false, boughtTheLightning = false;
+    int shopCoins = 0;
+    const auto watchTheShop = [&] {
+        const FightData* fight = DataManager::fight.get();
+        if (!fight) return;
+        shopCoins = std::max(shopCoins, fight->Money2);
+        if (Guide::CurGuideType == Guide::Type_Buy_Light && Player::fingerTip() && !sawTheShopLesson) {
+            sawTheShopLesson = true;
+            game.savePicture("campaign_stage_1_5_shop_lesson");
+        }
+        boughtTheLightning |= fight->talent.contains(kLightningTalent);
+    };
+    const auto watcherOf = [&](int level) -> std::function<void()> {
+        if (level == kDanceStage) return watchTheDance;
+        if (level == kShopStage) return watchTheShop;
+        return {};
+    };
     Player player(game);
     ASSERT_NO_THROW(player.readTheStory());
     ASSERT_TRUE(player.playStage()) << "stage 1-1: " << player.lastActions();
@@ -71,9 +92,10 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     for (int level = 2; level <= stages; ++level) {
         const int stage = stageKey(kChapter, level);
         ASSERT_TRUE(player.enterStage(stage)) << "stage " << stage << ": " << player.lastActions();
-        ASSERT_TRUE(player.playStage(level == kDanceStage ? watchTheDance : std::function<void()>()))
-            << "stage " << stage << ": " << player.lastActions();
+        ASSERT_TRUE(player.playStage(watcherOf(level))) << "stage " << stage << ": " << player.lastActions();
     }
+    EXPECT_TRUE(sawTheShopLesson) << "the finger pointed at stage 1-5's shop; its coins came to " << shopCoins;
+    EXPECT_TRUE(boughtTheLightning) << "and the lightning was bought";
     EXPECT_TRUE(sawTheDance) << "the farmhands of stage 1-7 danced";
     EXPECT_TRUE(sawTheDanceEnd) << "and stopped after the stage's talk";
     ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
@@ -102,12 +124,12 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     EXPECT_GT(PlaceManager::getTime(kFirstPlot), 0) << "and its plot planted";
     EXPECT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
     for (const auto lesson : {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3,
-                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Plant}) {
+                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Plant}) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
     }
     for (const char* screen :
-         {"DOpeningPanel", "DGuideNewPanel", "DChapterRewardPanel", "EquipmentMainPanel", "DPlaceMainPanel",
-          "DPlaceCardPanel", "DPlaceIncomePanel", "DNPCTalkPanel", "DFightSuccessPanel"}) {
+         {"DOpeningPanel", "DGuideNewPanel", "DChapterRewardPanel", "DFightShopPanel", "EquipmentMainPanel",
+          "DPlaceMainPanel", "DPlaceCardPanel", "DPlaceIncomePanel", "DNPCTalkPanel", "DFightSuccessPanel"}) {
         EXPECT_TRUE(player.seenWindows().contains(screen)) << "the player met " << screen;
     }
 }
