@@ -29,6 +29,8 @@ constexpr int kDanceStage = 7;
 constexpr int kDancers = 6;
 constexpr int kShopStage = 5;
 constexpr int kLightningTalent = 6;
+constexpr int kSecondShopStage = 6;
+constexpr int kSpringTrap = 3451;
 
 constexpr int kSpins = 3;
 
@@ -80,9 +82,27 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
         }
         boughtTheLightning |= fight->talent.contains(kLightningTalent);
     };
+    // Stage 1-6: the switch to the rifle that 1-5 brought, then the van's spring trap, set on one of its places.
+    bool sawTheSwitchLesson = false, sawTheTrapLesson = false, sawTheTrap = false;
+    const auto watchTheSecondShop = [&] {
+        if (!Player::fingerTip()) {
+        } else if (Guide::CurGuideType == Guide::Type_Change_Gun && !sawTheSwitchLesson) {
+            sawTheSwitchLesson = true;
+            game.savePicture("campaign_stage_1_6_gun_switch_lesson");
+        } else if (Guide::CurGuideType == Guide::Type_Buy_Spring && !sawTheTrapLesson) {
+            sawTheTrapLesson = true;
+            game.savePicture("campaign_stage_1_6_trap_lesson");
+        }
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+            if (monster->monsterid != kSpringTrap || monster->isDead || sawTheTrap) continue;
+            sawTheTrap = true;
+            game.savePicture("campaign_stage_1_6_trap");
+        }
+    };
     const auto watcherOf = [&](int level) -> std::function<void()> {
         if (level == kDanceStage) return watchTheDance;
         if (level == kShopStage) return watchTheShop;
+        if (level == kSecondShopStage) return watchTheSecondShop;
         return {};
     };
     Player player(game);
@@ -96,6 +116,9 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     }
     EXPECT_TRUE(sawTheShopLesson) << "the finger pointed at stage 1-5's shop; its coins came to " << shopCoins;
     EXPECT_TRUE(boughtTheLightning) << "and the lightning was bought";
+    EXPECT_TRUE(sawTheSwitchLesson) << "the finger pointed at the gun switch in stage 1-6";
+    EXPECT_TRUE(sawTheTrapLesson) << "and at the spring trap in its shop";
+    EXPECT_TRUE(sawTheTrap) << "which was set on one of its places";
     EXPECT_TRUE(sawTheDance) << "the farmhands of stage 1-7 danced";
     EXPECT_TRUE(sawTheDanceEnd) << "and stopped after the stage's talk";
     ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
@@ -123,9 +146,9 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     EXPECT_TRUE(record.fruitsData.contains(kFirstPlot));
     EXPECT_GT(PlaceManager::getTime(kFirstPlot), 0) << "and its plot planted";
     EXPECT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
-    for (const auto lesson :
-         {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3, Guide::Type_StarBox,
-          Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Plant, Guide::Type_Talent}) {
+    for (const auto lesson : {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3,
+                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type,
+                              Guide::Type_Change_Gun, Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent}) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
     }
     for (const char* screen :
