@@ -145,10 +145,12 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     EXPECT_TRUE(record.Arrest.contains(kGiantTomato)) << "the boss of stage 1-5 was caught";
     EXPECT_TRUE(record.fruitsData.contains(kFirstPlot));
     EXPECT_GT(PlaceManager::getTime(kFirstPlot), 0) << "and its plot planted";
-    EXPECT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
-    for (const auto lesson : {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3,
-                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type,
-                              Guide::Type_Change_Gun, Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent}) {
+    ASSERT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
+    EXPECT_GE(PlayerManager::getBodyEquip(kHatSlot)->Level, 2) << "and levelled up";
+    for (const auto lesson :
+         {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3, Guide::Type_StarBox,
+          Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type, Guide::Type_Change_Gun,
+          Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent, Guide::Type_Inten}) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
     }
     for (const char* screen :
