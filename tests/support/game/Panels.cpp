@@ -1,7 +1,15 @@
 #include "support/game/Panels.h"
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
+#include "platform/core/Files.h"
 #include "platform/core/Lasting.h"
 #include "platform/ui/Root.h"
+#include "support/Process.h"
 
 namespace support {
 
@@ -10,6 +18,8 @@ using namespace GameWorld;
 namespace {
 
 using Setups = std::map<std::string, PanelSetup>;
+
+constexpr int kTopLevel = 99;
 
 }  // namespace
 
@@ -29,6 +39,51 @@ bool registerPanelSetup(const std::string& name, PanelSetup setup) {
 Value setUpPanel(GameDriver& game, const std::string& name) {
     const PanelSetup setup = valueOr(lasting<Setups>(), name);
     return setup ? setup(game) : Value(true);
+}
+
+namespace {
+
+std::vector<std::string> panelsInTheTable() {
+    Driver driver({.scene = kEmptyScene});
+    std::vector<std::string> names;
+    for (const auto& [name, row] : GlobalConfigManager::PanelCfg2()->cfg) {
+        // A row may lock a tab whose screen is still to be written, at a level above the last one.
+        if (!PanelMgr::GetPanel(name, true)) {
+            const int lastLevel = GlobalConfigManager::FightCfg2()->player_exp2.size();
+            EXPECT_TRUE(row.open.size() > 1 && row.open[1] > lastLevel) << name << " has no screen but is not locked";
+            continue;
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+void forEachPanel(const std::function<void(const std::string& name)>& body, int shard, int shards) {
+    const Path list = testDataFolder() / "panels.txt";
+    inOwnProcess([&] { writeFile(list, fmt::format("{}", fmt::join(panelsInTheTable(), " "))); });
+
+    const std::vector<std::string> names = split(readFile(list), ' ');
+    ASSERT_FALSE(names.empty());
+    for (size_t index = shard; index < names.size(); index += shards) {
+        SCOPED_TRACE(names[index]);
+        std::filesystem::remove_all(testDataFolder());
+        std::filesystem::create_directories(testDataFolder());
+        inOwnProcess([&] { body(names[index]); });
+    }
+}
+
+void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look) {
+    GameDriver game({}, [](GameDriver::PlayerData& player) {
+        player.comguide = true;
+        player.level = kTopLevel;
+    });
+    // The unlock rules have their own test, and no one stage suits every screen.
+    GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
+    openPanel(game, name, setUpPanel(game, name));
+    game.stepSeconds(1);
+    look(game);
 }
 
 }  // namespace support
