@@ -10,6 +10,7 @@
 #include "platform/core/Lasting.h"
 #include "platform/ui/Root.h"
 #include "support/Process.h"
+#include "support/game/Lobby.h"
 
 namespace support {
 
@@ -81,6 +82,8 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
     });
     // The unlock rules have their own test, and no one stage suits every screen.
     GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
+    // Over the lobby as the player opens it, not under the lobby's top bar still on its way.
+    waitForLobby(game);
     openPanel(game, name, setUpPanel(game, name));
     game.stepSeconds(1);
     look(game);
