@@ -9,65 +9,24 @@ using namespace GameWorld;
 
 namespace {
 
-void inAFight(support::GameDriver& game) {
+platform::Value inAFight(support::GameDriver& game) {
     if (!support::enterPlainStage(game, 1)) platform::fail("The fight never started");
+    return true;
 }
+
+// The boss panel's capture button and bar wait for a downed boss; the shop and the end screens break into the fight.
+[[maybe_unused]] const bool registered = [] {
+    for (const char* name :
+         {"DFightPanel", "DFightTopPanel", "DFightPerfectPanel", "DFightDevice", "DBossPanel", "DFightShopPanel",
+          "DFightShopPanel1", "DFightSuccessPanel", "DFightDefeatPanel", "DFightResultPanel"}) {
+        support::registerPanelSetup(name, &inAFight);
+    }
+    return true;
+}();
 
 }  // namespace
-
-PANEL_SETUP(DFightPanel) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightTopPanel) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightPerfectPanel) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightDevice) {
-    inAFight(game);
-    return true;
-}
 
 PANEL_SETUP(DFlyPanel) {
     inAFight(game);
     return GlobalConfigManager::TacticalCfg()->cfg[1].fly.get();
-}
-
-// Its capture button and bar wait for a downed boss.
-PANEL_SETUP(DBossPanel) {
-    inAFight(game);
-    return 5000;
-}
-
-// The screens between waves and at the end, over the fight that they break into.
-PANEL_SETUP(DFightShopPanel) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightShopPanel1) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightSuccessPanel) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightDefeatPanel) {
-    inAFight(game);
-    return true;
-}
-
-PANEL_SETUP(DFightResultPanel) {
-    inAFight(game);
-    return true;
 }
