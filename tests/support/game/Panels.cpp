@@ -11,6 +11,7 @@
 #include "platform/ui/Root.h"
 #include "support/Process.h"
 #include "support/game/Lobby.h"
+#include "ui/BaseTabPanel.h"
 
 namespace support {
 
@@ -59,6 +60,30 @@ std::vector<std::string> panelsInTheTable() {
     return names;
 }
 
+// A tab is seen inside its host, on its own page. False when it is no host's tab.
+bool openInItsHost(GameDriver& game, const std::string& name) {
+    const auto& rows = GlobalConfigManager::PanelCfg2()->cfg;
+    const PanelCfg::C_p_cfg* own = rows.find(name);
+    if (!own || !own->child) return false;
+    for (const auto& [host, row] : rows) {
+        for (int page = 1; page < row.m_tab.size(); ++page) {
+            if (row.m_tab[page] != name) continue;
+            Handle<BasePanel> panel = PanelMgr::GetPanel(host);
+            // The tab's own setup, if it has one, prepares its host.
+            const bool ownSetup = lasting<Setups>().contains(name);
+            if (!panel || !panel->isShowing()) panel = &openPanel(game, host, setUpPanel(game, ownSetup ? name : host));
+            auto* tabs = dynamic_cast<BaseTabPanel*>(panel.get());
+            if (!tabs) fail("{} lists {} as a tab but has none", host, name);
+            tabs->ChangeChildSelect(page - 1);
+            if (!game.stepUntil([&] { return PanelMgr::IsShow(name) && PanelMgr::GetPanel(name)->isReady(); }, 2)) {
+                fail("{} never showed its tab {}", host, name);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void forEachPanel(const std::function<void(const std::string& name)>& body, int shard, int shards) {
@@ -84,7 +109,7 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
     GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
     // Over the lobby as the player opens it, not under the lobby's top bar still on its way.
     waitForLobby(game);
-    openPanel(game, name, setUpPanel(game, name));
+    if (!openInItsHost(game, name)) openPanel(game, name, setUpPanel(game, name));
     game.stepSeconds(1);
     look(game);
 }
