@@ -25,16 +25,6 @@ bool isShown(std::string_view window) {
     return bool(support::findWindow(window));
 }
 
-/// Taps a button if its window shows it and a finger can reach it.
-void tapIfThere(FightStart& game, std::string_view window, std::string_view path) {
-    if (!isShown(window)) return;
-    try {
-        game.tap(window, path);
-    } catch (const std::exception&) {
-        // Still coming in.
-    }
-}
-
 // Stage 1-5 ends with a boss that the capturer carries off: a player who has just cleared 1-4 wins 1-5 by touches and
 // owns plot 1 when the orchard opens after it, and the record keeps both.
 TEST(OrchardCapture, TheBossOfStageOneFiveIsCaughtAndOpensTheFirstPlot) {
@@ -53,14 +43,8 @@ TEST(OrchardCapture, TheBossOfStageOneFiveIsCaughtAndOpensTheFirstPlot) {
         float bossInView = 0;
         const bool backInTheLobby = game.playUntil(
             [&] {
-                // The stage's talk, read a line at a time, the player's level-up and the victory's second screen: the
-                // fight's own player knows none of them.
-                tapIfThere(game, "DNPCTalkPanel", "btnImg");
-                tapIfThere(game, "DFightLevelUpPanel", "m_close2");
-                tapIfThere(game, "DFightSuccessPanel1", "n20");
-                // Once the boss is down and the net in hand, a tap on it calls the capturer.
+                game.answerStageScreens();
                 const Ref<MonsterObject> boss = FightManager::ArrestMonster;
-                if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) game.tapWorld(boss->getCurPosition());
                 metTheBoss |= boss && boss->monsterid == kGiantTomato;
                 // The boss as it comes down the lane, under the boss banner.
                 if (boss && !boss->isDead && (bossInView += 0.2f) > 2.5f && bossInView < 2.7f) {

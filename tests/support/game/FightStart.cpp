@@ -11,11 +11,13 @@
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Object.h"
 #include "support/Screens.h"
+#include "support/game/Player.h"
 #include "ui/PanelMgr.h"
 
 namespace support {
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
+/// The monster kind of a bush that a lurker hides in.
+constexpr int kBushKind = 19;
 
 /// What the fight's screens offer to go on, tried in this order: a window and the button in it.
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
@@ -46,6 +50,8 @@ Ref<MonsterObject> nearestLivingMonster() {
     for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(player->getCurPosition(), 200, 50, 0)) {
         // Those on the player's own side, such as a crab, are no targets.
         if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
+        // Nor are the milk-tea van and the bushes that lurkers hide in, which no shot brings down.
+        if (monster->monsterTYpe == MonsterKind::ShopCar || monster->monsterTYpe == kBushKind) continue;
         const float away = distance(player->getCurPosition(), monster->getCurPosition());
         if (away < bestDistance) {
             best = monster;
@@ -55,10 +61,15 @@ Ref<MonsterObject> nearestLivingMonster() {
     return best;
 }
 
+/// The way on that plays a video first.
+bool needsAVideo(std::string_view window) {
+    return window == "DFightRelivePanel";
+}
+
 /// Taps the first button that a shown screen of the fight offers. Answers whether it tapped.
-bool tapWayOn(Driver& driver) {
+bool tapWayOn(Driver& driver, bool watchesVideos) {
     for (const auto& [window, button] : kWaysOn) {
-        if (!findWindow(window)) continue;
+        if (!findWindow(window) || (!watchesVideos && needsAVideo(window))) continue;
         try {
             driver.tap(window, button);
             platform::Log::info("The player taps {} in {}", button, window);
@@ -124,7 +135,7 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     constexpr float kLook = 0.2f;
     for (float played = 0; played < maxSeconds; played += kLook) {
         if (done()) break;
-        if (tapWayOn(*this)) {
+        if (tapWayOn(*this, watchesVideos)) {
             isHolding_ = false;
             continue;
         }
@@ -141,6 +152,15 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     return done();
 }
 
+void FightStart::answerStageScreens() {
+    tapIfThere(*this, "DNPCTalkPanel", "btnImg");
+    tapIfThere(*this, "DFightLevelUpPanel", "m_close2");
+    tapIfThere(*this, "DFightSuccessPanel1", "n20");
+    tapIfThere(*this, "DCloseUpPanel", "m_close2");
+    const Ref<MonsterObject> boss = FightManager::ArrestMonster;
+    if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) tapWorld(boss->getCurPosition());
+}
+
 bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) {
     return stepUntil(done, maxSeconds);
 }
@@ -148,8 +168,12 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 void FightStart::aimAt(const MonsterObject& monster) {
     // A player aims at the middle of what is seen: a metre up on a zombie, lower on something small.
     constexpr float kZombieMiddle = 1;
+    // The head is the top tenth or so of a zombie, whose table height is that of the grown model.
+    constexpr float kHead = 0.88f;
     const float height = monster.MonsterCfg ? monster.MonsterCfg->height * monster.scale : 0;
-    aimAt(monster.getCurPosition() + Vec3(0, height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle, 0));
+    const float middle = height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle;
+    const float head = monster.MonsterCfg ? monster.MonsterCfg->height * kHead : 0;
+    aimAt(monster.getCurPosition() + Vec3(0, aimsForTheHead && head > 0 ? head : middle, 0));
 }
 
 void FightStart::aimAt(platform::Vec3 point) {

@@ -57,10 +57,19 @@ public:
     void aimAt(const GameWorld::GameScripts::GameObjects::MonsterObject& monster);
     /// The same, toward a point of the world.
     void aimAt(platform::Vec3 point);
+    /// Aims at the head, where a hit counts as a head shot, rather than the middle of the body.
+    bool aimsForTheHead = false;
+    /// Takes the revive that a video pays for. Without, that screen is left to `done`.
+    bool watchesVideos = true;
+
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.
     void tapWorld(platform::Vec3 world);
+    /// Answers what a stage's own screens ask and the fight's player leaves alone: the talk, read a line at a time, the
+    /// player's level-up, the victory's second screen and a boss's card; and once a boss to catch is down and the net
+    /// in hand, taps it to call the capturer.
+    void answerStageScreens();
 
 private:
     Vec2 size_;
