@@ -55,6 +55,12 @@ public:
     /// From the main menu, spends gold on the talents' roulette, up to `spins` times while its button takes a tap.
     /// Answers how many times it spun. The player is left on the talents' tab.
     int spinTheTalents(int spins);
+    /// From the main menu, levels each piece worn while its tip's level-up button shows a badge, the gun first.
+    /// Answers how many levels it bought. The player is left on the equipment tab.
+    int levelTheGear();
+    /// From the main menu, plants each plot of the orchard whose station asks for it and levels the zombies whose
+    /// stations show they can level, for more income. Answers how many taps on stations it made.
+    int tendTheOrchard();
     /// Steps, following the finger and going on, until `done` holds or `maxSeconds` pass.
     bool lookUntil(const std::function<bool()>& done, float maxSeconds);
 
@@ -76,6 +82,8 @@ private:
     bool closeTheFrontScreen();
     /// Taps the stand of `stage` on the lobby's map, or drags the map toward it. False when no map is shown.
     bool tapTheStand(int stage);
+    /// On the equipment tab, wears each piece that the bag marks as wearable.
+    void wearWhatTheBagOffers();
     /// Leaves the game for an hour, in which stamina comes back.
     void waitForStamina();
     void noteWindows();
