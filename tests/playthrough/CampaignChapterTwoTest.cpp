@@ -58,8 +58,9 @@ TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
         << player.lastActions();
     ASSERT_TRUE(player.flyOn()) << player.lastActions();
 
-    int levelsBought = 0, talentsSpun = 0, orchardTaps = 0;
+    int boxesOpened = 0, levelsBought = 0, talentsSpun = 0, orchardTaps = 0;
     const auto spendWhatWasPaid = [&] {
+        boxesOpened += player.openTheStarBoxes();
         levelsBought += player.levelTheGear();
         talentsSpun += player.spinTheTalents(kSpins);
         orchardTaps += player.tendTheOrchard();
@@ -76,6 +77,7 @@ TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
     EXPECT_THAT(GlobalConfigManager::missingTextKeys(), testing::IsEmpty()) << "texts asked for that no table has";
     const PlayerData& record = game.player();
     EXPECT_EQ(record.chapter, stageKey(2, 15)) << "chapter 2 is cleared";
+    EXPECT_GT(boxesOpened, 0) << "the chapter's star boxes were opened";
     EXPECT_GT(levelsBought, 0) << "the gear was levelled";
     EXPECT_TRUE(PlayerManager::getBodyEquip(BodySlot::SecondGun)) << "a second gun is worn beside the first";
     EXPECT_GT(talentsSpun, 0) << "talents were bought";

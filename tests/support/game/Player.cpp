@@ -157,24 +157,23 @@ bool Player::closeTheFrontScreen() {
     return false;
 }
 
-bool Player::goOn() {
-    noteWindows();
+bool Player::tapAWayOn() {
     for (const auto& [window, button] : kWaysOn) {
         if (tapIfThere(game_, window, button)) {
             note(fmt::format("taps {} in {}", button, window));
             return true;
         }
     }
-    return closeTheFrontScreen();
+    return false;
+}
+
+bool Player::goOn() {
+    noteWindows();
+    return tapAWayOn() || closeTheFrontScreen();
 }
 
 bool Player::goOnInTheFight() {
-    for (const auto& [window, button] : kWaysOn) {
-        if (tapIfThere(game_, window, button)) {
-            note(fmt::format("taps {} in {}", button, window));
-            return true;
-        }
-    }
+    if (tapAWayOn()) return true;
     if (tapIfThere(game_, "DFightRelivePanel", "m_close")) {
         note("declines the revive for a video");
         return true;
@@ -278,6 +277,36 @@ int Player::spinTheTalents(int spins) {
         game_.stepSeconds(0.5f);
     }
     return spun;
+}
+
+int Player::openTheStarBoxes() {
+    constexpr const char* kList = "DChapterRewardPanel";
+    constexpr const char* kBoxes[] = {"n7", "n8", "n9", "n10"};
+    constexpr int kClaimablePage = 1;
+    if (!goToTheMap() || !tapIfThere(game_, "DFightEnter", "ChapterReward")) return 0;
+    note("taps the star boxes");
+    if (!game_.stepUntil([] { return isShown("DChapterRewardPanel"); }, 3)) return 0;
+    game_.stepSeconds(1);
+    int opened = 0;
+    const auto& rows = childOf(kList, "rewardlist").as<ui::Component>().children();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (const char* box : kBoxes) {
+            const std::string path = fmt::format("rewardlist/{}/{}", row, box);
+            auto& button = childOf(kList, path).as<ui::Component>();
+            if (button.controller("c1").page() != kClaimablePage || !tapIfThere(game_, kList, path)) continue;
+            note("opens a star box");
+            ++opened;
+            game_.stepSeconds(1);
+            // What the box held shows itself over the list.
+            for (int look = 0; look < 6; ++look) {
+                tapAWayOn();
+                game_.stepSeconds(0.5f);
+            }
+        }
+    }
+    tapIfThere(game_, kList, "m_close");
+    game_.stepSeconds(0.5f);
+    return opened;
 }
 
 void Player::wearWhatTheBagOffers() {
