@@ -437,6 +437,16 @@ int Player::tendTheOrchard() {
         }
         game_.stepSeconds(1.5f);
     }
+    // The gold that the orchard banked meanwhile, without the video that doubles it.
+    if (orchard() && tapIfThere(game_, "DPlaceMainPanel", "m_milk/m_gift") &&
+        game_.stepUntil([] { return isShown("DPlaceIncomePanel"); }, 2)) {
+        game_.stepSeconds(0.5f);
+        if (tapIfThere(game_, "DPlaceIncomePanel", "GetBtn")) {
+            note("collects the orchard's income");
+            ++taps;
+        }
+        game_.stepSeconds(1);
+    }
     return taps;
 }
 

@@ -60,8 +60,8 @@ public:
     /// From the main menu, levels each piece worn while its tip's level-up button shows a badge, the gun first.
     /// Answers how many levels it bought. The player is left on the equipment tab.
     int levelTheGear();
-    /// From the main menu, plants each plot of the orchard whose station asks for it and levels the zombies whose
-    /// stations show they can level, for more income. Answers how many taps on stations it made.
+    /// From the main menu, plants each plot of the orchard whose station asks for it, levels the zombies whose
+    /// stations show they can level, for more income, and collects the income banked. Answers how many taps it made.
     int tendTheOrchard();
     /// Steps, following the finger and going on, until `done` holds or `maxSeconds` pass.
     bool lookUntil(const std::function<bool()>& done, float maxSeconds);
