@@ -182,6 +182,12 @@ bool Player::goOnInTheFight() {
         note("leaves the treasure box's roulette, which a video spins");
         return true;
     }
+    // A deployment bought in the shop shows its places: the player taps the first.
+    if (!FightManager::deploy_monster.empty() && FightManager::deploy_monster.front()) {
+        note("taps the first place of the deployment");
+        game_.tapWorld(FightManager::deploy_monster.front()->getCurPosition());
+        return true;
+    }
     return false;
 }
 
