@@ -439,7 +439,11 @@ int Player::tendTheOrchard() {
             note(fmt::format("levels the zombie of plot {}", next->index));
             tapIfThere(game_, card, "n12");
             game_.stepSeconds(1);
-            tapIfThere(game_, card, "m_close");
+            // Short of what the level costs, an offer to buy it for gems comes up: it is declined with the card.
+            for (int screen = 0; screen < 3 && (isShown(card) || isShown("DMessageBox2")); ++screen) {
+                closeTheFrontScreen();
+                game_.stepSeconds(0.5f);
+            }
         }
         game_.stepSeconds(1.5f);
     }
