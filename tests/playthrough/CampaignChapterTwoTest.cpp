@@ -45,8 +45,9 @@ void playTheChapter(Player& player, int chapter, int from, const std::function<v
     }
 }
 
-// The new player of chapter 1 goes on through chapter 2 by touches alone: before each stage it spends what the stages
-// paid on its gear and talents, and it catches the boss at the end of each act, whose plot it plants.
+// The new player of chapter 1 goes on through chapter 2 by touches alone: before each stage it opens the star boxes it
+// has earned and spends what the stages paid on its gear, talents and orchard, and it catches the boss at the end of
+// each act, whose plot it plants. Only the end is read from the record.
 TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
     FightStart game(FightStart::Newcomer{}, {.seed = seed()});
     Player player(game);
