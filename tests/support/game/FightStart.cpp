@@ -61,9 +61,9 @@ Ref<MonsterObject> nearestLivingMonster() {
     return best;
 }
 
-/// The way on that plays a video first.
+/// The ways on that play a video first.
 bool needsAVideo(std::string_view window) {
-    return window == "DFightRelivePanel";
+    return window == "DFightRelivePanel" || window == "DFightBoxPanel";
 }
 
 /// Taps the first button that a shown screen of the fight offers. Answers whether it tapped.
@@ -127,10 +127,14 @@ bool FightStart::isLobbySettled() {
 
 FightStart::FightStart(Newcomer, const DriverOptions& options) : GameDriver(options), size_(options.size.toVector()) {}
 
-bool FightStart::enterStage(int level, int maxWave, float maxSeconds) {
+bool enterPlainStage(Driver& driver, int level, int maxWave, float maxSeconds) {
     GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
     FightManager::enter(kPlainChapter, level, maxWave);
-    return stepUntil(isInPlay, maxSeconds);
+    return driver.stepUntil(FightStart::isInPlay, maxSeconds);
+}
+
+bool FightStart::enterStage(int level, int maxWave, float maxSeconds) {
+    return enterPlainStage(*this, level, maxWave, maxSeconds);
 }
 
 bool FightStart::resumeStage(float maxSeconds) {
