@@ -91,7 +91,8 @@ void offerFallback() {
         return;
     }
     PanelMgr::showTip(GlobalConfigManager::getContent("adv_1"));
-    RollManager::ShiBaiBack();
+    // Only the roll waits on its video with its button locked; no other screen hears of the failure.
+    if (advManager::_type == VideoReward::LuckyRoll) RollManager::ShiBaiBack();
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ class EquipmentPictures : public testing::Test {
 protected:
     EquipmentPictures() { support::waitForLobby(game); }
 
-    void photograph(const std::string& panel, const std::string& picture) {
-        game.stepSeconds(1.5f);
+    /// The result screens count their numbers up over 2 s.
+    void photograph(const std::string& panel, const std::string& picture, float settle = 1.5f) {
+        game.stepSeconds(settle);
         game.savePicture(picture);
         EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty()) << panel;
     }
@@ -83,11 +84,11 @@ TEST_F(EquipmentPictures, EvolutionAndItsResult) {
     photograph("DEquipEvolutionPanel", "equipment-evolution-chosen");
     PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(101, 3, false),
                                                     platform::makeRef<EquipData>(102, 3, false)});
-    photograph("DEquipSuccesPanel", "equipment-evolved");
-    // An epic pistol becomes legendary and brings a new skill.
-    PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(104, 9, false),
-                                                    platform::makeRef<EquipData>(105, 9, false)});
-    photograph("DEquipSuccesPanel", "equipment-evolved-skill");
+    photograph("DEquipSuccesPanel", "equipment-evolved", 2.5f);
+    // A pistol that had no skill learns one.
+    PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(102, 6, false),
+                                                    platform::makeRef<EquipData>(103, 6, false)});
+    photograph("DEquipSuccesPanel", "equipment-evolved-skill", 2.5f);
 }
 
 TEST_F(EquipmentPictures, RecyclingAndCombining) {

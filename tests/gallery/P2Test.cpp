@@ -117,7 +117,8 @@ TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
         player.milkUsing = 1;
         player.adv_num = 2;
         player.adv_end = GlobalFunction::nowTime() + 5400;
-        player.place_gift = GlobalFunction::nowTime() - 4 * 3600;
+        // Away for less than the four hours that would bring the welcome-back finger over these screens.
+        player.place_gift = GlobalFunction::nowTime() - 3 * 3600;
     });
     support::waitForLobby(game);
     photograph(game, "DPlaceMilkPanel", Value(), "tea-shop-looks");

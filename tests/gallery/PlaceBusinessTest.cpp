@@ -110,5 +110,18 @@ TEST(PlacePictures, ThePlantingLesson) {
     pictureOfStep(6, "place-lesson-gift");
 }
 
+TEST(PlacePictures, TheTeaShopLooksLesson) {
+    support::GameDriver game = orchardPlayer({{1, 600}, {2, 300}});
+    support::openOrchard(game);
+    NewGuideManager::StartGuide(NewGuideManager::Type_Millk_Tea2);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));
+    game.stepSeconds(1);
+    game.savePicture("place-lesson-looks-button");
+    game.tap(place().content()->child("m_milk/n13"));
+    ASSERT_TRUE(game.stepUntil([] { return NewGuideManager::CurGuideIndex == 2; }, 3));
+    game.stepSeconds(1);
+    game.savePicture("place-lesson-looks");
+}
+
 }  // namespace
 }  // namespace GameWorld

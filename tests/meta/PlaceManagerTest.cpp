@@ -231,7 +231,6 @@ TEST(Place, OnlyExperiencedZombiesGrowFruitAndEatingItCostsGems) {
 
 TEST(Place, CollectingPassesThePlantingLessonAndTheTeaLessonFollows) {
     GameDriver game({.scene = kEmptyScene});
-    GlobalConfigManager::GuideCfg()->cfg.edit().resize(NewGuideManager::Type_Millk_Tea2 + 1);
     plantApple();
     NewGuideManager::CurGuideType = NewGuideManager::Type_Plant;
     PlaceManager::GetAwdHang(false);

@@ -114,6 +114,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstCollection,
                                          Activation{1004, 3, 0, 3, -1},      // nothing earned yet
                                          Activation{1006, 10, 0, 10, -1}));  // claimed long ago
 
+/// The funnel hears the first collection when a part waits, when it is taken and when the screen closes.
+struct Funnel {
+    int chapter, collected;
+    int shown, taken, closed;
+};
+
+class FirstCollectionFunnel : public testing::TestWithParam<Funnel> {};
+
+TEST_P(FirstCollectionFunnel, ReportsEachStepOfAPart) {
+    const Funnel& test = GetParam();
+    auto game = support::GameDriver({}, [&](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = test.chapter;
+        player.chapterStar = {support::starsOfCleared(test.chapter % 1000)};
+        player._coll = static_cast<uint8_t>(test.collected);
+        player._coll1 = 10;
+        player.node_index = 4150;
+    });
+    support::waitForLobby(game);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(kFirst); }, 2));
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(game.player().node_index, test.shown);
+    game.tap(kFirst, "btn_JH");
+    game.stepSeconds(1);
+    EXPECT_EQ(game.player().node_index, test.taken);
+    game.tap(kFirst, "m_close2");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(game.player().node_index, test.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstCollectionFunnel,
+                         testing::Values(Funnel{1002, 0, 5370, 5380, 5390}, Funnel{1004, 2, 8801, 8802, 8803}));
+
 TEST(Collections, TheSecondCountsTheStagesThatItsRowsName) {
     auto game = playerAt(1009, 10, 1);
     support::waitForLobby(game);

@@ -119,25 +119,62 @@ TEST_F(EquipmentScreens, APieceIsWornAndLevelledAndTheScoreCountsUp) {
                 testing::HasSubstr("Score +" + std::to_string(levelled - worn)));
 }
 
+TEST_F(EquipmentScreens, AWorseHatInPlaceOfABetterOneShowsTheScoreFalling) {
+    const Ref<EquipData> better = inBag(kHat, 5);
+    const Ref<EquipData> worse = inBag(kHat);
+    PlayerManager::updateBodyEquip(better, true, 2);
+    openTab();
+    const int before = PlayerManager::GetScore();
+    game.tap(cellOf(worse));
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(1.2f);
+    ASSERT_EQ(PlayerManager::getBodyEquip(2), worse);
+    const int after = PlayerManager::GetScore();
+    ASSERT_LT(after, before);
+    EXPECT_THAT(support::childOf(kTab, "n32/MoreBtn/n6").text(),
+                testing::HasSubstr("Score " + std::to_string(after - before)));
+    EXPECT_EQ(scoreShown(), std::to_string(after));
+}
+
 TEST_F(EquipmentScreens, ThreeEvolveIntoOne) {
     const Ref<EquipData> main = inBag(kPistol, 3);
     const Ref<EquipData> second = inBag(kPistol);
     const Ref<EquipData> third = inBag(kPistol);
+    const Ref<EquipData> rifle = inBag(203);
     openTab();
     game.tap(kTab, "n32/Btn1");
     game.stepSeconds(0.5f);
+    auto& panel = PanelMgr::GetPanel(kEvolution)->as<DEquipEvolutionPanel>();
     auto& list = support::childOf(kEvolution, "attrList").as<ui::List>();
     const auto tapPiece = [&](const Ref<EquipData>& piece) { tapListed(list, piece, 0.6f); };
+    const auto pageOf = [&](const Ref<EquipData>& piece) {
+        for (int index = 0; index < list.count(); ++index) {
+            if (list.itemAt(index)._key.ref<EquipData>() == piece) return list.itemAt(index).controller("c1").page();
+        }
+        return -1;
+    };
     tapPiece(main);
-    tapPiece(second);
+    EXPECT_EQ(pageOf(main), 2);
+    EXPECT_EQ(pageOf(second), 0);
+    EXPECT_EQ(pageOf(rifle), 3) << "a rifle does not fit a pistol";
+    tapPiece(rifle);
+    EXPECT_FALSE(panel._selectEquip[1]);
+    // A second tap while the first piece is still flying is not taken.
+    tapListed(list, second, 0.1f);
+    tapListed(list, third, 0.6f);
+    EXPECT_EQ(panel._selectEquip[1], second);
+    EXPECT_FALSE(panel._selectEquip[2]);
     tapPiece(third);
     ASSERT_TRUE(support::childOf(kEvolution, "m_ok").isShown());
 
     const int gold = game.player().Money;
     game.tap(kEvolution, "m_ok");
-    // A tap on the main slot while the evolution plays must not take the piece away from it.
+    // A tap on the main slot while the evolution plays must not take the piece away from it, nor may the screen close.
     game.stepSeconds(0.2f);
     support::childOf(kEvolution, "n0/icon0").click();
+    support::childOf(kEvolution, "m_close").click();
+    EXPECT_TRUE(PanelMgr::IsShow(kEvolution));
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DEquipSuccesPanel"); }, 3));
     game.stepSeconds(0.5f);
     EXPECT_EQ(main->id, 102);
@@ -426,6 +463,28 @@ TEST(HatGuide, LeadsFromTheMenuToTheHatInTheBagAndPutsItOn) {
     game.stepSeconds(1);
     EXPECT_EQ(PlayerManager::getBodyEquip(2), hat);
     EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Equip_Hat));
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+TEST(EvolutionResult, APieceMissingFromTheTableLeavesNoRowsOfTheLastResult) {
+    support::GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+    support::waitForLobby(game);
+    constexpr const char* kResult = "DEquipSuccesPanel";
+    const auto piece = [](int16_t id) { return platform::makeRef<EquipData>(id, 3, false); };
+    PanelMgr::ShowPanel(kResult, Params{piece(kPistol), piece(102)});
+    game.stepSeconds(0.5f);
+    auto& rows = support::childOf(kResult, "attrList").as<ui::List>();
+    ASSERT_GT(rows.count(), 0);
+    PanelMgr::hide(kResult);
+    game.step();
+    PanelMgr::ShowPanel(kResult, Params{piece(kPistol), piece(9999)});
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(rows.count(), 0);
 }
 
 }  // namespace

@@ -101,8 +101,43 @@ TEST(Exchange, TooFewTicketsShowTheFullPriceInRedAndBuyNothing) {
     EXPECT_EQ(support::childOf(kOffer, "price").color(), Color::rgb(0xE23B3B));
     game.tap(kOffer, "buybtn");
     game.stepSeconds(0.3f);
+    EXPECT_THAT(support::visibleTexts("DTipCenter"), testing::Contains("You cannot afford that yet"));
     EXPECT_EQ(PlayerManager::getItemNum(kShell), 0);
     EXPECT_EQ(PlayerManager::getItemNum(kTickets), 3);
+}
+
+TEST(Exchange, TheSliderCountsWholeTimesWithinWhatIsLeftAndAffordable) {
+    auto game = support::GameDriver({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1003;
+        player.chapterStar = {support::starsOfCleared(3)};
+        // Eight shells are left, and 13 tickets pay for three of them.
+        player.item = {{kTickets, 13}};
+        player._exchange[1][DExchangePanel::rowOfSlot(kShellSlot)] = 2;
+    });
+    openShellOffer(game);
+    auto& slider = support::childOf(kOffer, "slider").as<ui::Slider>();
+    EXPECT_EQ(slider.max(), 3);
+    struct Case {
+        float value;
+        const char* times;
+        const char* price;
+    };
+    for (const Case& test : {Case{2.5f, "2", "8"}, Case{1.5f, "2", "8"}, Case{0.4f, "1", "4"}, Case{3, "3", "12"}}) {
+        SCOPED_TRACE(test.value);
+        slider.setValue(test.value);
+        slider.onChanged.raise();
+        EXPECT_EQ(support::childOf(kOffer, "num").text(), test.times);
+        EXPECT_EQ(support::childOf(kOffer, "price").text(), test.price);
+        EXPECT_EQ(support::childOf(kOffer, "price").color(), Color::rgb(0xFFFFFF));
+    }
+    slider.setValue(2.5f);
+    slider.onChanged.raise();
+    game.tap(kOffer, "buybtn");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(PlayerManager::getItemNum(kShell), 2) << "two and a half times are two";
+    EXPECT_EQ(PlayerManager::getItemNum(kTickets), 13 - 2 * 4);
+    EXPECT_EQ(game.player()._exchange[1][DExchangePanel::rowOfSlot(kShellSlot)], 4);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "meta/advManager.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DChapterGiftPanel.h"
+#include "screens/lobby/DMainAdPanel.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/lobby/DShopPanel.h"
 #include "services/MobileAdsManager.h"
@@ -204,6 +206,27 @@ TEST_F(HouseAdvert, StayingAlsoTicksThePageTurnAtOnce) {
     // The page scrolls for most of a second after the turn.
     game.stepSeconds(static_cast<float>(wait - 3) + 1.3f);
     EXPECT_TRUE(secondDotSelected());
+}
+
+TEST_F(HouseAdvert, ItsGiftButtonOpensTheWeeklyGiftsUntilTheFirstPacksFirstLevelIsTaken) {
+    setCountdown(30);
+    openAdvert();
+    ASSERT_TRUE(support::childOf(kAdvert, "m_first").isVisible());
+    game.tap(kAdvert, "m_first");
+    ASSERT_TRUE(game.stepUntil([] { return shows(DChapterGiftPanel::NAME); }, 2));
+    EXPECT_EQ(DChapterGiftPanel::curType, 3);
+    PanelMgr::hide(DChapterGiftPanel::NAME);
+    game.step();
+
+    player.firstAward[1] = true;
+    PanelMgr::GetPanel<DMainAdPanel>()->OnOpenFristPanel();
+    game.step();
+    EXPECT_FALSE(shows(DChapterGiftPanel::NAME)) << "its first level is taken";
+    EXPECT_FALSE(support::childOf(kAdvert, "m_first").isVisible());
+    PanelMgr::hide(kAdvert);
+    advManager::playVoide(VideoReward::FreeChest);
+    ASSERT_TRUE(game.stepUntil([] { return shows(kAdvert); }, 2));
+    EXPECT_FALSE(support::childOf(kAdvert, "m_first").isVisible());
 }
 
 // New players meet the house advert first at the bonus stage 1-2, whose multiplied claim wants a video before videos

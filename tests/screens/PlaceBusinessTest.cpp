@@ -302,7 +302,8 @@ support::GameDriver newToThePlace() {
         support::giveOrchard(player, {{1, -1}});
         player.chapterStar = {std::vector<int>(6, 3)};
         for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
-        for (int guide : {NewGuideManager::Type_Plant, NewGuideManager::Type_Back_Checkpoint}) {
+        for (int guide :
+             {NewGuideManager::Type_Plant, NewGuideManager::Type_Millk_Tea2, NewGuideManager::Type_Back_Checkpoint}) {
             player.guides.erase(uint8_t(guide));
         }
     });
@@ -312,8 +313,8 @@ bool fingerShows() {
     return PanelMgr::IsShow("DGuideNewPanel1");
 }
 
-TEST(PlaceLesson, ANewPlayerIsLedFromPlantingThroughTheFirstIncomeBackToTheFights) {
-    support::GameDriver game = newToThePlace();
+/// Takes a new player through the planting lesson, up to the finger that points back at the fights.
+void learnToPlant(support::GameDriver& game) {
     support::waitForLobby(game);
     NewGuideManager::OnTriggerGuide();
     ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Plant);
@@ -358,6 +359,38 @@ TEST(PlaceLesson, ANewPlayerIsLedFromPlantingThroughTheFirstIncomeBackToTheFight
     ASSERT_TRUE(
         game.stepUntil([] { return NewGuideManager::CurGuideType == NewGuideManager::Type_Back_Checkpoint; }, 3));
     ASSERT_TRUE(game.stepUntil(fingerShows, 3));
+}
+
+TEST(PlaceLesson, ANewPlayerIsLedFromPlantingThroughTheFirstIncomeBackToTheFights) {
+    support::GameDriver game = newToThePlace();
+    learnToPlant(game);
+}
+
+TEST(PlaceLesson, APlayerWhoStaysAtTheOrchardIsShownTheTeaShopsLooks) {
+    support::GameDriver game = newToThePlace();
+    learnToPlant(game);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+
+    // Busy with the zombie, the player leaves the way back to the fights for later.
+    game.tap(*station(0, 0)._btn);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DPlaceZombieLevelUpPanel"); }, 3));
+    EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+    game.stepSeconds(1);
+    game.tap("DPlaceZombieLevelUpPanel", "m_close");
+
+    ASSERT_TRUE(game.stepUntil(
+        [] { return NewGuideManager::CurGuideType == NewGuideManager::Type_Millk_Tea2 && fingerShows(); }, 25));
+    game.tap(onPlace("m_milk/n13"));
+    ASSERT_TRUE(game.stepUntil(
+        [] { return PanelMgr::IsShow("DPlaceMilkPanel") && fingerShows() && NewGuideManager::CurGuideIndex == 2; }, 3));
+    // The finger rests on the looks for a while; a tap on one tells what it takes.
+    game.stepSeconds(0.5f);
+    game.tap("DPlaceMilkPanel", "n50/1");
+    EXPECT_TRUE(game.stepUntil([] { return NewGuideManager::CurGuideType == NewGuideManager::Type_Null; }, 5));
+    EXPECT_FALSE(fingerShows());
+    EXPECT_TRUE(game.player().guides[uint8_t(NewGuideManager::Type_Millk_Tea2)]);
+    EXPECT_THAT(support::visibleTexts("DPlaceMilkPanel"),
+                Contains(GlobalConfigManager::getContent(PlaceManager::getMilkShop(2)->n)));
 }
 
 }  // namespace

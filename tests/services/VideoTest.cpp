@@ -221,6 +221,10 @@ TEST_F(Video, TheRollSpinsOnlyAfterAWholeVideoAndHearsOfEveryFailure) {
     const auto& failures = NotificationLog::of(NotificationIDs::ID_RollShiBai);
     advManager::playVoide(VideoReward::FreeChest);
     EXPECT_THAT(failures, IsEmpty()) << "the game's own advert stands in";
+    for (const int otherKind : {VideoReward::Stamina, VideoReward::Revive, VideoReward::ShopOffer}) {
+        advManager::playVoide(otherKind);
+        EXPECT_THAT(failures, IsEmpty()) << "kind " << otherKind << " only shows its toast";
+    }
     advManager::playVoide(VideoReward::LuckyRoll);
     EXPECT_THAT(failures, SizeIs(1)) << "none is loaded";
 

@@ -14,8 +14,9 @@ namespace {
 
 constexpr const char* kMusic = "Music_Bgm";
 constexpr const char* kConfirmScreen = "DMainAdMsgPanel";
-/// The first pack's gift, opened at its first level.
-constexpr int kFirstPackGift = 3;
+/// The gift screen opens at its weekly gifts.
+constexpr int kWeeklyGifts = 3;
+constexpr int kFirstPackLevel = 1;
 constexpr float kScrollDeceleration = 0.5f;
 
 // Pages of the close button.
@@ -45,6 +46,8 @@ void DMainAdPanel::CreateComponents() {
     }
 
     _privateAdv_cfgs = &placeTable().privateAdv;
+    bind(m_first, "m_first");
+    m_first->onClick.add(this, &DMainAdPanel::OnOpenFristPanel);
     bind(n14, "n14");
     n14->itemRenderer = {this, &DMainAdPanel::renderPage};
     n14->setCount(_privateAdv_cfgs->rowCount());
@@ -63,6 +66,8 @@ void DMainAdPanel::OnShowed() {
     _iscanClose = false;
     _time_close = 0;
     _endTime = (*_privateAdv_cfgs)[1].time;
+    // A button that could only do nothing is not offered.
+    m_first->setVisible(!DirectGiftManager::isGetFirstAwd(kFirstPackLevel));
 
     if (n14->childCount() > 0) n14->childAt(0).click();
     OnUpdatePointShow();
@@ -162,7 +167,12 @@ void DMainAdPanel::HandleNotification(int notify_id, const Value& arg) {
 }
 
 void DMainAdPanel::OnOpenFristPanel() {
-    if (!DirectGiftManager::isGetFirstAwd(1)) PanelMgr::ShowPanel("DChapterGiftPanel", kFirstPackGift);
+    // Taken from the gift screen that this button opened, it leaves nothing to offer.
+    if (DirectGiftManager::isGetFirstAwd(kFirstPackLevel)) {
+        if (isReady()) m_first->setVisible(false);
+        return;
+    }
+    PanelMgr::ShowPanel("DChapterGiftPanel", kWeeklyGifts);
 }
 
 void DMainAdPanel::OnHided() {

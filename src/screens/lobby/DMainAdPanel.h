@@ -23,7 +23,8 @@ public:
 
     /// The close button and the back key.
     void OnClosePanel() override;
-    /// Offers the first pack's gift unless its first level has been claimed.
+    /// Opens the gift screen at its weekly gifts unless the first pack's first gift has been taken; its button
+    /// "m_first".
     void OnOpenFristPanel();
 
 protected:
@@ -54,6 +55,7 @@ private:
     std::vector<Handle<ui::Button>> _pointBtns;
 
     Handle<ui::Button> close_btn;
+    Handle<ui::Button> m_first;  ///< opens the gift screen
     Handle<ui::Controller> close_ctr;
     Handle<ui::Text> btn_lb;
     Handle<ui::Text> line1, line2, skinName;

@@ -76,6 +76,8 @@ void DEquipSuccesPanel::OnShowed() {
 
 void DEquipSuccesPanel::collectRows(const Ref<EquipData>& before, const Ref<EquipData>& after) {
     _attList.clear();
+    // The rows of an earlier showing must not outlive the list they were drawn from.
+    attrList->setCount(0);
     ItemRener::showItem(icon0, after);
     const ItemData* oldItem = before ? GlobalConfigManager::findItem(before->id) : nullptr;
     const ItemData* newItem = after ? GlobalConfigManager::findItem(after->id) : nullptr;

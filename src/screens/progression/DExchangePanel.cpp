@@ -110,8 +110,9 @@ void DExchangePanel::updateItem() {
         const ExchangeCfg::C_e_list* found = tabs.find(tab);
         return found ? PlayerManager::getItemNum(found->id) : 0;
     };
-    _money3->setText(GlobalFunction::numToStr(countOfTab(1)));
-    _money4->setText(GlobalFunction::numToStr(countOfTab(2)));
+    // Exchange currencies come in counts that the player spends one by one: shown in full, not shortened like gold.
+    _money3->setText(std::to_string(countOfTab(1)));
+    _money4->setText(std::to_string(countOfTab(2)));
 }
 
 void DExchangePanel::updateMoney1() {
