@@ -6,6 +6,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Ragdoll.h"
@@ -137,8 +138,9 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
             if (aiType != AiType::Swimmer) return;
             if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
             playAnimation(S::Diving_idle);
+            // Like its watch, the dive back waits while the fight is paused.
             timers().add(MonsterCfg ? MonsterCfg->Watch_e : 0, 1, {this, &MonsterObject::SwimmWatch_End},
-                         {.rate = &FightManager::Timerate});
+                         KindSteps::fightRate());
             return;
         case S::Jump: return endJump();
         case S::Watch_end:

@@ -89,8 +89,12 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
             return boss && boss->curState == EAnimatorState::Elude_loop;
         },
         true, 60));
-    // Long enough for a shot or two to come back, short enough that their words stay readable.
-    fight.fightUntil([] { return false; }, true, 0.4f);
+    // The words of the shots that closed the helmet fade first; then one shot, and its word, comes back.
+    fight.release();
+    fight.stepSeconds(1.5f);
+    fight.fightUntil([] { return false; }, true, 0.2f);
+    fight.release();
+    fight.stepSeconds(0.3f);
     fight.savePicture("kind-helmet-boss");
 }
 
@@ -247,7 +251,8 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(2075, true, {0.5f, 0, 9}, {});
     ASSERT_TRUE(brute && fight.idleUntil([&] { return brute->isInitized && brute->CanSpring(); }, 10));
     brute->SpringFly({0, 1, 0}, 5000, 10, 5);
-    fight.stepSeconds(0.45f);
+    // Early in the flight, before it rises behind the top bar.
+    fight.stepSeconds(0.2f);
     fight.savePicture("kind-spring-launch");
     ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring.IsSpringTrigg; }, 8));
     fight.stepSeconds(0.15f);

@@ -28,6 +28,8 @@ struct Moment {
     bool fire = false;
     /// The player turns toward it first: it is met off to the side.
     bool turn = false;
+    /// How long after the moment the picture is taken.
+    float after = 0.3f;
 };
 
 bool neighbourHas(const MonsterObject& giver, int buff) {
@@ -54,13 +56,14 @@ const Moment kMoments[] = {
      [](MonsterObject& m) { return m.aiType == AiType::Plain && !m.isfly && m.getCurPosition().z < 11; }, 2526},
     {"kind-blueberry-diver", 2514, [](MonsterObject& m) { return m.curState == EAnimatorState::Diving_watch; }, 0,
      false, true},
-    {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }},
+    {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }, 0, false, false, 0.6f},
     {"kind-spring-trap", 2507,
      [](MonsterObject& trap) {
          return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
              return other.get() != &trap && other->spring.IsSpringTrigg;
          });
-     }},
+     },
+     0, false, false, 0.05f},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};
@@ -84,7 +87,7 @@ TEST_P(SpecialKinds, InAction) {
         fight.release();
     }
     ASSERT_TRUE(fight.fightUntil([&] { return moment.shows(*monster); }, moment.fire, 40)) << "the moment comes";
-    fight.stepSeconds(0.3f);
+    fight.stepSeconds(moment.after);
     fight.savePicture(moment.picture);
 }
 
@@ -113,8 +116,13 @@ TEST(SpecialKinds, BalloonBossDownAfterItsBalloonBurst) {
             return boss->curState == EAnimatorState::Weak;
         },
         false, 40));
+    // The view comes down from the sky to where it lies, beside it so that the gun holds fire.
+    for (int step = 0; step < 20; ++step) {
+        fight.aimAt(boss->getCurPosition() + Vec3(-1.2f, 0, 0));
+        fight.stepSeconds(0.05f);
+    }
     fight.release();
-    fight.stepSeconds(0.5f);
+    fight.stepSeconds(0.3f);
     fight.savePicture("kind-balloon-boss-down");
 }
 

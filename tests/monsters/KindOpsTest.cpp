@@ -5,6 +5,7 @@
 #include "data/config/SkillCfg.h"
 #include "fight/components/PuppetComponent.h"
 #include "fight/effects/EffectObject.h"
+#include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterManager.h"
@@ -36,6 +37,9 @@ constexpr int kCrateCabbage = 2407;
 constexpr int kCreeper = 2412;
 /// What the helicopter drops.
 constexpr int kBoomer = 315;
+/// The grape elder, and the effect and buff of its aura.
+constexpr int kGrape = 2509;
+constexpr int kAuraEffect = 2501;
 
 class KindOps : public testing::Test {
 protected:
@@ -232,6 +236,31 @@ TEST_F(KindOps, TwoCarriersForOneCrabLeaveItToTheFirst) {
     EXPECT_EQ(crab->crab.ownerGid, holder->objectGid);
     fight.stepSeconds(0.5f);
     EXPECT_FALSE(other->crab.IsPickup || other->crab.IsPickIng) << "the other does not take it from the first";
+}
+
+TEST_F(KindOps, AGrapesAuraLeavesTheNextLifeOfOneThatWasInItAlone) {
+    const Ref<MonsterObject> grape = spawn(kGrape, {0, 0, 12});
+    const Ref<MonsterObject> ally = spawn(kBrute, {0, 0, 30});
+    ASSERT_TRUE(grape && ally);
+    const int lastLife = ally->objectGid;
+    ally->setDead(nullptr);
+    ASSERT_TRUE(fight.idleUntil([&] { return ally->isDisposed; }, 10));
+    const Ref<MonsterObject> again = spawn(kBrute, {0, 0, 30});
+    ASSERT_EQ(again.get(), ally.get()) << "the same object, from the pool, far from the grape";
+    EffectsManager::PlayEff(again->objectGid, kAuraEffect, {}, again->getCurPosition());
+    ASSERT_TRUE(fight.idleUntil([&] { return EffectsManager::HasIdEff(again->objectGid, kAuraEffect); }, 5));
+    ASSERT_TRUE(spawn(kBrute, {1, 0, 12})) << "someone in the aura";
+
+    // Its last life had been in the aura.
+    grape->grape.listRangeBuffMo.push_back({again.get(), lastLife});
+    grape->grape.buffRange = 5;
+    grape->grape.ranBufId = kAuraEffect;
+    grape->grape.nBuffId = kAuraEffect;
+    grape->canAttack(false);
+    grape->UpdateRangeMonsterEffect();
+    EXPECT_TRUE(EffectsManager::HasIdEff(again->objectGid, kAuraEffect)) << "its new life keeps its effects";
+    EXPECT_TRUE(std::ranges::none_of(grape->grape.listRangeBuffMo, [&](const auto& in) { return in.gid == lastLife; }))
+        << "the old life has left the aura";
 }
 
 }  // namespace

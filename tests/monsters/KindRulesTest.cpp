@@ -120,7 +120,7 @@ TEST_F(KindRules, ADanceOfOneSubWaveEndsRightAfterIt) {
 
     library.list = CfgList<ChapterLibCfg::C_c_lib_cfg_list>({{}, {}, {}, {}});
     library.list[2].ret = 5;
-    library.list[3].ret = 5;
+    library.list[3].ret = 9;
     monster->dance.CurLibCfg = &library;
     monster->dance.DanceIng = true;
     monster->dance.List_CurIndex = 1;
@@ -131,6 +131,8 @@ TEST_F(KindRules, ADanceOfOneSubWaveEndsRightAfterIt) {
     EXPECT_TRUE(timers().isPending(monster.get(), &MonsterObject::StartSummonMonster));
     monster->checkMOnsterZero({});
     EXPECT_EQ(monster->dance.List_CurIndex, 3) << "there is no monster left";
+    const CallbackId next{monster.get(), &MonsterObject::StartSummonMonster};
+    EXPECT_EQ(timers().intervalOf(next), 5.0f) << "the delay still pending brings the sub-wave after, in its own time";
     monster->ClearnStraw();
     EXPECT_FALSE(pending(&MonsterObject::checkMOnsterZero));
     EXPECT_FALSE(timers().isPending(monster.get(), &MonsterObject::StartSummonMonster));
@@ -209,7 +211,7 @@ TEST_F(KindRules, EveryLifeStartsFreeOfTheLastOnesKindState) {
     monster->boomer.bCheckGround = true;
     monster->boomer.fScale = 0.55f;
     monster->grape.CanGrapeMove = false;
-    monster->grape.listRangeBuffMo.push_back(monster.get());
+    monster->grape.listRangeBuffMo.push_back({monster.get(), monster->objectGid});
     monster->lemon.LemonStop = true;
     monster->lemon.ShieldBack = false;
     monster->ClearGrape();

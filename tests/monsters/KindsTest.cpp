@@ -77,10 +77,11 @@ KindWatch givesItsNeighbours(int buff) {
     };
 }
 
-/// A crab has hold of the player's hand.
+/// A crab has hold of the player's hand, and its hold is wearing off.
 KindWatch clamps() {
     return [](KindFight&, MonsterObject& crab) {
-        return FightManager::IsClampIng && FightManager::TargetCrab.get() == &crab && crab.crab.IsLock;
+        return FightManager::IsClampIng && FightManager::TargetCrab.get() == &crab && crab.crab.IsLock &&
+               FightManager::CurVaue < FightManager::MaxValue;
     };
 }
 

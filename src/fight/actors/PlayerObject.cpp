@@ -209,6 +209,10 @@ void PlayerObject::ondelaySetPos() {
 
 // ---- Guns
 
+Vec3 PlayerObject::feet() const {
+    return loadObject ? loadObject->position() : getCurPosition();
+}
+
 int PlayerObject::changeGun(int idx, bool resetAtt) {
     const int gun = GunManager::Instance().changeGun(idx);
     if (gun == 0 || gun == weapon_load) return 0;

@@ -48,6 +48,9 @@ public:
     Vec3 getgetAtttargetPos() override;
     void updateHelpLine(EHelpIneState state) override;
 
+    /// Where the player stands. The animated part is the pair of hands, well above the ground that monsters stand on,
+    /// so searches around the player start here.
+    Vec3 feet() const;
     /// Switches to a gun: a body slot below 100, else an item id. Answers the new weapon id, or 0 for no change.
     int changeGun(int idx, bool resetAtt);
     /// `v` above 0 sets the fire-animation speed outright.

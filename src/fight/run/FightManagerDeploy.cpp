@@ -107,8 +107,7 @@ void FightManager::createDeplyMonster(int key, int option) {
 
 void FightManager::DetonateMine() {
     if (!_player) return;
-    for (const Ref<MonsterObject>& monster :
-         GetMonstersByRadius(_player->getCurPosition(), kMineReach, kMineHeight, 0)) {
+    for (const Ref<MonsterObject>& monster : GetMonstersByRadius(_player->feet(), kMineReach, kMineHeight, 0)) {
         if (!isLiveMine(*monster)) continue;
         monster->isDetonate = true;
         if (DataManager::fight) DataManager::fight->_isDetonate = true;
@@ -117,7 +116,7 @@ void FightManager::DetonateMine() {
 
 bool FightManager::hasMineMonster() {
     if (!_player) return false;
-    const auto mines = GetMonstersByRadius(_player->getCurPosition(), kMineSearch, kMineSearchHeight, 0);
+    const auto mines = GetMonstersByRadius(_player->feet(), kMineSearch, kMineSearchHeight, 0);
     return std::ranges::any_of(mines, [](const Ref<MonsterObject>& monster) { return isLiveMine(*monster); });
 }
 

@@ -49,9 +49,8 @@ constexpr int kCarriedAiType = 12;
 std::vector<Ref<MonsterObject>> livingAroundPlayer() {
     const Ref<PlayerObject>& player = FightManager::_player;
     if (!player || !player->isInitized) return {};
-    // The player's animated part is the pair of hands, well above the ground that monsters stand on.
-    const Vec3 feet = player->loadObject ? player->loadObject->position() : player->getCurPosition();
-    std::vector<Ref<MonsterObject>> found = FightManager::GetMonstersByRadius(feet, kNear, kAroundPlayerHeight, 0);
+    std::vector<Ref<MonsterObject>> found =
+        FightManager::GetMonstersByRadius(player->feet(), kNear, kAroundPlayerHeight, 0);
     std::erase_if(found, [](const Ref<MonsterObject>& monster) { return monster->isDead; });
     return found;
 }

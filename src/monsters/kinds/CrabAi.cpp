@@ -48,6 +48,11 @@ void MonsterObject::CarbRandPos() {
     crab.CarbCanMove = true;
 }
 
+int MonsterObject::GetClampHit() const {
+    if (chaptercfg && chaptercfg->chit != 0) return chaptercfg->chit;
+    return MonsterCfg ? MonsterCfg->chit : 0;
+}
+
 void MonsterObject::CrabAddPursue(int owerid) {
     if (!crab.Pursue.contains(owerid)) crab.Pursue[owerid] = true;
 }

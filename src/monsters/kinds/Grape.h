@@ -16,11 +16,16 @@ struct GrapeState {
     bool CanGrapeIdle = false;
     float buffRange = 0;  ///< of the aura
     int nBuffId = 0;
-    int ranBufId = 0;    ///< a random buff of the aura
+    int ranBufId = 0;    ///< the effect that shows on those inside the aura
     Vec3 v3Eff = kZero;  ///< where the aura's effect plays
     float nSkillBuffCD = 0;
     float deltaBuff = 0;
-    std::vector<Handle<MonsterObject>> listRangeBuffMo;  ///< inside the aura
+    /// One inside the aura. Monsters are pooled, so the link also remembers the gid of the life that came in.
+    struct InAura {
+        Handle<MonsterObject> monster;
+        int gid = 0;
+    };
+    std::vector<InAura> listRangeBuffMo;  ///< inside the aura
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -29,7 +29,10 @@ void MonsterObject::StartSummonMonster(Value /*obj*/) {
     }
     dance.List_cfg = &waves[dance.List_CurIndex];
     if (dance.List_cfg->ret > 0) {
-        timers().add(dance.List_cfg->ret, 1, {this, &MonsterObject::StartSummonMonster}, KindSteps::fightRate());
+        // A sub-wave that the empty field brought early leaves the pending delay as it runs: it brings the next.
+        if (!timers().isPending(this, &MonsterObject::StartSummonMonster)) {
+            timers().add(dance.List_cfg->ret, 1, {this, &MonsterObject::StartSummonMonster}, KindSteps::fightRate());
+        }
     } else {
         StartSummonMonster({});
         return;
