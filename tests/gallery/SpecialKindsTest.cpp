@@ -1,4 +1,4 @@
-// Each special kind in action on its test stage, as the player sees it down the orchard's lane.
+// Each special kind in action on its test stage, as the player sees it down the lane of stage 2-1.
 #include <gtest/gtest.h>
 
 #include "fight/buffs/BufferComponent.h"

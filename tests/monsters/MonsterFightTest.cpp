@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/PuppetComponent.h"
@@ -54,6 +56,8 @@ Ref<MonsterObject> spawn(support::FightStart& fight, int id, Vec3 at) {
 
 TEST(MonsterFight, AZombieWalksRoundTheHayToThePlayerAndSwipesOnItsCooldown) {
     support::FightStart fight;
+    // The bale lies in the orchard, chapter 1's scene.
+    GlobalConfigManager::ChapterCfg2()->cfg[support::kPlainChapter].list[1].sid = 1;
     ASSERT_TRUE(fight.enterStage(1));
     const Ref<MonsterObject> brute = spawn(fight, kBrute, kHay + Vec3(0, 0, 3.5f));
     ASSERT_TRUE(brute);
