@@ -20,6 +20,7 @@
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/TalkManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
@@ -553,6 +554,9 @@ void MonsterObject::EmergeComple() {
             NotificationIDsMgr::send(Ids::ID_ShowMonsterSpec, std::string(spec));
         }
     }
+    // A passer-by walks only once a skill choice has said that the player is out of its reach, and no other step
+    // would ever let it choose.
+    if (monsterTYpe == MonsterKind::PasserBy) isskillcomplete(true);
     emergeByAiType();
     if (anger2) checkAnger(0);
     if (chaptercfg && chaptercfg->transp != 0) IsTransing = true;

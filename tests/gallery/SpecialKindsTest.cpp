@@ -1,10 +1,16 @@
 // Each special kind in action on its test stage, as the player sees it down the lane of stage 2-1.
 #include <gtest/gtest.h>
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
+#include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
+#include "fight/weapons/SkillComponent.h"
 #include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Renderer.h"
@@ -64,6 +70,38 @@ const Moment kMoments[] = {
          });
      },
      0, false, false, 0.05f},
+    // Kinds added later, each on its own test stage.
+    {"kind-coconut-stroller", 2970,
+     [](MonsterObject& m) { return m.curState == EAnimatorState::Walk && m.getCurPosition().x > -1.5f; }},
+    // Just after it spat, with no wind-up: the seed is on its way.
+    {"kind-pea-pod-sniper", 2971,
+     [](MonsterObject& m) { return m.emergeEnd && m.skillComponent && !m.skillComponent->canPlay(2076); }},
+    // The supply plane has just let its crate go over the lane.
+    {"kind-supply-plane", 2975,
+     [](MonsterObject&) {
+         return std::ranges::any_of(KindFight::livingMonsters(),
+                                    [](const Ref<MonsterObject>& crate) { return crate->monsterid == 2976; });
+     },
+     0, false, false, 0.05f},
+    // The ice-pop zombie, frozen stiff, as the brutes come up beside it; and then shot to pieces, bursting on them.
+    {"kind-ice-pop", 2977,
+     [](MonsterObject& m) {
+         return std::ranges::count_if(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
+                    return other.get() != &m && other->emergeEnd;
+                }) >= 2;
+     }},
+    {"kind-ice-pop-burst", 2977, [](MonsterObject& m) { return m.isDisposed && m._hp <= 0; }, 0, true, false, 0.05f},
+    // The dandelion seed halfway down out of the sky.
+    {"kind-dandelion-seed", 2978, [](MonsterObject& m) { return m.getCurPosition().y < 2.5f; }},
+    // The turncoat kumquat just shot down, gone over to the player's side.
+    {"kind-turncoat-kumquat", 2979, [](MonsterObject& m) { return m.isDead && !m.isDisposed; }, 0, true, false, 0.2f},
+    // The tomato brute has walked past the player to the grazing cow.
+    {"kind-dairy-cow", 2973,
+     [](MonsterObject& cow) {
+         return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+             return zombie->getAtttarget().get() == &cow && zombie->curState == EAnimatorState::Attack_end;
+         });
+     }},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};
@@ -155,6 +193,57 @@ TEST(SpecialKinds, TreasureRoulette) {
     ASSERT_TRUE(fight.fightUntil([] { return PanelMgr::IsShow("DFightBoxPanel"); }, true, 40));
     fight.stepSeconds(1.5f);
     fight.savePicture("kind-treasure-roulette");
+}
+
+// A tomato brute that came for the player has turned on the hen beside the lane. The player looks her way, a little
+// above her, so that the brute's back does not hide her.
+TEST(SpecialKinds, TheHenDrawsAZombiesBlow) {
+    const KindCase kind{.name = "Hen", .monster = 2972, .stage = 2972};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> hen = fight.nextLife(false, 30);
+    ASSERT_TRUE(hen);
+    for (int step = 0; step < 30; ++step) {
+        fight.aimAt(hen->getCurPosition() + Vec3(1.2f, 0.9f, 0));
+        fight.stepSeconds(0.05f);
+    }
+    fight.release();
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+                return zombie->getAtttarget() == hen && zombie->curState == EAnimatorState::Attack_end;
+            });
+        },
+        false, 40));
+    fight.stepSeconds(0.4f);
+    fight.savePicture("kind-hen");
+}
+
+// The bolt of the thunder talent leaps from the struck tomato brute past the rubber lychee to the brute beyond it.
+TEST(SpecialKinds, LightningLeapsOverTheRubberLychee) {
+    const KindCase kind{.name = "Lychee", .monster = 2974, .stage = 2974};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> lychee = fight.nextLife(false, 30);
+    ASSERT_TRUE(lychee);
+    DataManager::fight->talent[TalentManager::TalentDef::Thunder] = 1;
+    GlobalConfigManager::FightCfg2()->talent[TalentManager::TalentDef::Thunder].v.edit()[1] = 1;
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            const auto zombies = KindFight::livingMonsters();
+            const auto brute = std::ranges::min_element(zombies, {}, [&](const Ref<MonsterObject>& m) {
+                return m == lychee ? 1e9f : distance(m->getCurPosition(), lychee->getCurPosition());
+            });
+            if (brute == zombies.end() || *brute == lychee) return false;
+            fight.aimAt(**brute);
+            return std::ranges::count_if(zombies, [](const Ref<MonsterObject>& m) {
+                       return m->bufferComponent && m->bufferComponent->hasValid(2127);
+                   }) >= 2;
+        },
+        false, 30));
+    fight.release();
+    fight.stepSeconds(0.1f);
+    fight.savePicture("kind-rubber-lychee");
 }
 
 }  // namespace

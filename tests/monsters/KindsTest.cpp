@@ -1,17 +1,24 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
+#include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
+#include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/TalentManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -314,7 +321,8 @@ KindWatch scaldsItsNeighbours() {
             }
             return hp;
         };
-        if (!keg.isDead) {
+        // One taken away in the moment it dies is never seen lying dead: its spent hit points tell.
+        if (!keg.isDead && !(keg.isDisposed && keg._hp <= 0)) {
             before = near();
             return false;
         }
@@ -324,6 +332,121 @@ KindWatch scaldsItsNeighbours() {
         }
         before.clear();
         return false;
+    };
+}
+
+/// Sees the passer-by walk toward its fixed point, by more than a few metres, while the player is left alone.
+KindWatch walksByToItsPoint() {
+    constexpr float kAWalk = 4;
+    return [start = std::optional<float>()](KindFight&, MonsterObject& stroller) mutable {
+        const float left = distance(stroller.getCurPosition(), stroller.fiextargetpos);
+        if (!start) start = left;
+        return stroller.curState == EAnimatorState::Walk && *start - left > kAWalk;
+    };
+}
+
+/// Sees the player hurt by its shot while it stood, with no attack clip played: it casts at once.
+KindWatch shootsWithoutWindingUp() {
+    return [hp = -1, woundUp = false](KindFight&, MonsterObject& sniper) mutable {
+        using S = EAnimatorState;
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        if (hp < 0) hp = now;
+        for (const S attack :
+             {S::Attack_start, S::Attack_loop, S::Attack_end, S::Attack_start2, S::Attack_loop2, S::Attack_end2}) {
+            woundUp = woundUp || sniper.curState == attack;
+        }
+        EXPECT_FALSE(woundUp) << "it plays no attack clip";
+        return now < hp && sniper.curState == S::Idle;
+    };
+}
+
+/// Sees a zombie that came for the player turn on the hen beside it and fell her with a blow.
+KindWatch drawsTheZombiesBlows() {
+    return [targeted = false](KindFight&, MonsterObject& hen) mutable {
+        targeted = targeted || std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+                       return zombie->getAtttarget().get() == &hen;
+                   });
+        return targeted && hen.isDead && hen._hp <= 0;
+    };
+}
+
+/// Sees the cow graze, and a zombie go for her rather than the player and fell her, while the player is untouched.
+KindWatch drawsTheZombiesAwayFromThePlayer() {
+    return [hp = -1, grazed = false, targeted = false](KindFight&, MonsterObject& cow) mutable {
+        const int now = DataManager::fight ? DataManager::fight->hp : 0;
+        if (hp < 0) hp = now;
+        grazed = grazed || cow.curState == EAnimatorState::Idle2;
+        targeted = targeted || std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& zombie) {
+                       return zombie->getAtttarget().get() == &cow;
+                   });
+        return grazed && targeted && cow.isDead && cow._hp <= 0 && now == hp;
+    };
+}
+
+/// With the thunder talent on, shoots the zombie nearest to it and sees the bolt leap past it to a zombie farther off.
+KindWatch isPassedByTheLightning() {
+    constexpr int kStruck = 2127;
+    return [](KindFight& fight, MonsterObject& proof) {
+        DataManager::fight->talent[TalentManager::TalentDef::Thunder] = 1;
+        GlobalConfigManager::FightCfg2()->talent[TalentManager::TalentDef::Thunder].v.edit()[1] = 1;
+        const auto struck = [](const MonsterObject& m) {
+            return m.bufferComponent && m.bufferComponent->hasValid(kStruck);
+        };
+        EXPECT_FALSE(struck(proof)) << "no bolt reaches it";
+        std::vector<Ref<MonsterObject>> zombies;
+        for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
+            if (other.get() != &proof) zombies.push_back(other);
+        }
+        if (zombies.size() < 2) return false;
+        const auto away = [&](const Ref<MonsterObject>& m) {
+            return distance(m->getCurPosition(), proof.getCurPosition());
+        };
+        std::ranges::sort(zombies, {}, away);
+        fight.aimAt(*zombies.front());
+        return struck(*zombies.front()) && struck(*zombies.back());
+    };
+}
+
+/// Sees the plane fly across and let its crate go high over the lane, from under its belly.
+KindWatch dropsItsLoadAsItFlies() {
+    return [start = std::optional<Vec3>()](KindFight&, MonsterObject& plane) mutable {
+        if (!start) start = plane.getCurPosition();
+        const auto living = KindFight::livingMonsters();
+        const auto load = std::ranges::find_if(
+            living, [&](const Ref<MonsterObject>& other) { return other->monsterid == plane.MonsterCfg->detm; });
+        if (load == living.end()) return false;
+        return distance(plane.getCurPosition(), *start) > 5 && (*load)->getCurPosition().y > 3;
+    };
+}
+
+/// Sees it held in its pose, its clip standing still, until its death bursts on the zombies beside it.
+KindWatch standsFrozenAndBursts() {
+    return [bursts = scaldsItsNeighbours()](KindFight& fight, MonsterObject& popsicle) mutable {
+        const Animator* clip = popsicle.animatorComponent ? popsicle.animatorComponent->TargetAnimator.get() : nullptr;
+        if (!popsicle.isDead && !popsicle.isDisposed) {
+            EXPECT_TRUE(clip && clip->speed == 0) << "its pose is held";
+        }
+        return bursts(fight, popsicle);
+    };
+}
+
+/// Sees it sink straight down out of the sky toward the ground under it, and not drift sideways.
+KindWatch sinksStraightDown() {
+    return [start = std::optional<Vec3>()](KindFight&, MonsterObject& seed) mutable {
+        const Vec3 now = seed.getCurPosition();
+        if (!start) start = now;
+        const float sideways = distance(Vec3(now.x, 0, now.z), Vec3(start->x, 0, start->z));
+        EXPECT_LT(sideways, 0.05f) << "it comes straight down";
+        return start->y - now.y > 2;
+    };
+}
+
+/// Sees it, shot down, go over to the player's side, and stay on the lane until its removal time is up.
+KindWatch changesSidesAsItFalls() {
+    return [](KindFight&, MonsterObject& turncoat) {
+        const Ref<PlayerObject>& player = FightManager::_player;
+        return turncoat.isDead && !turncoat.isDisposed && player && turncoat.camp == player->camp &&
+               turncoat.canAttack();
     };
 }
 
@@ -401,6 +524,30 @@ const KindCase kKinds[] = {
      .stage = 2415,
      .behaviour = [] { return givesItsNeighbours(2400); },
      .end = KindEnd::TakenAwayAsItDies},
+    // A passer-by crosses the lane to its fixed point and is gone.
+    {.name = "PasserBy",
+     .monster = 2970,
+     .stage = 2970,
+     .behaviour = walksByToItsPoint,
+     .end = KindEnd::Leaves,
+     .holdFire = true},
+    {.name = "Chicken", .monster = 2972, .stage = 2972, .behaviour = drawsTheZombiesBlows, .holdFire = true},
+    {.name = "Cow", .monster = 2973, .stage = 2973, .behaviour = drawsTheZombiesAwayFromThePlayer, .holdFire = true},
+    {.name = "LightningProof", .monster = 2974, .stage = 2974, .behaviour = isPassedByTheLightning, .holdFire = true},
+    {.name = "Plane",
+     .monster = 2975,
+     .stage = 2975,
+     .behaviour = dropsItsLoadAsItFlies,
+     .end = KindEnd::Leaves,
+     .holdFire = true},
+    {.name = "FrozenPose",
+     .monster = 2977,
+     .stage = 2977,
+     .behaviour = standsFrozenAndBursts,
+     .end = KindEnd::TakenAwayAsItDies},
+    {.name = "GroundSeeker", .monster = 2978, .stage = 2978, .behaviour = sinksStraightDown, .holdFire = true},
+    {.name = "Convert", .monster = 2979, .stage = 2979, .behaviour = changesSidesAsItFalls},
+    {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};
