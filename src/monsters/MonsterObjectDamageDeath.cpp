@@ -174,7 +174,9 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
         } else if (isDrowning) {
             delaytime = 0;
         }
-        if (effect > 0) PlayEff(effect, objectGid);
+        // A frozen-pose monster leaves the fight in this same call, taking its own effects: its burst is left behind
+        // ownerless, or it would never show.
+        if (effect > 0) PlayEff(effect, aiType == AiType::FrozenPose ? 0 : objectGid);
         if (pendantObject && !isfly && row.pend && row.pend->eff > 0 && !isBurned) PlayEff(row.pend->eff, objectGid);
     }
     if (!row.da.empty()) SoundManager::play(row.da);

@@ -5,14 +5,17 @@
 #include "data/config/GlobalConfigManager.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/animation/Timeline.h"
 #include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
 #include "ui/PanelMgr.h"
@@ -182,6 +185,64 @@ TEST(SpecialKinds, MineGoingOff) {
     fight.stepSeconds(0.15f);
     fight.savePicture("kind-mine");
     EXPECT_TRUE(mine->isDead);
+}
+
+// The milk-tea van pulling up after the first max wave, before its shop opens.
+TEST(SpecialKinds, TheVanPullsUpBetweenMaxWaves) {
+    const KindCase kind{.name = "Van", .monster = 25, .maxWaves = {{0, 3420, 1, 1, 0, 1}, {0, 3420, 1}}};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> van = fight.nextLife(true, 60);
+    ASSERT_TRUE(van);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            const auto& timeline = van->playableDirector;
+            return timeline && timeline->isPlaying() && timeline->time() > 0.7f * timeline->duration();
+        },
+        false, 30));
+    fight.savePicture("kind-milk-tea-van");
+}
+
+// The aiming lesson pointing at a practice target of the mine kind, whose head now takes a shot.
+TEST(SpecialKinds, TheLessonPointsAtAMineTarget) {
+    const KindCase kind{.name = "MineTarget", .monster = 3424, .stage = 3422, .lesson = true, .chapter = 1};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> target = fight.nextLife(false, 30);
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree && NewGuideManager::CurStepCfg &&
+                   NewGuideManager::CurStepCfg->mt == target->monsterTYpe;
+        },
+        false, 30));
+    fight.stepSeconds(0.8f);
+    fight.savePicture("kind-lesson-mine-target");
+}
+
+// A practice target of the spring kind shot down: a close-up shows it spring up again.
+TEST(SpecialKinds, TheSpringTargetFallsInACloseUp) {
+    const KindCase kind{.name = "SpringTarget", .monster = 3425, .stage = 3423, .lesson = true, .chapter = 1};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> target = fight.nextLife(false, 30);
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(fight.fightUntil([&] { return target->isDead && CloseUpManager::isRun; }, true, 30));
+    // The close-up has come round to it as it springs up again.
+    fight.stepSeconds(1.25f);
+    fight.savePicture("kind-lesson-spring-target");
+}
+
+// The capturer, called to the giant tomato downed at the end of stage 1-5, throwing its net over it.
+TEST(SpecialKinds, TheCapturerNetsTheBoss) {
+    const KindCase kind{.name = "Capturer", .monster = 12, .stage = 2900, .capture = true, .chapter = 1, .level = 5};
+    KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> capturer = fight.nextLife(true, 120);
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(fight.fightUntil([&] { return capturer->curState == EAnimatorState::Catch; }, false, 40));
+    fight.stepSeconds(1.0f);
+    fight.savePicture("kind-capturer");
 }
 
 // The roulette that a treasure carrier shot down in time opens.

@@ -11,14 +11,19 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/effects/EffectsManager.h"
+#include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -419,14 +424,22 @@ KindWatch dropsItsLoadAsItFlies() {
     };
 }
 
-/// Sees it held in its pose, its clip standing still, until its death bursts on the zombies beside it.
+/// Sees it held in its pose, its clip standing still, until its death bursts on the zombies beside it, and its death
+/// effect plays where it stood, though it is taken away at once.
 KindWatch standsFrozenAndBursts() {
-    return [bursts = scaldsItsNeighbours()](KindFight& fight, MonsterObject& popsicle) mutable {
+    return [bursts = scaldsItsNeighbours(), hurt = false, at = Vec3(), effect = 0](KindFight& fight,
+                                                                                   MonsterObject& popsicle) mutable {
         const Animator* clip = popsicle.animatorComponent ? popsicle.animatorComponent->TargetAnimator.get() : nullptr;
         if (!popsicle.isDead && !popsicle.isDisposed) {
             EXPECT_TRUE(clip && clip->speed == 0) << "its pose is held";
+            at = popsicle.getCurPosition();
+            effect = popsicle.deadEff;
         }
-        return bursts(fight, popsicle);
+        hurt = hurt || bursts(fight, popsicle);
+        const EffectsManager::Instances* shown = EffectsManager::GetObjectEffects(0, effect);
+        return hurt && effect > 0 && shown && std::ranges::any_of(*shown, [&](const Ref<EffectObject>& burst) {
+                   return burst->isPlaying() && distance(burst->position, at) < 2.5f;
+               });
     };
 }
 
@@ -447,6 +460,46 @@ KindWatch changesSidesAsItFalls() {
         const Ref<PlayerObject>& player = FightManager::_player;
         return turncoat.isDead && !turncoat.isDisposed && player && turncoat.camp == player->camp &&
                turncoat.canAttack();
+    };
+}
+
+/// Sees the capturer run out to the downed boss and carry it off.
+KindWatch carriesOffTheBoss() {
+    return [](KindFight&, MonsterObject& capturer) {
+        const Ref<MonsterObject>& boss = FightManager::ArrestMonster;
+        return capturer.arrested && boss && boss->isArrest &&
+               distance(capturer.getCurPosition(), boss->getCurPosition()) < 3;
+    };
+}
+
+/// Sees the milk-tea van drive in along its timeline and, once there, open the fight's shop.
+KindWatch drivesInAndOpensTheShop() {
+    return [drove = false](KindFight&, MonsterObject& van) mutable {
+        drove =
+            drove || (van.playableDirector && van.playableDirector->isPlaying() && van.playableDirector->time() > 0);
+        return drove && PanelMgr::IsShow("DFightShopPanel");
+    };
+}
+
+/// Sees the target stand with its head shut to shots before the lesson points at it, and then fall, shot, with the
+/// lesson gone on past the step that pointed at it: a spring target springs up again in a close-up, the others' heads
+/// shrink away.
+KindWatch isShotWhenTheLessonPointsAtIt() {
+    return [shut = false](KindFight&, MonsterObject& target) mutable {
+        using G = NewGuideManager;
+        int pointing = 1;
+        while (G::GetStepCfg(G::Type_Aim_Tree, pointing) &&
+               G::GetStepCfg(G::Type_Aim_Tree, pointing)->mt != target.monsterTYpe) {
+            ++pointing;
+        }
+        const bool lesson = G::CurGuideType == G::Type_Aim_Tree;
+        if (lesson && G::CurGuideIndex < pointing && target.headcollider && !target.headcollider->isEnabled()) {
+            shut = true;
+        }
+        if (!shut || !lesson || G::CurGuideIndex <= pointing || !target.isDead || target._hp > 0) return false;
+        if (target.monsterTYpe == MonsterKind::TutorialSpring) return target.closered && CloseUpManager::isRun;
+        const Node* head = target.headcollider ? target.headcollider->node().parent().get() : nullptr;
+        return head && head->localScale() == kZero;
     };
 }
 
@@ -548,6 +601,47 @@ const KindCase kKinds[] = {
     {.name = "GroundSeeker", .monster = 2978, .stage = 2978, .behaviour = sinksStraightDown, .holdFire = true},
     {.name = "Convert", .monster = 2979, .stage = 2979, .behaviour = changesSidesAsItFalls},
     {.name = "DirectCaster", .monster = 2971, .stage = 2971, .behaviour = shootsWithoutWindingUp, .holdFire = true},
+    // The aiming lesson's targets, each fought in two runs of the first stage, the lesson given in each. Leaving a
+    // fight empties the pools, so the second run's target is a new object.
+    {.name = "LessonNails",
+     .monster = 2300,
+     .stage = 3421,
+     .behaviour = isShotWhenTheLessonPointsAtIt,
+     .pooled = false,
+     .lesson = true,
+     .chapter = 1},
+    {.name = "LessonMine",
+     .monster = 3424,
+     .stage = 3422,
+     .behaviour = isShotWhenTheLessonPointsAtIt,
+     .pooled = false,
+     .lesson = true,
+     .chapter = 1},
+    {.name = "LessonSpring",
+     .monster = 3425,
+     .stage = 3423,
+     .behaviour = isShotWhenTheLessonPointsAtIt,
+     .pooled = false,
+     .lesson = true,
+     .chapter = 1},
+    // The capturer, called to the giant tomato downed at the end of stage 1-5, in two runs of the stage: its catch
+    // ends the stage.
+    {.name = "Capturer",
+     .monster = 12,
+     .stage = 2900,
+     .behaviour = carriesOffTheBoss,
+     .end = KindEnd::Leaves,
+     .pooled = false,
+     .capture = true,
+     .chapter = 1,
+     .level = 5,
+     .seconds = 120},
+    // The van comes after each of the first two max waves, and goes as its shop opens.
+    {.name = "ShopCar",
+     .monster = 25,
+     .behaviour = drivesInAndOpensTheShop,
+     .end = KindEnd::Leaves,
+     .maxWaves = {{0, 3420, 1, 1, 0, 1}, {0, 3420, 1, 1, 0, 1}, {0, 3420, 1}}},
 };
 
 class Kinds : public testing::TestWithParam<KindCase> {};
@@ -559,6 +653,9 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
     Ref<MonsterObject> first;  // kept, so that no later object can take its place in memory
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life == 1 ? "the first life" : "the second life");
+        if (life == 2 && (kind.lesson || kind.capture)) {
+            ASSERT_TRUE(fight.enterAgain()) << "the stage is entered again";
+        }
         const Ref<MonsterObject> monster = fight.nextLife(!kind.holdFire, kind.seconds);
         ASSERT_TRUE(monster) << "it comes";
         if (life == 2) {
@@ -577,6 +674,20 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
             fight.fightUntil([&] { return seen = seen || watch(fight, *monster); }, !kind.holdFire, kind.seconds))
             << "its own behaviour is seen";
 
+        const auto waveEnds = [&] {
+            const auto ended = [life] {
+                return life == 1 ? FightManager::CurWave >= 2 || FightManager::CurMaxWave() >= 2
+                                 : FightManager::fightResult;
+            };
+            EXPECT_TRUE(fight.fightUntil(ended, true, kind.seconds)) << "its wave ends";
+        };
+        if (kind.capture) {
+            // Its catch ends the stage, and it goes with the fight as the player leaves for the map.
+            EXPECT_TRUE(fight.fightUntil([] { return FightManager::fightResult; }, true, kind.seconds))
+                << "its catch ends the stage";
+            ASSERT_TRUE(fight.leaveForTheMap()) << "the stage is left for the map";
+        }
+
         bool killed = false;
         ASSERT_TRUE(fight.fightUntil(
             [&] {
@@ -589,9 +700,7 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
             true, kind.seconds))
             << "its life ends";
         EXPECT_EQ(killed, kind.end != KindEnd::Leaves) << (killed ? "it was killed" : "it left");
-
-        const auto waveEnded = [life] { return life == 1 ? FightManager::CurWave >= 2 : FightManager::fightResult; };
-        EXPECT_TRUE(fight.fightUntil(waveEnded, true, kind.seconds)) << "its wave ends";
+        if (!kind.capture) waveEnds();
     }
 }
 

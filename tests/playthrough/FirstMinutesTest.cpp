@@ -7,52 +7,23 @@
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "platform/ui/Ui.h"
-#include "screens/lobby/DGuideNewPanel1.h"
 #include "support/Process.h"
 #include "support/Screens.h"
-#include "support/game/FightStart.h"
+#include "support/game/Player.h"
 
 namespace GameWorld {
 namespace {
 
 using Guide = NewGuideManager;
 using support::FightStart;
+using support::Player;
+using support::tapIfThere;
 
 constexpr int kFirstStage = stageKey(1, 1);
 constexpr int kSecondStage = stageKey(1, 2);
 
 bool isShown(std::string_view window) {
     return bool(support::findWindow(window));
-}
-
-/// Taps a button if its window shows it and a finger can reach it. Answers whether it did.
-bool tapIfThere(FightStart& game, std::string_view window, std::string_view path) {
-    if (!isShown(window)) return false;
-    try {
-        game.tap(window, path);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-/// Where the guide's finger points, on the screen; none while it is not shown.
-std::optional<platform::Vec2> fingerTip() {
-    const Handle<ui::Window> overlay = support::findWindow(DGuideNewPanel1::NAME);
-    if (!overlay || !overlay->as<DGuideNewPanel1>().isReady()) return std::nullopt;
-    const auto& finger = *overlay->as<DGuideNewPanel1>().TouchArea1;
-    return finger.toScreen(finger.pivot() * finger.size());
-}
-
-/// The story is read with a tap now and then, and left by its skip button once the last page is on.
-void readTheStory(FightStart& game) {
-    ASSERT_TRUE(game.stepUntil([] { return isShown("DOpeningPanel"); }, 10)) << "the story never opened";
-    for (int page = 0; page < 40 && isShown("DOpeningPanel"); ++page) {
-        tapIfThere(game, "DOpeningPanel", "m_tap");
-        game.stepSeconds(1.5f);
-        if (page >= 12) tapIfThere(game, "DOpeningPanel", "n39");
-    }
-    ASSERT_FALSE(isShown("DOpeningPanel")) << "the story could not be left";
 }
 
 /// What the player saw of a stage.
@@ -86,7 +57,7 @@ void winTheStage(FightStart& game, int stage, Seen& seen) {
 /// Does what the guide's finger shows, until the stage loads.
 void followTheFingerInto(FightStart& game, int stage) {
     for (float waited = 0; waited < 30 && !FightManager::isFighting; waited += 0.5f) {
-        if (const auto tip = fingerTip()) game.tap(*tip);
+        if (const auto tip = Player::fingerTip()) game.tap(*tip);
         game.stepSeconds(0.5f);
     }
     ASSERT_TRUE(FightManager::isFighting) << "the guide did not lead into stage " << stage;
@@ -97,7 +68,7 @@ void followTheFingerInto(FightStart& game, int stage) {
 TEST(FirstMinutes, FromAnEmptyFolderThroughTwoStagesAndBackAfterARestart) {
     support::inOwnProcess([] {
         FightStart game(FightStart::Newcomer{});
-        ASSERT_NO_FATAL_FAILURE(readTheStory(game));
+        ASSERT_NO_THROW(Player(game).readTheStory());
         ASSERT_TRUE(game.stepUntil([] { return FightManager::isFighting; }, 10)) << "the story did not start 1-1";
         ASSERT_EQ(stageKey(FightManager::CurChapter, FightManager::CurLevel), kFirstStage);
 
@@ -110,7 +81,7 @@ TEST(FirstMinutes, FromAnEmptyFolderThroughTwoStagesAndBackAfterARestart) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(Guide::Type_Aim_Tree));
         ASSERT_TRUE(game.stepUntil([] { return Guide::CurGuideType == Guide::Type_EnterChapter_1_2; }, 10))
             << "no guide points at stage 1-2";
-        if (game.stepUntil([] { return fingerTip().has_value(); }, 5)) game.stepSeconds(1);
+        if (game.stepUntil([] { return Player::fingerTip().has_value(); }, 5)) game.stepSeconds(1);
         game.savePicture("first_minutes_map");
         ASSERT_NO_FATAL_FAILURE(followTheFingerInto(game, kSecondStage));
         Seen second;

@@ -9,12 +9,13 @@
 #include "monsters/MonsterObject.h"
 #include "support/Process.h"
 #include "support/Screens.h"
-#include "support/game/FightStart.h"
+#include "support/game/Player.h"
 
 namespace GameWorld {
 namespace {
 
 using support::FightStart;
+using support::tapIfThere;
 
 constexpr int kCaptureStage = 5;
 constexpr int kGiantTomato = 2900;
@@ -23,16 +24,6 @@ constexpr int kCaptureObjective = 3;
 
 bool isShown(std::string_view window) {
     return bool(support::findWindow(window));
-}
-
-/// Taps a button if its window shows it and a finger can reach it.
-void tapIfThere(FightStart& game, std::string_view window, std::string_view path) {
-    if (!isShown(window)) return;
-    try {
-        game.tap(window, path);
-    } catch (const std::exception&) {
-        // Still coming in.
-    }
 }
 
 // Stage 1-5 ends with a boss that the capturer carries off: a player who has just cleared 1-4 wins 1-5 by touches and

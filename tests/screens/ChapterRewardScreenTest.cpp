@@ -10,6 +10,7 @@
 #include "support/game/ChapterScreens.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
+#include "support/game/Player.h"
 
 namespace GameWorld {
 namespace {
@@ -188,10 +189,22 @@ TEST(ChapterRewardScreen, TheStarChestGuideLeadsToTheFirstChestAndEndsWithItsCla
     ASSERT_TRUE(support::waitForPanel(game, "DGuideNewPanel1"));
     game.stepSeconds(1);
 
-    game.tap("DFightEnter", "ChapterReward");
+    // Where the finger points is what the player taps.
+    const auto tapTheFinger = [&] {
+        const auto tip = support::Player::fingerTip();
+        ASSERT_TRUE(tip) << "the finger is not shown";
+        game.tap(*tip);
+    };
+    ASSERT_NO_FATAL_FAILURE(tapTheFinger());
     ASSERT_TRUE(support::waitForPanel(game, kScreen));
     game.stepSeconds(1);
-    game.tap(kScreen, boxPath(1, 1));
+    const ui::Object& chest = support::childOf(kScreen, boxPath(1, 1));
+    const auto tip = support::Player::fingerTip();
+    ASSERT_TRUE(tip);
+    const Vec2 onChest = chest.fromScreen(*tip);
+    EXPECT_TRUE((Rect{0, 0, chest.size().x, chest.size().y}.contains(onChest)))
+        << "the finger points at the first chest";
+    ASSERT_NO_FATAL_FAILURE(tapTheFinger());
     ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
     EXPECT_EQ(game.player().Money, boxGold(1, 1));
     EXPECT_TRUE(game.player().guides[uint8_t(NewGuideManager::Type_StarBox)]);

@@ -82,6 +82,8 @@ void DChapterRewardPanel::update() {
 void DChapterRewardPanel::renderChapter(int index, ui::Component& item) {
     const int chapter = index + 1;
     item._obj = chapter;
+    // Named by its place, so that a guide's path such as "rewardlist/0/n7" reaches a box of it.
+    item.setName(std::to_string(index));
     item.child("n5").setText(GlobalConfigManager::getContent("DChapterRewardPanel_3", chapter));
 
     auto& bar = item.child<ui::ProgressBar>("n6");

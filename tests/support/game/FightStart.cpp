@@ -55,10 +55,15 @@ Ref<MonsterObject> nearestLivingMonster() {
     return best;
 }
 
+/// The way on that plays a video first.
+bool needsAVideo(std::string_view window) {
+    return window == "DFightRelivePanel";
+}
+
 /// Taps the first button that a shown screen of the fight offers. Answers whether it tapped.
-bool tapWayOn(Driver& driver) {
+bool tapWayOn(Driver& driver, bool watchesVideos) {
     for (const auto& [window, button] : kWaysOn) {
-        if (!findWindow(window)) continue;
+        if (!findWindow(window) || (!watchesVideos && needsAVideo(window))) continue;
         try {
             driver.tap(window, button);
             platform::Log::info("The player taps {} in {}", button, window);
@@ -120,7 +125,7 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     constexpr float kLook = 0.2f;
     for (float played = 0; played < maxSeconds; played += kLook) {
         if (done()) break;
-        if (tapWayOn(*this)) {
+        if (tapWayOn(*this, watchesVideos)) {
             isHolding_ = false;
             continue;
         }
@@ -144,8 +149,12 @@ bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) 
 void FightStart::aimAt(const MonsterObject& monster) {
     // A player aims at the middle of what is seen: a metre up on a zombie, lower on something small.
     constexpr float kZombieMiddle = 1;
+    // The head is the top tenth or so of a zombie, whose table height is that of the grown model.
+    constexpr float kHead = 0.88f;
     const float height = monster.MonsterCfg ? monster.MonsterCfg->height * monster.scale : 0;
-    aimAt(monster.getCurPosition() + Vec3(0, height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle, 0));
+    const float middle = height > 0 ? std::min(kZombieMiddle, height / 2) : kZombieMiddle;
+    const float head = monster.MonsterCfg ? monster.MonsterCfg->height * kHead : 0;
+    aimAt(monster.getCurPosition() + Vec3(0, aimsForTheHead && head > 0 ? head : middle, 0));
 }
 
 void FightStart::aimAt(platform::Vec3 point) {

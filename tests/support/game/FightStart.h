@@ -53,6 +53,11 @@ public:
     void aimAt(const GameWorld::GameScripts::GameObjects::MonsterObject& monster);
     /// The same, toward a point of the world.
     void aimAt(platform::Vec3 point);
+    /// Aims at the head, where a hit counts as a head shot, rather than the middle of the body.
+    bool aimsForTheHead = false;
+    /// Takes the revive that a video pays for. Without, that screen is left to `done`.
+    bool watchesVideos = true;
+
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.

@@ -36,6 +36,17 @@ struct KindCase {
     bool holdFire = false;
     /// Its second life is its first one's object, from the pool; false for a kind whose death scatters it.
     bool pooled = true;
+    /// For a kind that comes between max waves: the stage's whole plan, its rows of max waves, in place of the single
+    /// max wave of `stage`. The first life comes at the end of the first max wave, the second at the end of the second.
+    std::vector<std::vector<float>> maxWaves;
+    /// A target of the aiming lesson, which is shot only while the lesson points at its kind, and whose first kill
+    /// completes the lesson: the player has not had the lesson, which is set to point at this kind, and each life is
+    /// met in a run of its own of chapter 1's first stage, where the lesson is given. The second wave holds up the
+    /// stage.
+    bool lesson = false;
+    /// It comes to carry off the stage's boss, downed, once the player taps it, and the catch ends the stage: each life
+    /// is met in a run of its own, by a player who has not caught that boss before.
+    bool capture = false;
     /// The stage whose scene it is fought in; its plan is replaced by the test stage.
     int chapter = kPlainChapter;
     int level = 1;
@@ -63,6 +74,11 @@ public:
 
     /// Enters the stage with the test stage as its plan. False when it is not in play within a minute.
     bool enter();
+    /// Wins the stage and leaves it for the map, and enters it again, as a player who is given the aiming lesson once
+    /// more or has not caught the boss.
+    bool enterAgain();
+    /// Steps through the victory's screens until the map is back. False when it is not back within two minutes.
+    bool leaveForTheMap();
     /// Steps (firing as a player does unless `fire` is false) until a life of the kind that has not been met before is
     /// in the fight and set up. Null when none came within `maxSeconds`.
     platform::Ref<GameWorld::GameScripts::GameObjects::MonsterObject> nextLife(bool fire, float maxSeconds);

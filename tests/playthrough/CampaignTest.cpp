@@ -1,0 +1,116 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerManager.h"
+#include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
+#include "meta/NewGuideManager.h"
+#include "meta/PlaceManager.h"
+#include "monsters/MonsterObject.h"
+#include "support/game/Player.h"
+
+namespace GameWorld {
+namespace {
+
+using Guide = NewGuideManager;
+using support::FightStart;
+using support::Player;
+
+constexpr int kChapter = 1;
+constexpr int kGiantTomato = 2900;
+constexpr int kFirstPlot = 1;
+constexpr int kHatSlot = 2;
+constexpr int kDanceStage = 7;
+constexpr int kDancers = 6;
+
+constexpr int kSpins = 3;
+
+int levelsOf(const OrderedMap<int, int>& talents) {
+    int levels = 0;
+    for (const auto& [id, level] : talents) levels += level;
+    return levels;
+}
+
+/// CI plays one seed; OVERRIPE_SEED plays another.
+uint64_t seed() {
+    const char* value = std::getenv("OVERRIPE_SEED");
+    return value ? std::strtoull(value, nullptr, 10) : 1;
+}
+
+// A new player, by touches alone: the story, every stage of chapter 1 as the guides lead and then by its stand on the
+// map, the star chest and the hat it holds, the zombie caught in stage 1-5 and its plot planted, the chapter's gold
+// spent on talents, and the aircraft that the last guide points at, which flies to chapter 2. Only the end is read from
+// the record.
+TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
+    FightStart game(FightStart::Newcomer{}, {.seed = seed()});
+    // Stage 1-7 opens on farmhands dancing in the lane.
+    bool sawTheDance = false, sawTheDanceEnd = false;
+    const auto watchTheDance = [&] {
+        int dancing = 0, stopping = 0;
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+            dancing += monster->isDance ? 1 : 0;
+            stopping += monster->isDanceOverIdle ? 1 : 0;
+        }
+        if (dancing >= kDancers && !sawTheDance && FightStart::isInPlay()) {
+            sawTheDance = true;
+            game.savePicture("campaign_stage_1_7_dance");
+        }
+        if (stopping >= kDancers && !sawTheDanceEnd) {
+            sawTheDanceEnd = true;
+            game.savePicture("campaign_stage_1_7_dance_end");
+        }
+    };
+    Player player(game);
+    ASSERT_NO_THROW(player.readTheStory());
+    ASSERT_TRUE(player.playStage()) << "stage 1-1: " << player.lastActions();
+    const int stages = ChapterManager::getChapter(kChapter)->list.rowCount();
+    for (int level = 2; level <= stages; ++level) {
+        const int stage = stageKey(kChapter, level);
+        ASSERT_TRUE(player.enterStage(stage)) << "stage " << stage << ": " << player.lastActions();
+        ASSERT_TRUE(player.playStage(level == kDanceStage ? watchTheDance : std::function<void()>()))
+            << "stage " << stage << ": " << player.lastActions();
+    }
+    EXPECT_TRUE(sawTheDance) << "the farmhands of stage 1-7 danced";
+    EXPECT_TRUE(sawTheDanceEnd) << "and stopped after the stage's talk";
+    ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
+        << "no guide points at the aircraft: " << player.lastActions();
+    // The gold of the chapter goes into talents before the flight on.
+    const int talentLevels = levelsOf(game.player().Talent);
+    EXPECT_EQ(player.spinTheTalents(kSpins), kSpins) << player.lastActions();
+    EXPECT_EQ(levelsOf(game.player().Talent), talentLevels + kSpins);
+    ASSERT_TRUE(player.goToTheMap());
+    ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
+        << "back on the map, the guide points at the aircraft again: " << player.lastActions();
+    game.stepSeconds(1.5f);
+    game.savePicture("campaign_chapter_one_cleared");
+    const bool flown = player.flyOn();
+    game.savePicture("campaign_chapter_two");
+    EXPECT_TRUE(flown) << player.lastActions();
+
+    const PlayerData& record = game.player();
+    EXPECT_EQ(record.chapter, stageKey(kChapter + 1, 0)) << "chapter 2 is begun";
+    EXPECT_FALSE(player.sawAVideo()) << "nothing needed a video";
+    EXPECT_GE(ChapterManager::getChapterStar(kChapter), ChapterManager::getChapter(kChapter)->star)
+        << "enough stars to fly on";
+    for (int level = 1; level <= stages; ++level) EXPECT_GE(ChapterManager::getLevelStar(stageKey(kChapter, level)), 1);
+    EXPECT_TRUE(record.Arrest.contains(kGiantTomato)) << "the boss of stage 1-5 was caught";
+    EXPECT_TRUE(record.fruitsData.contains(kFirstPlot));
+    EXPECT_GT(PlaceManager::getTime(kFirstPlot), 0) << "and its plot planted";
+    EXPECT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
+    for (const auto lesson : {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3,
+                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Plant}) {
+        EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
+    }
+    for (const char* screen :
+         {"DOpeningPanel", "DGuideNewPanel", "DChapterRewardPanel", "EquipmentMainPanel", "DPlaceMainPanel",
+          "DPlaceCardPanel", "DPlaceIncomePanel", "DNPCTalkPanel", "DFightSuccessPanel"}) {
+        EXPECT_TRUE(player.seenWindows().contains(screen)) << "the player met " << screen;
+    }
+}
+
+}  // namespace
+}  // namespace GameWorld

@@ -1,0 +1,302 @@
+#include "support/game/Player.h"
+
+#include "data/config/ChapterCfg.h"
+#include "data/player/Ids.h"
+#include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/host/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/services/Adverts.h"
+#include "platform/ui/Ui.h"
+#include "screens/lobby/DGuideNewPanel1.h"
+#include "support/Screens.h"
+#include "ui/PanelMgr.h"
+
+namespace support {
+
+using namespace GameWorld;
+using GameWorld::GameScripts::Manager::FightManager;
+
+namespace {
+
+/// What a lobby screen offers to go on, tried in this order: a window and the button in it.
+constexpr std::pair<const char*, const char*> kWaysOn[] = {
+    {"DNPCTalkPanel", "btnImg"},    {"DFightLevelUpPanel", "m_close2"}, {"DFightSuccessPanel1", "n20"},
+    {"DPlaceActivePanel", "GoBtn"}, {"DCollectPanel", "btn_JH"},        {"DCollectPanel", "n145"},
+    {"DCollectPanel1", "btn_JH"},   {"DCollectPanel1", "n145"},
+};
+
+/// Screens that stay while the player goes on: the lobby's own, and the overlays of the guides.
+const std::set<std::string, std::less<>> kStaying = {
+    "DMainPanel", "DFightEnter", "DMainTopPanel", "DGuideNewPanel", "DGuideNewPanel1", "DFightPanel", "DFightTopPanel",
+};
+
+/// The buttons that close a screen, by the names that screens give them.
+constexpr const char* kCloseButtons[] = {"m_close2", "m_close3", "m_close"};
+
+/// How long a player looks at a quiet screen before going on by itself: a guide may be about to point.
+constexpr float kPatience = 1.5f;
+/// How much longer it waits after following the finger, as a lesson may show something before it points again.
+constexpr float kLessonPause = 6;
+
+bool isShown(std::string_view window) {
+    return bool(findWindow(window));
+}
+
+bool isBackOnTheMap() {
+    return !FightManager::isFighting && PanelMgr::IsShow("DMainPanel") && ChapterManager::_camera;
+}
+
+}  // namespace
+
+bool tapIfThere(Driver& driver, std::string_view window, std::string_view path) {
+    if (!isShown(window)) return false;
+    try {
+        driver.tap(window, path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Player::whatIsShown() {
+    std::string shown;
+    for (const Handle<ui::Window>& window : ui::root().windows()) {
+        if (window->isShownOnStage()) shown += std::string(shown.empty() ? "" : ", ") + std::string(window->name());
+    }
+    return shown;
+}
+
+void Player::note(std::string action) {
+    action += fmt::format(" [guide {}.{}]", int(NewGuideManager::CurGuideType), NewGuideManager::CurGuideIndex);
+    platform::Log::info("The player {}", action);
+    // The same action again, as when a finger points at something that does not answer, is counted.
+    if (!journal_.empty() && journal_.back().first == action) {
+        ++journal_.back().second;
+        return;
+    }
+    journal_.emplace_back(std::move(action), 1);
+    if (journal_.size() > kJournalLength) journal_.pop_front();
+}
+
+std::string Player::lastActions() const {
+    std::string actions;
+    for (const auto& [action, times] : journal_) {
+        actions += "\n  " + action + (times > 1 ? fmt::format(" ({} times)", times) : "");
+    }
+    return fmt::format("shown: {}; guide {} step {}; last actions:{}", whatIsShown(),
+                       int(NewGuideManager::CurGuideType), NewGuideManager::CurGuideIndex, actions);
+}
+
+void Player::noteWindows() {
+    if (platform::adverts().isShowing()) sawAVideo_ = true;
+    for (const Handle<ui::Window>& window : ui::root().windows()) {
+        if (window->isShownOnStage()) seen_.insert(std::string(window->name()));
+    }
+}
+
+void Player::readTheStory() {
+    if (!game_.stepUntil([] { return isShown("DOpeningPanel"); }, 10)) throw std::runtime_error("no story opened");
+    for (int page = 0; page < 40 && isShown("DOpeningPanel"); ++page) {
+        noteWindows();
+        tapIfThere(game_, "DOpeningPanel", "m_tap");
+        game_.stepSeconds(1.5f);
+        if (page >= 12) tapIfThere(game_, "DOpeningPanel", "n39");
+    }
+    if (isShown("DOpeningPanel")) throw std::runtime_error("the story could not be left");
+}
+
+std::optional<platform::Vec2> Player::fingerTip() {
+    const Handle<ui::Window> overlay = findWindow(DGuideNewPanel1::NAME);
+    if (!overlay || !overlay->as<DGuideNewPanel1>().isReady()) return std::nullopt;
+    const auto& finger = *overlay->as<DGuideNewPanel1>().TouchArea1;
+    return finger.toScreen(finger.pivot() * finger.size());
+}
+
+bool Player::followTheFinger() {
+    constexpr int kGlance = 6;
+    constexpr float kStill = 2;
+    constexpr int kFutileTaps = 3;
+    noteWindows();
+    const auto tip = fingerTip();
+    if (!tip) return false;
+    // A finger that slides in is waited for: it points once it has stopped.
+    game_.step(kGlance);
+    const auto settled = fingerTip();
+    if (!settled || distance(*tip, *settled) > kStill) return true;
+
+    // Taps on a finger that stays put and changes nothing mean that a screen lies over what it points at.
+    futileTaps_ = lastTip_ && distance(*lastTip_, *settled) <= kStill ? futileTaps_ + 1 : 0;
+    lastTip_ = settled;
+    if (futileTaps_ >= kFutileTaps && closeTheFrontScreen()) {
+        futileTaps_ = 0;
+        return true;
+    }
+    note(fmt::format("follows the finger to {:.0f}, {:.0f} ({})", settled->x, settled->y, whatIsShown()));
+    game_.tap(*settled);
+    return true;
+}
+
+bool Player::closeTheFrontScreen() {
+    const auto& windows = ui::root().windows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (!(*window)->isShownOnStage() || kStaying.contains((*window)->name())) continue;
+        for (const char* button : kCloseButtons) {
+            if (tapIfThere(game_, (*window)->name(), button)) {
+                note(fmt::format("closes {} by {}", (*window)->name(), button));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Player::goOn() {
+    noteWindows();
+    for (const auto& [window, button] : kWaysOn) {
+        if (tapIfThere(game_, window, button)) {
+            note(fmt::format("taps {} in {}", button, window));
+            return true;
+        }
+    }
+    return closeTheFrontScreen();
+}
+
+bool Player::goOnInTheFight() {
+    for (const auto& [window, button] : kWaysOn) {
+        if (tapIfThere(game_, window, button)) {
+            note(fmt::format("taps {} in {}", button, window));
+            return true;
+        }
+    }
+    if (tapIfThere(game_, "DFightRelivePanel", "m_close")) {
+        note("declines the revive for a video");
+        return true;
+    }
+    return false;
+}
+
+bool Player::lookUntil(const std::function<bool()>& done, float maxSeconds) {
+    for (float looked = 0; looked < maxSeconds; looked += 0.5f) {
+        if (done()) return true;
+        if (!followTheFinger()) goOn();
+        game_.stepSeconds(0.5f);
+    }
+    return done();
+}
+
+bool Player::tapTheStand(int stage) {
+    if (!isShown("DFightEnter") || !ChapterManager::_camera || !ChapterManager::_camera->isEnabled()) return false;
+    const Handle<Node> stand = ChapterManager::GetLevelObj(stage % kStagesPerChapter - 1);
+    if (!stand) return false;
+    const Vec3 seen = ChapterManager::_camera->worldToScreen(stand->position() + Vec3{0, 0.5f, 0});
+    const Vec2 size = platform::screen().size();
+    // Off the middle of the map, it is dragged into view first: the map scrolls up and down.
+    const float middle = size.y / 2;
+    if (seen.z <= 0 || seen.y < size.y * 0.25f || seen.y > size.y * 0.75f) {
+        const float by = std::clamp(middle - seen.y, -size.y * 0.3f, size.y * 0.3f);
+        note(fmt::format("drags the map by {:.0f} toward stage {}", by, stage));
+        game_.drag({size.x / 2, middle - by / 2}, {size.x / 2, middle + by / 2}, 0.4f);
+        return true;
+    }
+    note(fmt::format("taps the stand of stage {}", stage));
+    game_.tap({seen.x, seen.y});
+    return true;
+}
+
+bool Player::enterStage(int stage) {
+    float calm = 0;
+    for (float waited = 0; waited < 60 && !FightManager::isFighting; waited += 0.5f) {
+        if (isShown("DBuyPowerPanel")) {
+            // Short of stamina: a player closes the offer and comes back later.
+            closeTheFrontScreen();
+            game_.stepSeconds(0.5f);
+            waitForStamina();
+        } else if (isShown("DFightEnter2") && !fingerTip()) {
+            if (tapIfThere(game_, "DFightEnter2", "n21")) note(fmt::format("taps Fight for stage {}", stage));
+        } else if (followTheFinger()) {
+            // A lesson under way may go on by itself for a while before it points again.
+            calm = -kLessonPause;
+        } else if (goOn()) {
+            calm = 0;
+        } else if ((calm += 0.5f) >= kPatience) {
+            // Nothing asks for a tap: the player goes on by itself, to the map first.
+            if (!tapTheStand(stage)) goToTheMap();
+            calm = 0;
+        }
+        game_.stepSeconds(0.5f);
+    }
+    return FightManager::isFighting && stageKey(FightManager::CurChapter, FightManager::CurLevel) == stage;
+}
+
+bool Player::flyOn() {
+    const int from = ChapterManager::_curSceneId;
+    note("looks for the way to the next chapter");
+    return lookUntil([from] { return ChapterManager::_curSceneId == from + 1 && isBackOnTheMap(); }, 60);
+}
+
+bool Player::goToTheMap() {
+    if (!isShown("DFightEnter") && tapIfThere(game_, "DMainPanel", "m_btns/n10")) note("taps the Fight tab");
+    if (!game_.stepUntil([] { return isShown("DFightEnter") && ChapterManager::_camera; }, 5)) return false;
+    // The tabs slide.
+    game_.stepSeconds(1);
+    return true;
+}
+
+int Player::spinTheTalents(int spins) {
+    if (!tapIfThere(game_, "DMainPanel", "m_btns/n13")) return 0;
+    note("taps the Talents tab");
+    if (!game_.stepUntil([] { return isShown("TalentSkillPanel"); }, 3)) return 0;
+    game_.stepSeconds(1);
+    int spun = 0;
+    for (float looked = 0; spun < spins && looked < 60; looked += 0.5f) {
+        // The talent won shows itself; the roulette's button comes back once it has.
+        if (isShown("TalentGetPanel")) {
+            closeTheFrontScreen();
+        } else if (!isShown("DTipCenter") && tapIfThere(game_, "TalentSkillPanel", "m_lvbtn")) {
+            note("spins the talents");
+            ++spun;
+        }
+        game_.stepSeconds(0.5f);
+    }
+    // The last spin's talent shows itself once the roulette stops.
+    for (float looked = 0; looked < 5; looked += 0.5f) {
+        if (isShown("TalentGetPanel")) closeTheFrontScreen();
+        game_.stepSeconds(0.5f);
+    }
+    return spun;
+}
+
+void Player::waitForStamina() {
+    constexpr int kAnHour = 3600;
+    note("waits an hour for stamina");
+    game_.background();
+    game_.foreground(kAnHour);
+}
+
+bool Player::playStage(const std::function<void()>& eachLook) {
+    if (!game_.stepUntil(FightStart::isInPlay, 60)) return false;
+    bool won = false, lost = false;
+    const bool back = game_.playUntil(
+        [&] {
+            noteWindows();
+            if (eachLook) eachLook();
+            won |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
+            if (isShown("DFightDefeatPanel")) lost = true;
+            // A lesson in the fight points too, at a shop's offer say.
+            if (!followTheFinger()) goOnInTheFight();
+            // Once a boss is down and the net in hand, a tap on it calls the capturer.
+            const Ref<MonsterObject> boss = FightManager::ArrestMonster;
+            if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) game_.tapWorld(boss->getCurPosition());
+            return isBackOnTheMap();
+        },
+        400);
+    if (lost) note("loses the fight");
+    return back && won;
+}
+
+}  // namespace support
