@@ -29,14 +29,15 @@ TEST(FightWaves, TheDecisionFollowsThePlan) {
         bool istime;
         int state;
     };
-    // Stage 2-1 has three max waves of two, two and one waves; stage 2-3 is the chapter's last.
+    // Stage 2-1 has three max waves of two, two and one waves; stage 2-15, whose third max wave has one, is the
+    // chapter's last.
     const Case cases[] = {
         {1, 1, 1, 2, false, -1},                          // wait for the last monster
         {1, 1, 1, 2, true, 3},                            // the wave's timer moves on regardless
         {1, 1, 2, 0, false, 2},                           // the max wave is over
         {1, 2, 2, 1, true, 2},   {1, 3, 1, 0, false, 1},  // the last row is short: the level ends without the pause
         {1, 4, 1, 0, false, 1},                           // beyond the plan
-        {3, 2, 1, 0, false, 0},                           // the chapter's last level
+        {15, 3, 1, 0, false, 0},                          // the chapter's last level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "2-" << c.level << ", max wave " << c.maxWave << ", wave " << c.wave);

@@ -50,6 +50,20 @@ TEST(ChapterMapGallery, TheSecondChapter) {
     picture(game, 0, "map-chapter2-start");
 }
 
+// Half-way up the second chapter's lane, with the second act's gift ahead.
+TEST(ChapterMapGallery, TheSecondChapterHalfWay) {
+    support::GameDriver game = playerAt(2007, 12);
+    support::showMap(game, 2);
+    picture(game, ChapterManager::GetChapterRate(8), "map-chapter2-half-way");
+}
+
+// The top of the lane once the last boss is caught, with the pad that flies on.
+TEST(ChapterMapGallery, TheSecondChapterCleared) {
+    support::GameDriver game = playerAt(2015, 12);
+    support::showMap(game, 2);
+    picture(game, ChapterManager::GetChapterRate(15), "map-chapter2-top");
+}
+
 TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
     support::GameDriver game = playerAt(1003, 3, true);
     ASSERT_TRUE(support::waitForTheLobbyMap(game));

@@ -81,3 +81,21 @@ TEST(FightEntryPicture, TheLobbyOverTheMap) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+// Chapter 2's stages carry up to three objectives, one of them naming the monster to defeat.
+TEST(FightEntryPicture, AStageOfChapterTwoWithThreeObjectives) {
+    support::GameDriver game = veteran(stageKey(2, 10));
+    DataManager::player->chapterStar = {std::vector<int>(12, 3), std::vector<int>(10, 3)};
+    GameWorld::Instance().destroyLoading();
+    support::openPanel(game, "DFightEnter2", 11);
+    game.stepSeconds(1.5f);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    EXPECT_THAT(support::visibleTexts("DFightEnter2"), testing::Contains(testing::HasSubstr("Lemon Knight")));
+    game.savePicture("level-detail-chapter2");
+}
+
+}  // namespace
+}  // namespace GameWorld

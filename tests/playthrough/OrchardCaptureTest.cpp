@@ -9,13 +9,12 @@
 #include "monsters/MonsterObject.h"
 #include "support/Process.h"
 #include "support/Screens.h"
-#include "support/game/Player.h"
+#include "support/game/FightStart.h"
 
 namespace GameWorld {
 namespace {
 
 using support::FightStart;
-using support::tapIfThere;
 
 constexpr int kCaptureStage = 5;
 constexpr int kGiantTomato = 2900;
@@ -44,14 +43,8 @@ TEST(OrchardCapture, TheBossOfStageOneFiveIsCaughtAndOpensTheFirstPlot) {
         float bossInView = 0;
         const bool backInTheLobby = game.playUntil(
             [&] {
-                // The stage's talk, read a line at a time, the player's level-up and the victory's second screen: the
-                // fight's own player knows none of them.
-                tapIfThere(game, "DNPCTalkPanel", "btnImg");
-                tapIfThere(game, "DFightLevelUpPanel", "m_close2");
-                tapIfThere(game, "DFightSuccessPanel1", "n20");
-                // Once the boss is down and the net in hand, a tap on it calls the capturer.
+                game.answerStageScreens();
                 const Ref<MonsterObject> boss = FightManager::ArrestMonster;
-                if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) game.tapWorld(boss->getCurPosition());
                 metTheBoss |= boss && boss->monsterid == kGiantTomato;
                 // The boss as it comes down the lane, under the boss banner.
                 if (boss && !boss->isDead && (bossInView += 0.2f) > 2.5f && bossInView < 2.7f) {

@@ -159,9 +159,11 @@ TEST(Milestones, OneIsClaimedByTouchShownAsPaidAndNotPaidAgainAfterARestart) {
 
 TEST(Milestones, TheLastStaysShownAndOnceClaimedItsButtonIsDone) {
     const int last = milestoneCount() - 1;
-    support::GameDriver game({}, [last](PlayerData& player) {
-        support::returningPlayer(2003)(player);
-        player.chapterStar = {std::vector<int>(12, 3), {3, 3, 3}};
+    // A player who has just reached the last milestone's stage, in chapter 2.
+    const int stage = GlobalConfigManager::FightCfg2()->ChapterAwdCfg[last].v;
+    support::GameDriver game({}, [last, stage](PlayerData& player) {
+        support::returningPlayer(stage)(player);
+        player.chapterStar = {std::vector<int>(12, 3), std::vector<int>(stage % kStagesPerChapter, 3)};
         player.chapterAwdIndex = last - 1;
     });
     support::waitForLobby(game);

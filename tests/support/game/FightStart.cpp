@@ -11,11 +11,13 @@
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Object.h"
 #include "support/Screens.h"
+#include "support/game/Player.h"
 #include "ui/PanelMgr.h"
 
 namespace support {
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
+/// The monster kind of a bush that a lurker hides in.
+constexpr int kBushKind = 19;
 
 /// What the fight's screens offer to go on, tried in this order: a window and the button in it.
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
@@ -46,6 +50,8 @@ Ref<MonsterObject> nearestLivingMonster() {
     for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(player->getCurPosition(), 200, 50, 0)) {
         // Those on the player's own side, such as a crab, are no targets.
         if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
+        // Nor are the milk-tea van and the bushes that lurkers hide in, which no shot brings down.
+        if (monster->monsterTYpe == MonsterKind::ShopCar || monster->monsterTYpe == kBushKind) continue;
         const float away = distance(player->getCurPosition(), monster->getCurPosition());
         if (away < bestDistance) {
             best = monster;
@@ -140,6 +146,15 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
     if (isHolding_) release();
     isHolding_ = false;
     return done();
+}
+
+void FightStart::answerStageScreens() {
+    tapIfThere(*this, "DNPCTalkPanel", "btnImg");
+    tapIfThere(*this, "DFightLevelUpPanel", "m_close2");
+    tapIfThere(*this, "DFightSuccessPanel1", "n20");
+    tapIfThere(*this, "DCloseUpPanel", "m_close2");
+    const Ref<MonsterObject> boss = FightManager::ArrestMonster;
+    if (boss && boss->isDead && !boss->isDisposed && boss->isArrest) tapWorld(boss->getCurPosition());
 }
 
 bool FightStart::idleUntil(const std::function<bool()>& done, float maxSeconds) {

@@ -62,6 +62,10 @@ public:
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.
     void tapWorld(platform::Vec3 world);
+    /// Answers what a stage's own screens ask and the fight's player leaves alone: the talk, read a line at a time, the
+    /// player's level-up, the victory's second screen and a boss's card; and once a boss to catch is down and the net
+    /// in hand, taps it to call the capturer.
+    void answerStageScreens();
 
 private:
     Vec2 size_;
