@@ -8,6 +8,7 @@
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
 #include "monsters/MonsterObject.h"
@@ -26,6 +27,10 @@ constexpr int kFirstPlot = 1;
 constexpr int kHatSlot = 2;
 constexpr int kDanceStage = 7;
 constexpr int kDancers = 6;
+constexpr int kShopStage = 5;
+constexpr int kLightningTalent = 6;
+constexpr int kSecondShopStage = 6;
+constexpr int kSpringTrap = 3451;
 
 constexpr int kSpins = 3;
 
@@ -64,6 +69,42 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
             game.savePicture("campaign_stage_1_7_dance_end");
         }
     };
+    // Stage 1-5's van opens the first shop, where the finger points at the lightning, which the shop's coins pay for.
+    bool sawTheShopLesson = false, boughtTheLightning = false;
+    int shopCoins = 0;
+    const auto watchTheShop = [&] {
+        const FightData* fight = DataManager::fight.get();
+        if (!fight) return;
+        shopCoins = std::max(shopCoins, fight->Money2);
+        if (Guide::CurGuideType == Guide::Type_Buy_Light && Player::fingerTip() && !sawTheShopLesson) {
+            sawTheShopLesson = true;
+            game.savePicture("campaign_stage_1_5_shop_lesson");
+        }
+        boughtTheLightning |= fight->talent.contains(kLightningTalent);
+    };
+    // Stage 1-6: the switch to the rifle that 1-5 brought, then the van's spring trap, set on one of its places.
+    bool sawTheSwitchLesson = false, sawTheTrapLesson = false, sawTheTrap = false;
+    const auto watchTheSecondShop = [&] {
+        if (!Player::fingerTip()) {
+        } else if (Guide::CurGuideType == Guide::Type_Change_Gun && !sawTheSwitchLesson) {
+            sawTheSwitchLesson = true;
+            game.savePicture("campaign_stage_1_6_gun_switch_lesson");
+        } else if (Guide::CurGuideType == Guide::Type_Buy_Spring && !sawTheTrapLesson) {
+            sawTheTrapLesson = true;
+            game.savePicture("campaign_stage_1_6_trap_lesson");
+        }
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+            if (monster->monsterid != kSpringTrap || monster->isDead || sawTheTrap) continue;
+            sawTheTrap = true;
+            game.savePicture("campaign_stage_1_6_trap");
+        }
+    };
+    const auto watcherOf = [&](int level) -> std::function<void()> {
+        if (level == kDanceStage) return watchTheDance;
+        if (level == kShopStage) return watchTheShop;
+        if (level == kSecondShopStage) return watchTheSecondShop;
+        return {};
+    };
     Player player(game);
     ASSERT_NO_THROW(player.readTheStory());
     ASSERT_TRUE(player.playStage()) << "stage 1-1: " << player.lastActions();
@@ -71,9 +112,13 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     for (int level = 2; level <= stages; ++level) {
         const int stage = stageKey(kChapter, level);
         ASSERT_TRUE(player.enterStage(stage)) << "stage " << stage << ": " << player.lastActions();
-        ASSERT_TRUE(player.playStage(level == kDanceStage ? watchTheDance : std::function<void()>()))
-            << "stage " << stage << ": " << player.lastActions();
+        ASSERT_TRUE(player.playStage(watcherOf(level))) << "stage " << stage << ": " << player.lastActions();
     }
+    EXPECT_TRUE(sawTheShopLesson) << "the finger pointed at stage 1-5's shop; its coins came to " << shopCoins;
+    EXPECT_TRUE(boughtTheLightning) << "and the lightning was bought";
+    EXPECT_TRUE(sawTheSwitchLesson) << "the finger pointed at the gun switch in stage 1-6";
+    EXPECT_TRUE(sawTheTrapLesson) << "and at the spring trap in its shop";
+    EXPECT_TRUE(sawTheTrap) << "which was set on one of its places";
     EXPECT_TRUE(sawTheDance) << "the farmhands of stage 1-7 danced";
     EXPECT_TRUE(sawTheDanceEnd) << "and stopped after the stage's talk";
     ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Airc && Player::fingerTip(); }, 30))
@@ -100,14 +145,17 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     EXPECT_TRUE(record.Arrest.contains(kGiantTomato)) << "the boss of stage 1-5 was caught";
     EXPECT_TRUE(record.fruitsData.contains(kFirstPlot));
     EXPECT_GT(PlaceManager::getTime(kFirstPlot), 0) << "and its plot planted";
-    EXPECT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
-    for (const auto lesson : {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3,
-                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Plant}) {
+    ASSERT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
+    EXPECT_GE(PlayerManager::getBodyEquip(kHatSlot)->Level, 2) << "and levelled up";
+    for (const auto lesson :
+         {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3, Guide::Type_StarBox,
+          Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type, Guide::Type_Change_Gun,
+          Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent, Guide::Type_Inten}) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
     }
     for (const char* screen :
-         {"DOpeningPanel", "DGuideNewPanel", "DChapterRewardPanel", "EquipmentMainPanel", "DPlaceMainPanel",
-          "DPlaceCardPanel", "DPlaceIncomePanel", "DNPCTalkPanel", "DFightSuccessPanel"}) {
+         {"DOpeningPanel", "DGuideNewPanel", "DChapterRewardPanel", "DFightShopPanel", "EquipmentMainPanel",
+          "DPlaceMainPanel", "DPlaceCardPanel", "DPlaceIncomePanel", "DNPCTalkPanel", "DFightSuccessPanel"}) {
         EXPECT_TRUE(player.seenWindows().contains(screen)) << "the player met " << screen;
     }
 }

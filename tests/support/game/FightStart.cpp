@@ -67,9 +67,26 @@ bool needsAVideo(std::string_view window) {
 }
 
 /// Taps the first button that a shown screen of the fight offers. Answers whether it tapped.
+/// Whether a shop's offers have all stopped rolling: each shows its name once its roll is over. A tap pressed while
+/// they roll could be let go once they stop, before a lesson that starts then has pointed.
+bool hasRolled(std::string_view window) {
+    if (window != "DFightShopPanel" && window != "DFightShopPanel1") return true;
+    try {
+        const auto& cells = childOf(window, "m_list").as<ui::Component>();
+        for (int cell = 0; cell < cells.childCount(); ++cell) {
+            if (!childOf(window, fmt::format("m_list/{}/m_name", cell)).isVisible()) return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;  // still coming in
+    }
+}
+
 bool tapWayOn(Driver& driver, bool watchesVideos) {
+    // A lesson leads on its own way: its finger points at what to tap.
+    if (NewGuideManager::isRunning()) return false;
     for (const auto& [window, button] : kWaysOn) {
-        if (!findWindow(window) || (!watchesVideos && needsAVideo(window))) continue;
+        if (!findWindow(window) || (!watchesVideos && needsAVideo(window)) || !hasRolled(window)) continue;
         try {
             driver.tap(window, button);
             platform::Log::info("The player taps {} in {}", button, window);

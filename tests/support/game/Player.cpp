@@ -177,6 +177,12 @@ bool Player::goOnInTheFight() {
         note("declines the revive for a video");
         return true;
     }
+    // A deployment bought in the shop shows its places: the player taps the first.
+    if (!FightManager::deploy_monster.empty() && FightManager::deploy_monster.front()) {
+        note("taps the first place of the deployment");
+        game_.tapWorld(FightManager::deploy_monster.front()->getCurPosition());
+        return true;
+    }
     return false;
 }
 
