@@ -97,10 +97,13 @@ TEST_F(FightHud, AStreakMilestone) {
 }
 
 TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
+    // The player's own clamp steps, or the view sways about the origin and stays on the ground.
     FightManager::IsClampIng = true;
+    FightManager::_player->CrabClamp(true);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
     photograph("fight-hud-clamp", {"DFightPanel"}, 0.5f);
     FightManager::IsClampIng = false;
+    FightManager::_player->CrabClamp(false);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
 
     NotificationIDsMgr::send(NotificationIDs::ID_Reload);

@@ -48,6 +48,7 @@ void DFightDefeatPanel::update() {
     _awd.clear();
     if (FightManager::SpecialLevel()) {
         rewardlist->setCount(0);
+        child<ui::Text>("card/m_kept").setVisible(false);
         return;
     }
     OrderedMap<int, int> counts;
@@ -61,6 +62,8 @@ void DFightDefeatPanel::update() {
     _awd.insert(_awd.begin(), std::vector<int>{});
     PlayerManager::addItem(_awd, false, 1, 1, true);
     rewardlist->setCount(countOf(_awd) - 1);
+    // Nothing kept: no heading over an empty list.
+    child<ui::Text>("card/m_kept").setVisible(rewardlist->count() > 0);
     DataManager::saveFightData(true, false);
     DataManager::saveData(true);
 }

@@ -90,6 +90,8 @@ int DPlaceIncomePanel::incomePerMinute() {
 
 void DPlaceIncomePanel::update() {
     Income->setText(GlobalConfigManager::getContent("place_27", GlobalFunction::numToStr(incomePerMinute())));
+    // Before the first collection there is no time to count, nor a clock to show beside it.
+    m_time->parent()->setVisible(lastCollection() > 0);
     if (lastCollection() > 0) {
         timers().every(1, this, &DPlaceIncomePanel::onTimer);
         onTimer();

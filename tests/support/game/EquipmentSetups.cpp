@@ -22,6 +22,13 @@ PANEL_SETUP(DEquipRecoverPanel) {
     return piece;
 }
 
+// A rare piece, whose host opens the skills tab.
+PANEL_SETUP(DEquipSkillDes) {
+    const auto piece = platform::makeRef<EquipData>(203, 4, false);
+    GameWorld::DataManager::player->equip.push_back(piece);
+    return piece;
+}
+
 PANEL_SETUP(DEquipSuccesPanel) {
     return beforeAndAfter();
 }

@@ -23,3 +23,8 @@ PANEL_SETUP(DFightNewfunctionPanel) {
     const TacticalCfg::C_t_cfg* first = &GlobalConfigManager::TacticalCfg()->cfg[1];
     return first;
 }
+
+// Three boosts taken in this fight: shots, health and a rifle.
+PANEL_SETUP(DFightBuff) {
+    return std::vector<int>{1001, 1002, 1030};
+}

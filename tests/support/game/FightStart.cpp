@@ -127,10 +127,14 @@ bool FightStart::isLobbySettled() {
 
 FightStart::FightStart(Newcomer, const DriverOptions& options) : GameDriver(options), size_(options.size.toVector()) {}
 
-bool FightStart::enterStage(int level, int maxWave, float maxSeconds) {
+bool enterPlainStage(Driver& driver, int level, int maxWave, float maxSeconds) {
     GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
     FightManager::enter(kPlainChapter, level, maxWave);
-    return stepUntil(isInPlay, maxSeconds);
+    return driver.stepUntil(FightStart::isInPlay, maxSeconds);
+}
+
+bool FightStart::enterStage(int level, int maxWave, float maxSeconds) {
+    return enterPlainStage(*this, level, maxWave, maxSeconds);
 }
 
 bool FightStart::resumeStage(float maxSeconds) {

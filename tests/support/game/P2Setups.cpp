@@ -48,3 +48,9 @@ PANEL_SETUP(DplaceEatPanel) {
 PANEL_SETUP(DplaceAttGetPanel) {
     return GameWorld::FruitReword{{0, 100, 10}, GameWorld::Growth::VariationFruit, {1, 2}};
 }
+
+// A talent that has just risen to its third level.
+PANEL_SETUP(TalentGetPanel) {
+    game.player().Talent[1] = 3;
+    return 1;
+}

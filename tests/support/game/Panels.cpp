@@ -1,7 +1,17 @@
 #include "support/game/Panels.h"
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
+#include "platform/core/Files.h"
 #include "platform/core/Lasting.h"
 #include "platform/ui/Root.h"
+#include "support/Process.h"
+#include "support/game/Lobby.h"
+#include "ui/BaseTabPanel.h"
 
 namespace support {
 
@@ -10,6 +20,8 @@ using namespace GameWorld;
 namespace {
 
 using Setups = std::map<std::string, PanelSetup>;
+
+constexpr int kTopLevel = 99;
 
 }  // namespace
 
@@ -29,6 +41,77 @@ bool registerPanelSetup(const std::string& name, PanelSetup setup) {
 Value setUpPanel(GameDriver& game, const std::string& name) {
     const PanelSetup setup = valueOr(lasting<Setups>(), name);
     return setup ? setup(game) : Value(true);
+}
+
+namespace {
+
+std::vector<std::string> panelsInTheTable() {
+    Driver driver({.scene = kEmptyScene});
+    std::vector<std::string> names;
+    for (const auto& [name, row] : GlobalConfigManager::PanelCfg2()->cfg) {
+        // A row may lock a tab whose screen is still to be written, at a level above the last one.
+        if (!PanelMgr::GetPanel(name, true)) {
+            const int lastLevel = GlobalConfigManager::FightCfg2()->player_exp2.size();
+            EXPECT_TRUE(row.open.size() > 1 && row.open[1] > lastLevel) << name << " has no screen but is not locked";
+            continue;
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+// A tab is seen inside its host, on its own page. False when it is no host's tab.
+bool openInItsHost(GameDriver& game, const std::string& name) {
+    const auto& rows = GlobalConfigManager::PanelCfg2()->cfg;
+    const PanelCfg::C_p_cfg* own = rows.find(name);
+    if (!own || !own->child) return false;
+    for (const auto& [host, row] : rows) {
+        for (int page = 1; page < row.m_tab.size(); ++page) {
+            if (row.m_tab[page] != name) continue;
+            Handle<BasePanel> panel = PanelMgr::GetPanel(host);
+            // The tab's own setup, if it has one, prepares its host.
+            const bool ownSetup = lasting<Setups>().contains(name);
+            if (!panel || !panel->isShowing()) panel = &openPanel(game, host, setUpPanel(game, ownSetup ? name : host));
+            auto* tabs = dynamic_cast<BaseTabPanel*>(panel.get());
+            if (!tabs) fail("{} lists {} as a tab but has none", host, name);
+            tabs->ChangeChildSelect(page - 1);
+            if (!game.stepUntil([&] { return PanelMgr::IsShow(name) && PanelMgr::GetPanel(name)->isReady(); }, 2)) {
+                fail("{} never showed its tab {}", host, name);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void forEachPanel(const std::function<void(const std::string& name)>& body, int shard, int shards) {
+    const Path list = testDataFolder() / "panels.txt";
+    inOwnProcess([&] { writeFile(list, fmt::format("{}", fmt::join(panelsInTheTable(), " "))); });
+
+    const std::vector<std::string> names = split(readFile(list), ' ');
+    ASSERT_FALSE(names.empty());
+    for (size_t index = shard; index < names.size(); index += shards) {
+        SCOPED_TRACE(names[index]);
+        std::filesystem::remove_all(testDataFolder());
+        std::filesystem::create_directories(testDataFolder());
+        inOwnProcess([&] { body(names[index]); });
+    }
+}
+
+void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look) {
+    GameDriver game({}, [](GameDriver::PlayerData& player) {
+        player.comguide = true;
+        player.level = kTopLevel;
+    });
+    // The unlock rules have their own test, and no one stage suits every screen.
+    GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
+    // Over the lobby as the player opens it, not under the lobby's top bar still on its way.
+    waitForLobby(game);
+    if (!openInItsHost(game, name)) openPanel(game, name, setUpPanel(game, name));
+    game.stepSeconds(1);
+    look(game);
 }
 
 }  // namespace support

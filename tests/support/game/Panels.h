@@ -14,6 +14,13 @@ bool registerPanelSetup(const std::string& name, PanelSetup setup);
 /// Runs the panel's setup. Without one the parameter is true.
 platform::Value setUpPanel(GameDriver& game, const std::string& name);
 
+/// Runs `body` for each row of the panel table that has a screen, each in a process and data folder of its own; a row
+/// without one must be locked above the last level. Only every `shards`th row from `shard` on, to share them out.
+void forEachPanel(const std::function<void(const std::string& name)>& body, int shard = 0, int shards = 1);
+/// Boots the game for a player past every lesson at the top level, opens the panel unlocked with its setup, and lets
+/// it settle for a second. A tab opens on its page of its host, with its own setup if it has one, else the host's.
+void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look);
+
 }  // namespace support
 
 /// Begins the body of a panel's `PanelSetup`, for the tests that open every panel.
