@@ -61,9 +61,9 @@ Ref<MonsterObject> nearestLivingMonster() {
     return best;
 }
 
-/// The way on that plays a video first.
+/// The ways on that play a video first.
 bool needsAVideo(std::string_view window) {
-    return window == "DFightRelivePanel";
+    return window == "DFightRelivePanel" || window == "DFightBoxPanel";
 }
 
 /// Taps the first button that a shown screen of the fight offers. Answers whether it tapped.

@@ -13,6 +13,8 @@
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DGuideNewPanel1.h"
+#include "screens/progression/DPlaceMainPanel.h"
+#include "screens/progression/PlaceRender.h"
 #include "support/Screens.h"
 #include "ui/PanelMgr.h"
 
@@ -27,7 +29,7 @@ namespace {
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
     {"DNPCTalkPanel", "btnImg"},    {"DFightLevelUpPanel", "m_close2"}, {"DFightSuccessPanel1", "n20"},
     {"DPlaceActivePanel", "GoBtn"}, {"DCollectPanel", "btn_JH"},        {"DCollectPanel", "n145"},
-    {"DCollectPanel1", "btn_JH"},   {"DCollectPanel1", "n145"},
+    {"DCollectPanel1", "btn_JH"},   {"DCollectPanel1", "n145"},         {"DCloseUpPanel", "m_close2"},
 };
 
 /// Screens that stay while the player goes on: the lobby's own, and the overlays of the guides.
@@ -93,7 +95,7 @@ std::string Player::lastActions() const {
 }
 
 void Player::noteWindows() {
-    if (platform::adverts().isShowing()) sawAVideo_ = true;
+    if (platform::adverts().isShowing() && !std::exchange(sawAVideo_, true)) note("sees a video");
     for (const Handle<ui::Window>& window : ui::root().windows()) {
         if (window->isShownOnStage()) seen_.insert(std::string(window->name()));
     }
@@ -155,26 +157,29 @@ bool Player::closeTheFrontScreen() {
     return false;
 }
 
-bool Player::goOn() {
-    noteWindows();
+bool Player::tapAWayOn() {
     for (const auto& [window, button] : kWaysOn) {
         if (tapIfThere(game_, window, button)) {
             note(fmt::format("taps {} in {}", button, window));
             return true;
         }
     }
-    return closeTheFrontScreen();
+    return false;
+}
+
+bool Player::goOn() {
+    noteWindows();
+    return tapAWayOn() || closeTheFrontScreen();
 }
 
 bool Player::goOnInTheFight() {
-    for (const auto& [window, button] : kWaysOn) {
-        if (tapIfThere(game_, window, button)) {
-            note(fmt::format("taps {} in {}", button, window));
-            return true;
-        }
-    }
+    if (tapAWayOn()) return true;
     if (tapIfThere(game_, "DFightRelivePanel", "m_close")) {
         note("declines the revive for a video");
+        return true;
+    }
+    if (tapIfThere(game_, "DFightBoxPanel", "m_close2")) {
+        note("leaves the treasure box's roulette, which a video spins");
         return true;
     }
     // A deployment bought in the shop shows its places: the player taps the first.
@@ -197,7 +202,10 @@ bool Player::lookUntil(const std::function<bool()>& done, float maxSeconds) {
 
 bool Player::tapTheStand(int stage) {
     if (!isShown("DFightEnter") || !ChapterManager::_camera || !ChapterManager::_camera->isEnabled()) return false;
-    const Handle<Node> stand = ChapterManager::GetLevelObj(stage % kStagesPerChapter - 1);
+    // Not GetLevelObj: past a chapter's twelfth stage its index names the aircraft's sign.
+    const int index = stage % kStagesPerChapter - 1;
+    if (index < 0 || index >= int(ChapterManager::_ids_obj.size())) return false;
+    const Handle<Node> stand = ChapterManager::_ids_obj[index];
     if (!stand) return false;
     const Vec3 seen = ChapterManager::_camera->worldToScreen(stand->position() + Vec3{0, 0.5f, 0});
     const Vec2 size = platform::screen().size();
@@ -269,12 +277,187 @@ int Player::spinTheTalents(int spins) {
         }
         game_.stepSeconds(0.5f);
     }
-    // The last spin's talent shows itself once the roulette stops.
+    // The last spin's talent shows itself once the roulette stops; an offer of a spin for gems is declined.
     for (float looked = 0; looked < 5; looked += 0.5f) {
-        if (isShown("TalentGetPanel")) closeTheFrontScreen();
+        if (isShown("TalentGetPanel") || isShown("DMessageBox2")) closeTheFrontScreen();
         game_.stepSeconds(0.5f);
     }
     return spun;
+}
+
+int Player::openTheStarBoxes() {
+    constexpr const char* kList = "DChapterRewardPanel";
+    constexpr const char* kBoxes[] = {"n7", "n8", "n9", "n10"};
+    constexpr int kClaimablePage = 1;
+    if (!goToTheMap() || !tapIfThere(game_, "DFightEnter", "ChapterReward")) return 0;
+    note("taps the star boxes");
+    if (!game_.stepUntil([] { return isShown("DChapterRewardPanel"); }, 3)) return 0;
+    game_.stepSeconds(1);
+    int opened = 0;
+    const auto& rows = childOf(kList, "rewardlist").as<ui::Component>().children();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (const char* box : kBoxes) {
+            const std::string path = fmt::format("rewardlist/{}/{}", row, box);
+            auto& button = childOf(kList, path).as<ui::Component>();
+            if (button.controller("c1").page() != kClaimablePage || !tapIfThere(game_, kList, path)) continue;
+            note("opens a star box");
+            ++opened;
+            game_.stepSeconds(1);
+            // What the box held shows itself over the list.
+            for (int look = 0; look < 6; ++look) {
+                tapAWayOn();
+                game_.stepSeconds(0.5f);
+            }
+        }
+    }
+    tapIfThere(game_, kList, "m_close");
+    game_.stepSeconds(0.5f);
+    return opened;
+}
+
+void Player::wearWhatTheBagOffers() {
+    constexpr const char* kTab = "EquipmentMainPanel";
+    constexpr const char* kTip = "DItemTipPanel";
+    constexpr int kWearableMark = 5;
+    constexpr int kChoicePage = 3;
+    constexpr int kMostPieces = 4;
+    for (int worn = 0; worn < kMostPieces; ++worn) {
+        // A bag cell marked wearable holds a piece for a slot that is empty.
+        Handle<ui::Object> offered;
+        for (const Handle<ui::Object>& cell : childOf(kTab, "n32/bag").as<ui::Component>().children()) {
+            const auto* component = dynamic_cast<const ui::Component*>(cell.get());
+            const Handle<ui::Component> mark = component ? component->findChild<ui::Component>("m_mark") : nullptr;
+            if (cell->isShown() && mark && mark->isShown() && mark->firstController().page() == kWearableMark) {
+                offered = cell;
+                break;
+            }
+        }
+        if (!offered) return;
+        try {
+            game_.tap(*offered);
+        } catch (const std::exception&) {
+            return;
+        }
+        if (!game_.stepUntil([] { return isShown("DItemTipPanel"); }, 1)) return;
+        game_.stepSeconds(0.5f);
+        note("wears a piece from the bag");
+        if (!tapIfThere(game_, kTip, "m_use")) return;
+        game_.stepSeconds(0.5f);
+        // A second gun or trinket asks which of its two slots: the empty second one.
+        for (const char* slot : {"n32/Equip50", "n32/Equip51"}) {
+            auto& com = childOf(kTab, slot).as<ui::Component>();
+            if (childOf(kTab, "n32/Mask0").isShown() && com.controller("c1").page() == kChoicePage) {
+                tapIfThere(game_, kTab, slot);
+                game_.stepSeconds(0.5f);
+            }
+        }
+    }
+}
+
+int Player::levelTheGear() {
+    constexpr const char* kTab = "EquipmentMainPanel";
+    constexpr const char* kTip = "DItemTipPanel";
+    constexpr int kMostLevels = 30;
+    if (!tapIfThere(game_, "DMainPanel", "m_btns/n12")) return 0;
+    note("taps the Equipment tab");
+    if (!game_.stepUntil([] { return isShown("EquipmentMainPanel"); }, 3)) return 0;
+    game_.stepSeconds(1);
+    wearWhatTheBagOffers();
+    int levels = 0;
+    // The slots' order on the tab: the gun, then the body from head to foot, then the second gun and trinket.
+    for (const int slot : {0, 1, 2, 3, 4, 5, 50, 51}) {
+        if (!tapIfThere(game_, kTab, fmt::format("n32/Equip{}", slot))) continue;
+        if (!game_.stepUntil([] { return isShown("DItemTipPanel"); }, 1)) continue;
+        game_.stepSeconds(0.5f);
+        // The button's badge says that gold and parts suffice for the next level.
+        for (int bought = 0; bought < kMostLevels && childOf(kTip, "LvUpBtn/n5").isShown(); ++bought) {
+            if (!tapIfThere(game_, kTip, "LvUpBtn")) break;
+            ++levels;
+            game_.stepSeconds(0.7f);
+        }
+        note(fmt::format("levels the piece in slot {}", slot));
+        tapIfThere(game_, kTip, "m_close");
+        game_.stepSeconds(0.5f);
+    }
+    return levels;
+}
+
+int Player::tendTheOrchard() {
+    // The station's pages: plant here, and the zombie can level or star up.
+    constexpr int kPlantPage = 2;
+    constexpr int kUpgradePage = 3;
+    constexpr int kMostTaps = 20;
+    if (!tapIfThere(game_, "DMainPanel", "m_btns/n11")) return 0;
+    note("taps the Orchard tab");
+    const auto orchard = [] {
+        const Handle<DPlaceMainPanel> place = PanelMgr::GetPanel<DPlaceMainPanel>();
+        return place && place->isReady() && place->isShowing() && place->_render ? place : nullptr;
+    };
+    if (!game_.stepUntil([&] { return bool(orchard()); }, 5)) return 0;
+    game_.stepSeconds(1);
+    int taps = 0, drags = 0;
+    constexpr int kMostDrags = 10;
+    // A station whose zombie only a star, not a level, would raise keeps its page: it is passed over after one try.
+    std::set<const PlaceRenderItem*> tried;
+    while (taps < kMostTaps && orchard()) {
+        PlaceRenderItem* next = nullptr;
+        for (const Ref<PlaceRender>& floor : *orchard()->_render) {
+            for (const Ref<PlaceRenderItem>& station : floor->_item) {
+                if (next || !station || !station->_btn->isShown() || tried.contains(station.get())) continue;
+                const int page = station->_control->page();
+                if (page == kPlantPage || page == kUpgradePage) next = station.get();
+            }
+        }
+        if (!next) break;
+        // A station off the screen is dragged into view first: the orchard's floors scroll.
+        const Vec2 size = platform::screen().size();
+        const Vec2 at = next->_btn->toScreen(next->_btn->size() * 0.5f);
+        if ((at.y < size.y * 0.2f || at.y > size.y * 0.8f) && drags < kMostDrags) {
+            const float by = std::clamp(size.y / 2 - at.y, -size.y * 0.3f, size.y * 0.3f);
+            note(fmt::format("drags the orchard by {:.0f}", by));
+            game_.drag({size.x / 2, size.y / 2 - by / 2}, {size.x / 2, size.y / 2 + by / 2}, 0.4f);
+            game_.stepSeconds(1);
+            ++drags;
+            continue;
+        }
+        const bool plants = next->_control->page() == kPlantPage;
+        if (!plants) tried.insert(next);
+        try {
+            game_.tap(*next->_btn);
+        } catch (const std::exception&) {
+            tried.insert(next);
+            continue;
+        }
+        ++taps;
+        const char* card = plants ? "DPlaceCardPanel" : "DPlaceZombieLevelUpPanel";
+        if (!game_.stepUntil([card] { return isShown(card); }, 2)) continue;
+        game_.stepSeconds(0.5f);
+        if (plants) {
+            note(fmt::format("plants plot {}", next->index));
+            tapIfThere(game_, card, "m_change");
+        } else {
+            note(fmt::format("levels the zombie of plot {}", next->index));
+            tapIfThere(game_, card, "n12");
+            game_.stepSeconds(1);
+            // Short of what the level costs, an offer to buy it for gems comes up: it is declined with the card.
+            for (int screen = 0; screen < 3 && (isShown(card) || isShown("DMessageBox2")); ++screen) {
+                closeTheFrontScreen();
+                game_.stepSeconds(0.5f);
+            }
+        }
+        game_.stepSeconds(1.5f);
+    }
+    // The gold that the orchard banked meanwhile, without the video that doubles it.
+    if (orchard() && tapIfThere(game_, "DPlaceMainPanel", "m_milk/m_gift") &&
+        game_.stepUntil([] { return isShown("DPlaceIncomePanel"); }, 2)) {
+        game_.stepSeconds(0.5f);
+        if (tapIfThere(game_, "DPlaceIncomePanel", "GetBtn")) {
+            note("collects the orchard's income");
+            ++taps;
+        }
+        game_.stepSeconds(1);
+    }
+    return taps;
 }
 
 void Player::waitForStamina() {
@@ -285,7 +468,15 @@ void Player::waitForStamina() {
 }
 
 bool Player::playStage(const std::function<void()>& eachLook) {
-    if (!game_.stepUntil(FightStart::isInPlay, 60)) return false;
+    // A boss's card may stand before the fight.
+    if (!game_.stepUntil(
+            [this] {
+                goOnInTheFight();
+                return FightStart::isInPlay();
+            },
+            60)) {
+        return false;
+    }
     bool won = false, lost = false;
     const bool back = game_.playUntil(
         [&] {

@@ -55,6 +55,14 @@ public:
     /// From the main menu, spends gold on the talents' roulette, up to `spins` times while its button takes a tap.
     /// Answers how many times it spun. The player is left on the talents' tab.
     int spinTheTalents(int spins);
+    /// From the map, opens each star box of the chapters' list that shows it can be claimed. Answers how many.
+    int openTheStarBoxes();
+    /// From the main menu, levels each piece worn while its tip's level-up button shows a badge, the gun first.
+    /// Answers how many levels it bought. The player is left on the equipment tab.
+    int levelTheGear();
+    /// From the main menu, plants each plot of the orchard whose station asks for it, levels the zombies whose
+    /// stations show they can level, for more income, and collects the income banked. Answers how many taps it made.
+    int tendTheOrchard();
     /// Steps, following the finger and going on, until `done` holds or `maxSeconds` pass.
     bool lookUntil(const std::function<bool()>& done, float maxSeconds);
 
@@ -72,10 +80,14 @@ private:
     static constexpr size_t kJournalLength = 16;
 
     void note(std::string action);
+    /// Taps the first of the buttons that go on which a shown screen offers. Answers whether it tapped.
+    bool tapAWayOn();
     /// Closes the front screen that has a close button. Answers whether there was one.
     bool closeTheFrontScreen();
     /// Taps the stand of `stage` on the lobby's map, or drags the map toward it. False when no map is shown.
     bool tapTheStand(int stage);
+    /// On the equipment tab, wears each piece that the bag marks as wearable.
+    void wearWhatTheBagOffers();
     /// Leaves the game for an hour, in which stamina comes back.
     void waitForStamina();
     void noteWindows();
