@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/AwardRows.h"
 #include "data/player/Ids.h"
 #include "support/Screens.h"
@@ -34,9 +35,9 @@ protected:
 };
 
 TEST_F(Boxes, Questions) {
-    PanelMgr::showMsgBox("You left a fight unfinished. Go back to it?", "", "", nullptr);
+    PanelMgr::showMsgBox(GlobalConfigManager::getContent("fight_12"), "", "", nullptr);
     photograph("DMessageBox", "box-question");
-    PanelMgr::showMsgBox3("Replace the game on this device with the cloud copy?", "", "", nullptr);
+    PanelMgr::showMsgBox3(GlobalConfigManager::getContent("cloud_1"), "", "", nullptr);
     photograph("DMessageBox3", "box-cloud");
     GlobalFunction::noMoney(ItemId::Gold, 1250);
     photograph("DMessageBox2", "box-gold");

@@ -93,7 +93,8 @@ TEST(FightEntryPicture, AStageOfChapterTwoWithThreeObjectives) {
     support::openPanel(game, "DFightEnter2", 11);
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
-    EXPECT_THAT(support::visibleTexts("DFightEnter2"), testing::Contains(testing::HasSubstr("Lemon Knight")));
+    const std::string lemonKnight = GlobalConfigManager::getContent("monster_2510");
+    EXPECT_THAT(support::visibleTexts("DFightEnter2"), testing::Contains(testing::HasSubstr(lemonKnight)));
     game.savePicture("level-detail-chapter2");
 }
 

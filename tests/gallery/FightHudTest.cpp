@@ -66,11 +66,13 @@ TEST_F(FightHud, TheControlsInPlay) {
     streak.combeItems.push_back({.killNum = 6});
     NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
     NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_1"));
-    NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip, std::string("Quick Hands: reloads 20% faster"));
+    NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip,
+                             std::string(GlobalConfigManager::getContent("fightTalentDes_3")));
     auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
     bar.PersonPros = {{ChapterManager::EPersonProType::Shop, 35, 1}, {ChapterManager::EPersonProType::Paradrop, 70, 2}};
     bar.ShowPersonPro();
-    NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave, std::string("Stronger zombies ahead!"));
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
+                             std::string(GlobalConfigManager::getContent("zombie_1")));
     photograph("fight-hud", {"DFightPanel", "DFightTopPanel"}, 0.4f);
 
     FightManager::setFightState(1);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/GlobalConfigManager.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
 #include "frame/scenes/GameWorld.h"
@@ -90,7 +91,7 @@ TEST(Guides, TheFingerLeadsFromTheMapIntoTheSecondStage) {
 TEST(Guides, TheFingerOverABox) {
     support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
     ::GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
-    PanelMgr::showMsgBox("Ready for the orchard?", "", "", nullptr, nullptr, false, {});
+    PanelMgr::showMsgBox(GlobalConfigManager::getContent("fight_12"), "", "", nullptr, nullptr, false, {});
     game.stepSeconds(1);
     const Rect button = support::childOf("DMessageBox", "m_ok").rootBounds();
     Guide::Step step;

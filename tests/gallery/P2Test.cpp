@@ -101,7 +101,8 @@ TEST(P2Pictures, ThePlaceSideScreens) {
     photograph(game, "DPlaceAttPanel", 1, "place-breakdown-income");
     photograph(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
     photograph(game, "DPlaceLightPanel", 1, "place-light");
-    photograph(game, "DPlaceGetStarPanel", std::string("Health:40"), "place-star-bonus");
+    photograph(game, "DPlaceGetStarPanel", std::string(GlobalConfigManager::getContent("att_100")) + ":40",
+               "place-star-bonus");
     // A bonus against one zombie, the longest kind of text the popup gets.
     photograph(game, "DPlaceGetStarPanel",
                GlobalConfigManager::getContent("att_6100", GlobalConfigManager::getContent("monster_1"), 20),

@@ -34,10 +34,10 @@ TEST(Framework, TheLoadingScreen) {
 
 TEST(Framework, Toasts) {
     support::GameDriver game;
-    PanelMgr::showTip("Clear stage 1-4 to unlock");
-    PanelMgr::showTipImg("A new zombie has joined your orchard");
-    PanelMgr::showTopTip("Task done: squash 50 zombies");
-    PanelMgr::showTopTip1("This plot earns 120 gold a minute");
+    PanelMgr::showTip(GlobalConfigManager::getContent("panel_2", 1, 4));
+    PanelMgr::showTipImg(GlobalConfigManager::getContent("Damage_1", 35));
+    PanelMgr::showTopTip(GlobalConfigManager::getContent("buyPower_1", 5));
+    PanelMgr::showTopTip1(GlobalConfigManager::getContent("place_30", 120));
     game.stepSeconds(0.6f);
     game.savePicture("toasts");
     for (const char* toast : {"DTipCenter", "DTipCenter1", "DTipTop", "DTipTop1"}) {

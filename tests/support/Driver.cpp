@@ -4,6 +4,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Random.h"
+#include "platform/services/Device.h"
 #include "support/Screens.h"
 
 namespace support {
@@ -24,6 +25,8 @@ Driver::Driver(const DriverOptions& options) {
         fail("A process has only one Driver: pick one test with --gtest_filter, or use inOwnProcess");
     }
     if (!options.settings.empty()) writeFile(testDataFolder() / "settings.json", options.settings);
+    // The gallery in another language: a new record takes the device's.
+    if (const char* locale = std::getenv("OVERRIPE_LOCALE")) device().setLocale(locale);
     rng().seed(options.seed);
     clocks().setWallClock(options.clock.toSeconds(), options.utcOffset);
     host_.emplace(testDataFolder(), options.size, options.scene);

@@ -21,7 +21,7 @@ std::string iconOf(int icon) {
 }
 
 std::string secondsLeft(float endtime) {
-    return fmt::format("{}s", static_cast<int>(endtime - clocks().time()));
+    return GlobalConfigManager::getContent("time_4", static_cast<int>(endtime - clocks().time()));
 }
 
 }  // namespace

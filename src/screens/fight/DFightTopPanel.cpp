@@ -469,7 +469,7 @@ void DFightTopPanel::RenderListItem(int index, ui::Component& item) {
                                    : nullptr;
     if (held) {
         item._obj = held->endtime;
-        title.setText(fmt::format("{}s", static_cast<int>(held->endtime - clocks().time())));
+        title.setText(GlobalConfigManager::getContent("time_4", static_cast<int>(held->endtime - clocks().time())));
     }
 }
 

@@ -57,7 +57,7 @@ void DPlaceCardPanel::OnShowed() {
     const float period = GlobalConfigManager::PlaceCfg2()->time;
     const int perMinute = truncToInt(static_cast<float>(yield.price * kSecondsPerMinute) / period);
     AttValue1->setText(GlobalConfigManager::getContent("FruitAttname_2", GlobalFunction::numToStr(perMinute)));
-    AttValue2->setText(fmt::format("{}s", yield.time));
+    AttValue2->setText(GlobalConfigManager::getContent("time_4", yield.time));
 
     holder->setVisible(true);
     if (!_model) _model = makeRef<ModelRender>();
