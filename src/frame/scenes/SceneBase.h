@@ -88,6 +88,10 @@ private:
     void release(BaseObject& object);
     void mark(const Ref<BaseObject>& object);
     void markWaiting();
+    /// The registered monsters, in the registry's order. Each monster looks around itself several times a frame, so
+    /// the list is made once for every change of the registry rather than sorted out of it at each query.
+    const std::vector<Ref<MonsterObject>>& monsters() const;
+    void forgetMonsters();
 
     void onLoadEnded(bool isLoaded);
     void OnSceneLoaded();
@@ -100,6 +104,9 @@ private:
     std::unordered_map<int, Ref<BaseObject>> m_InstanceaObject;  ///< by the instance id of the shell
     std::vector<Ref<BaseObject>> m_AddList;
     std::vector<Ref<BaseObject>> m_RemoveList;
+    /// Emptied whenever the registry changes, so it holds on to no object that has left.
+    mutable std::vector<Ref<MonsterObject>> monsters_;
+    mutable bool knowsMonsters_ = false;
     bool isEmptying_ = false;
     bool isFlying_ = false;
     bool isUnloaded_ = false;
