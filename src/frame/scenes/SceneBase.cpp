@@ -148,6 +148,7 @@ void SceneBase::release(BaseObject& object) {
 
 void SceneBase::forgetMonsters() {
     monsters_.clear();
+    kinds_.clear();
     knowsMonsters_ = false;
 }
 
@@ -166,6 +167,16 @@ std::vector<Ref<MonsterObject>> SceneBase::GetMonstersByRadius(Vec3 origin, floa
         if (exclude.contains(monster.objectGid) || (noLight && !monster.CanLightning())) return false;
         return isInArea(monster, origin, radius, height, camp);
     });
+}
+
+std::vector<Ref<MonsterObject>> SceneBase::GetKindByRadius(int kind, Vec3 origin, float radius, float height,
+                                                           int camp) const {
+    auto [known, isNew] = kinds_.try_emplace(kind);
+    if (isNew) {
+        known->second = select(monsters(), 0, [&](MonsterObject& monster) { return monster.monsterTYpe == kind; });
+    }
+    return select(known->second, 0,
+                  [&](MonsterObject& monster) { return isInArea(monster, origin, radius, height, camp); });
 }
 
 std::vector<Ref<MonsterObject>> SceneBase::GetMonstersByAiType(int aiType, int num) const {

@@ -54,6 +54,8 @@ public:
     /// With `noLight`, only those that lightning can leap to.
     std::vector<Ref<MonsterObject>> GetMonstersByRadius(Vec3 origin, float radius, float height, int camp, int num = 0,
                                                         const GidSet& exclude = {}, bool noLight = false) const;
+    /// Only those of one kind (`mt`): every monster looks for the nearest standing animal several times a frame.
+    std::vector<Ref<MonsterObject>> GetKindByRadius(int kind, Vec3 origin, float radius, float height, int camp) const;
     std::vector<Ref<MonsterObject>> GetMonstersByAiType(int aiType, int num = 0) const;
     std::vector<Ref<FightObject>> findFightObject(Vec3 origin, float radius, float height, int camp) const;
     /// The nearest monster within `rang` whose model is on the layer `lay`.
@@ -106,6 +108,8 @@ private:
     std::vector<Ref<BaseObject>> m_RemoveList;
     /// Emptied whenever the registry changes, so it holds on to no object that has left.
     mutable std::vector<Ref<MonsterObject>> monsters_;
+    /// The same by kind, for the kinds asked for.
+    mutable std::unordered_map<int, std::vector<Ref<MonsterObject>>> kinds_;
     mutable bool knowsMonsters_ = false;
     bool isEmptying_ = false;
     bool isFlying_ = false;
