@@ -46,13 +46,12 @@ protected:
     void open(const std::string& panel, const Value& param, const std::string& picture,
               std::optional<float> seconds = {}) {
         support::openPanel(fight, panel, param);
-        camera.photograph(picture, {panel}, seconds);
-        PanelMgr::hide(panel);
-        fight.step();
+        closingCamera.photograph(picture, {panel}, seconds);
     }
 
     support::FightStart fight{{}, &armed};
     support::Photographer camera{fight, {.settle = 1.2f}};
+    support::Photographer closingCamera{fight, {.settle = 1.2f, .hide = true}};
 };
 
 TEST_F(FightHud, TheControlsInPlay) {
