@@ -25,11 +25,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/host/Input.h"
+#include "platform/host/Screen.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gpu.h"
 #include "platform/scene/Node.h"
-#include "support/Screens.h"
 #include "support/TestFolder.h"
 #include "support/game/FightStart.h"
 #include "support/game/Player.h"
@@ -62,12 +62,18 @@ constexpr int kDrawnFrames = 60 * 5;
 // At most this many come in one frame, as a wave's spawns do.
 constexpr int kSpawnsPerFrame = 2;
 constexpr float kNearest = 8, kFarthest = 24, kSpread = 1.0f;
-// A blast up through the hips throws a zombie down; it lies loose until it has got up again.
+// Added to a blast's own force; the brute lies loose until it has got up again.
 constexpr float kBlast = 10;
+// The finger aims a metre up the brute, moves at most this share of the screen's width a frame, and is lifted and put
+// back in the middle when it would leave this share of the screen round the middle.
+constexpr float kAimHeight = 1, kDragPerFrame = 0.05f, kFingerRoom = 0.45f;
+constexpr float kLeastSensitivity = 0.01f;
 constexpr int kFirstFight = 5, kLastFight = 30;
 constexpr int kStamina = 1000;
 constexpr float kLongestFight = 600;
 constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr int kRuns = 3;
+constexpr float kMostStartSeconds = 30;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -188,14 +194,14 @@ private:
         if (!camera || nearest == live.end()) return;
         const platform::Node& eye = camera->node();
         const Vec3 look = eye.forward();
-        const Vec3 toward = normalized((*nearest)->getCurPosition() + Vec3(0, 1, 0) - eye.position());
+        const Vec3 toward = normalized((*nearest)->getCurPosition() + Vec3(0, kAimHeight, 0) - eye.position());
         const float yaw = glm::degrees(std::atan2(toward.x, toward.z) - std::atan2(look.x, look.z));
         const float pitch =
             glm::degrees(std::asin(std::clamp(toward.y, -1.0f, 1.0f)) - std::asin(std::clamp(look.y, -1.0f, 1.0f)));
-        const float perPixel = std::max(GunManager::Instance().touchSensitivity, 0.01f);
-        const Vec2 reach(screen_.x * 0.05f);
+        const float perPixel = std::max(GunManager::Instance().touchSensitivity, kLeastSensitivity);
+        const Vec2 reach(screen_.x * kDragPerFrame);
         const Vec2 step = glm::clamp(Vec2(std::remainder(yaw, 360.0f), pitch) / perPixel, -reach, reach);
-        if (glm::any(glm::greaterThan(glm::abs(finger_ + step - screen_ / 2.0f), screen_ * 0.45f))) {
+        if (glm::any(glm::greaterThan(glm::abs(finger_ + step - screen_ / 2.0f), screen_ * kFingerRoom))) {
             platform::input().queueTouch(0, platform::TouchPhase::Ended, finger_);
             isHolding_ = false;
             return;
@@ -278,7 +284,7 @@ Figures start(const fs::path& folder) {
     support::Driver driver;
     const auto shown = [] { return PanelMgr::IsShow("DMainPanel") && support::FightStart::isLobbySettled(); };
     for (int frame = 1; !shown(); ++frame) {
-        if (frame > 60 * 30) throw std::runtime_error("the main menu did not come");
+        if (frame > kMostStartSeconds * 60) throw std::runtime_error("the main menu did not come");
         driver.step();
         std::this_thread::sleep_until(begun + std::chrono::microseconds(frame * 1'000'000 / 60));
     }
@@ -322,7 +328,8 @@ void printMedians(const std::vector<Figures>& runs) {
 }
 
 int runAll() {
-    const int runs = std::getenv("OVERRIPE_BENCH_RUNS") ? std::atoi(std::getenv("OVERRIPE_BENCH_RUNS")) : 3;
+    const char* asked = std::getenv("OVERRIPE_BENCH_RUNS");
+    const int runs = std::max(1, asked ? std::atoi(asked) : kRuns);
     std::vector<Figures> fights40, fights160, renders, starts;
     for (int run = 0; run < runs; ++run) {
         fights40.push_back(child(fmt::format("fight {}", kCrowd)));
