@@ -224,6 +224,7 @@ private:
 Figures fight(int size) {
     Crowd crowd(size);
     std::vector<double> frames;
+    frames.reserve(kMeasuredFrames);
     const int spawnedBefore = crowd.spawns();
     double alive = 0, loose = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
@@ -243,6 +244,7 @@ Figures fight(int size) {
 Figures render() {
     Crowd crowd(kCrowd);
     std::vector<double> frames;
+    frames.reserve(kDrawnFrames);
     for (int frame = 0; frame < kDrawnFrames; ++frame) frames.push_back(crowd.play(true));
     const platform::gpu::DrawStats drawn = platform::gpu::stats();
     return {{"draw_calls", drawn.drawCalls},
