@@ -119,6 +119,32 @@ TEST_F(EquipmentScreens, APieceIsWornAndLevelledAndTheScoreCountsUp) {
                 testing::HasSubstr("Score +" + std::to_string(levelled - worn)));
 }
 
+TEST_F(EquipmentScreens, OnlyAWornGunsTipOffersToSwapTheGuns) {
+    const Ref<EquipData> hat = inBag(kHat);
+    const Ref<EquipData> rifle = inBag(203);
+    PlayerManager::updateBodyEquip(hat, true, 2);
+    PlayerManager::updateBodyEquip(rifle, true, 50);
+    const Ref<EquipData> pistol = PlayerManager::getBodyEquip(0);
+    openTab();
+
+    game.tap(kTab, "n32/Equip2");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(PanelMgr::IsShow(kTip));
+    EXPECT_THAT(support::visibleTexts(kTip), Not(Contains("Swap guns")));
+    EXPECT_TRUE(support::childOf(kTip, "LvUpBtn").isShown());
+    game.tap(kTip, "m_close");
+    game.stepSeconds(0.3f);
+
+    game.tap(kTab, "n32/Equip0");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::visibleTexts(kTip), Contains("Swap guns"));
+    game.tap(kTip, "m_use");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(PlayerManager::getBodyEquip(0), rifle);
+    EXPECT_EQ(PlayerManager::getBodyEquip(50), pistol);
+    EXPECT_EQ(PlayerManager::getBodyEquip(2), hat);
+}
+
 TEST_F(EquipmentScreens, AWorseHatInPlaceOfABetterOneShowsTheScoreFalling) {
     const Ref<EquipData> better = inBag(kHat, 5);
     const Ref<EquipData> worse = inBag(kHat);
