@@ -85,9 +85,7 @@ TEST(P2Pictures, TheZombieLevelUp) {
     PanelMgr::ShowPanel("DPlaceZombieLevelUpPanel", support::stationOf(game, 4));
     game.stepSeconds(1);
     game.tap("DPlaceZombieLevelUpPanel", "n11");
-    game.stepSeconds(1);
-    EXPECT_THAT(support::layoutFaults("DPlaceZombieLevelUpPanel"), testing::IsEmpty());
-    game.savePicture("zombie-star-tab-rate");
+    support::Photographer(game).photograph("zombie-star-tab-rate", {"DPlaceZombieLevelUpPanel"});
 }
 
 void show(support::GameDriver& game, const std::string& panel, const Value& param, const std::string& picture) {
