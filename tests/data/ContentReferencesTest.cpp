@@ -866,6 +866,7 @@ const std::vector<CodeReference>& codeReferences() {
     static const std::vector<CodeReference> all = {
         // A whole name: one that the code completes is checked through the table that gives the rest, if any.
         {std::regex(R"x(getContent\("([^"]+)"\s*[,)])x"), textProblem},
+        {std::regex(R"x(lookUpText\("([^"]+)"\s*[,)])x"), textProblem},
         {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
          panelProblem},
         // A panel's own name, and the names that the code keeps for the panels that it opens.

@@ -72,6 +72,16 @@ TEST_F(MonsterLineup, TheHelpersBetweenWaves) {
     driver.savePicture("monsters-helpers");
 }
 
+// The aiming lesson's three practice targets: the lookout, the mine kind's sapper and the spring kind's jumper.
+TEST_F(MonsterLineup, TheAimingLessonsTargets) {
+    look({0, 1.7f, 0}, {0, 1.1f, 8.4f});
+    spawn(2300, {-1.25f, 0, 8}, "Idle", 1.1f, 0.2f);
+    spawn(3680, {0, 0, 8.8f}, "Idle", 1.1f, 0.5f);
+    spawn(3681, {1.25f, 0, 8}, "Idle", 1.1f, 0.7f);
+    driver.step(20);
+    driver.savePicture("monsters-lesson-targets");
+}
+
 TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
     look({0, 1.6f, 0}, {0, 1.2f, 3.2f});
     Node& pear = spawn(2077, {0, 0, 3.4f}, "Walk", 1, 0.3f);

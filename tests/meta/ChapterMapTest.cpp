@@ -262,6 +262,17 @@ TEST(ChapterMap, WithChapter1ClearedTheTopOfTheMapPointsAtTheHelicopter) {
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
 }
 
+TEST(ChapterMap, AGuideFindsEveryStandOfALongerChapterAndNoSignInIt) {
+    auto game = playerAt(2012, std::vector<int>(12, 3));
+    support::showMap(game, 2);
+    ASSERT_EQ(countOf(Map::_ids_obj), 15);
+    for (const int level : {1, 12, 13, 15}) {
+        EXPECT_EQ(Map::GetLevelObj(level - 1).get(), &stage(level)) << "stage " << level;
+    }
+    EXPECT_FALSE(Map::GetLevelObj(15));
+    EXPECT_FALSE(Map::GetLevelObj(-1));
+}
+
 TEST(ChapterMap, AGiftAheadSaysWhereItOpens) {
     auto game = playerAt(1002);
     support::showMap(game, 1);
