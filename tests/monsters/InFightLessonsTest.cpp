@@ -53,6 +53,11 @@ bool backInTheLobby() {
     return !FightManager::isFighting && FightStart::isLobbySettled();
 }
 
+bool showsTheSight(const MonsterObject& flier) {
+    const EffectsManager::Instances* sights = EffectsManager::GetObjectEffects(flier.objectGid, kSight);
+    return sights && !sights->empty();
+}
+
 std::vector<Ref<MonsterObject>> livingMonsters(int id) {
     std::vector<Ref<MonsterObject>> found;
     for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
@@ -113,8 +118,7 @@ TEST(InFightLessons, TheFirstFlierHangsBackUnderASightAndTheWinMarksTheLesson) {
     };
     ASSERT_TRUE(playOn(game, comes, 90)) << "a flier comes";
     EXPECT_TRUE(NewGuideManager::flyGuideOver);
-    ASSERT_TRUE(game.idleUntil([&] { return EffectsManager::HasIdEff(flier->objectGid, kSight); }, 2))
-        << "the first flier shows the sight over it";
+    ASSERT_TRUE(game.idleUntil([&] { return showsTheSight(*flier); }, 2)) << "the first flier shows the sight over it";
     EXPECT_FALSE(flier->isGround());
     const auto where = [&] { return Vec3(flier->getCurPosition().x, 0, flier->getCurPosition().z); };
     const Vec3 from = where();
@@ -122,6 +126,13 @@ TEST(InFightLessons, TheFirstFlierHangsBackUnderASightAndTheWinMarksTheLesson) {
     // Speed 110 is 1.1 m a second; under the sight it goes at a fifth of that.
     EXPECT_LT(distance(from, where()), 0.4f) << "and hangs back";
     game.savePicture("lesson_flier");
+    ASSERT_TRUE(game.idleUntil([&] { return flier->isGround() && !flier->pendantObject; }, 90))
+        << "left alone, it comes on until its balloons let go, and lands";
+    EXPECT_FALSE(showsTheSight(*flier)) << "and the sight goes with them";
+    const float landed = flier->getCurPosition().y;
+    game.stepSeconds(2);
+    EXPECT_NEAR(flier->getCurPosition().y, landed, 0.05f) << "it stands on the floor as it gets up";
+    EXPECT_TRUE(flier->isGround());
     ASSERT_TRUE(playOn(game, backInTheLobby, 240));
     EXPECT_TRUE(game.player().flyGuide) << "winning the stage marks the lesson";
 }
