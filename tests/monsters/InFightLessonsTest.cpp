@@ -1,3 +1,4 @@
+// Chapter 1's two in-fight lessons, each played in its own stage by a player who shoots what comes.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ bool enterChapterOne(FightStart& game, int level, int maxWave = 1) {
     return game.stepUntil(FightStart::isInPlay, 60);
 }
 
-/// Plays on, as a player who shoots what comes and answers the stage's screens, until `done` or the result.
+/// Plays on, as a player who shoots what comes and answers the stage's screens, until `done`.
 bool playOn(FightStart& game, const std::function<bool()>& done, float maxSeconds) {
     return game.playUntil(
         [&] {
