@@ -142,6 +142,12 @@ void MonsterObject::aiUpdate() {
         if (blueberry) blueberry->setLayer(LayerHelper::Idx_Enemy);
         playAnimation(S::GetUpProne, true);
         isgetup = true;
+        // Landed from the air: the fall is over, and a body left to the physics would sink into the floor while it
+        // gets up, where no ray finds the ground under it and it never walks off.
+        if (rigidbody && !rigidbody->isKinematic()) rigidbody->setKinematic(true);
+        if (const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr) {
+            body->setPosition(SceneProxy::PickTerrainPos(body->position()));
+        }
         if (MonsterCfg && MonsterCfg->openpath) InitAIPath();
     }
 
