@@ -183,7 +183,7 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     for (const auto lesson :
          {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3, Guide::Type_StarBox,
           Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type, Guide::Type_Change_Gun,
-          Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent, Guide::Type_Inten}) {
+          Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent, Guide::Type_Inten, Guide::Type_Talent_2}) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
     }
     for (const char* screen :

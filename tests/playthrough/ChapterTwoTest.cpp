@@ -60,9 +60,9 @@ constexpr Captive kCaptives[] = {{2900, 1, stageKey(1, 5)},
                                  {2079, 4, stageKey(2, 13)},
                                  {3302, 5, stageKey(2, 15)}};
 
-/// The gun that the stages before `stage` have paid for, at the common quality's top level: the shotgun is the first
-/// win of 2-5's reward, and by then chapter 1, its star boxes and milestones have paid several times over for the
-/// 1,250 gold and ten spare parts that bring a common gun to level 5.
+/// The gun that the stages before `stage` have paid for, at the common quality's top level: the shotgun comes from
+/// 2-1's first win at level 1, and only by 2-6 have chapter 1, its star boxes and milestones paid twice for the 1,250
+/// gold and ten spare parts that bring a common gun to level 5.
 Ref<EquipData> gunEarnedBefore(int stage) {
     constexpr int kPistol = 101;
     constexpr int kShotgun = 301;
