@@ -113,7 +113,7 @@ const Moment kMoments[] = {
      3641, true, false, 0.5f},
     {"kind-walnut-brute", 128,
      [](MonsterObject& m) { return m.curState == EAnimatorState::Emerge && m.hp() < m.maxhp; }, 3642, true, false,
-     0.05f},
+     0.25f},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};
