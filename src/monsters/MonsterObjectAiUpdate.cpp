@@ -38,7 +38,8 @@ constexpr float kDodgeSideStep = 1.1f;
 /// A dodge adds this to the walk speed, in hundredths of a metre a second.
 constexpr float kDodgeSpeed = 100;
 constexpr float kUnrealEndDistance = 4;
-constexpr int kTutorialShop = 310;
+/// The tombstone boss, which never walks and casts its skill on a fixed pace.
+constexpr int kTombstoneBoss = 310;
 constexpr int kFrozenMd = 1;
 constexpr int kLiveCamp = 1;
 constexpr int kDrownEffect = 91;
@@ -186,7 +187,7 @@ void MonsterObject::aiUpdate() {
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
 
-    if (monsterid == kTutorialShop) {
+    if (monsterid == kTombstoneBoss) {
         emergeEnd = true;
         if (curSkill > 0 && skillComponent && skillComponent->canPlay(curSkill)) {
             isskillcomplete(true);

@@ -114,5 +114,15 @@ TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
     driver.savePicture("monsters-arrivals");
 }
 
+TEST_F(MonsterLineup, TheTombstoneCracksWhileTheBoxerGuardsAndTheBruteWalks) {
+    look({0, 1.8f, -1}, {0, 1.3f, 8});
+    Node& stone = spawn(310, {0.3f, 0, 10}, "Summon", 1.1f, 0.4f);
+    stone.child(0).component<Animator>().setFloat("Blend", 0.75f);
+    spawn(61, {-1.3f, 0, 6.5f}, "Elude_loop", 1, 0.3f).rotate({0, 25, 0});
+    spawn(128, {1.6f, 0, 8}, "Walk", 1.2f, 0.6f).rotate({0, -25, 0});
+    driver.step(20);
+    driver.savePicture("monsters-tombstone");
+}
+
 }  // namespace
 }  // namespace platform

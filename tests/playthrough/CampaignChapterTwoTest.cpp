@@ -19,7 +19,7 @@ using Guide = NewGuideManager;
 using support::FightStart;
 using support::Player;
 
-/// The bosses whose capture opens plots 2 to 5, and the stages that bring them.
+/// The bosses whose capture opens plots 2 to 6, and the stages that bring them.
 struct Captive {
     int monster;
     int plot;
@@ -29,7 +29,7 @@ constexpr int kSpins = 3;
 /// What the evolution lesson makes of the shotgun of 2-1.
 constexpr int kRareShotgun = 302;
 
-constexpr Captive kCaptives[] = {{3300, 2, 5}, {3301, 3, 10}, {2079, 4, 13}, {3302, 5, 15}};
+constexpr Captive kCaptives[] = {{3300, 2, 5}, {3301, 3, 10}, {310, 6, 12}, {2079, 4, 13}, {3302, 5, 15}};
 
 uint64_t seed() {
     const char* value = std::getenv("OVERRIPE_SEED");
@@ -49,7 +49,7 @@ void playTheChapter(Player& player, int chapter, int from, const std::function<v
 
 // The new player of chapter 1 goes on through chapter 2 by touches alone: before each stage it opens the star boxes it
 // has earned and spends what the stages paid on its gear, talents and orchard, and it catches the boss at the end of
-// each act, whose plot it plants. Only the end is read from the record.
+// each act and the tombstone of 2-12, whose plots it plants. Only the end is read from the record.
 TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
     FightStart game(FightStart::Newcomer{}, {.seed = seed()});
     Player player(game);
