@@ -55,6 +55,16 @@ TEST_F(MonsterLineup, TheShamanCallsUpTheSprouts) {
     driver.savePicture("monsters-shaman");
 }
 
+TEST_F(MonsterLineup, TheLessonsOfChapterOne) {
+    look({0, 1.9f, 0}, {0, 1.9f, 9});
+    spawn(1001, {-1.2f, 0, 9}, "Attack_end2", 1, 0.3f).rotate({0, 25, 0});
+    Node& flier = spawn(127, {1.3f, 1.1f, 9.5f}, "Walk2", 1, 0.3f);
+    Node& balloons = assets().get<Template>("Actor/Prefabs/Pendant/126/A_P_Pendant_126.prefab")->instantiate();
+    balloons.setParent(flier.findDeep("Pendant2"), Keep::Local);
+    driver.step(20);
+    driver.savePicture("monsters-lessons");
+}
+
 TEST_F(MonsterLineup, TheKingOfTheMelons) {
     look({0, 1.8f, 0}, {0, 2, 7});
     Node& king = spawn(2079, {0, 0, 7}, "Idle", 1.7f);
@@ -102,6 +112,16 @@ TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
     arrival.play();
     driver.step(80);
     driver.savePicture("monsters-arrivals");
+}
+
+TEST_F(MonsterLineup, TheTombstoneCracksWhileTheBoxerGuardsAndTheBruteWalks) {
+    look({0, 1.8f, -1}, {0, 1.3f, 8});
+    Node& stone = spawn(310, {0.3f, 0, 10}, "Summon", 1.1f, 0.4f);
+    stone.child(0).component<Animator>().setFloat("Blend", 0.75f);
+    spawn(61, {-1.3f, 0, 6.5f}, "Elude_loop", 1, 0.3f).rotate({0, 25, 0});
+    spawn(128, {1.6f, 0, 8}, "Walk", 1.2f, 0.6f).rotate({0, -25, 0});
+    driver.step(20);
+    driver.savePicture("monsters-tombstone");
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ support::GameDriver playerAt(int progress, std::vector<int> starsOfItsChapter = 
         for (int below = 1; below < chapter; ++below) player.chapterStar.push_back(std::vector<int>(12, 3));
         player.chapterStar.push_back(starsOfItsChapter.empty() ? support::starsOfCleared(progress % 1000)
                                                                : starsOfItsChapter);
-        // The guides into the first stages, to the first star chest and its hat, and the planting lesson are behind
-        // such a player.
-        for (const auto guide :
-             {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
-              NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat, NewGuideManager::Type_Plant}) {
+        // The guides into the first stages, to the first star chest and its hat, the planting lesson and the second
+        // visit to the talents are behind such a player.
+        for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
+                                 NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat,
+                                 NewGuideManager::Type_Plant, NewGuideManager::Type_Talent_2}) {
             player.guides[static_cast<uint8_t>(guide)] = true;
         }
     });

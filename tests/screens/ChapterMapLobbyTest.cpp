@@ -84,9 +84,9 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
         player.comguide = true;
         player.chapter = 1012;
         player.chapterStar = {std::vector<int>(12, 2)};
-        for (const auto guide :
-             {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
-              NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat, NewGuideManager::Type_Plant}) {
+        for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
+                                 NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat,
+                                 NewGuideManager::Type_Plant, NewGuideManager::Type_Talent_2}) {
             player.guides[static_cast<uint8_t>(guide)] = true;
         }
     });

@@ -138,6 +138,10 @@ bool Player::followTheFinger() {
         futileTaps_ = 0;
         return true;
     }
+    const std::pair step{int(NewGuideManager::CurGuideType), NewGuideManager::CurGuideIndex};
+    if (followed_.insert(step).second && pictured_.contains(step.first)) {
+        game_.savePicture(fmt::format("campaign_lesson_{}_step_{}", step.first, step.second));
+    }
     note(fmt::format("follows the finger to {:.0f}, {:.0f} ({})", settled->x, settled->y, whatIsShown()));
     game_.tap(*settled);
     return true;
