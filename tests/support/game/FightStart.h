@@ -62,6 +62,10 @@ public:
     /// Takes the revive that a video pays for. Without, that screen is left to `done`.
     bool watchesVideos = true;
 
+    /// With a throwable in hand, holds a finger down and drags it until the ring that marks where the throw would land
+    /// lies on `point`.
+    void dragTheThrowOnto(platform::Vec3 point);
+
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);
     /// Taps the world where the point is seen.
