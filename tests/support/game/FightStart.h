@@ -47,7 +47,8 @@ public:
     static bool isLobbySettled();
 
     /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there, and
-    /// taps the buttons that the fight's screens offer to go on. False when `done` has not held within `maxSeconds`.
+    /// taps the buttons that the fight's screens offer to go on. In a throw lesson it drags the throw onto the lesson's
+    /// circle and lets go when the bubble says so. False when `done` has not held within `maxSeconds`.
     bool playUntil(const std::function<bool()>& done, float maxSeconds = 120);
     /// Steps without touching anything.
     bool idleUntil(const std::function<bool()>& done, float maxSeconds = 120);
