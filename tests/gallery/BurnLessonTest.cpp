@@ -11,6 +11,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/FightStart.h"
+#include "support/game/Gallery.h"
 #include "support/game/MonsterKinds.h"
 #include "support/game/Player.h"
 
@@ -41,21 +42,19 @@ TEST(BurnLesson, TheFingerPointsAtTheBottleAndTheThrowBurnsTheKiwiOut) {
     // The first max wave's farmhand would have brought it.
     TacticalPackageManager::Equip(kChiliBottle, true);
     Player player(fight);
+    const support::Photographer camera{fight, {.settle = 0.6f}};
 
     ASSERT_TRUE(fight.playUntil([] { return Guide::CurGuideType == Guide::Type_UseBurn && Player::fingerTip(); }, 30));
-    fight.stepSeconds(0.6f);
-    fight.savePicture("burn-lesson-bottle");
+    camera.photograph("burn-lesson-bottle", {"DFightPanel"});
     ASSERT_TRUE(player.followTheFinger());
 
     const auto circleShows = [] { return Guide::GuideEffect && Guide::GuideEffect->loadObject; };
     ASSERT_TRUE(fight.playUntil(circleShows, 10));
-    fight.stepSeconds(0.6f);
-    fight.savePicture("burn-lesson-circle");
+    camera.photograph("burn-lesson-circle", {"DFightPanel"});
 
     ASSERT_TRUE(fight.playUntil([] { return Guide::IsCompleteGudieID(Guide::Type_UseBurn); }, 20));
     ASSERT_TRUE(fight.playUntil(aKiwiIsBurnedOut, 10));
-    fight.stepSeconds(0.3f);
-    fight.savePicture("burn-lesson-burned-out");
+    camera.photograph("burn-lesson-burned-out", {"DFightPanel"}, 0.3f);
 }
 
 }  // namespace
