@@ -746,6 +746,24 @@ std::vector<std::pair<std::string, std::string>> textsThatTheCodeBuilds() {
              if (row.size() > 3 && row[1].asNumber() == kShootDownObjective)
                  add(where, fmt::format("skill_{}", row[3].asLong()));
          });
+    // An objective with `form` shows its progress through the texts of its key ending in _1 (met) and _2 (not yet).
+    walk(RawValue::parse(textOfFile("ChapterCfg.json")), split("task.types.*", '.'), "ChapterCfg",
+         [&](const RawValue& kind, const std::string& where) {
+             const RawDictionary& fields = *kind.asDictionary();
+             if (!fields.contains("form") || !fields.at("form").asBool()) return;
+             for (const char* end : {"_1", "_2"}) add(where + ".form", fields.at("des").asString() + end);
+         });
+    // A talent's level tells its effect now and next through its `des2` and `des3` with _1 and _2.
+    for (const auto& [field, ends] : {std::pair{"des2", std::vector{"_1"}}, {"des3", std::vector{"_1", "_2"}}}) {
+        walk(RawValue::parse(textOfFile("TalentCfg.json")), split(std::string("list.*.level.*.") + field, '.'),
+             "TalentCfg", [&](const RawValue& key, const std::string& where) {
+                 if (isNone(key)) return;
+                 for (const char* end : ends) add(where, key.asString() + end);
+             });
+    }
+    for (const char* need : {"FruitLevel", "FruitStar"}) {
+        for (const char* end : {"_1", "_2"}) add("the zombie's level-up costs", std::string(need) + end);
+    }
     for (int unit = 1; unit <= 4; ++unit) {
         for (const char* key : {"time_{}", "time_{}_1", "ExtraTime_{}"})
             add("the units of time", fmt::format(fmt::runtime(key), unit));
@@ -866,6 +884,8 @@ const std::vector<CodeReference>& codeReferences() {
     static const std::vector<CodeReference> all = {
         // A whole name: one that the code completes is checked through the table that gives the rest, if any.
         {std::regex(R"x(getContent\("([^"]+)"\s*[,)])x"), textProblem},
+        // Text keys that a fight's event carries to the screen that shows them.
+        {std::regex(R"x(NotificationIDs::ID_Show\w+, (?:std::string\()?"(\w+)")x"), textProblem},
         {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
          panelProblem},
         // A panel's own name, and the names that the code keeps for the panels that it opens.
