@@ -205,10 +205,14 @@ TEST(ChapterTwoStages, EachHasItsObjectivesWavesAndScreens) {
         EXPECT_GE(row.cond->main.size(), 2);
         EXPECT_LE(row.cond->main.size() + row.cond->minor.size() - 2, 3);
         const FloatRows& plan = row.reflist ? row.reflist : row.randlist[1];
+        bool bringsABoss = false;
         for (int maxWave = 1; maxWave < plan.size(); ++maxWave) {
-            EXPECT_TRUE(GlobalConfigManager::ChapterLibCfg()->cfg.find(int(plan[maxWave][1])))
-                << "max wave " << maxWave;
+            const auto* waves = GlobalConfigManager::ChapterLibCfg()->cfg.find(int(plan[maxWave][1]));
+            EXPECT_TRUE(waves) << "max wave " << maxWave;
+            bringsABoss |= waves && waves->bossidx > 0;
         }
+        // A stage with a boss fights to the boss's music from its start.
+        EXPECT_EQ(std::string(row.bmic), bringsABoss ? "Music_Boss" : "Music_Fight");
         const int key = stageKey(kChapter, stage);
         const auto* preview = table.pshow.find(key);
         ASSERT_TRUE(preview);
