@@ -35,6 +35,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Package.h"
+#include "platform/ui/Translation.h"
 #include "support/Driver.h"
 
 namespace GameWorld {
@@ -516,6 +517,7 @@ const std::vector<Reference> kReferences = {
     {"PanelCfg", "menu.*.*.icon", picture(SideMenu)},
 
     {"Preload", "*.*", kAddress},
+    {"NodeCfg", "chapter.@", kStage},
 };
 
 /// The item table is tab-separated; this makes it a dictionary like the others.
@@ -865,6 +867,34 @@ TEST(ContentReferences, EveryPathIntoAPanelLeadsToAChild) {
     const RawValue tacticals = RawValue::parse(textOfFile("TacticalCfg.json"));
     walk(tacticals, split("cfg.*.fly.btn", '.'), "TacticalCfg",
          [&](const RawValue& value, const std::string& where) { expectChild(where, childProblem(value.asString())); });
+}
+
+/// Calls `found` with each "@key" that a layout gives as a text, or as the text of one of a controller's pages. In a
+/// picture's drawing, "@name" is one of the picture's own parameters.
+void forEachTextKey(const Element& element, const std::function<void(const std::string&, const Element&)>& found) {
+    if (element.tag == "picture") return;
+    for (const auto& [name, value] : element.attributes) {
+        if (!ui::isTextAttribute(name)) continue;
+        const bool paged = name.find('.') != std::string::npos;
+        for (const std::string& text : paged ? split(value, '|') : std::vector{value}) {
+            if (text.starts_with('@') && !text.starts_with("@@")) found(text.substr(1), element);
+        }
+    }
+    for (const Element& child : element.children) forEachTextKey(child, found);
+}
+
+TEST(ContentReferences, EveryTextOfALayoutIsInEveryLanguage) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    int found = 0;
+    for (const std::string& address : assets().addresses("UI/")) {
+        if (!address.ends_with("_fui.bytes")) continue;
+        forEachTextKey(assets().get<Document>(address)->tree(), [&](const std::string& key, const Element& user) {
+            ++found;
+            if (const std::string problem = textProblem(key); !problem.empty())
+                ADD_FAILURE() << user.file << ":" << user.line << " names the text " << key << ": " << problem;
+        });
+    }
+    EXPECT_GT(found, 100);
 }
 
 /// How the code names content. The first group of each pattern is the name.
