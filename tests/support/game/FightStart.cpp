@@ -7,6 +7,8 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
+#include "fight/weapons/SkillComponent.h"
+#include "fight/weapons/SkillObject.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
@@ -59,6 +61,15 @@ Ref<MonsterObject> nearestLivingMonster() {
         }
     }
     return best;
+}
+
+/// The projectile that a lesson rings for the player to shoot down, while one flies.
+Ref<SkillObject> ringedProjectile() {
+    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+        const Ref<SkillObject> shot = monster->skillComponent ? monster->skillComponent->curSkill : nullptr;
+        if (shot && !shot->isDisposed && shot->blieGuideing && shot->loadObject) return shot;
+    }
+    return nullptr;
 }
 
 /// The ways on that play a video first.
@@ -156,7 +167,9 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
             isHolding_ = false;
             continue;
         }
-        if (const Ref<MonsterObject> monster = nearestLivingMonster()) {
+        if (const Ref<SkillObject> shot = ringedProjectile()) {
+            aimAt(shot->loadObject->position());
+        } else if (const Ref<MonsterObject> monster = nearestLivingMonster()) {
             aimAt(*monster);
         } else if (isHolding_) {
             release();

@@ -46,8 +46,9 @@ public:
     /// The lobby is up: no main menu, or the menu with its fight entry over the loaded map.
     static bool isLobbySettled();
 
-    /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there, and
-    /// taps the buttons that the fight's screens offer to go on. False when `done` has not held within `maxSeconds`.
+    /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there (onto a
+    /// projectile that a lesson rings, while one flies), and taps the buttons that the fight's screens offer to go on.
+    /// False when `done` has not held within `maxSeconds`.
     bool playUntil(const std::function<bool()>& done, float maxSeconds = 120);
     /// Steps without touching anything.
     bool idleUntil(const std::function<bool()>& done, float maxSeconds = 120);
