@@ -5,6 +5,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightData.h"
+#include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "meta/MailService.h"
 #include "platform/assets/Assets.h"
@@ -18,7 +19,8 @@
 #include "platform/services/Settings.h"
 #include "soak/Soak.h"
 #include "support/Failures.h"
-#include "support/game/GameDriver.h"
+#include "support/Process.h"
+#include "support/game/Player.h"
 
 namespace GameWorld {
 namespace {
@@ -283,6 +285,58 @@ TEST(DamagedInput, PreferencesAreReadOrSetAsideWhole) {
         EXPECT_EQ(support::readFile(aside), text);
         fs::remove(aside);
     });
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+int64_t resumes() {
+    return support::soakSetting("OVERRIPE_SOAK_RESUMES", 3);
+}
+
+// A damaged resume record that its reader takes is a fight that the lobby offers to take up: it must start, or be
+// refused, and play on.
+TEST(DamagedInput, TakenResumeRecordsStartTheirFight) {
+    const fs::path saved = support::testFolder() / "FightData.data";
+    support::inOwnProcess([&] {
+        support::FightStart fight;
+        ASSERT_TRUE(fight.enterStage(2, 2));
+        ASSERT_TRUE(fight.playUntil([] { return FightManager::CurMonsterNum() > 0; }, 60));
+        fight.background();
+        fs::copy_file(DataManager::fightFilePath(), saved);
+    });
+    const Bytes original = platform::Files::read(saved).value();
+    const fs::path folder = support::testDataFolder();
+    const fs::path player = support::testFolder() / "PlayerData.data";
+    fs::copy_file(folder / "PlayerData.data", player);
+    const uint64_t first = support::soakSeed();
+    for (int64_t index = 0; index < resumes() && !testing::Test::HasFailure(); ++index) {
+        const uint64_t seed = first + uint64_t(index);
+        SCOPED_TRACE(
+            support::repeatHint("DamagedInput.TakenResumeRecordsStartTheirFight", seed, " OVERRIPE_SOAK_RESUMES=1"));
+        Random chance(seed);
+        Bytes bytes;
+        do {
+            bytes = damaged(original, chance);
+        } while (!FightData::fromBytes(bytes));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(player, folder / "PlayerData.data");
+        ASSERT_TRUE(platform::Files::write(folder / "FightData.data", bytes));
+        support::inOwnProcess([&] {
+            support::FightStart fight(support::FightStart::Newcomer{}, {.seed = seed});
+            if (!DataManager::fight) return;
+            const FightData& record = *DataManager::fight;
+            const std::string what = fmt::format("stage {}-{} at max wave {}, plan {}", record.chapter,
+                                                 record.chapter_level, record.CurMaxWave, record.CurRandGroupIndx);
+            ASSERT_TRUE(fight.resumeStage())
+                << "no fight came of the record of " << what << "; shown: " << support::Player::whatIsShown();
+            fight.playUntil([] { return false; }, 5);
+        });
+    }
 }
 
 }  // namespace

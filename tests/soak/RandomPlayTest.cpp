@@ -1,5 +1,6 @@
 // Random touches, keys, trips to the background, languages and clock jumps on the real game, from three saves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/LanguageList.h"
@@ -30,6 +31,7 @@ constexpr int kLateGems = 50'000;
 constexpr int kFramesBetweenLooks = 3600;
 constexpr float kSecondsToGetHome = 120;
 constexpr int kSecondsInADay = 86'400;
+constexpr int kMostSessions = 3;
 
 /// Each seed plays this many frames from its save; `OVERRIPE_SOAK_FRAMES` frames in all are shared among the seeds.
 int64_t framesPerSeed() {
@@ -48,7 +50,7 @@ std::unique_ptr<FightStart> middleSave(const support::DriverOptions& options) {
     return std::make_unique<FightStart>(options);
 }
 
-// Chapter 2 cleared as well, high in level, rich, and a fight stored to take up.
+// Chapter 2 cleared as well, high in level and rich.
 std::unique_ptr<FightStart> lateSave(const support::DriverOptions& options) {
     return std::make_unique<FightStart>(options, [](PlayerData& player) {
         const int stages = GlobalConfigManager::ChapterCfg2()->cfg[1].list.rowCount();
@@ -167,28 +169,45 @@ void doSomething(FightStart& game, platform::Random& chance) {
     }
 }
 
-/// Plays one seed from the save in a process of its own, on a fresh data folder.
-void playSeed(const Save& save, uint64_t seed, int64_t frames) {
-    std::filesystem::remove_all(support::testDataFolder());
+std::unique_ptr<FightStart> restart(const support::DriverOptions& options) {
+    return std::make_unique<FightStart>(FightStart::Newcomer{}, options);
+}
+
+/// One start of the game, in a process of its own, that plays `frames` and then goes to the background, where the
+/// phone ends it without a word, as phones do.
+void playSession(const Save& start, uint64_t seed, int64_t frames) {
     support::inOwnProcess([&] {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        SCOPED_TRACE(support::repeatHint("RandomPlay." + test, seed,
-                                         " OVERRIPE_SOAK_FRAMES_PER_SEED=" + std::to_string(frames)));
-        const std::unique_ptr<FightStart> game = save({.seed = seed});
+        const std::unique_ptr<FightStart> game = start({.seed = seed});
         Player player(*game);
         platform::Random chance(seed);
-        const int start = platform::clocks().frameCount();
-        int nextLook = start + kFramesBetweenLooks;
-        while (platform::clocks().frameCount() - start < frames) {
+        const int first = platform::clocks().frameCount();
+        int nextLook = first + kFramesBetweenLooks;
+        expectNoNegativeBalance();
+        while (platform::clocks().frameCount() - first < frames) {
             doSomething(*game, chance);
-
             expectNoNegativeBalance();
             if (platform::clocks().frameCount() < nextLook) continue;
             ASSERT_TRUE(getHome(*game, player)) << "stuck on " << Player::whatIsShown() << "\n" << player.lastActions();
             nextLook = platform::clocks().frameCount() + kFramesBetweenLooks;
         }
         ASSERT_TRUE(getHome(*game, player)) << "stuck on " << Player::whatIsShown() << "\n" << player.lastActions();
+        game->background();
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
+}
+
+/// Plays one seed from the save, on a fresh data folder, in one to three sessions.
+void playSeed(const Save& save, uint64_t seed, int64_t frames) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    SCOPED_TRACE(
+        support::repeatHint("RandomPlay." + test, seed, " OVERRIPE_SOAK_FRAMES_PER_SEED=" + std::to_string(frames)));
+    std::filesystem::remove_all(support::testDataFolder());
+    const int sessions = platform::Random(seed).between(1, kMostSessions);
+    for (int session = 0; session < sessions && !testing::Test::HasFailure(); ++session) {
+        SCOPED_TRACE(fmt::format("session {} of {}", session + 1, sessions));
+        playSession(session == 0 ? save : restart, seed * kMostSessions + uint64_t(session), frames / sessions);
+    }
 }
 
 void playFrom(const Save& save) {
