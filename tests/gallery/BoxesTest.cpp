@@ -4,7 +4,8 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/AwardRows.h"
 #include "data/player/Ids.h"
-#include "support/Screens.h"
+#include "platform/ui/Ui.h"
+#include "support/game/Gallery.h"
 #include "support/game/Panels.h"
 #include "support/game/Story.h"
 
@@ -14,13 +15,6 @@ namespace {
 class Boxes : public testing::Test {
 protected:
     Boxes() { support::dismissStory(game); }
-
-    void photograph(const std::string& panel, const std::string& picture) {
-        game.stepSeconds(1.5f);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
-        PanelMgr::hide(panel);
-    }
 
     template <class T>
     static T& addCommon(std::string_view item, Vec2 position) {
@@ -32,22 +26,23 @@ protected:
     }
 
     support::GameDriver game;
+    support::Photographer camera{game, {.settle = 1.5f, .hide = true}};
 };
 
 TEST_F(Boxes, Questions) {
     PanelMgr::showMsgBox(GlobalConfigManager::getContent("fight_12"), "", "", nullptr);
-    photograph("DMessageBox", "box-question");
+    camera.photograph("box-question", {"DMessageBox"});
     PanelMgr::showMsgBox3(GlobalConfigManager::getContent("cloud_1"), "", "", nullptr);
-    photograph("DMessageBox3", "box-cloud");
+    camera.photograph("box-cloud", {"DMessageBox3"});
     GlobalFunction::noMoney(ItemId::Gold, 1250);
-    photograph("DMessageBox2", "box-gold");
+    camera.photograph("box-gold", {"DMessageBox2"});
 }
 
 TEST_F(Boxes, Rewards) {
     PanelMgr::ShowPanel("DItemGetPanel", AwardRows{{ItemId::Gold, 1200}, {ItemId::Gems, 30}});
-    photograph("DItemGetPanel", "rewards");
+    camera.photograph("rewards", {"DItemGetPanel"});
     PanelMgr::ShowPanel("DItemGetPanel1", AwardRows{{1, 450}, {2, 5}, {3, 10}, {4, 80}, {101, 1}, {3001, 2}});
-    photograph("DItemGetPanel1", "rewards-stage");
+    camera.photograph("rewards-stage", {"DItemGetPanel1"});
 }
 
 TEST_F(Boxes, SharedButtonsHaveAllThatTheirWrappersBind) {

@@ -2,6 +2,7 @@
 
 #include "frame/scenes/GameWorld.h"
 #include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 
@@ -11,12 +12,6 @@ namespace {
 // A player some way into the first chapter, who has claimed a few things.
 class ChapterScreens : public testing::Test {
 protected:
-    void photograph(const std::string& panel, const std::string& picture) {
-        game.stepSeconds(1);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
-    }
-
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
                                  player.chapter = 1005;
@@ -25,39 +20,40 @@ protected:
                                  player.signinTime = 1;
                                  player.ChapterStarAwd[1][1] = true;
                              }};
+    support::Photographer camera{game};
 };
 
 TEST_F(ChapterScreens, TheLobbysButtonsForThem) {
     support::waitForLobby(game);
-    photograph("DFightEnter", "lobby-chapter-buttons");
+    camera.photograph("lobby-chapter-buttons", {"DFightEnter"});
 }
 
 TEST_F(ChapterScreens, TheSignIn) {
     support::waitForLobby(game);
     support::openPanel(game, "DSigninpanel");
-    photograph("DSigninpanel", "signin");
+    camera.photograph("signin", {"DSigninpanel"});
 }
 
 TEST_F(ChapterScreens, TheStarChestsAndABoxsContents) {
     support::waitForLobby(game);
     support::openPanel(game, "DChapterRewardPanel", 1);
-    photograph("DChapterRewardPanel", "chapter-reward");
+    camera.photograph("chapter-reward", {"DChapterRewardPanel"});
     game.tap("DChapterRewardPanel", "rewardlist/0/n9");
-    photograph("DChapterRewardPanel", "chapter-reward-popup");
+    camera.photograph("chapter-reward-popup", {"DChapterRewardPanel"});
 }
 
 TEST_F(ChapterScreens, TheGifts) {
     support::waitForLobby(game);
     support::openPanel(game, "DChapterGiftPanel");
-    photograph("DChapterGiftPanel", "chapter-gift-daily");
+    camera.photograph("chapter-gift-daily", {"DChapterGiftPanel"});
     game.tap("DChapterGiftPanel", "n0/n6/1");
-    photograph("DChapterGiftPanel", "chapter-gift-weekly");
+    camera.photograph("chapter-gift-weekly", {"DChapterGiftPanel"});
 }
 
 TEST_F(ChapterScreens, TheMapOfChapters) {
     support::waitForLobby(game);
     support::openPanel(game, "DChapterMapPanel");
-    photograph("DChapterMapPanel", "chapter-map");
+    camera.photograph("chapter-map", {"DChapterMapPanel"});
 }
 
 TEST_F(ChapterScreens, TheMapWithTheSecondChapterJustOpen) {
@@ -66,32 +62,32 @@ TEST_F(ChapterScreens, TheMapWithTheSecondChapterJustOpen) {
     game.player().chapterStar = {std::vector<int>(12, 3), {}};
     support::openPanel(game, "DChapterMapPanel");
     support::childOf("DChapterMapPanel", "map").as<ui::Component>().scrollPane().setPercentY(0);
-    photograph("DChapterMapPanel", "chapter-map-new");
+    camera.photograph("chapter-map-new", {"DChapterMapPanel"});
 }
 
 TEST_F(ChapterScreens, ANewChapter) {
     support::waitForLobby(game);
     support::openPanel(game, "DChapterNew", 2);
-    photograph("DChapterNew", "chapter-new");
+    camera.photograph("chapter-new", {"DChapterNew"});
 }
 
 TEST_F(ChapterScreens, TheChapterCarousel) {
     support::waitForLobby(game);
     support::openPanel(game, "DFightChapChoose");
-    photograph("DFightChapChoose", "chapter-choose");
+    camera.photograph("chapter-choose", {"DFightChapChoose"});
     const platform::Vec2 middle = support::touchPointOf(support::childOf("DFightChapChoose", "ChapList/2"));
     game.drag(middle, middle - platform::Vec2(200, 0));
-    photograph("DFightChapChoose", "chapter-choose-locked");
+    camera.photograph("chapter-choose-locked", {"DFightChapChoose"});
 }
 
 TEST_F(ChapterScreens, TheRoadRewards) {
     support::waitForLobby(game);
     support::openPanel(game, "DFightChapReward");
-    photograph("DFightChapReward", "chapter-milestones");
+    camera.photograph("chapter-milestones", {"DFightChapReward"});
     game.tap("DFightChapReward", "GetBtn");
     game.stepSeconds(1.5f);
     game.tap("DItemGetPanel", "m_close2");
-    photograph("DFightChapReward", "chapter-milestones-next");
+    camera.photograph("chapter-milestones-next", {"DFightChapReward"});
 }
 
 }  // namespace

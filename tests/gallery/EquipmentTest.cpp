@@ -5,6 +5,7 @@
 #include "meta/DataManager.h"
 #include "screens/lobby/DMainPanel.h"
 #include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 
@@ -15,13 +16,6 @@ namespace {
 class EquipmentPictures : public testing::Test {
 protected:
     EquipmentPictures() { support::waitForLobby(game); }
-
-    /// The result screens count their numbers up over 2 s.
-    void photograph(const std::string& panel, const std::string& picture, float settle = 1.5f) {
-        game.stepSeconds(settle);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty()) << panel;
-    }
 
     void openEquipmentTab() {
         game.tap(DMainPanel::NAME, "m_btns/n12");
@@ -59,21 +53,22 @@ protected:
                                      player.equip.push_back(platform::makeRef<EquipData>(id, level, false));
                                  }
                              }};
+    support::Photographer camera{game, {.settle = 1.5f}};
 };
 
 TEST_F(EquipmentPictures, TheGearTab) {
     openEquipmentTab();
-    photograph("EquipmentMainPanel", "equipment-tab");
+    camera.photograph("equipment-tab", {"EquipmentMainPanel"});
     game.tap("EquipmentMainPanel", "n32/BagBtn");
-    photograph("EquipmentMainPanel", "equipment-bag");
+    camera.photograph("equipment-bag", {"EquipmentMainPanel"});
     support::openPanel(game, "RoleAttitudePanel");
-    photograph("RoleAttitudePanel", "equipment-attributes");
+    camera.photograph("equipment-attributes", {"RoleAttitudePanel"});
 }
 
 TEST_F(EquipmentPictures, EvolutionAndItsResult) {
     openEquipmentTab();
     game.tap("EquipmentMainPanel", "n32/Btn1");
-    photograph("DEquipEvolutionPanel", "equipment-evolution");
+    camera.photograph("equipment-evolution", {"DEquipEvolutionPanel"});
     auto& list = support::childOf("DEquipEvolutionPanel", "attrList").as<ui::List>();
     for (int picked = 0, index = 0; picked < 3 && index < list.count(); ++index) {
         if (list.itemAt(index)._key.ref<EquipData>()->id != 101) continue;
@@ -81,29 +76,30 @@ TEST_F(EquipmentPictures, EvolutionAndItsResult) {
         game.stepSeconds(0.7f);
         ++picked;
     }
-    photograph("DEquipEvolutionPanel", "equipment-evolution-chosen");
+    camera.photograph("equipment-evolution-chosen", {"DEquipEvolutionPanel"});
+    // The result screen counts its numbers up over 2 s.
     PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(101, 3, false),
                                                     platform::makeRef<EquipData>(102, 3, false)});
-    photograph("DEquipSuccesPanel", "equipment-evolved", 2.5f);
+    camera.photograph("equipment-evolved", {"DEquipSuccesPanel"}, 2.5f);
     // A pistol that had no skill learns one.
     PanelMgr::ShowPanel("DEquipSuccesPanel", Params{platform::makeRef<EquipData>(102, 6, false),
                                                     platform::makeRef<EquipData>(103, 6, false)});
-    photograph("DEquipSuccesPanel", "equipment-evolved-skill", 2.5f);
+    camera.photograph("equipment-evolved-skill", {"DEquipSuccesPanel"}, 2.5f);
 }
 
 TEST_F(EquipmentPictures, RecyclingAndCombining) {
     PanelMgr::ShowPanel("DEquipRecoverPanel", DataManager::player->equip.front());
-    photograph("DEquipRecoverPanel", "equipment-recycle");
+    camera.photograph("equipment-recycle", {"DEquipRecoverPanel"});
     PanelMgr::hide("DEquipRecoverPanel");
     support::openPanel(game, "EquipmentCombiePanel");
-    photograph("EquipmentCombiePanel", "equipment-combine");
+    camera.photograph("equipment-combine", {"EquipmentCombiePanel"});
     PanelMgr::hide("EquipmentCombiePanel");
     PanelMgr::ShowPanel("DCombieSuccessPanel", Params{platform::makeRef<EquipData>(101, 3, false),
                                                       platform::makeRef<EquipData>(102, 3, false)});
-    photograph("DCombieSuccessPanel", "equipment-combined");
+    camera.photograph("equipment-combined", {"DCombieSuccessPanel"});
     PanelMgr::hide("DCombieSuccessPanel");
     support::openPanel(game, "DEquipPanel", PlayerManager::getBodyEquip(0));
-    photograph("DEquipPanel", "equipment-host");
+    camera.photograph("equipment-host", {"DEquipPanel"});
 }
 
 TEST_F(EquipmentPictures, TheSideMenuAndAChoiceToCombine) {
@@ -118,27 +114,27 @@ TEST_F(EquipmentPictures, TheSideMenuAndAChoiceToCombine) {
         if (list.itemAt(index)._key.ref<EquipData>()->id == 101) game.tap(list.itemAt(index));
         game.step();
     }
-    photograph("EquipmentCombiePanel", "equipment-combine-chosen");
+    camera.photograph("equipment-combine-chosen", {"EquipmentCombiePanel"});
     PanelMgr::hide("EquipmentCombiePanel");
     game.stepSeconds(0.5f);
     tapMenuEntry("DEquipPanel");
-    photograph("DEquipPanel", "equipment-host-from-menu");
+    camera.photograph("equipment-host-from-menu", {"DEquipPanel"});
 }
 
 TEST_F(EquipmentPictures, CollectionsAndExchange) {
     game.player()._coll = 2;
     support::openPanel(game, "DCollectPanel");
-    photograph("DCollectPanel", "collection-part-waiting");
+    camera.photograph("collection-part-waiting", {"DCollectPanel"});
     PanelMgr::hide("DCollectPanel");
     game.player()._coll1 = 4;
     support::openPanel(game, "DCollectPanel1");
-    photograph("DCollectPanel1", "collection-complete");
+    camera.photograph("collection-complete", {"DCollectPanel1"});
     PanelMgr::hide("DCollectPanel1");
     game.player()._exchange[1][6] = 10;
     support::openPanel(game, "DExchangePanel");
-    photograph("DExchangePanel", "exchange");
+    camera.photograph("exchange", {"DExchangePanel"});
     support::openPanel(game, "DExchangeItemPanel", 1001);
-    photograph("DExchangeItemPanel", "exchange-offer");
+    camera.photograph("exchange-offer", {"DExchangeItemPanel"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "meta/DataManager.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Gallery.h"
 #include "support/game/Panels.h"
 #include "ui/BasePanel.h"
 
@@ -34,81 +35,80 @@ protected:
         game.player().exp = 12;
     }
 
-    void photograph(const std::string& panel, const platform::Value& param, const std::string& picture,
-                    float seconds = 2.5f) {
+    void open(const std::string& panel, const platform::Value& param, const std::string& picture,
+              std::optional<float> seconds = {}) {
         support::openPanel(game, panel, param);
-        game.stepSeconds(seconds);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+        camera.photograph(picture, {panel}, seconds);
     }
 
     // A veteran, so that no story of a first start covers the screens.
     support::GameDriver game{{}, support::prepareVeteran};
+    support::Photographer camera{game, {.settle = 2.5f}};
 };
 
 TEST_F(FightEndPictures, Victory) {
     game.player().chapter = 1002;  // where a collection gives a piece, which stands out
-    photograph("DFightSuccessPanel", true, "fight-victory");
+    open("DFightSuccessPanel", true, "fight-victory");
 }
 
 TEST_F(FightEndPictures, SpecialVictory) {
     FightManager::CurLevel = 2;
-    photograph("DFightSuccessPanel1", true, "fight-victory-special");
+    open("DFightSuccessPanel1", true, "fight-victory-special");
 }
 
 TEST_F(FightEndPictures, Defeat) {
-    photograph("DFightDefeatPanel", true, "fight-defeat");
+    open("DFightDefeatPanel", true, "fight-defeat");
 }
 
 TEST_F(FightEndPictures, DropResult) {
-    photograph("DFightResultPanel", true, "fight-drops");
+    open("DFightResultPanel", true, "fight-drops");
 }
 
 TEST_F(FightEndPictures, LevelUp) {
-    photograph("DFightLevelUpPanel", true, "fight-level-up", 1.5f);
+    open("DFightLevelUpPanel", true, "fight-level-up", 1.5f);
 }
 
 TEST_F(FightEndPictures, InFightLevelUp) {
-    photograph("DLevelUpPanel", true, "fight-skill-level-up", 1);
+    open("DLevelUpPanel", true, "fight-skill-level-up", 1);
 }
 
 TEST_F(FightEndPictures, Revive) {
-    photograph("DFightRelivePanel", true, "fight-revive", 1.2f);
+    open("DFightRelivePanel", true, "fight-revive", 1.2f);
 }
 
 TEST_F(FightEndPictures, ExtraLife) {
-    photograph("DFightCountDownPanel", {}, "fight-extra-life", 0.9f);
+    open("DFightCountDownPanel", {}, "fight-extra-life", 0.9f);
 }
 
 TEST_F(FightEndPictures, Pause) {
-    photograph("DFightPausePanel", true, "fight-pause", 1);
+    open("DFightPausePanel", true, "fight-pause", 1);
 }
 
 TEST_F(FightEndPictures, TreasureBox) {
     game.player().chapter = 1010;
     ChapterManager::setBoxLib(1);
-    photograph("DFightBoxPanel", true, "fight-box", 3);
+    open("DFightBoxPanel", true, "fight-box", 3);
 }
 
 TEST_F(FightEndPictures, Airdrop) {
-    photograph("DFightKongTouPanel", true, "fight-airdrop", 1);
+    open("DFightKongTouPanel", true, "fight-airdrop", 1);
 }
 
 TEST_F(FightEndPictures, Supply) {
-    photograph("DFightSupplyPanel", int16_t{5006}, "fight-supply", 1);
+    open("DFightSupplyPanel", int16_t{5006}, "fight-supply", 1);
 }
 
 TEST_F(FightEndPictures, NewGadget) {
-    photograph("DFightNewfunctionPanel", &GlobalConfigManager::TacticalCfg()->cfg[1], "fight-new-gadget", 1);
+    open("DFightNewfunctionPanel", &GlobalConfigManager::TacticalCfg()->cfg[1], "fight-new-gadget", 1);
 }
 
 TEST_F(FightEndPictures, ShopkeepersGreeting) {
-    photograph("DFightShoptalkPanel", true, "fight-shop-greeting", 1);
+    open("DFightShoptalkPanel", true, "fight-shop-greeting", 1);
 }
 
 TEST_F(FightEndPictures, SingleOffer) {
     DataManager::fight->Money2 = 40;
-    photograph("DFightShopBuyPanel", 0, "fight-shop-offer", 1);
+    open("DFightShopBuyPanel", 0, "fight-shop-offer", 1);
 }
 
 /// The same screens over a running fight of stage 2-1.
@@ -122,19 +122,18 @@ protected:
         FightManager::LevelCfg->talent2 = 1;
     }
 
-    void photograph(const std::string& panel, const platform::Value& param, const std::string& picture,
-                    float seconds = 2.5f) {
+    void open(const std::string& panel, const platform::Value& param, const std::string& picture,
+              std::optional<float> seconds = {}) {
         PanelMgr::ShowPanel(panel, param);
-        fight.stepSeconds(seconds);
-        fight.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
+        camera.photograph(picture, {panel}, seconds);
     }
 
     support::FightStart fight;
+    support::Photographer camera{fight, {.settle = 2.5f}};
 };
 
 TEST_F(FightBreakPictures, Shop) {
-    photograph("DFightShopPanel", true, "fight-shop");
+    open("DFightShopPanel", true, "fight-shop");
 }
 
 TEST_F(FightBreakPictures, PickSeveral) {
@@ -153,11 +152,11 @@ TEST_F(FightBreakPictures, PickSeveral) {
 }
 
 TEST_F(FightBreakPictures, AirdropInTheOrchard) {
-    photograph("DFightKongTouPanel", true, "fight-airdrop-orchard", 1);
+    open("DFightKongTouPanel", true, "fight-airdrop-orchard", 1);
 }
 
 TEST_F(FightBreakPictures, ReviveInTheOrchard) {
-    photograph("DFightRelivePanel", true, "fight-revive-orchard", 1.2f);
+    open("DFightRelivePanel", true, "fight-revive-orchard", 1.2f);
 }
 
 TEST(FightWonPicture, AfterAWholeStage) {

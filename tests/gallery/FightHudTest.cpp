@@ -14,6 +14,7 @@
 #include "screens/fight/DFightTopPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Gallery.h"
 #include "support/game/Panels.h"
 #include "ui/NotificationIDsMgr.h"
 
@@ -42,20 +43,15 @@ protected:
         }
     }
 
-    void photograph(const std::string& picture, const std::vector<std::string>& panels, float seconds = 1.2f) {
-        fight.stepSeconds(seconds);
-        fight.savePicture(picture);
-        for (const std::string& panel : panels) EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty()) << panel;
-    }
-
-    void open(const std::string& panel, const Value& param, const std::string& picture, float seconds = 1.2f) {
+    void open(const std::string& panel, const Value& param, const std::string& picture,
+              std::optional<float> seconds = {}) {
         support::openPanel(fight, panel, param);
-        photograph(picture, {panel}, seconds);
-        PanelMgr::hide(panel);
-        fight.step();
+        closingCamera.photograph(picture, {panel}, seconds);
     }
 
     support::FightStart fight{{}, &armed};
+    support::Photographer camera{fight, {.settle = 1.2f}};
+    support::Photographer closingCamera{fight, {.settle = 1.2f, .hide = true}};
 };
 
 TEST_F(FightHud, TheControlsInPlay) {
@@ -73,18 +69,18 @@ TEST_F(FightHud, TheControlsInPlay) {
     bar.ShowPersonPro();
     NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
                              std::string(GlobalConfigManager::getContent("zombie_1")));
-    photograph("fight-hud", {"DFightPanel", "DFightTopPanel"}, 0.4f);
+    camera.photograph("fight-hud", {"DFightPanel", "DFightTopPanel"}, 0.4f);
 
     FightManager::setFightState(1);
     support::openPanel(fight, "DFightPanel", -1);
-    photograph("fight-hud-left-handed", {"DFightPanel"});
+    camera.photograph("fight-hud-left-handed", {"DFightPanel"});
     FightManager::setFightState(0);
 }
 
 TEST_F(FightHud, InPlay) {
     const auto& takings = support::childOf("DFightTopPanel", "n65");
     ASSERT_TRUE(fight.playUntil([&] { return !takings.text().empty(); }, 240));
-    photograph("fight-in-play", {"DFightPanel", "DFightTopPanel"}, 0.2f);
+    camera.photograph("fight-in-play", {"DFightPanel", "DFightTopPanel"}, 0.2f);
 }
 
 TEST_F(FightHud, AStreakMilestone) {
@@ -92,8 +88,8 @@ TEST_F(FightHud, AStreakMilestone) {
     ContinueKillManager::Instance().combeItems.push_back(
         {.numCfg = &milestone, .isSend = true, .isGrade = true, .killNum = 20});
     NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
-    photograph("fight-streak-milestone", {}, 0.5f);
-    photograph("fight-streak-coins", {}, 0.9f);
+    camera.photograph("fight-streak-milestone", {}, 0.5f);
+    camera.photograph("fight-streak-coins", {}, 0.9f);
 }
 
 TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
@@ -101,25 +97,25 @@ TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {
     FightManager::IsClampIng = true;
     FightManager::_player->CrabClamp(true);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
-    photograph("fight-hud-clamp", {"DFightPanel"}, 0.5f);
+    camera.photograph("fight-hud-clamp", {"DFightPanel"}, 0.5f);
     FightManager::IsClampIng = false;
     FightManager::_player->CrabClamp(false);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdatePlayerClamp);
 
     NotificationIDsMgr::send(NotificationIDs::ID_Reload);
     fight.stepSeconds(2.6f);
-    photograph("fight-hud-reload", {}, 0.5f);
+    camera.photograph("fight-hud-reload", {}, 0.5f);
     fight.tap("DFightPanel", "n48");
 
     // The mine button and its first hint, as a mine's arrival shows them.
     for (const char* part : {"BOOM", "BOOM1", "n39"}) support::childOf("DFightPanel", part).setVisible(true);
-    photograph("fight-hud-mine", {"DFightPanel"}, 0.6f);
+    camera.photograph("fight-hud-mine", {"DFightPanel"}, 0.6f);
 }
 
 TEST_F(FightHud, ArrowsToTheZombiesOutOfView) {
     const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
     fight.drag(middle, middle + Vec2(ui::root().pointToScreen({700, 0}).x, 0), 0.5f);
-    photograph("fight-arrows", {}, 1);
+    camera.photograph("fight-arrows", {}, 1);
     PanelMgr::hide("DPosArrowPanel");
     open("PosArrowPanel", true, "fight-plain-arrows", 0.5f);
     open("DFightPerfectPanel", true, "fight-perfect", 0.3f);
@@ -130,13 +126,13 @@ TEST_F(FightHud, TheBossArrives) {
     auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossMaxHP, 5000);
     bar.onPlayBossTrans();
-    photograph("fight-boss-banner", {}, 0.8f);
+    camera.photograph("fight-boss-banner", {}, 0.8f);
     fight.stepSeconds(5);
     const Ref<MonsterObject> boss =
         FightManager::SummonMonster(2079, false, Value(), FightManager::_player->getCurPosition() + Vec3(0, 0, 8));
     ASSERT_TRUE(fight.idleUntil([&] { return boss->isInitized && boss->maxhp > 0; }, 10));
     boss->onTakeDamage(FightManager::_player, boss->maxhp / 3, nullptr, {});
-    photograph("fight-boss-bar", {"DFightTopPanel"}, 0.6f);
+    camera.photograph("fight-boss-bar", {"DFightTopPanel"}, 0.6f);
 }
 
 TEST_F(FightHud, WeakPoints) {
@@ -154,7 +150,7 @@ TEST_F(FightHud, WeakPoints) {
     marks.par["Head2"] = {.val = 26, .max = 40, .mode = 1};
     marks.par["Pendant"] = {.val = 9, .max = 10, .mode = 2};
     support::openPanel(fight, "DFightBossSkill", zombie);
-    photograph("fight-weak-points", {}, 0.1f);
+    camera.photograph("fight-weak-points", {}, 0.1f);
 }
 
 TEST_F(FightHud, Overlays) {
@@ -165,7 +161,7 @@ TEST_F(FightHud, Overlays) {
     open("DTipTop2", true, "fight-deploy-tip");
 
     support::openPanel(fight, "DFightRedPanel", true);
-    photograph("fight-hurt", {}, 0.2f);
+    camera.photograph("fight-hurt", {}, 0.2f);
 
     FightManager::isFighting = false;
     open("DFightWarnPanel", true, "fight-wave-warning", 0.8f);
@@ -176,11 +172,11 @@ TEST_F(FightHud, Overlays) {
     }
     support::openPanel(fight, "DBossPanel", 5000);
     NotificationIDsMgr::send(NotificationIDs::ID_ShowArrestBtn);
-    photograph("fight-capture", {"DBossPanel"});
+    camera.photograph("fight-capture", {"DBossPanel"});
     PanelMgr::hide("DBossPanel");
 
     support::openPanel(fight, "DFlyPanel", GlobalConfigManager::TacticalCfg()->cfg[1].fly.get());
-    photograph("fight-new-tactical", {}, 0.6f);
+    camera.photograph("fight-new-tactical", {}, 0.6f);
 }
 
 }  // namespace

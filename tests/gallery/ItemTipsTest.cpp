@@ -3,7 +3,7 @@
 #include "data/player/PlayerManager.h"
 #include "screens/progression/DItemTipPanel.h"
 #include "screens/progression/DItemTipPanel1.h"
-#include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 
@@ -14,18 +14,11 @@ class ItemTips : public testing::Test {
 protected:
     ItemTips() { support::waitForLobby(game); }
 
-    void photograph(const std::string& panel, const std::string& picture) {
-        game.stepSeconds(1);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
-        PanelMgr::hide(panel);
-        game.step();
-    }
-
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
                                  player.item = {{4101, 3}, {3002, 23}, {6002, 4}, {3001, 12}};
                              }};
+    support::Photographer camera{game, {.hide = true}};
 };
 
 TEST_F(ItemTips, EveryKindOfItem) {
@@ -37,7 +30,7 @@ TEST_F(ItemTips, EveryKindOfItem) {
     for (const Shot& shot : {Shot{3001, false, "tip-item"}, Shot{4101, true, "tip-gift"},
                              Shot{3002, true, "tip-fragments"}, Shot{6002, false, "tip-skin-item"}}) {
         PanelMgr::showItemTip(shot.id, shot.isBag);
-        photograph(DItemTipPanel1::NAME, shot.picture);
+        camera.photograph(shot.picture, {DItemTipPanel1::NAME});
     }
 }
 
@@ -45,18 +38,18 @@ TEST_F(ItemTips, Equipment) {
     game.player().Money = 5000;
     game.player().item[3001] = 3;
     PanelMgr::showItemTip(PlayerManager::getBodyEquip(0));
-    photograph(DItemTipPanel::NAME, "tip-gear-worn");
+    camera.photograph("tip-gear-worn", {DItemTipPanel::NAME});
 
     const auto rifle = makeRef<EquipData>(203, 4, false);
     game.player().equip.push_back(rifle);
     PanelMgr::showItemTip(rifle, true);
-    photograph(DItemTipPanel::NAME, "tip-gear-bag");
+    camera.photograph("tip-gear-bag", {DItemTipPanel::NAME});
 
     PanelMgr::showItemTip(makeRef<EquipData>(1105, 20, false), true);
-    photograph(DItemTipPanel::NAME, "tip-gear-top");
+    camera.photograph("tip-gear-top", {DItemTipPanel::NAME});
 
     PanelMgr::showItemTip(int16_t{302});
-    photograph(DItemTipPanel::NAME, "tip-gear-reward");
+    camera.photograph("tip-gear-reward", {DItemTipPanel::NAME});
 }
 
 }  // namespace

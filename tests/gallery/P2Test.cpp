@@ -8,6 +8,7 @@
 #include "screens/progression/TalentGetPanel.h"
 #include "screens/progression/TalentSkillPanel.h"
 #include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Lobby.h"
 #include "support/game/Plots.h"
@@ -78,13 +79,9 @@ TEST(P2Pictures, TheZombieLevelUp) {
     game.savePicture("zombie-star-tab");
 }
 
-void photograph(support::GameDriver& game, const std::string& panel, const Value& param, const std::string& name) {
+void show(support::GameDriver& game, const std::string& panel, const Value& param, const std::string& picture) {
     PanelMgr::ShowPanel(panel, param);
-    game.stepSeconds(1.5f);
-    EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
-    game.savePicture(name);
-    PanelMgr::hide(panel);
-    game.step();
+    support::Photographer(game, {.settle = 1.5f, .hide = true}).photograph(picture, {panel});
 }
 
 TEST(P2Pictures, ThePlaceSideScreens) {
@@ -94,19 +91,19 @@ TEST(P2Pictures, ThePlaceSideScreens) {
         support::ownPlot(player, 3, 1, 0, 0, false);
     });
     support::waitForLobby(game);
-    photograph(game, "DPlaceActivePanel", int{PlaceManager::NewPlotNotice + 1}, "place-new-plot");
-    photograph(game, "DPlaceActivePanel", int{PlaceManager::NewSkinNotice + 3}, "place-new-skin");
-    photograph(game, "DPlaceCardPanel", support::stationOf(game, 3), "place-card-to-plant");
-    photograph(game, "DPlaceCardPanel", support::stationOf(game, 5), "place-card-closed");
-    photograph(game, "DPlaceAttPanel", 1, "place-breakdown-income");
-    photograph(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
-    photograph(game, "DPlaceLightPanel", 1, "place-light");
-    photograph(game, "DPlaceGetStarPanel", std::string(GlobalConfigManager::getContent("att_100")) + ":40",
-               "place-star-bonus");
+    show(game, "DPlaceActivePanel", int{PlaceManager::NewPlotNotice + 1}, "place-new-plot");
+    show(game, "DPlaceActivePanel", int{PlaceManager::NewSkinNotice + 3}, "place-new-skin");
+    show(game, "DPlaceCardPanel", support::stationOf(game, 3), "place-card-to-plant");
+    show(game, "DPlaceCardPanel", support::stationOf(game, 5), "place-card-closed");
+    show(game, "DPlaceAttPanel", 1, "place-breakdown-income");
+    show(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
+    show(game, "DPlaceLightPanel", 1, "place-light");
+    show(game, "DPlaceGetStarPanel", std::string(GlobalConfigManager::getContent("att_100")) + ":40",
+         "place-star-bonus");
     // A bonus against one zombie, the longest kind of text the popup gets.
-    photograph(game, "DPlaceGetStarPanel",
-               GlobalConfigManager::getContent("att_6100", GlobalConfigManager::getContent("monster_1"), 20),
-               "place-star-bonus-zombie");
+    show(game, "DPlaceGetStarPanel",
+         GlobalConfigManager::getContent("att_6100", GlobalConfigManager::getContent("monster_1"), 20),
+         "place-star-bonus-zombie");
 }
 
 TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
@@ -121,8 +118,8 @@ TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
         player.place_gift = GlobalFunction::nowTime() - 3 * 3600;
     });
     support::waitForLobby(game);
-    photograph(game, "DPlaceMilkPanel", Value(), "tea-shop-looks");
-    photograph(game, "DPlaceMilkPanel", int16_t{6003}, "tea-shop-look-locked");
+    show(game, "DPlaceMilkPanel", Value(), "tea-shop-looks");
+    show(game, "DPlaceMilkPanel", int16_t{6003}, "tea-shop-look-locked");
 
     PanelMgr::ShowPanel("DPlaceSkinPanel", true);
     game.stepSeconds(1.5f);
@@ -138,11 +135,10 @@ TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
     PanelMgr::hide("DPlaceSkinPanel");
     game.step();
 
-    photograph(game, "DplaceEatPanel", FruitData{1, Growth::Kiwi}, "fruit-kiwi");
-    photograph(game, "DplaceEatPanel", FruitData{1, Growth::VariationFruit}, "fruit-variation");
-    photograph(game, "DplaceAttGetPanel", FruitReword{{0, 1, 300}, Growth::Kiwi, {1, 1}}, "fruit-eaten-gold");
-    photograph(game, "DplaceAttGetPanel", FruitReword{{0, 100, 10}, Growth::VariationFruit, {1, 2}},
-               "fruit-eaten-bonus");
+    show(game, "DplaceEatPanel", FruitData{1, Growth::Kiwi}, "fruit-kiwi");
+    show(game, "DplaceEatPanel", FruitData{1, Growth::VariationFruit}, "fruit-variation");
+    show(game, "DplaceAttGetPanel", FruitReword{{0, 1, 300}, Growth::Kiwi, {1, 1}}, "fruit-eaten-gold");
+    show(game, "DplaceAttGetPanel", FruitReword{{0, 100, 10}, Growth::VariationFruit, {1, 2}}, "fruit-eaten-bonus");
 }
 
 }  // namespace

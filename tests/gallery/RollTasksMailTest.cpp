@@ -6,7 +6,7 @@
 #include "platform/services/Adverts.h"
 #include "screens/lobby/DebugManager.h"
 #include "services/MobileAdsManager.h"
-#include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 #include "ui/NotificationIDsMgr.h"
@@ -18,17 +18,12 @@ using Tasks = TaskManager;
 
 class RollTasksMail : public testing::Test {
 protected:
-    void photograph(const std::string& panel, const std::string& picture) {
-        game.stepSeconds(1);
-        game.savePicture(picture);
-        EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty());
-    }
-
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
                                  player.chapter = 1008;
                                  player.level = 12;
                              }};
+    support::Photographer camera{game};
     PlayerData& player = game.player();
 };
 
@@ -37,7 +32,7 @@ TEST_F(RollTasksMail, TheLuckyWheel) {
     game.stepSeconds(1);
     game.savePicture("lobby-roll-and-tasks");
     support::openPanel(game, "DFightRollPanel");
-    photograph("DFightRollPanel", "roll-ready");
+    camera.photograph("roll-ready", {"DFightRollPanel"});
 
     // Halfway through a spin to the gems.
     NotificationIDsMgr::send(NotificationIDs::ID_RollReward, 5);
@@ -47,7 +42,7 @@ TEST_F(RollTasksMail, TheLuckyWheel) {
     game.savePicture("roll-prize");
     PanelMgr::hide("DItemGetPanel");
     game.stepSeconds(0.5f);
-    photograph("DFightRollPanel", "roll-waiting");
+    camera.photograph("roll-waiting", {"DFightRollPanel"});
 }
 
 TEST_F(RollTasksMail, TheTaskBook) {
@@ -60,13 +55,13 @@ TEST_F(RollTasksMail, TheTaskBook) {
     player.activeAwd[1] = true;
     support::waitForLobby(game);
     support::openPanel(game, "DTaskMainPanel");
-    photograph("DTaskMainPanel", "tasks-daily");
+    camera.photograph("tasks-daily", {"DTaskMainPanel"});
     game.tap("DTaskMainPanel", "Lable2");
-    photograph("DTaskMainPanel", "tasks-growth");
+    camera.photograph("tasks-growth", {"DTaskMainPanel"});
     game.tap("DTaskMainPanel", "Lable1");
     game.stepSeconds(0.5f);
     game.tap("DTaskDailyPanel", "progress/m_active");
-    photograph("DchapterActivePanel", "tasks-activity");
+    camera.photograph("tasks-activity", {"DchapterActivePanel"});
 }
 
 TEST_F(RollTasksMail, TheMailbox) {
@@ -75,12 +70,12 @@ TEST_F(RollTasksMail, TheMailbox) {
     MailManager::addMail(1, AwardRows{{0}, {0, 1, 600}}, 1);
     support::waitForLobby(game);
     support::openPanel(game, "DMailMainPanel");
-    photograph("DMailMainPanel", "mail-box");
+    camera.photograph("mail-box", {"DMailMainPanel"});
     game.tap("DMailMainPanel", "n18/2");
-    photograph("DMailReadPanel", "mail-present");
+    camera.photograph("mail-present", {"DMailReadPanel"});
     PanelMgr::hide("DMailReadPanel");
     game.tap("DMailMainPanel", "n18/1");
-    photograph("DMailReadPanel", "mail-read");
+    camera.photograph("mail-read", {"DMailReadPanel"});
     PanelMgr::hide("DMailReadPanel");
     game.tap("DMailMainPanel", "n19");
     game.tap("DMailMainPanel", "n20");
@@ -88,7 +83,7 @@ TEST_F(RollTasksMail, TheMailbox) {
     PanelMgr::hide("DItemGetPanel");
     PanelMgr::hide("DItemGetPanel");
     game.tap("DMailMainPanel", "n19");
-    photograph("DMailMainPanel", "mail-empty");
+    camera.photograph("mail-empty", {"DMailMainPanel"});
 }
 
 TEST_F(RollTasksMail, TheConsole) {
@@ -97,7 +92,7 @@ TEST_F(RollTasksMail, TheConsole) {
     game.stepSeconds(0.5f);
     game.tap("DGMPanel", "m_txt");
     game.type("item 2 100");
-    photograph("DGMPanel", "console");
+    camera.photograph("console", {"DGMPanel"});
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/Assets.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/canvas/Figure.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
 #include "support/Driver.h"
-#include "support/Screens.h"
+#include "support/game/Gallery.h"
 
 namespace platform {
 namespace {
@@ -30,32 +31,31 @@ protected:
         return *node.findComponent<Figure>();
     }
 
-    void photograph(const ui::Component& shown, const std::string& name) {
+    void photographAtBothSizes(const ui::Component& shown, const std::string& name) {
         for (const PixelSize size : {PixelSize{540, 960}, PixelSize{1080, 1920}}) {
             screen().setNativeResolution(size);
-            driver.step(20);
-            driver.savePicture(fmt::format("theme-{}-{}", name, size.width));
+            camera.photograph(fmt::format("theme-{}-{}", name, size.width), shown);
             EXPECT_LE(gpu::stats().drawCalls, kMostDrawCalls);
         }
-        EXPECT_THAT(support::layoutFaults(shown), testing::IsEmpty());
     }
 
     support::Driver driver{{.scene = support::kEmptyScene}};
+    support::Photographer camera{driver, {.settle = 20 * HeadlessHost::kFrameSeconds}};
 };
 
 TEST_F(Theme, Dialog) {
-    photograph(show("Tasks"), "dialog");
+    photographAtBothSizes(show("Tasks"), "dialog");
 }
 
 TEST_F(Theme, Controls) {
-    photograph(show("Controls"), "controls");
+    photographAtBothSizes(show("Controls"), "controls");
 }
 
 TEST_F(Theme, Lobby) {
     ui::Component& lobby = show("Lobby");
     showFigure(lobby.child<ui::Graph>("figure"), "skeleton/2/A_P_role_2.prefab", 115);
     lobby.child<ui::Graph>("model").showNode(assets().get<Template>("Test/Apple.prefab")->instantiate());
-    photograph(lobby, "lobby");
+    photographAtBothSizes(lobby, "lobby");
 }
 
 TEST_F(Theme, Figures) {
@@ -67,7 +67,7 @@ TEST_F(Theme, Figures) {
         sheet.child<ui::Component>("figures").addChild(stand);
         showFigure(stand.child<ui::Graph>("holder"), address, 50).setAnimation(fmt::format("act_{}", shown++ % 4 + 1));
     }
-    photograph(sheet, "figures");
+    photographAtBothSizes(sheet, "figures");
 }
 
 TEST_F(Theme, Pictures) {
@@ -78,7 +78,7 @@ TEST_F(Theme, Pictures) {
         swatch.setUrl(item.url());
         sheet.child<ui::Component>("pictures").addChild(swatch);
     }
-    photograph(sheet, "pictures");
+    photographAtBothSizes(sheet, "pictures");
 }
 
 }  // namespace
