@@ -5,6 +5,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/services/Device.h"
 #include "support/Failures.h"
 #include "support/TestFolder.h"
 
@@ -203,6 +204,22 @@ TEST_F(PlayerFile, SetsEveryDamagedFileAside) {
     std::ranges::sort(kept);
     std::ranges::sort(damaged);
     EXPECT_TRUE(kept == damaged);
+}
+
+// A record damaged to name a language that the game lacks, 8 as the soak found it, would load no texts: it takes the
+// device's. The language of a device that the list does not name stays.
+TEST_F(PlayerFile, ALanguageThatTheGameLacksBecomesTheDevicesOwn) {
+    constexpr int kLanguageByte = 10;
+    constexpr int kEnglish = 0, kChinese = 1, kUnlisted = 2;
+    device().language = DeviceLanguage::ChineseSimplified;
+    for (const auto& [stored, read] :
+         {std::pair{8, kChinese}, {255, kChinese}, {kUnlisted, kUnlisted}, {kEnglish, kEnglish}}) {
+        Bytes bytes = saveOfVersion(PlayerData::version).bytes;
+        bytes[kLanguageByte] = static_cast<uint8_t>(stored);
+        PlayerData player;
+        ASSERT_TRUE(player.read(bytes, false));
+        EXPECT_EQ(player.language, read) << "stored " << stored;
+    }
 }
 
 TEST_F(PlayerFile, AFailedWriteLeavesTheOldFile) {

@@ -21,6 +21,7 @@
 #include "support/Failures.h"
 #include "support/Process.h"
 #include "support/game/Player.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -122,12 +123,13 @@ Bytes damagedSealed(ByteSpan sealed, Random& chance) {
     return platform::seal(signature, damaged(platform::unseal(signature, sealed).content, chance));
 }
 
-/// Runs `readOne(chance)` for each mutation's seed, and names the seed of a failure.
-void forEachMutation(const std::string& test, const std::function<void(Random& chance)>& readOne) {
+/// Runs `readOne(chance)` for each seed, `count` of them, and names the seed of a failure.
+void forEachMutation(const std::string& test, const std::function<void(Random& chance)>& readOne,
+                     int64_t count = mutations(), const std::string& countName = "OVERRIPE_SOAK_MUTATIONS") {
     const uint64_t first = support::soakSeed();
-    for (int64_t index = 0; index < mutations() && !testing::Test::HasFailure(); ++index) {
+    for (int64_t index = 0; index < count && !testing::Test::HasFailure(); ++index) {
         const uint64_t seed = first + uint64_t(index);
-        SCOPED_TRACE(support::repeatHint("DamagedInput." + test, seed, " OVERRIPE_SOAK_MUTATIONS=1"));
+        SCOPED_TRACE(support::repeatHint("DamagedInput." + test, seed, " " + countName + "=1"));
         Random chance(seed);
         try {
             readOne(chance);
@@ -135,6 +137,15 @@ void forEachMutation(const std::string& test, const std::function<void(Random& c
             ADD_FAILURE() << "Not a refusal: " << error.what();
         }
     }
+}
+
+/// Damage that the reader takes.
+Bytes takenDamage(ByteSpan original, Random& chance, bool (*isTaken)(ByteSpan)) {
+    Bytes bytes;
+    do {
+        bytes = damaged(original, chance);
+    } while (!isTaken(bytes));
+    return bytes;
 }
 
 /// A record that uses most of the format: stock, gear, stars, an orchard, mail with attachments, tasks and gifts.
@@ -287,12 +298,6 @@ TEST(DamagedInput, PreferencesAreReadOrSetAsideWhole) {
     });
 }
 
-}  // namespace
-}  // namespace GameWorld
-
-namespace GameWorld {
-namespace {
-
 int64_t resumes() {
     return support::soakSetting("OVERRIPE_SOAK_RESUMES", 3);
 }
@@ -312,31 +317,64 @@ TEST(DamagedInput, TakenResumeRecordsStartTheirFight) {
     const fs::path folder = support::testDataFolder();
     const fs::path player = support::testFolder() / "PlayerData.data";
     fs::copy_file(folder / "PlayerData.data", player);
-    const uint64_t first = support::soakSeed();
-    for (int64_t index = 0; index < resumes() && !testing::Test::HasFailure(); ++index) {
-        const uint64_t seed = first + uint64_t(index);
-        SCOPED_TRACE(
-            support::repeatHint("DamagedInput.TakenResumeRecordsStartTheirFight", seed, " OVERRIPE_SOAK_RESUMES=1"));
-        Random chance(seed);
-        Bytes bytes;
-        do {
-            bytes = damaged(original, chance);
-        } while (!FightData::fromBytes(bytes));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy_file(player, folder / "PlayerData.data");
-        ASSERT_TRUE(platform::Files::write(folder / "FightData.data", bytes));
-        support::inOwnProcess([&] {
-            support::FightStart fight(support::FightStart::Newcomer{}, {.seed = seed});
-            if (!DataManager::fight) return;
-            const FightData& record = *DataManager::fight;
-            const std::string what = fmt::format("stage {}-{} at max wave {}, plan {}", record.chapter,
-                                                 record.chapter_level, record.CurMaxWave, record.CurRandGroupIndx);
-            ASSERT_TRUE(fight.resumeStage())
-                << "no fight came of the record of " << what << "; shown: " << support::Player::whatIsShown();
-            fight.playUntil([] { return false; }, 5);
-        });
-    }
+    forEachMutation(
+        "TakenResumeRecordsStartTheirFight",
+        [&](Random& chance) {
+            const Bytes bytes =
+                takenDamage(original, chance, [](ByteSpan bytes) { return bool(FightData::fromBytes(bytes)); });
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            fs::copy_file(player, folder / "PlayerData.data");
+            ASSERT_TRUE(platform::Files::write(folder / "FightData.data", bytes));
+            support::inOwnProcess([&] {
+                support::FightStart fight(support::FightStart::Newcomer{},
+                                          {.seed = uint64_t(chance.below(1, 1 << 30))});
+                if (!DataManager::fight) return;
+                const FightData& record = *DataManager::fight;
+                const std::string what = fmt::format("stage {}-{} at max wave {}, plan {}", record.chapter,
+                                                     record.chapter_level, record.CurMaxWave, record.CurRandGroupIndx);
+                ASSERT_TRUE(fight.resumeStage())
+                    << "no fight came of the record of " << what << "; shown: " << support::Player::whatIsShown();
+                fight.playUntil([] { return false; }, 5);
+            });
+        },
+        resumes(), "OVERRIPE_SOAK_RESUMES");
+}
+
+int64_t starts() {
+    return support::soakSetting("OVERRIPE_SOAK_STARTS", 3);
+}
+
+// A damaged player record that its reader takes is the record that the game starts on: its first screen must come.
+TEST(DamagedInput, TakenPlayerRecordsStartTheGame) {
+    const fs::path saved = support::testFolder() / "PlayerData.data";
+    support::inOwnProcess([&] {
+        support::FightStart game({}, fillTheRecord);
+        DataManager::saveData(true);
+        fs::copy_file(PlayerData::filePath(), saved);
+    });
+    const Bytes original = platform::Files::read(saved).value();
+    const fs::path folder = support::testDataFolder();
+    forEachMutation(
+        "TakenPlayerRecordsStartTheGame",
+        [&](Random& chance) {
+            const Bytes bytes = takenDamage(
+                original, chance, [](ByteSpan bytes) { return !bytes.empty() && PlayerData().read(bytes, false); });
+            fs::remove_all(folder);
+            ASSERT_TRUE(platform::Files::write(folder / "PlayerData.data", bytes));
+            support::inOwnProcess([&] {
+                support::FightStart game(support::FightStart::Newcomer{}, {.seed = uint64_t(chance.below(1, 1 << 30))});
+                // A record that reads as a newcomer's starts with the story, or the first fight.
+                const auto isStarted = [] {
+                    return PanelMgr::IsShow("DMainPanel") || PanelMgr::IsShow("DOpeningPanel") ||
+                           support::FightStart::isInPlay();
+                };
+                EXPECT_TRUE(game.stepUntil(isStarted, 20))
+                    << "the game did not start; shown: " << support::Player::whatIsShown();
+                game.stepSeconds(2);
+            });
+        },
+        starts(), "OVERRIPE_SOAK_STARTS");
 }
 
 }  // namespace

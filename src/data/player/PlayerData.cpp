@@ -16,6 +16,11 @@ constexpr int kFirstSkin = 1;
 constexpr int kFallbackLanguage = 2;
 constexpr int kFirstPlantingCredit = 3 * 3600;
 
+int deviceLanguage() {
+    const int code = static_cast<int>(device().language);
+    return GlobalConfigManager::languageList()->index.valueOr(code, kFallbackLanguage);
+}
+
 }  // namespace
 
 void PlayerData::init() {
@@ -38,9 +43,14 @@ void PlayerData::init() {
         _shopTotal.emplace_back();
     }
 
-    const int deviceLanguage = static_cast<int>(device().language);
-    language = GlobalConfigManager::languageList()->index.valueOr(deviceLanguage, kFallbackLanguage);
+    language = deviceLanguage();
     save();
+}
+
+void PlayerData::keepToAKnownLanguage() {
+    // Those that the settings list, after its placeholder, and the one for a device whose language is not listed.
+    const int listed = GlobalConfigManager::languageList()->list.size() - 1;
+    if (language != kFallbackLanguage && (language < 0 || language >= listed)) language = deviceLanguage();
 }
 
 void FruitsData::active() {

@@ -30,6 +30,9 @@ public:
 
     /// Gives a new player the starting kit, and saves. Does nothing to any other record.
     void init();
+    /// A record that names a language which the game does not have, as a damaged one may, gets the device's, as a new
+    /// player does.
+    void keepToAKnownLanguage();
 
     /// Writes the file, whole or not at all. Does nothing while the record is new. Ask `DataManager::saveData` instead.
     void save();
