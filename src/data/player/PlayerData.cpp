@@ -1,6 +1,9 @@
 #include "data/player/PlayerData.h"
 
+#include <algorithm>
+
 #include "data/GlobalFunction.h"
+#include "data/config/ChapterCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/LanguageList.h"
@@ -47,10 +50,13 @@ void PlayerData::init() {
     save();
 }
 
-void PlayerData::keepToAKnownLanguage() {
+void PlayerData::keepToTheContent() {
     // Those that the settings list, after its placeholder, and the one for a device whose language is not listed.
     const int listed = GlobalConfigManager::languageList()->list.size() - 1;
     if (language != kFallbackLanguage && (language < 0 || language >= listed)) language = deviceLanguage();
+
+    const int lastChapter = std::max(GlobalConfigManager::ChapterCfg2()->cfg.rowCount(), 1);
+    chapter_select = std::clamp(chapter_select, 1, lastChapter);
 }
 
 void FruitsData::active() {

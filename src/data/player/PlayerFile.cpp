@@ -309,7 +309,7 @@ bool PlayerData::read(ByteSpan bytes, bool rebuild) {
         return false;
     }
     *this = std::move(loaded);
-    keepToAKnownLanguage();
+    keepToTheContent();
 
     if (rebuild) {
         for (const Ref<EquipData>& piece : equip) PlayerManager::addEquipNum(piece->id);
