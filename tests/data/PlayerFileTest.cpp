@@ -209,7 +209,7 @@ TEST_F(PlayerFile, SetsEveryDamagedFileAside) {
 // A record damaged to name a language that the game lacks, 8 as the soak found it, would load no texts: it takes the
 // device's. The language of a device that the list does not name stays. One that names a chapter past the last, 4 as
 // the soak found it, would load a map that is not there: the last chapter's is shown, and the progress stays.
-TEST_F(PlayerFile, ALanguageOrAChapterThatTheGameLacksIsNotShown) {
+TEST_F(PlayerFile, ALanguageALevelOrAChapterThatTheGameLacksIsNotShown) {
     constexpr int kLanguageByte = 10;
     constexpr int kEnglish = 0, kChinese = 1, kUnlisted = 2;
     device().language = DeviceLanguage::ChineseSimplified;
@@ -220,6 +220,16 @@ TEST_F(PlayerFile, ALanguageOrAChapterThatTheGameLacksIsNotShown) {
         PlayerData player;
         ASSERT_TRUE(player.read(bytes, false));
         EXPECT_EQ(player.language, read) << "stored " << stored;
+    }
+
+    // Level 0, as the soak found it, divided by what level 0 needs, which is nothing.
+    constexpr int kLevelOffset = 11;
+    for (const int stored : {0, -7}) {
+        Bytes bytes = saveOfVersion(PlayerData::version).bytes;
+        for (int byte = 0; byte < 4; ++byte) bytes[kLevelOffset + byte] = static_cast<uint8_t>(stored >> (8 * byte));
+        PlayerData player;
+        ASSERT_TRUE(player.read(bytes, false));
+        EXPECT_EQ(player.level, 1) << "stored " << stored;
     }
 
     constexpr int kLastChapter = 2;

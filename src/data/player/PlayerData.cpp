@@ -55,6 +55,9 @@ void PlayerData::keepToTheContent() {
     const int listed = GlobalConfigManager::languageList()->list.size() - 1;
     if (language != kFallbackLanguage && (language < 0 || language >= listed)) language = deviceLanguage();
 
+    // Levels count from 1; the tables of what a level needs hold nothing at 0.
+    level = std::max(level, 1);
+
     const int lastChapter = std::max(GlobalConfigManager::ChapterCfg2()->cfg.rowCount(), 1);
     chapter_select = std::clamp(chapter_select, 1, lastChapter);
 }
