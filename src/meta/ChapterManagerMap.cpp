@@ -436,8 +436,9 @@ void ChapterManager::playTime(float pre) {
 }
 
 Handle<Node> ChapterManager::GetLevelObj(int idx) {
-    if (idx == kAircraftSign && _sign) return _sign;
-    return idx >= 0 && idx < countOf(_ids_obj) ? _ids_obj[idx] : nullptr;
+    // A stand comes first: a chapter of more than twelve stages has its own at the sign's index.
+    if (idx >= 0 && idx < countOf(_ids_obj)) return _ids_obj[idx];
+    return idx == kAircraftSign && _sign ? _sign : nullptr;
 }
 
 void ChapterManager::PlayAudUI(bool on) {

@@ -25,7 +25,8 @@ namespace {
 using S = EAnimatorState;
 
 constexpr int kBikiniThrow = 124;
-constexpr int kTutorialShop = 310;
+/// The tombstone boss, which never walks and casts its skill on a fixed pace.
+constexpr int kTombstoneBoss = 310;
 constexpr int kPlayerCamp = 2;
 constexpr int kMonsterCamp = 1;
 constexpr int kLooseLeftWeapon = 3;
@@ -175,7 +176,7 @@ void MonsterObject::castPlainSkill() {
         PlaySkill(pskid, true);
         if (aiType == AiType::GrassHider) InteraPlaySkillEnd(pskid);
     }
-    if (monsterid == kTutorialShop && skillComponent) {
+    if (monsterid == kTombstoneBoss && skillComponent) {
         skillComponent->playSkill(pskid);
         if (const int eff = SkillComponent::getEff(pskid); eff > 0) PlayEff(eff, objectGid);
     }
@@ -267,7 +268,9 @@ void MonsterObject::thicketEvent(int show) {
         const bool guide = chaptercfg && chaptercfg->guide;
         const bool due =
             (guide && !G::IsCompleteGudieID(G::Type_UseBurn)) || (guide2 && !G::IsCompleteGudieID(G::Type_UseBurn_2));
-        if (due) GunManager::Instance().RecoverView({this, &MonsterObject::Guide}, 0, false, 0, kViewTurnSeconds);
+        // The turn hands the view back when it ends: nothing else would, and aiming would stay frozen for the rest
+        // of the max wave.
+        if (due) GunManager::Instance().RecoverView({this, &MonsterObject::Guide}, 0, true, 0, kViewTurnSeconds);
     }
     isGuide = false;
     if (isBurned) return;

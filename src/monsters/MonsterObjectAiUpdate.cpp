@@ -38,7 +38,8 @@ constexpr float kDodgeSideStep = 1.1f;
 /// A dodge adds this to the walk speed, in hundredths of a metre a second.
 constexpr float kDodgeSpeed = 100;
 constexpr float kUnrealEndDistance = 4;
-constexpr int kTutorialShop = 310;
+/// The tombstone boss, which never walks and casts its skill on a fixed pace.
+constexpr int kTombstoneBoss = 310;
 constexpr int kFrozenMd = 1;
 constexpr int kLiveCamp = 1;
 constexpr int kDrownEffect = 91;
@@ -142,6 +143,12 @@ void MonsterObject::aiUpdate() {
         if (blueberry) blueberry->setLayer(LayerHelper::Idx_Enemy);
         playAnimation(S::GetUpProne, true);
         isgetup = true;
+        // Landed from the air: the fall is over, and a body left to the physics would sink into the floor while it
+        // gets up, where no ray finds the ground under it and it never walks off.
+        if (rigidbody && !rigidbody->isKinematic()) rigidbody->setKinematic(true);
+        if (const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr) {
+            body->setPosition(SceneProxy::PickTerrainPos(body->position()));
+        }
         if (MonsterCfg && MonsterCfg->openpath) InitAIPath();
     }
 
@@ -180,7 +187,7 @@ void MonsterObject::aiUpdate() {
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
 
-    if (monsterid == kTutorialShop) {
+    if (monsterid == kTombstoneBoss) {
         emergeEnd = true;
         if (curSkill > 0 && skillComponent && skillComponent->canPlay(curSkill)) {
             isskillcomplete(true);

@@ -507,6 +507,12 @@ void MonsterObject::OnDeadClose() {
     if (animatorComponent) animatorComponent->SetAnimatorInt("State", kTombstoneFallen);
     const Ref<BaseObject> killer = origobj.get();
     DeadHandle(collision ? &*collision : nullptr, killer);
+    // One to be caught lies where it fell for the capturer, and the capture's end brings the result: ending the stage
+    // here would cut the capture off and lose it.
+    if (isArrest) {
+        timers().after(2.0f, forever, [] { CloseUpManager::Restore(); });
+        return;
+    }
     timers().after(1.8f, this, &MonsterObject::hideModel);
     timers().after(2.0f, forever, [] { CloseUpManager::Restore(Action(forever, [] { FightManager::reach(); })); });
 }

@@ -434,10 +434,8 @@ void MonsterObject::ondelaySetPos() {
     }
     InitHead2();
     startEntryCloseUp();
-    if (!NewGuideManager::flyGuideOver && NewGuideManager::canGuideFly(*this)) {
-        NewGuideManager::flyGuideOver = true;
-        flyGuide = true;
-    }
+    // Only the lesson is begun here: the monster's own mark is set by its first move, which then shows the sight.
+    if (!NewGuideManager::flyGuideOver && NewGuideManager::canGuideFly(*this)) NewGuideManager::flyGuideOver = true;
     if (isOneOf(monsterTYpe, {kKindPlain, kKindCapturer, 9, 10, 11, kKindHelicopter})) updateRotation(true);
     PlayEmergEffect();
     RevisePosOne = SceneProxy::PickTerrainPos(position);

@@ -697,7 +697,7 @@ const std::vector<std::pair<Target, std::vector<int>>>& idsOfTheCode() {
         {kSkill, {2, 126, 129}},
         {kFightTalent, {5, 6, 7, 8, 11, 21, 24, 26, 27, 28, 30, 31}},
         {kTalk, {3, 5, 7, 12}},
-        {kMonster, {12, 25}},
+        {kMonster, {12, 25, 61, 128, 310}},
     };
     return all;
 }
@@ -710,6 +710,21 @@ TEST(ContentReferences, EveryIdThatTheCodeCountsOnHasItsRow) {
             EXPECT_EQ(problem, "") << target.noun << " " << id;
         }
     }
+}
+
+// The tombstone's damage and fall are the numbers that the fight writes into its animator.
+TEST(ContentReferences, TheTombstonesAnimatorHoldsTheValuesThatTheFightSets) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    constexpr int kTombstone = 310;
+    const auto* row = Config::MonsterCfg2()->cfg.find(kTombstone);
+    ASSERT_TRUE(row);
+    const std::string address = fmt::format("Actor/Prefabs/Monster/{0}/A_C_Monster_{0}.controller", row->ctr);
+    std::map<std::string, AnimatorParameter::Kind> declared;
+    for (const AnimatorParameter& parameter : assets().get<AnimatorController>(address)->parameters()) {
+        declared[parameter.name] = parameter.kind;
+    }
+    EXPECT_EQ(valueOr(declared, "State", AnimatorParameter::Kind::Trigger), AnimatorParameter::Kind::Int);
+    EXPECT_EQ(valueOr(declared, "Blend", AnimatorParameter::Kind::Trigger), AnimatorParameter::Kind::Float);
 }
 
 constexpr int kGunItemType = 101;
@@ -866,6 +881,7 @@ const std::vector<CodeReference>& codeReferences() {
     static const std::vector<CodeReference> all = {
         // A whole name: one that the code completes is checked through the table that gives the rest, if any.
         {std::regex(R"x(getContent\("([^"]+)"\s*[,)])x"), textProblem},
+        {std::regex(R"x(lookUpText\("([^"]+)"\s*[,)])x"), textProblem},
         {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
          panelProblem},
         // A panel's own name, and the names that the code keeps for the panels that it opens.

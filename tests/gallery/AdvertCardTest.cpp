@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Adverts.h"
-#include "support/Driver.h"
+#include "support/game/GameDriver.h"
 
 namespace platform {
 namespace {
 
+// Over the rules alone, so that the card speaks the record's language.
 TEST(AdvertCardPicture, CoversTheGame) {
-    support::Driver driver({.scene = support::kEmptyScene});
+    support::GameDriver driver({.scene = support::kEmptyScene});
     const support::Screenshot before = driver.picture();
     const auto ad = makeRef<RewardedAd>("unit", RewardedAdEvents{});
     ad->load();

@@ -85,5 +85,13 @@ TEST(ChapterMapGallery, WithChapter1ClearedTheGuidePointsAtTheHelicopter) {
     game.savePicture("map-lobby-helicopter-guide");
 }
 
+// The second chapter's top as a player who has cleared it sees it, with the plate that counts its stars.
+TEST(ChapterMapGallery, TheSecondChapterClearedUnderTheLobby) {
+    support::GameDriver game = playerAt(2015, 12, true);
+    ASSERT_TRUE(support::waitForTheLobbyMap(game));
+    game.stepSeconds(2);
+    game.savePicture("map-lobby-chapter2-cleared");
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -8,6 +8,7 @@
 #include "meta/NewGuideManager.h"
 #include "support/Process.h"
 #include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -85,17 +86,27 @@ TEST(FightEntryPicture, TheLobbyOverTheMap) {
 namespace GameWorld {
 namespace {
 
+/// Opens the detail screen of a stage of chapter 2 for a `veteran` who has won every stage before it.
+void openChapterTwoStage(support::GameDriver& game, int stage) {
+    DataManager::player->chapterStar = {std::vector<int>(12, 3), std::vector<int>(stage - 1, 3)};
+    GameWorld::Instance().destroyLoading();
+    support::openPanel(game, "DFightEnter2", stage);
+}
+
 // Chapter 2's stages carry up to three objectives, one of them naming the monster to defeat.
 TEST(FightEntryPicture, AStageOfChapterTwoWithThreeObjectives) {
     support::GameDriver game = veteran(stageKey(2, 10));
-    DataManager::player->chapterStar = {std::vector<int>(12, 3), std::vector<int>(10, 3)};
-    GameWorld::Instance().destroyLoading();
-    support::openPanel(game, "DFightEnter2", 11);
-    game.stepSeconds(1.5f);
-    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    openChapterTwoStage(game, 11);
+    support::Photographer{game, {.settle = 1.5f}}.photograph("level-detail-chapter2", {"DFightEnter2"});
     const std::string lemonKnight = GlobalConfigManager::getContent("monster_2510");
     EXPECT_THAT(support::visibleTexts("DFightEnter2"), testing::Contains(testing::HasSubstr(lemonKnight)));
-    game.savePicture("level-detail-chapter2");
+}
+
+// Stage 2-12, a special stage, counts catching its boss, the tombstone, among its goals.
+TEST(FightEntryPicture, TheStageOfTheTombstone) {
+    support::GameDriver game = veteran(stageKey(2, 11));
+    openChapterTwoStage(game, 12);
+    support::Photographer{game, {.settle = 1.5f}}.photograph("level-detail-tombstone", {"DFightEnter2"});
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ TEST_F(MonsterLineup, TheShamanCallsUpTheSprouts) {
     driver.savePicture("monsters-shaman");
 }
 
+TEST_F(MonsterLineup, TheLessonsOfChapterOne) {
+    look({0, 1.9f, 0}, {0, 1.9f, 9});
+    spawn(1001, {-1.2f, 0, 9}, "Attack_end2", 1, 0.3f).rotate({0, 25, 0});
+    Node& flier = spawn(127, {1.3f, 1.1f, 9.5f}, "Walk2", 1, 0.3f);
+    Node& balloons = assets().get<Template>("Actor/Prefabs/Pendant/126/A_P_Pendant_126.prefab")->instantiate();
+    balloons.setParent(flier.findDeep("Pendant2"), Keep::Local);
+    driver.step(20);
+    driver.savePicture("monsters-lessons");
+}
+
 TEST_F(MonsterLineup, TheKingOfTheMelons) {
     look({0, 1.8f, 0}, {0, 2, 7});
     Node& king = spawn(2079, {0, 0, 7}, "Idle", 1.7f);
@@ -70,6 +80,16 @@ TEST_F(MonsterLineup, TheHelpersBetweenWaves) {
     spawn(2080, {0.3f, 1.4f, 8}, "Idle", 1, 0.4f);
     driver.step(20);
     driver.savePicture("monsters-helpers");
+}
+
+// The aiming lesson's three practice targets: the lookout, the mine kind's sapper and the spring kind's jumper.
+TEST_F(MonsterLineup, TheAimingLessonsTargets) {
+    look({0, 1.7f, 0}, {0, 1.1f, 8.4f});
+    spawn(2300, {-1.25f, 0, 8}, "Idle", 1.1f, 0.2f);
+    spawn(3680, {0, 0, 8.8f}, "Idle", 1.1f, 0.5f);
+    spawn(3681, {1.25f, 0, 8}, "Idle", 1.1f, 0.7f);
+    driver.step(20);
+    driver.savePicture("monsters-lesson-targets");
 }
 
 TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
@@ -92,6 +112,16 @@ TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
     arrival.play();
     driver.step(80);
     driver.savePicture("monsters-arrivals");
+}
+
+TEST_F(MonsterLineup, TheTombstoneCracksWhileTheBoxerGuardsAndTheBruteWalks) {
+    look({0, 1.8f, -1}, {0, 1.3f, 8});
+    Node& stone = spawn(310, {0.3f, 0, 10}, "Summon", 1.1f, 0.4f);
+    stone.child(0).component<Animator>().setFloat("Blend", 0.75f);
+    spawn(61, {-1.3f, 0, 6.5f}, "Elude_loop", 1, 0.3f).rotate({0, 25, 0});
+    spawn(128, {1.6f, 0, 8}, "Walk", 1.2f, 0.6f).rotate({0, -25, 0});
+    driver.step(20);
+    driver.savePicture("monsters-tombstone");
 }
 
 }  // namespace

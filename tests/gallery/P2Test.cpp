@@ -64,6 +64,7 @@ TEST(P2Pictures, TheTalentRoulette) {
 TEST(P2Pictures, TheZombieLevelUp) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 3, 1, 20);
+        support::ownPlot(player, 4, 3, 1);
         player.item[3003] = 7;
         player.item[3004] = 1;
     });
@@ -77,6 +78,14 @@ TEST(P2Pictures, TheZombieLevelUp) {
     game.stepSeconds(1);
     EXPECT_THAT(support::layoutFaults("DPlaceZombieLevelUpPanel"), testing::IsEmpty());
     game.savePicture("zombie-star-tab");
+    PanelMgr::hide("DPlaceZombieLevelUpPanel");
+    game.step();
+
+    // A plot whose first star gives a rate, head shot damage.
+    PanelMgr::ShowPanel("DPlaceZombieLevelUpPanel", support::stationOf(game, 4));
+    game.stepSeconds(1);
+    game.tap("DPlaceZombieLevelUpPanel", "n11");
+    support::Photographer(game).photograph("zombie-star-tab-rate", {"DPlaceZombieLevelUpPanel"});
 }
 
 void show(support::GameDriver& game, const std::string& panel, const Value& param, const std::string& picture) {

@@ -105,6 +105,15 @@ const Moment kMoments[] = {
              return zombie->getAtttarget().get() == &cow && zombie->curState == EAnimatorState::Attack_end;
          });
      }},
+    // The onion boxer behind its gloves, a shot just turned into a "Miss"; the walnut brute hit as it climbs out.
+    {"kind-onion-boxer", 61,
+     [](MonsterObject& m) {
+         return m.isOpenElude(MonsterObject::EEludeMode::head) && m.curState == EAnimatorState::Elude_loop;
+     },
+     3641, true, false, 0.5f},
+    {"kind-walnut-brute", 128,
+     [](MonsterObject& m) { return m.curState == EAnimatorState::Emerge && m.hp() < m.maxhp; }, 3642, true, false,
+     0.25f},
 };
 
 class SpecialKinds : public testing::TestWithParam<Moment> {};
@@ -165,6 +174,34 @@ TEST(SpecialKinds, BalloonBossDownAfterItsBalloonBurst) {
     fight.release();
     fight.stepSeconds(0.3f);
     fight.savePicture("kind-balloon-boss-down");
+}
+
+// The tombstone's card as it comes up; then cracked, calling the dead up round it; then toppling in its close-up.
+TEST(SpecialKinds, TombstoneCallsTheDeadAndFalls) {
+    const KindCase kind{.name = "Tombstone", .monster = 310, .stage = 3643};
+    KindFight fight(kind);
+    DataManager::player->Arrest[310] = true;
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> stone = fight.nextLife(false, 30);
+    ASSERT_TRUE(stone);
+    ASSERT_TRUE(fight.fightUntil([] { return PanelMgr::IsShow("DCloseUpPanel"); }, false, 20));
+    fight.stepSeconds(0.6f);
+    fight.savePicture("kind-tombstone-card");
+    const auto calling = [&] {
+        fight.answerStageScreens();
+        return stone->curState == EAnimatorState::Summon && stone->hp() < stone->maxhp * 0.6f;
+    };
+    ASSERT_TRUE(fight.fightUntil(calling, true, 90));
+    fight.stepSeconds(0.7f);
+    fight.savePicture("kind-tombstone");
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            fight.answerStageScreens();
+            return stone->isDead && stone->curState == EAnimatorState::Dead;
+        },
+        true, 90));
+    fight.stepSeconds(0.9f);
+    fight.savePicture("kind-tombstone-falls");
 }
 
 // The mine going off under a tomato brute that walked up to it.

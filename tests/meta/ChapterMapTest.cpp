@@ -38,11 +38,11 @@ support::GameDriver playerAt(int progress, std::vector<int> starsOfItsChapter = 
         for (int below = 1; below < chapter; ++below) player.chapterStar.push_back(std::vector<int>(12, 3));
         player.chapterStar.push_back(starsOfItsChapter.empty() ? support::starsOfCleared(progress % 1000)
                                                                : starsOfItsChapter);
-        // The guides into the first stages, to the first star chest and its hat, and the planting lesson are behind
-        // such a player.
-        for (const auto guide :
-             {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
-              NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat, NewGuideManager::Type_Plant}) {
+        // The guides into the first stages, to the first star chest and its hat, the planting lesson and the second
+        // visit to the talents are behind such a player.
+        for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
+                                 NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat,
+                                 NewGuideManager::Type_Plant, NewGuideManager::Type_Talent_2}) {
             player.guides[static_cast<uint8_t>(guide)] = true;
         }
     });
@@ -187,7 +187,8 @@ TEST(ChapterMap, APlateCountsTheMaxWavesOfAStageTriedAndNotWon) {
     support::showMap(game, 1);
     ui::Component& plate = stage(3).child("DisplayName").component<ui::ScenePanel>().content();
     EXPECT_TRUE(plate.child("n9").isVisible());
-    EXPECT_EQ(plate.child("n9").text(), "1/1");
+    // Stage 1-3 has two max waves: the chili bottle's drop, then its lesson.
+    EXPECT_EQ(plate.child("n9").text(), "1/2");
     EXPECT_FALSE(stage(4).isActive());
 
     Map::UnloadScene();
@@ -260,6 +261,17 @@ TEST(ChapterMap, WithChapter1ClearedTheTopOfTheMapPointsAtTheHelicopter) {
     EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc));
     Map::playTime(0.9f);
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+}
+
+TEST(ChapterMap, AGuideFindsEveryStandOfALongerChapterAndNoSignInIt) {
+    auto game = playerAt(2012, std::vector<int>(12, 3));
+    support::showMap(game, 2);
+    ASSERT_EQ(countOf(Map::_ids_obj), 15);
+    for (const int level : {1, 12, 13, 15}) {
+        EXPECT_EQ(Map::GetLevelObj(level - 1).get(), &stage(level)) << "stage " << level;
+    }
+    EXPECT_FALSE(Map::GetLevelObj(15));
+    EXPECT_FALSE(Map::GetLevelObj(-1));
 }
 
 TEST(ChapterMap, AGiftAheadSaysWhereItOpens) {

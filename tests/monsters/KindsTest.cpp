@@ -272,6 +272,23 @@ KindWatch dodgesFourWays() {
     };
 }
 
+/// Shot in the body, it puts its guard up, loses no hit points behind it however it is shot, and drops it again.
+KindWatch missesBehindItsGuard() {
+    return [guarded = -1, held = true](KindFight&, MonsterObject& boxer) mutable {
+        const bool up = boxer.isOpenElude(MonsterObject::EEludeMode::head);
+        if (up && guarded < 0) guarded = boxer.hp();
+        if (up) held = held && boxer.hp() == guarded && boxer.curState != EAnimatorState::Walk;
+        return guarded >= 0 && !up && held;
+    };
+}
+
+/// It can be shot while it still climbs out of the ground: its shell is on the enemy layer from the start.
+KindWatch isHurtAsItClimbsOut() {
+    return [](KindFight&, MonsterObject& brute) {
+        return brute.curState == EAnimatorState::Emerge && brute.hp() < brute.maxhp;
+    };
+}
+
 /// It creeps up hidden in its thicket, peeking out, and bursts out of it when near.
 KindWatch burstsOutOfItsThicket() {
     return [peeked = false](KindFight&, MonsterObject& creeper) mutable {
@@ -561,6 +578,8 @@ const KindCase kKinds[] = {
     {.name = "Breakable", .monster = 2407, .stage = 2407, .behaviour = cracks, .pooled = false},
     {.name = "SelfDestroyer", .monster = 2408, .stage = 2408, .behaviour = goesOff, .holdFire = true},
     {.name = "FourWayDodger", .monster = 2409, .stage = 2409, .behaviour = dodgesFourWays},
+    {.name = "HeadGuard", .monster = 61, .stage = 3641, .behaviour = missesBehindItsGuard},
+    {.name = "HardShell", .monster = 128, .stage = 3642, .behaviour = isHurtAsItClimbsOut},
     {.name = "Thicket", .monster = 2412, .stage = 2412, .behaviour = burstsOutOfItsThicket, .holdFire = true},
     {.name = "Airdrop",
      .monster = 2080,

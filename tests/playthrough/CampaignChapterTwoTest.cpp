@@ -19,15 +19,17 @@ using Guide = NewGuideManager;
 using support::FightStart;
 using support::Player;
 
-/// The bosses whose capture opens plots 2 to 5, and the stages that bring them.
+/// The bosses whose capture opens plots 2 to 6, and the stages that bring them.
 struct Captive {
     int monster;
     int plot;
     int level;
 };
 constexpr int kSpins = 3;
+/// What the evolution lesson makes of the shotgun of 2-1.
+constexpr int kRareShotgun = 302;
 
-constexpr Captive kCaptives[] = {{3300, 2, 5}, {3301, 3, 10}, {2079, 4, 13}, {3302, 5, 15}};
+constexpr Captive kCaptives[] = {{3300, 2, 5}, {3301, 3, 10}, {310, 6, 12}, {2079, 4, 13}, {3302, 5, 15}};
 
 uint64_t seed() {
     const char* value = std::getenv("OVERRIPE_SEED");
@@ -47,10 +49,12 @@ void playTheChapter(Player& player, int chapter, int from, const std::function<v
 
 // The new player of chapter 1 goes on through chapter 2 by touches alone: before each stage it opens the star boxes it
 // has earned and spends what the stages paid on its gear, talents and orchard, and it catches the boss at the end of
-// each act, whose plot it plants. Only the end is read from the record.
+// each act and the tombstone of 2-12, whose plots it plants. Only the end is read from the record.
 TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
     FightStart game(FightStart::Newcomer{}, {.seed = seed()});
     Player player(game);
+    player.pictureTheSteps(
+        {Guide::Type_Talent_2, Guide::Type_Equip, Guide::Type_Inten_2, Guide::Type_Change_Gun2_2, Guide::Type_Compose});
     ASSERT_NO_THROW(player.readTheStory());
     ASSERT_TRUE(player.playStage()) << "stage 1-1: " << player.lastActions();
     playTheChapter(player, 1, 2);
@@ -61,6 +65,9 @@ TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
 
     int boxesOpened = 0, levelsBought = 0, talentsSpun = 0, orchardTaps = 0;
     const auto spendWhatWasPaid = [&] {
+        // A lesson that the last stage's win started comes first, as the finger asks.
+        ASSERT_TRUE(player.lookUntil([] { return Guide::CurGuideType == Guide::Type_Null; }, 60))
+            << player.lastActions();
         boxesOpened += player.openTheStarBoxes();
         levelsBought += player.levelTheGear();
         talentsSpun += player.spinTheTalents(kSpins);
@@ -84,6 +91,18 @@ TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
     EXPECT_GT(talentsSpun, 0) << "talents were bought";
     EXPECT_GT(orchardTaps, int(std::size(kCaptives))) << "the plots were planted and their zombies levelled";
     EXPECT_FALSE(player.sawAVideo()) << "nothing needed a video";
+    // The second visit to the talents after 1-10; the shotgun of 2-1 worn in the pistol's place and levelled,
+    // switched to in 2-2 and evolved after it: each lesson's last step was followed.
+    for (const auto& [lesson, lastStep] : {std::pair{Guide::Type_Talent_2, 3},
+                                           {Guide::Type_Equip, 4},
+                                           {Guide::Type_Inten_2, 3},
+                                           {Guide::Type_Change_Gun2_2, 1},
+                                           {Guide::Type_Compose, 9}}) {
+        EXPECT_TRUE(player.followed(lesson, lastStep)) << "guide " << int(lesson);
+        EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
+    }
+    EXPECT_EQ(PlayerManager::getBodyEquip(BodySlot::Gun)->id, kRareShotgun)
+        << "the shotgun took the pistol's place and was evolved there";
     for (const Captive& captive : kCaptives) {
         EXPECT_TRUE(record.Arrest.contains(captive.monster)) << "the boss of stage 2-" << captive.level;
         EXPECT_TRUE(record.fruitsData.contains(captive.plot)) << "plot " << captive.plot << " is open";

@@ -54,15 +54,12 @@ struct Captive {
     int plot;
     int stage;
 };
-constexpr Captive kCaptives[] = {{2900, 1, stageKey(1, 5)},
-                                 {3300, 2, stageKey(2, 5)},
-                                 {3301, 3, stageKey(2, 10)},
-                                 {2079, 4, stageKey(2, 13)},
-                                 {3302, 5, stageKey(2, 15)}};
+constexpr Captive kCaptives[] = {{2900, 1, stageKey(1, 5)}, {3300, 2, stageKey(2, 5)},  {3301, 3, stageKey(2, 10)},
+                                 {310, 6, stageKey(2, 12)}, {2079, 4, stageKey(2, 13)}, {3302, 5, stageKey(2, 15)}};
 
-/// The gun that the stages before `stage` have paid for, at the common quality's top level: the shotgun is the first
-/// win of 2-5's reward, and by then chapter 1, its star boxes and milestones have paid several times over for the
-/// 1,250 gold and ten spare parts that bring a common gun to level 5.
+/// The gun that the stages before `stage` have paid for, at the common quality's top level: the shotgun comes from
+/// 2-1's first win at level 1, and only by 2-6 have chapter 1, its star boxes and milestones paid twice for the 1,250
+/// gold and ten spare parts that bring a common gun to level 5.
 Ref<EquipData> gunEarnedBefore(int stage) {
     constexpr int kPistol = 101;
     constexpr int kShotgun = 301;
@@ -202,7 +199,7 @@ TEST(ChapterTwoStages, EachHasItsObjectivesWavesAndScreens) {
     }
 }
 
-// Each plot from 1 to 5 has one boss whose capture opens it, and the plot's card names the stage that brings it.
+// Each plot from 1 to 6 has one boss whose capture opens it, and the plot's card names the stage that brings it.
 TEST(ChapterTwoCaptives, OpenThePlotsThatTheirCardsName) {
     support::GameDriver game;
     for (const Captive& captive : kCaptives) {
@@ -224,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
                     StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
                     StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_copter_over_the_orchard"},
-                    StageCase{11, {2510, 2407, 2512, 2513, 2974}},
-                    StageCase{12, {126, 2972, 2978}, 0, 0, "chapter2_drifting_plums"},
+                    StageCase{11, {61, 128, 2510, 2407, 2512, 2513, 2974}, 0, 0, "chapter2_onion_boxer"},
+                    StageCase{12, {126, 2972, 2978, 310, 3640}, 310, 6, "chapter2_drifting_plums"},
                     StageCase{13, {2079, 2973}, 2079, 4, "chapter2_watermelon_king_at_market"},
                     StageCase{14, {2500, 2406, 2975}, 0, 0, "chapter2_balloon_peach"},
                     StageCase{15, {3302, 2977}, 3302, 5, "chapter2_scarecrow_king"}),

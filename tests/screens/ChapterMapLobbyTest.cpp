@@ -8,7 +8,11 @@
 #include "platform/animation/Timeline.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/ScenePanel.h"
+#include "support/Process.h"
 #include "support/game/ChapterMap.h"
+#include "ui/BasePanel.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -80,9 +84,9 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
         player.comguide = true;
         player.chapter = 1012;
         player.chapterStar = {std::vector<int>(12, 2)};
-        for (const auto guide :
-             {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
-              NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat, NewGuideManager::Type_Plant}) {
+        for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
+                                 NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat,
+                                 NewGuideManager::Type_Plant, NewGuideManager::Type_Talent_2}) {
             player.guides[static_cast<uint8_t>(guide)] = true;
         }
     });
@@ -95,6 +99,26 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
     ASSERT_TRUE(game.stepUntil([] { return Map::_curSceneId == 102 && Map::_camera; }, 15));
     EXPECT_EQ(game.player().chapter, 2000);
+}
+
+// Where a cleared chapter opens, the plate that counts its stars for the helicopter reads whole under the lobby.
+TEST(ChapterMapInTheLobby, ACompletedChapterShowsItsStarPlateBelowTheTopBar) {
+    for (const int progress : {1012, 2015}) {
+        SCOPED_TRACE(progress);
+        support::inOwnProcess([progress] {
+            auto game = returningPlayer(progress);
+            game.player().chapterStar = {std::vector<int>(12, 2), std::vector<int>(15, 2)};
+            ASSERT_TRUE(waitForTheMap(game));
+            game.stepSeconds(2);
+            ASSERT_TRUE(Map::totalStar);
+            const Rect plate = Map::totalStar->content().rootBounds();
+            const Rect bar = PanelMgr::GetPanel("DMainTopPanel")->rootBounds();
+            EXPECT_GE(plate.y, bar.max().y);
+            // Above the helicopter's rotor, which it would otherwise hide.
+            const Vec2 pad = ui::root().fromWorld(Map::_plane->position(), *Map::_camera);
+            EXPECT_LT(plate.max().y, pad.y - 150);
+        });
+    }
 }
 
 }  // namespace

@@ -119,6 +119,53 @@ TEST_F(EquipmentScreens, APieceIsWornAndLevelledAndTheScoreCountsUp) {
                 testing::HasSubstr("Score +" + std::to_string(levelled - worn)));
 }
 
+TEST_F(EquipmentScreens, OnlyAWornGunsTipOffersToSwapTheGuns) {
+    const Ref<EquipData> hat = inBag(kHat);
+    const Ref<EquipData> rifle = inBag(203);
+    PlayerManager::updateBodyEquip(hat, true, 2);
+    PlayerManager::updateBodyEquip(rifle, true, 50);
+    const Ref<EquipData> pistol = PlayerManager::getBodyEquip(0);
+    openTab();
+
+    game.tap(kTab, "n32/Equip2");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(PanelMgr::IsShow(kTip));
+    EXPECT_THAT(support::visibleTexts(kTip), Not(Contains("Swap guns")));
+    EXPECT_TRUE(support::childOf(kTip, "LvUpBtn").isShown());
+    game.tap(kTip, "m_close");
+    game.stepSeconds(0.3f);
+
+    game.tap(kTab, "n32/Equip0");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::visibleTexts(kTip), Contains("Swap guns"));
+    game.tap(kTip, "m_use");
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(PlayerManager::getBodyEquip(0), rifle);
+    EXPECT_EQ(PlayerManager::getBodyEquip(50), pistol);
+    EXPECT_EQ(PlayerManager::getBodyEquip(2), hat);
+}
+
+// A gun of a third family, as a first win pays it, goes in whichever of the two full slots the player taps.
+TEST_F(EquipmentScreens, WithBothGunSlotsFullANewGunIsWornInTheSlotThePlayerTaps) {
+    const Ref<EquipData> rifle = inBag(203);
+    PlayerManager::updateBodyEquip(rifle, true, 50);
+    const Ref<EquipData> pistol = PlayerManager::getBodyEquip(0);
+    PlayerManager::addItem(int16_t{301}, 1, true, false, true, "", "");
+    const Ref<EquipData> shotgun = DataManager::player->equip.back();
+    openTab();
+
+    game.tap(cellOf(shotgun));
+    game.stepSeconds(0.5f);
+    game.tap(kTip, "m_use");
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(support::childOf(kTab, "n32/Mask0").isShown());
+    game.tap(kTab, "n32/Equip0");
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(PlayerManager::getBodyEquip(0), shotgun);
+    EXPECT_EQ(PlayerManager::getBodyEquip(50), rifle);
+    EXPECT_FALSE(pistol->isBody);
+}
+
 TEST_F(EquipmentScreens, AWorseHatInPlaceOfABetterOneShowsTheScoreFalling) {
     const Ref<EquipData> better = inBag(kHat, 5);
     const Ref<EquipData> worse = inBag(kHat);

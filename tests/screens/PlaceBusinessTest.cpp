@@ -81,6 +81,37 @@ TEST(PlaceScreen, APlotIsPlantedByTouchAndProduces) {
     EXPECT_GT(hangIncome(), before);
 }
 
+// The badge announces a plot to plant; it steps aside while the orchard, and so the plot, shows.
+TEST(PlaceScreen, TheOrchardTabsNewBadgeHidesWhileTheOrchardShowsAndGoesWithThePlanting) {
+    support::GameDriver game = orchard({{1, -1}});
+    support::waitForLobby(game);
+    const auto badge = [] { return support::visibleTexts(support::childOf(DMainPanel::NAME, "m_btns/TipTag_2")); };
+    game.stepSeconds(3.5f);
+    EXPECT_THAT(badge(), Contains("NEW"));
+
+    game.tap(DMainPanel::NAME, "m_btns/n11");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceMainPanel::NAME) && place()._render; }, 5));
+    EXPECT_THAT(badge(), IsEmpty());
+    game.stepSeconds(3.5f);
+    EXPECT_THAT(badge(), IsEmpty()) << "nor does the refresh bring it back";
+
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(badge(), Contains("NEW")) << "the plot still waits";
+
+    game.tap(DMainPanel::NAME, "m_btns/n11");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceMainPanel::NAME) && place()._render; }, 5));
+    game.stepSeconds(0.5f);
+    game.tap(onPlace("_role/FloorPlant_0/Zombie0"));
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DPlaceCardPanel"); }, 3));
+    game.stepSeconds(0.5f);
+    game.tap("DPlaceCardPanel", "m_change");
+    game.stepSeconds(0.5f);
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    game.stepSeconds(3.5f);
+    EXPECT_THAT(badge(), Not(Contains("NEW")));
+}
+
 TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
     struct Case {
         const char* what;

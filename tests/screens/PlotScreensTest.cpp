@@ -12,6 +12,7 @@
 #include "screens/progression/DPlaceGetStarPanel.h"
 #include "screens/progression/DPlaceLightPanel.h"
 #include "screens/progression/DPlaceZombieLevelUpPanel.h"
+#include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/LobbyScreens.h"
@@ -221,6 +222,23 @@ TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
     // A rate's id ends in 1 and its value is kept in hundredths.
     EXPECT_EQ(bonus(3), "Head shot damage against Bad Apple +20%");
     EXPECT_EQ(bonus(4), "Defence against Bad Apple +15%");
+}
+
+// A fighter attribute kept in hundredths, as the head shot damage of plot 4's first star, reads as its percentage.
+TEST_F(PlotScreens, AStarBonusOfARateShowsItsPercentageInEitherLanguage) {
+    for (const auto& [language, expected] : {std::pair{0, "Head shot damage:3%"}, {1, "爆头伤害:3%"}}) {
+        SCOPED_TRACE(language);
+        support::inOwnProcess([&] {
+            start(50'000, 0, [&](PlayerData& player) {
+                player.language = language;
+                support::ownPlot(player, 4, 3, 1);
+            });
+            openPlot(4);
+            game->tap(kScreen, "n11");
+            game->stepSeconds(1);
+            EXPECT_EQ(screen().m_list->itemAt(0).child<ui::Text>("n0").text(), expected);
+        });
+    }
 }
 
 TEST_F(PlotScreens, HidingTheLightScreenCancelsTheMarkEvenWithoutARow) {

@@ -81,6 +81,23 @@ TEST_F(Video, ClosedEarlyItPaysNothingEvenAfterAPaidOne) {
     EXPECT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded));
 }
 
+// The card that stands in for a video speaks the player's language, as every other text does.
+TEST_F(Video, TheStandInCardSpeaksThePlayersLanguage) {
+    const auto cardAfterASecond = [this] {
+        play(VideoReward::PlaceBoost);
+        game.stepSeconds(1);
+        const Screenshot card = game.picture();
+        game.back();
+        waitForTheEnd();
+        return card;
+    };
+    const Screenshot english = cardAfterASecond();
+    EXPECT_LT(cardAfterASecond().differenceFrom(english), 0.001f) << "the same card twice";
+    player.language = 1;
+    GlobalConfigManager::changeLanguage();
+    EXPECT_GT(cardAfterASecond().differenceFrom(english), 0.01f);
+}
+
 TEST_F(Video, TimeInTheBackgroundIsNotViewingTime) {
     play(VideoReward::AirDrop);
     game.stepSeconds(1);

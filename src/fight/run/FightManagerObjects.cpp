@@ -168,9 +168,10 @@ std::vector<Ref<MonsterObject>> FightManager::GetMonterTypes(int monstertype) {
 }
 
 Ref<MonsterObject> FightManager::GetNearDairy(Vec3 point) {
-    return nearest(GetMonstersByRadius(point, kNear, kNear, kAnimalCamp), point, [](const MonsterObject& monster) {
-        return monster.monsterTYpe == kStandingAnimal && !monster.isDead;
-    });
+    const Ref<SceneBase> scene = GameWorld::Instance().Cur_Scene;
+    if (!scene) return nullptr;
+    return nearest(scene->GetKindByRadius(kStandingAnimal, point, kNear, kNear, kAnimalCamp), point,
+                   [](const MonsterObject& monster) { return !monster.isDead; });
 }
 
 Ref<MonsterObject> FightManager::GetNearMonster(Vec3 point) {

@@ -28,6 +28,18 @@ std::vector<Ref<T>> select(const SceneBase::Registry& registry, int most, Test p
     return found;
 }
 
+/// The same for monsters, from the list of them.
+template <class Test>
+std::vector<Ref<MonsterObject>> select(const std::vector<Ref<MonsterObject>>& monsters, int most, Test passes) {
+    std::vector<Ref<MonsterObject>> found;
+    for (const Ref<MonsterObject>& monster : monsters) {
+        if (!passes(*monster)) continue;
+        found.push_back(monster);
+        if (countOf(found) == most) break;
+    }
+    return found;
+}
+
 void giveBack(BaseObject& object) {
     if (object.isPooled()) {
         Pool::recover(*object.pooltye, &object);
@@ -106,6 +118,7 @@ void SceneBase::admitWaiting() {
     for (size_t i = 0; i < m_AddList.size(); ++i) {
         const Ref<BaseObject> object = m_AddList[i];
         m_ObjList[object->objectGid] = object;
+        forgetMonsters();
         if (object->baseObject) m_InstanceaObject[object->InstanceID()] = object;
         guarded([&] { object->refReshObject(); });
     }
@@ -128,20 +141,46 @@ void SceneBase::releaseMarked() {
 void SceneBase::release(BaseObject& object) {
     guarded([&] { object.onRemove(); });
     m_ObjList.erase(object.objectGid);
+    forgetMonsters();
     m_InstanceaObject.erase(object.InstanceID());
     giveBack(object);
 }
 
+void SceneBase::forgetMonsters() {
+    monsters_.clear();
+    kinds_.clear();
+    knowsMonsters_ = false;
+}
+
+const std::vector<Ref<MonsterObject>>& SceneBase::monsters() const {
+    if (!std::exchange(knowsMonsters_, true)) {
+        for (const auto& [gid, object] : m_ObjList) {
+            if (const Ref<MonsterObject> monster = object.as<MonsterObject>()) monsters_.push_back(monster);
+        }
+    }
+    return monsters_;
+}
+
 std::vector<Ref<MonsterObject>> SceneBase::GetMonstersByRadius(Vec3 origin, float radius, float height, int camp,
                                                                int num, const GidSet& exclude, bool noLight) const {
-    return select<MonsterObject>(m_ObjList, num, [&](MonsterObject& monster) {
+    return select(monsters(), num, [&](MonsterObject& monster) {
         if (exclude.contains(monster.objectGid) || (noLight && !monster.CanLightning())) return false;
         return isInArea(monster, origin, radius, height, camp);
     });
 }
 
+std::vector<Ref<MonsterObject>> SceneBase::GetKindByRadius(int kind, Vec3 origin, float radius, float height,
+                                                           int camp) const {
+    auto [known, isNew] = kinds_.try_emplace(kind);
+    if (isNew) {
+        known->second = select(monsters(), 0, [&](MonsterObject& monster) { return monster.monsterTYpe == kind; });
+    }
+    return select(known->second, 0,
+                  [&](MonsterObject& monster) { return isInArea(monster, origin, radius, height, camp); });
+}
+
 std::vector<Ref<MonsterObject>> SceneBase::GetMonstersByAiType(int aiType, int num) const {
-    return select<MonsterObject>(m_ObjList, num, [&](MonsterObject& monster) { return monster.aiType == aiType; });
+    return select(monsters(), num, [&](MonsterObject& monster) { return monster.aiType == aiType; });
 }
 
 std::vector<Ref<FightObject>> SceneBase::findFightObject(Vec3 origin, float radius, float height, int camp) const {
@@ -152,7 +191,7 @@ std::vector<Ref<FightObject>> SceneBase::findFightObject(Vec3 origin, float radi
 
 Ref<MonsterObject> SceneBase::findNearObject(Vec3 center, int rang, int lay, const GidSet& exclude) const {
     const auto distanceTo = [&](MonsterObject& monster) { return glm::distance(monster.getCurPosition(), center); };
-    const auto inRange = select<MonsterObject>(m_ObjList, 0, [&](MonsterObject& monster) {
+    const auto inRange = select(monsters(), 0, [&](MonsterObject& monster) {
         if (!monster.loadObject || monster.loadObject->layer() != lay) return false;
         return !exclude.contains(monster.objectGid) && distanceTo(monster) <= static_cast<float>(rang);
     });

@@ -54,6 +54,8 @@ public:
     /// With `noLight`, only those that lightning can leap to.
     std::vector<Ref<MonsterObject>> GetMonstersByRadius(Vec3 origin, float radius, float height, int camp, int num = 0,
                                                         const GidSet& exclude = {}, bool noLight = false) const;
+    /// Only those of one kind (`mt`): every monster looks for the nearest standing animal several times a frame.
+    std::vector<Ref<MonsterObject>> GetKindByRadius(int kind, Vec3 origin, float radius, float height, int camp) const;
     std::vector<Ref<MonsterObject>> GetMonstersByAiType(int aiType, int num = 0) const;
     std::vector<Ref<FightObject>> findFightObject(Vec3 origin, float radius, float height, int camp) const;
     /// The nearest monster within `rang` whose model is on the layer `lay`.
@@ -88,6 +90,10 @@ private:
     void release(BaseObject& object);
     void mark(const Ref<BaseObject>& object);
     void markWaiting();
+    /// The registered monsters, in the registry's order. Each monster looks around itself several times a frame, so
+    /// the list is made once for every change of the registry rather than sorted out of it at each query.
+    const std::vector<Ref<MonsterObject>>& monsters() const;
+    void forgetMonsters();
 
     void onLoadEnded(bool isLoaded);
     void OnSceneLoaded();
@@ -100,6 +106,11 @@ private:
     std::unordered_map<int, Ref<BaseObject>> m_InstanceaObject;  ///< by the instance id of the shell
     std::vector<Ref<BaseObject>> m_AddList;
     std::vector<Ref<BaseObject>> m_RemoveList;
+    /// Emptied whenever the registry changes, so it holds on to no object that has left.
+    mutable std::vector<Ref<MonsterObject>> monsters_;
+    /// The same by kind, for the kinds asked for.
+    mutable std::unordered_map<int, std::vector<Ref<MonsterObject>>> kinds_;
+    mutable bool knowsMonsters_ = false;
     bool isEmptying_ = false;
     bool isFlying_ = false;
     bool isUnloaded_ = false;

@@ -62,10 +62,3 @@ private:
 
 }  // namespace Log
 }  // namespace platform
-
-/// The whole body of a function that is declared for its callers but not written yet. Logs its name once.
-#define NOT_BUILT()                                                                                         \
-    do {                                                                                                    \
-        static bool reported = false;                                                                       \
-        if (!std::exchange(reported, true)) ::platform::Log::warning("Not built: {}", __PRETTY_FUNCTION__); \
-    } while (false)

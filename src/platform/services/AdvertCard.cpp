@@ -10,6 +10,7 @@
 #include "platform/host/Screen.h"
 #include "platform/render/canvas/Canvas.h"
 #include "platform/render/canvas/Text.h"
+#include "platform/ui/Translation.h"
 
 namespace platform {
 namespace {
@@ -84,14 +85,15 @@ void AdvertCard::draw() const {
 
     drawPlate(kCard, 56, kCream);
     drawLabel(kIcon, "📺", 136);
-    drawLabel(kTitle, "Stand-in video", 76);
-    drawLabel(kExplanation, "An advert would play here. Wait until it ends to earn your reward.", 44);
+    drawLabel(kTitle, ui::lookUpText("advert_card_title"), 76);
+    drawLabel(kExplanation, ui::lookUpText("advert_card_note"), 44);
 
     Rect progress = kBar;
     progress.width = lerp(kBar.height, kBar.width, elapsed_ / length_);
     drawPlate(kBar, kBar.height / 2, kTrack);
     drawPlate(progress, kBar.height / 2, kBlue);
-    drawLabel(kCountdown, fmt::format("Reward in {} s", std::ceil(length_ - elapsed_)), 48);
+    drawLabel(kCountdown,
+              fmt::format(fmt::runtime(ui::lookUpText("advert_card_countdown")), std::ceil(length_ - elapsed_)), 48);
 
     drawPlate(kCloseButton, kCloseButton.width / 2, kRed);
     drawLabel(kCloseButton, "X", 72, kWhite);

@@ -51,6 +51,14 @@ std::string lookUpText(const std::string& key, const Element& user) {
     return '@' + key;
 }
 
+std::string lookUpText(const std::string& key) {
+    const auto& lookup = lasting<Texts>().lookup;
+    if (!lookup) return '@' + key;
+    if (std::optional<std::string> text = lookup(key)) return *text;
+    Log::failure("the language table has no \"{}\"", key);
+    return '@' + key;
+}
+
 bool isTextAttribute(std::string_view name) {
     const std::string_view plain = name.substr(0, name.find('.'));
     return plain == "text" || plain == "prompt";

@@ -191,6 +191,7 @@ bool DMainPanel::ChangeChildSelect(int index) {
     SideR->setVisible(showsSideMenus);
     Bg->setVisible(tab != kEquipTab);
     PlaceManager::clearNewGuide();
+    if (_fightEnterShowed) updateRed();
     return true;
 }
 
@@ -297,7 +298,8 @@ void DMainPanel::updateRed() {
     if (!PlaceManager::ChackIsOpen() || !isOpen(kPlaceTab)) {
         ItemRener::showRed(place, ItemRener::Dot, 0);
     } else if (RedManager::hasRed(RedManager::ActiveFruit)) {
-        ItemRener::showRed(place, ItemRener::New, 1);
+        // While the orchard shows, the new plot is in sight and the badge would only point at where the player is.
+        ItemRener::showRed(place, ItemRener::New, m_curTabIndex == kPlaceTab ? 0 : 1);
     } else {
         showDot(place, PlaceManager::canAwdHand() || PlaceManager::hasMilkRed() || PlaceManager::IsCanUpOrUse());
     }

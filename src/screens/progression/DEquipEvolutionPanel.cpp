@@ -124,6 +124,8 @@ int DEquipEvolutionPanel::modeOf(const Ref<EquipData>& equip) const {
 }
 
 void DEquipEvolutionPanel::RenderListItem(int index, ui::Component& cell) {
+    // The evolution lesson points at cells by their place in the list.
+    cell.setName(std::to_string(index));
     const EquipCombi& row = _itemList.at(index);
     ItemRener::showItem(cell, row.equip, NAME, true, modeOf(row.equip));
     ItemRener::showRed(cell.findChild<ui::Component>("m_mark"), ItemRener::Dot, row.can ? 1 : 0);

@@ -158,7 +158,8 @@ void DItemTipPanel::update() {
 
 void DItemTipPanel::showButtons(int /*level*/) {
     if (equip && equip->isBody) {
-        m_use->setVisible(true);
+        // A worn piece's use swaps the two worn guns, which means nothing on a hat or a trinket.
+        m_use->setVisible(item->Type == kWeapon);
         LvUpBtn->setVisible(true);
         m_c1->setPage(kWornPage);
         return;

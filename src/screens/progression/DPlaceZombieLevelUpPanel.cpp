@@ -338,7 +338,9 @@ void DPlaceZombieLevelUpPanel::RenderListItem(int index, ui::Component& item) {
         const int value = bonus.att[kCount];
         const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
         if (id < kPerMonsterFrom) {
-            text.setText(fmt::format(fmt::runtime(GlobalConfigManager::getContent(key) + ":{0}"), value));
+            // A rate is kept in hundredths: shown bare, as the attribute screens show it, "3%" and not "300".
+            text.setText(fmt::format(fmt::runtime(GlobalConfigManager::getContent(key) + ":{0}"),
+                                     GlobalFunction::attName(id, value, true, true)));
         } else {
             std::string monster;
             if (bonus.monster.size() > 1) {

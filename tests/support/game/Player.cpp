@@ -138,6 +138,10 @@ bool Player::followTheFinger() {
         futileTaps_ = 0;
         return true;
     }
+    const std::pair step{int(NewGuideManager::CurGuideType), NewGuideManager::CurGuideIndex};
+    if (followed_.insert(step).second && pictured_.contains(step.first)) {
+        game_.savePicture(fmt::format("campaign_lesson_{}_step_{}", step.first, step.second));
+    }
     note(fmt::format("follows the finger to {:.0f}, {:.0f} ({})", settled->x, settled->y, whatIsShown()));
     game_.tap(*settled);
     return true;
@@ -202,11 +206,9 @@ bool Player::lookUntil(const std::function<bool()>& done, float maxSeconds) {
 
 bool Player::tapTheStand(int stage) {
     if (!isShown("DFightEnter") || !ChapterManager::_camera || !ChapterManager::_camera->isEnabled()) return false;
-    // Not GetLevelObj: past a chapter's twelfth stage its index names the aircraft's sign.
-    const int index = stage % kStagesPerChapter - 1;
-    if (index < 0 || index >= int(ChapterManager::_ids_obj.size())) return false;
-    const Handle<Node> stand = ChapterManager::_ids_obj[index];
-    if (!stand) return false;
+    // The stand that a guide pointing at this stage uses.
+    const Handle<Node> stand = ChapterManager::GetLevelObj(stage % kStagesPerChapter - 1);
+    if (!stand || stand == ChapterManager::_sign) return false;
     const Vec3 seen = ChapterManager::_camera->worldToScreen(stand->position() + Vec3{0, 0.5f, 0});
     const Vec2 size = platform::screen().size();
     // Off the middle of the map, it is dragged into view first: the map scrolls up and down.

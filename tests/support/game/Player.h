@@ -66,6 +66,11 @@ public:
     /// Steps, following the finger and going on, until `done` holds or `maxSeconds` pass.
     bool lookUntil(const std::function<bool()>& done, float maxSeconds);
 
+    /// Takes a gallery picture of each step of these guide kinds as its finger is about to be followed.
+    void pictureTheSteps(std::set<int> lessons) { pictured_ = std::move(lessons); }
+    /// Whether the finger was followed on step `step` of guide kind `lesson`.
+    bool followed(int lesson, int step) const { return followed_.contains({lesson, step}); }
+
     /// The windows that are shown, for a failure's message.
     static std::string whatIsShown();
     /// The windows seen since the start, for what the player met.
@@ -99,6 +104,9 @@ private:
     int futileTaps_ = 0;
     FightStart& game_;
     std::set<std::string> seen_;
+    std::set<int> pictured_;
+    /// Guide kinds and steps whose finger was followed.
+    std::set<std::pair<int, int>> followed_;
     bool sawAVideo_ = false;
 };
 
