@@ -74,7 +74,7 @@ bool isSelected(const std::string& panelAndPath) {
 /// The content of a panel that is showing and has come to rest.
 Handle<ui::Component> settledContent(const std::string& panelName) {
     const Handle<BasePanel> panel = PanelMgr::GetPanel(panelName);
-    if (!panel || !panel->isShowing() || !panel->content()) return nullptr;
+    if (!panel || !PanelMgr::IsShow(panelName) || !panel->content()) return nullptr;
     const Handle<ui::Transition> opening = panel->content()->findTransition("open");
     return opening && opening->isPlaying() ? nullptr : panel->content();
 }
@@ -171,6 +171,16 @@ void NewGuideManager::OnCheckGuide() {
     for (int index = TotalStep - 1; index >= CurGuideIndex; --index) {
         if (IsCondition(index) && !showStep(index)) return;
     }
+    hideFingerOffItsScreen();
+}
+
+// The step shown points into a screen that has gone, as a tab that the player has turned from, and no step that holds
+// can be shown: its finger would point at nothing there. It comes back with the screen.
+void NewGuideManager::hideFingerOffItsScreen() {
+    const Step* shown = CurStepCfg;
+    if (!shown || shown != &GuideCfg->items()[CurGuideIndex] || shown->name.empty() || shown->open.empty()) return;
+    if (shown->mode == kLiftMode || PanelMgr::IsShow(shown->name)) return;
+    if (PanelMgr::IsShow(shown->open)) PanelMgr::hide(shown->open);
 }
 
 void NewGuideManager::finishGuide() {
@@ -259,6 +269,7 @@ void NewGuideManager::pointAtWidget(const Step& step, int index) {
     const Handle<ui::Component> content = settledContent(step.name);
     if (!content) {
         NotificationIDsMgr::send(NotificationIDs::ID_HideGudieFinger, false);
+        hideFingerOffItsScreen();
         return;
     }
 

@@ -128,6 +128,7 @@ private:
     static bool showStep(int index);
     static void pointAtWidget(const Step& step, int index);
     static void pointAtStage(const Step& step, int index);
+    static void hideFingerOffItsScreen();
     static void showTransition(const Step& step, int index);
     /// Answers whether a load began.
     static bool loadMarker(int effectId);

@@ -119,6 +119,7 @@ void BasePanel::OnCollider() {
 }
 
 void BasePanel::OnHide() {
+    isLeaving = false;
     timers().remove(this, &BasePanel::OnCollider);
     removeFromParent();
     removeModelAll();

@@ -35,6 +35,8 @@ public:
     bool _isChildPanel = false;
     /// A touch outside it closes it.
     bool pop = false;
+    /// A tab that its host has left: it slides out of sight before it is hidden, and no longer counts as shown.
+    bool isLeaving = false;
 
     /// Whether its content exists and its children are bound.
     bool isReady() const { return panelState == State::Ready; }

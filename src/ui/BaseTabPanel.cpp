@@ -54,7 +54,7 @@ bool BaseTabPanel::ChangeChildSelect(int index) {
         return false;
     }
 
-    if (m_curTabIndex >= 0) leftTabs_.insert(m_curTabIndex);
+    if (m_curTabIndex >= 0) leaveTab(m_curTabIndex);
     m_curTabIndex = tab;
     if (m_tabControl) m_tabControl->setPage(index);
 
@@ -62,6 +62,11 @@ bool BaseTabPanel::ChangeChildSelect(int index) {
     const Handle<BasePanel> panel = PanelMgr::show(m_tabName[tab], nullptr, _params);
     if (panel) slideTo(*panel, GetTweenStartIndex(index));
     return true;
+}
+
+void BaseTabPanel::leaveTab(int tab) {
+    leftTabs_.insert(tab);
+    if (const Handle<BasePanel> panel = PanelMgr::GetPanel(m_tabName[tab])) panel->isLeaving = true;
 }
 
 int BaseTabPanel::tabOfPage(int page) const {

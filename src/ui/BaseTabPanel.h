@@ -45,6 +45,7 @@ protected:
 private:
     int tabOfPage(int page) const;
     int pageOfTab(int tab) const;
+    void leaveTab(int tab);
     void slideTo(BasePanel& tab, int slot);
     void hideLeftTabs();
 

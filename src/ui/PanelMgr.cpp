@@ -70,6 +70,7 @@ Handle<BasePanel> PanelMgr::show(const std::string& panelName, Handle<ui::Compon
     if (!panel) return nullptr;
 
     panel->_params = param;
+    panel->isLeaving = false;
     if (const Handle<BaseTabPanel> host = panel.as<BaseTabPanel>()) noteWantedTab(*host, param);
 
     if (parent) {
@@ -93,7 +94,7 @@ void PanelMgr::hide(const std::string& panelName) {
 
 bool PanelMgr::IsShow(const std::string& panelName) {
     const Handle<BasePanel> panel = GetPanel(panelName);
-    return panel && panel->isShowing();
+    return panel && panel->isShowing() && !panel->isLeaving;
 }
 
 Handle<BasePanel> PanelMgr::GetPanel(const std::string& panelName, bool isNew) {

@@ -8,6 +8,7 @@
 #include "screens/lobby/DMainPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Player.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -73,6 +74,58 @@ TEST_F(MainMenuGuides, TheWayBackToAStageEndsAtATouchOfAButton) {
     ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Back_Checkpoint);
     game.tap("DMainTopPanel", "m_money2");
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
+}
+
+// The evolution lesson waits on the equipment tab's screen; the player turns to the orchard just as it starts.
+TEST_F(MainMenuGuides, ALessonNeverPointsAtATabThatHasBeenLeft) {
+    constexpr platform::Vec2 kScreen{540, 960};
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("EquipmentMainPanel"); }, 5));
+    game.stepSeconds(1);
+    NewGuideManager::StartGuide(NewGuideManager::Type_Compose);
+    game.stepSeconds(0.2f);
+    game.tap(DMainPanel::NAME, "m_btns/n11");
+    // It slides out of sight for a moment, but is no longer shown.
+    EXPECT_FALSE(PanelMgr::IsShow("EquipmentMainPanel"));
+
+    for (int frame = 0; frame < 120; ++frame) {
+        game.step();
+        const auto tip = support::Player::fingerTip();
+        if (!tip || !NewGuideManager::CurStepCfg) continue;
+        const std::string& screen = NewGuideManager::CurStepCfg->name;
+        ASSERT_TRUE(PanelMgr::IsShow(screen)) << "the finger points into " << screen << " at frame " << frame;
+        ASSERT_TRUE(tip->x >= 0 && tip->y >= 0 && tip->x <= kScreen.x && tip->y <= kScreen.y)
+            << "the finger is off the screen at " << tip->x << ", " << tip->y;
+    }
+
+    // The way on is the equipment tab again, and on it the evolve button.
+    ASSERT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Compose);
+    EXPECT_EQ(NewGuideManager::CurStepCfg->btn, "m_btns/n12");
+    support::Player player(game);
+    ASSERT_TRUE(
+        player.lookUntil([] { return NewGuideManager::CurGuideIndex == 2 && support::Player::fingerTip(); }, 5));
+    EXPECT_EQ(NewGuideManager::CurStepCfg->btn, "n32/Btn1");
+
+    // Turned from while the finger shows, the tab takes the finger with it, and gives it back on the way back.
+    game.tap(DMainPanel::NAME, "m_btns/n11");
+    game.stepSeconds(1);
+    EXPECT_FALSE(support::Player::fingerTip()) << support::Player::whatIsShown();
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    ASSERT_TRUE(game.stepUntil([] { return support::Player::fingerTip().has_value(); }, 2));
+    game.stepSeconds(1);
+    EXPECT_EQ(NewGuideManager::CurStepCfg->btn, "n32/Btn1");
+    ASSERT_TRUE(player.followTheFinger());
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DEquipEvolutionPanel"); }, 2));
+
+    // The same for a screen of its own that is closed halfway through the lesson.
+    ASSERT_TRUE(player.lookUntil([] { return NewGuideManager::CurGuideIndex >= 4; }, 5));
+    game.stepSeconds(1);
+    ASSERT_TRUE(support::Player::fingerTip());
+    game.tap("DEquipEvolutionPanel", "m_close");
+    game.stepSeconds(1);
+    EXPECT_FALSE(support::Player::fingerTip()) << support::Player::whatIsShown();
+    game.tap("EquipmentMainPanel", "n32/Btn1");
+    EXPECT_TRUE(game.stepUntil([] { return support::Player::fingerTip().has_value(); }, 2));
 }
 
 }  // namespace
