@@ -109,10 +109,6 @@ void Animator::setLayerWeight(int layer, float weight) {
     if (layer > 0 && hasLayer(layer)) layers_[layer].weight = clamp01(weight);
 }
 
-float Animator::layerWeight(int layer) const {
-    return hasLayer(layer) ? layers_[layer].weight : 0;
-}
-
 bool Animator::play(std::string_view name, int layer, float normalizedTime) {
     const State* state = hasLayer(layer) ? controller_->layers_[layer].find(name) : nullptr;
     if (!state) return false;

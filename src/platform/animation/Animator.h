@@ -52,7 +52,6 @@ public:
 
     /// From 0 to 1. The base layer, 0, always counts in full. A layer at 0 runs, but its events do not fire.
     void setLayerWeight(int layer, float weight);
-    float layerWeight(int layer) const;
 
     /// Cuts to a state at a share of its length, also when it is playing. False when the layer has no such state.
     bool play(std::string_view state, int layer = 0, float normalizedTime = 0);

@@ -44,9 +44,4 @@ void Tracked::retire() {
     if (++slots.generations[id_.slot] != 0) slots.unused.push_back(id_.slot);
 }
 
-void Tracked::beginNewLife() {
-    retire();
-    id_ = takeSlot(LifeId::generations);
-}
-
 }  // namespace platform

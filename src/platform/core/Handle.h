@@ -39,9 +39,6 @@ protected:
     /// Ends this object's life ahead of its destructor: handles test false, and the calls it owns are dropped.
     void retire();
 
-    /// Retires it and begins a new life at the same address. For pooled objects that must shed every old link.
-    void beginNewLife();
-
 private:
     LifeId id_;
 };

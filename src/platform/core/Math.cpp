@@ -43,18 +43,9 @@ bool isZero(Vec3 vector) {
     return glm::dot(vector, vector) < kTiny * kTiny;
 }
 
-float moveTowards(float from, float target, float step) {
-    return std::abs(target - from) <= step ? target : from + (target > from ? step : -step);
-}
-
 Vec3 moveTowards(Vec3 from, Vec3 target, float step) {
     const float distance = glm::distance(from, target);
     return distance <= step || distance == 0 ? target : from + (target - from) / distance * step;
-}
-
-Quat rotateTowards(Quat from, Quat target, float degrees) {
-    const float angle = angleBetween(from, target);
-    return angle <= degrees || angle == 0 ? target : slerp(from, target, degrees / angle);
 }
 
 float angleBetween(Vec3 a, Vec3 b) {

@@ -87,9 +87,7 @@ inline Vec3 flattened(Vec3 vector) {
 }
 
 /// Moves toward `target` by at most `step`, without passing it.
-float moveTowards(float from, float target, float step);
 Vec3 moveTowards(Vec3 from, Vec3 target, float step);
-Quat rotateTowards(Quat from, Quat target, float degrees);
 
 /// From 0 to 180; 0 when either vector is zero.
 float angleBetween(Vec3 a, Vec3 b);

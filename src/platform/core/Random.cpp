@@ -34,13 +34,6 @@ float Random::real(float low, float high) {
     return low + (high - low) * (static_cast<float>(next() >> (64 - kBits)) / (1 << kBits));
 }
 
-Vec2 Random::insideUnitCircle() {
-    while (true) {
-        const Vec2 point{real(-1, 1), real(-1, 1)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Vec3 Random::insideUnitSphere() {
     while (true) {
         const Vec3 point{real(-1, 1), real(-1, 1), real(-1, 1)};

@@ -19,7 +19,6 @@ public:
     /// A float from `low` to `high`; the bounds may come in either order.
     float real(float low = 0, float high = 1);
 
-    Vec2 insideUnitCircle();
     Vec3 insideUnitSphere();
 
 private:

@@ -62,12 +62,16 @@ char32_t takeCodePoint(std::string_view& text) {
 
 }  // namespace
 
+// Significant digits: as many as each type holds, so a written number never shows the noise of its last bits.
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+
 std::string toText(float number) {
-    return toDigits(number, 7);
+    return toDigits(number, kFloatDigits);
 }
 
 std::string toText(double number) {
-    return toDigits(number, 15);
+    return toDigits(number, kDoubleDigits);
 }
 
 std::string formatTextWith(std::string_view pattern, std::span<const TextArg> args) {

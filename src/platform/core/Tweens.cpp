@@ -105,10 +105,6 @@ bool Tweens::isTweening(Owner target) const {
                                [&](const auto& tween) { return tween->target_ == target && tween->isRunning(); });
 }
 
-int Tweens::runningCount() const {
-    return static_cast<int>(std::ranges::count_if(tweens_, [](const auto& tween) { return tween->isRunning(); }));
-}
-
 void Tweens::update() {
     for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween& tween = *tweens_[i];

@@ -43,7 +43,6 @@ public:
     }
 
     void setPaused(bool paused) { isPaused_ = paused; }
-    bool isPaused() const { return isPaused_; }
 
     /// Ends it where it is; with `complete` it jumps to its end and calls its completion.
     void kill(bool complete = false);
@@ -113,7 +112,6 @@ public:
     void kill(Owner target, bool complete = false);
     void setPaused(Owner target, bool paused);
     bool isTweening(Owner target) const;
-    int runningCount() const;
 
     /// Called by the frame.
     void update();

@@ -133,7 +133,6 @@ void Display::bindScreen() {
         target_->bind();
     }
     gpu::setViewport({0, 0, size.width, size.height});
-    gpu::clearScissor();
 
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -144,7 +143,6 @@ void Display::present() {
     if (target_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screen().framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gpu::clearScissor();
         gpu::clear({0, 0, 0, 1});
 
         const PixelSize native = screen().nativeResolution();

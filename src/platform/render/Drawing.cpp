@@ -186,7 +186,6 @@ View portraitView(const Node& node, const Rect& area, int height) {
 
 void drawFrame() {
     gpu::stats() = {};
-    gpu::clearScissor();
     gpu::clear({0, 0, 0, 1});
     for (const Handle<Camera>& camera : Camera::running()) {
         if (!camera || camera->targetTexture) continue;

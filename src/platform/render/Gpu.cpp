@@ -78,12 +78,6 @@ void Texture::write(PixelRect area, const std::uint8_t* pixels) {
                     pixels);
 }
 
-void Texture::makeMipmaps() {
-    bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
 void Texture::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -114,29 +108,24 @@ Target::~Target() {
 void Target::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, isSmooth() ? sampleFramebuffer_ : framebuffer_);
     setViewport({0, 0, width(), height()});
-    clearScissor();
 }
 
 void Target::resolve() const {
     if (!isSmooth()) return;
     const TargetScope scope;
-    clearScissor();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampleFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-TargetScope::TargetScope() : scissored_(glIsEnabled(GL_SCISSOR_TEST)) {
+TargetScope::TargetScope() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer_);
     glGetIntegerv(GL_VIEWPORT, viewport_);
-    glGetIntegerv(GL_SCISSOR_BOX, scissor_);
 }
 
 void TargetScope::restore() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
-    setEnabled(GL_SCISSOR_TEST, scissored_);
 }
 
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
@@ -251,24 +240,10 @@ void setViewport(PixelRect area) {
     glViewport(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
 }
 
-void setScissor(PixelRect area) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
-}
-
-void clearScissor() {
-    glDisable(GL_SCISSOR_TEST);
-}
-
 void clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void clearDepth() {
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 const std::string_view kCoverVertexShader = R"(

@@ -43,8 +43,6 @@ public:
     ~Texture();
 
     void write(PixelRect area, const std::uint8_t* pixels);
-    // Builds the smaller copies from the present pixels, and uses them from then on.
-    void makeMipmaps();
     void bind(int unit = 0) const;
 
     int width() const { return width_; }
@@ -65,7 +63,7 @@ public:
     Target(int width, int height, bool smooth = false);
     ~Target();
 
-    // Sends drawing here, to the whole target, with no scissor.
+    // Sends drawing here, to the whole target.
     void bind() const;
     // Brings `texture` up to date with what was drawn. Costs nothing unless the target is smooth.
     void resolve() const;
@@ -83,7 +81,7 @@ private:
     unsigned depth_ = 0;
 };
 
-// Puts back, when it goes out of scope, the target, viewport and scissor that were in force when it was made.
+// Puts back, when it goes out of scope, the target and viewport that were in force when it was made.
 class TargetScope : NoCopy {
 public:
     TargetScope();
@@ -93,8 +91,6 @@ public:
 private:
     int framebuffer_ = 0;
     int viewport_[4] = {};
-    int scissor_[4] = {};
-    bool scissored_ = false;
 };
 
 // A vertex and a fragment shader. The sources leave out the version and precision lines, and give each input a
@@ -155,11 +151,8 @@ enum class Cull { Off, Back };
 // Whoever draws sets the state first and assumes nothing about what was there.
 void setState(Blend blend, Depth depth = Depth::Off, Cull cull = Cull::Off);
 void setViewport(PixelRect area);
-void setScissor(PixelRect area);
-void clearScissor();
-// Both clear within the scissor; `clear` also clears the depth.
+// `clear` also clears the depth.
 void clear(Color color);
-void clearDepth();
 
 // The vertex shader for `drawCover`. It hands on `in vec2 uv`, from 0 to 1 across the viewport.
 extern const std::string_view kCoverVertexShader;

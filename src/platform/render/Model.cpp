@@ -18,11 +18,6 @@ constexpr float kShadowSinking = 0.6f;  // How far below the floor a node still 
 REGISTER_COMPONENT(Model);
 REGISTER_COMPONENT(BlobShadow);
 
-void Model::setShapes(SharedElement shapes) {
-    shapes_ = std::move(shapes);
-    mesh_ = nullptr;
-}
-
 void Model::collect(DrawList& list) {
     if (!shapes()) return;
     if (!mesh_) mesh_ = Mesh::of(shapes());

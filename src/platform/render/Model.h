@@ -9,14 +9,11 @@ class Mesh;
 /// Coloured shapes that move with their node (docs/models.md).
 class Model final : public Renderer {
 public:
-    /// Shows the shapes of another `<Model>` element in place of its own; an empty one brings its own back.
-    void setShapes(SharedElement shapes);
-    const SharedElement& shapes() const { return shapes_ ? shapes_ : description(); }
+    const SharedElement& shapes() const { return description(); }
 
     void collect(DrawList& list) override;
 
 private:
-    SharedElement shapes_;
     std::shared_ptr<const Mesh> mesh_;
 };
 

@@ -220,7 +220,6 @@ void Node::refreshWorld() const {
         world_.rotation = localRotation_;
         world_.scale = localScale_;
     }
-    ++world_.version;
     world_.isStale = false;
 }
 

@@ -123,9 +123,6 @@ public:
     Vec3 transformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
     Vec3 inverseTransformDirection(Vec3 worldDirection) const { return glm::conjugate(rotation()) * worldDirection; }
 
-    /// A number that differs whenever the world transform may have changed since it was last asked.
-    uint32_t transformVersion() const { return world().version; }
-
     // Components.
 
     template <class T>
@@ -192,7 +189,6 @@ private:
         Mat4 matrix{1};
         Quat rotation = kNoRotation;
         Vec3 scale = kOne;
-        uint32_t version = 0;
         bool isStale = true;
     };
 

@@ -19,10 +19,6 @@ Tween& tweenPosition(Node& node, Vec3 end, float duration) {
     return tweenProperty(node, &Node::position, &Node::setPosition, end, duration);
 }
 
-Tween& tweenLocalPosition(Node& node, Vec3 end, float duration) {
-    return tweenProperty(node, &Node::localPosition, &Node::setLocalPosition, end, duration);
-}
-
 Tween& tweenHeight(Node& node, float end, float duration) {
     const auto setHeight = [&node](float height) { node.setPosition({node.position().x, height, node.position().z}); };
     return tweens().to(

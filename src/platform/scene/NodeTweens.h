@@ -10,7 +10,6 @@
 namespace platform {
 
 Tween& tweenPosition(Node& node, Vec3 end, float duration);
-Tween& tweenLocalPosition(Node& node, Vec3 end, float duration);
 /// Moves only the height in the world, so it can run beside other movement.
 Tween& tweenHeight(Node& node, float end, float duration);
 Tween& tweenScale(Node& node, Vec3 end, float duration);

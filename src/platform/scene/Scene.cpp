@@ -69,13 +69,6 @@ Handle<Node> Scenes::findNode(std::string_view path) const {
     return nullptr;
 }
 
-Handle<Node> Scenes::findNodeWithTag(std::string_view tag) const {
-    for (Node* node : allNodes(Search::Active)) {
-        if (node->tag() == tag) return node;
-    }
-    return nullptr;
-}
-
 std::vector<Node*> Scenes::allNodes(Search search) const {
     std::vector<Node*> nodes;
     for (const auto& scene : scenes_) {

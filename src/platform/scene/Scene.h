@@ -43,7 +43,6 @@ public:
 
     /// The first active node with that name, or at that path below one; a leading "/" starts at the top level.
     Handle<Node> findNode(std::string_view path) const;
-    Handle<Node> findNodeWithTag(std::string_view tag) const;
 
     template <class T>
     std::vector<Handle<T>> findComponents(Search search = Search::Active) const {

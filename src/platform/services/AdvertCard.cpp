@@ -25,6 +25,13 @@ constexpr Rect kExplanation{170, 930, 740, 180};
 constexpr Rect kBar{190, 1150, 700, 56};
 constexpr Rect kCountdown{110, 1220, 860, 90};
 constexpr float kLine = 8;
+constexpr float kCardCorner = 56;
+// Text sizes, in the page's units.
+constexpr float kIconSize = 136;
+constexpr float kTitleSize = 76;
+constexpr float kExplanationSize = 44;
+constexpr float kCountdownSize = 48;
+constexpr float kCloseSize = 72;
 
 constexpr Color kBackdrop = Color::rgb(0x1f2a44);
 constexpr Color kCream = Color::rgb(0xfff6df);
@@ -83,20 +90,21 @@ void AdvertCard::draw() const {
     canvas().fillRect({0, 0, whole.x, whole.y}, kBackdrop);
     canvas().translate(pageOrigin());
 
-    drawPlate(kCard, 56, kCream);
-    drawLabel(kIcon, "📺", 136);
-    drawLabel(kTitle, ui::lookUpText("advert_card_title"), 76);
-    drawLabel(kExplanation, ui::lookUpText("advert_card_note"), 44);
+    drawPlate(kCard, kCardCorner, kCream);
+    drawLabel(kIcon, "📺", kIconSize);
+    drawLabel(kTitle, ui::lookUpText("advert_card_title"), kTitleSize);
+    drawLabel(kExplanation, ui::lookUpText("advert_card_note"), kExplanationSize);
 
     Rect progress = kBar;
     progress.width = lerp(kBar.height, kBar.width, elapsed_ / length_);
     drawPlate(kBar, kBar.height / 2, kTrack);
     drawPlate(progress, kBar.height / 2, kBlue);
     drawLabel(kCountdown,
-              fmt::format(fmt::runtime(ui::lookUpText("advert_card_countdown")), std::ceil(length_ - elapsed_)), 48);
+              fmt::format(fmt::runtime(ui::lookUpText("advert_card_countdown")), std::ceil(length_ - elapsed_)),
+              kCountdownSize);
 
     drawPlate(kCloseButton, kCloseButton.width / 2, kRed);
-    drawLabel(kCloseButton, "X", 72, kWhite);
+    drawLabel(kCloseButton, "X", kCloseSize, kWhite);
     canvas().end();
 }
 

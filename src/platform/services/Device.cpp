@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::size_t kUniqueIdDigits = 32;
 
 /// What follows `prefix` on the first line of a system file that starts with it; `fallback` without such a line.
 std::string lineAfter(const char* file, std::string_view prefix, std::string_view fallback) {
@@ -99,7 +100,8 @@ Device readDevice() {
     facts.operatingSystem = std::string(system.sysname) + " " + system.release;
     facts.processor = lineAfter("/proc/cpuinfo", "model name", system.machine);
     // The machine's id is confidential, so only a digest that is ours alone leaves this function.
-    facts.uniqueId = sha256Hex("overripe:" + lineAfter("/etc/machine-id", "", system.nodename)).substr(0, 32);
+    facts.uniqueId =
+        sha256Hex("overripe:" + lineAfter("/etc/machine-id", "", system.nodename)).substr(0, kUniqueIdDigits);
     facts.memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kBytesPerMegabyte);
     facts.buildTimeMilliseconds = systemBuildMilliseconds(facts.buildTimeMilliseconds);
     facts.setLocale(localeName());

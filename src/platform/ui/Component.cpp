@@ -158,13 +158,6 @@ void Component::removeChild(Object& child) {
     child.syncStage();
 }
 
-void Component::removeChildren() {
-    const LayoutBatch batch(*this);
-    for (const Handle<Object>& child : children()) {
-        if (child) removeChild(*child);
-    }
-}
-
 void Component::syncStage() {
     for (const Handle<Object>& child : children()) {
         if (child) child->syncStage();

@@ -70,7 +70,6 @@ public:
     void addChildAt(Object& child, int index);
     /// Does nothing when it is not a direct child.
     void removeChild(Object& child);
-    void removeChildren();
 
     /// Throws when it does not scroll.
     ScrollPane& scrollPane() const;

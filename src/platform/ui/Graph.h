@@ -14,7 +14,6 @@ namespace platform::ui {
 /// A plain shape, and a holder for a 3D model, an effect or a 2D figure.
 class Graph : public Object {
 public:
-    void setShape(const Shape& shape) { shape_ = shape; }
     Color color() const override;
     void setColor(Color color) override;
 

@@ -135,10 +135,6 @@ Tween& Object::tweenRotation(float degrees, float seconds) {
     return tweens().value(this, rotation_, degrees, seconds, [this](float value) { rotation_ = value; });
 }
 
-Tween& Object::tweenAlpha(float alpha, float seconds) {
-    return tweens().value(this, alpha_, alpha, seconds, [this](float value) { alpha_ = value; });
-}
-
 void Object::configure(const Element& element) {
     pivot_ = element.vec2("pivot", pivot_);
     isPivotAnchor_ = element.flag("pivotAnchor", isPivotAnchor_);

@@ -112,7 +112,6 @@ public:
 
     /// What it scales and turns about, in fractions of its size. (0, 0) for an object made in code.
     Vec2 pivot() const { return pivot_; }
-    bool isPivotAnchor() const { return isPivotAnchor_; }
     void setPivot(Vec2 pivot, bool asAnchor = false);
 
     /// A negative scale mirrors.
@@ -171,7 +170,6 @@ public:
     bool isEnabled() const { return isTouchable_ && !isGreyed_; }
     void setEnabled(bool enabled);
     /// A solid object stops touches anywhere in its box; another only does while it has a touch listener.
-    bool isSolid() const { return isSolid_; }
     void setSolid(bool solid) { isSolid_ = solid; }
     bool listensToTouches() const;
 
@@ -182,7 +180,6 @@ public:
     Tween& tweenY(float y, float seconds);
     Tween& tweenScale(Vec2 scale, float seconds);
     Tween& tweenRotation(float degrees, float seconds);
-    Tween& tweenAlpha(float alpha, float seconds);
 
     /// Takes over the attributes that `element` has, as a package writes them.
     virtual void configure(const Element& element);

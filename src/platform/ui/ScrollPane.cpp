@@ -72,10 +72,6 @@ void ScrollPane::setPosition(Vec2 position, Scroll how) {
     afterMove_();
 }
 
-void ScrollPane::setPercentX(float percent, Scroll how) {
-    setX(range().x * percent, how);
-}
-
 void ScrollPane::setPercentY(float percent, Scroll how) {
     setY(range().y * percent, how);
 }

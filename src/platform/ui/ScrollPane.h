@@ -25,7 +25,6 @@ public:
 
     /// From 0 at the start to 1 at the end; 0 when everything fits.
     Vec2 percent() const;
-    void setPercentX(float percent, Scroll how = Scroll::AtOnce);
     void setPercentY(float percent, Scroll how = Scroll::AtOnce);
 
     /// Moves as little as will show `descendant` whole.

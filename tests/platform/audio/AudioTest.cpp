@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/Assets.h"
-#include "platform/audio/SoundSource.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Clocks.h"
 #include "platform/host/Frame.h"
-#include "platform/scene/Node.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -32,7 +31,7 @@ int peakOf(std::span<const int16_t> samples) {
 
 TEST(Audio, ASourceKeepsRealTimeThroughPitchPausesAndTheBackground) {
     clocks().setTimeScale(0);
-    auto& source = Node::create("Speaker").addComponent<SoundSource>();
+    SoundChannel source;
     source.setSound(soundNamed("Helicopter_Fly5"));
     source.setPitch(source.sound()->length());  // So that it lasts one second.
     source.play();
@@ -54,7 +53,7 @@ TEST(Audio, ASourceKeepsRealTimeThroughPitchPausesAndTheBackground) {
     source.play();
     wait(3);
     EXPECT_TRUE(source.isPlaying());
-    source.setEnabled(false);
+    source.stop();
     EXPECT_FALSE(source.isPlaying());
 }
 

@@ -57,7 +57,6 @@ void Batch::flush() {
     if (indices_.empty()) return;
     gpu::setState(gpu::Blend::Premultiplied);
     gpu::setViewport({0, 0, static_cast<int>(targetPixels_.x), static_cast<int>(targetPixels_.y)});
-    gpu::clearScissor();
     program_.use();
     program_.set("targetPixels", targetPixels_);
     texture_->bind();

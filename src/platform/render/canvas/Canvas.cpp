@@ -83,9 +83,11 @@ struct Canvas::Parts {
     /// squashed button is drawn from the sprites that it has at rest.
     float paintingDensity() const {
         constexpr float kToleratedBlur = 1.3f;
+        constexpr float kMostDoublings = 3;
         const float zoom = state.transform.magnification() / pixelsPerUnit;
         if (zoom > 0.5f && zoom < kToleratedBlur) return pixelsPerUnit;
-        return pixelsPerUnit * std::exp2(std::clamp(std::ceil(std::log2(zoom / kToleratedBlur)), -3.0f, 3.0f));
+        return pixelsPerUnit *
+               std::exp2(std::clamp(std::ceil(std::log2(zoom / kToleratedBlur)), -kMostDoublings, kMostDoublings));
     }
 
     /// Whether a sprite painted at `density` maps onto the target pixel for pixel.
@@ -289,14 +291,6 @@ void Canvas::drawRendered(const Rect& rect, const std::function<const gpu::Textu
     const gpu::Texture& texture = render(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     scope.restore();
     drawTexture(texture, rect);
-}
-
-const Affine& Canvas::currentTransform() const {
-    return parts_->state.transform;
-}
-
-float Canvas::currentAlpha() const {
-    return parts_->state.tint.a;
 }
 
 int Canvas::drawCalls() const {

@@ -65,9 +65,6 @@ public:
     /// out of sight. It may answer with the same texture every time.
     void drawRendered(const Rect& rect, const std::function<const gpu::Texture&(int width, int height)>& render);
 
-    /// From the current units to target pixels, counted from the top left.
-    const Affine& currentTransform() const;
-    float currentAlpha() const;
     /// Draw calls since begin(), without those of the 3D renderer.
     int drawCalls() const;
 

@@ -11,9 +11,13 @@
 namespace platform {
 namespace {
 
+constexpr float kPiecesPerRootUnit = 2.5f;
+constexpr float kFewestPieces = 4;
+constexpr float kMostPieces = 160;
+
 /// Enough pieces that a curve of this length, in units, shows no corners even at twice its size.
 int piecesFor(float length) {
-    return static_cast<int>(std::clamp(std::sqrt(length) * 2.5f, 4.0f, 160.0f));
+    return static_cast<int>(std::clamp(std::sqrt(length) * kPiecesPerRootUnit, kFewestPieces, kMostPieces));
 }
 
 Vec2 directionAt(float degrees) {

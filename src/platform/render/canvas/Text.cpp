@@ -124,7 +124,6 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
         overflows_ = exceeds(size_, box);
         if (!overflows_ || !style.shrink || fontSize_ <= kSmallestShrunkSize) break;
     }
-    lineCount_ = static_cast<int>(lines.size());
 
     const Vec2 room{box.x > 0 ? box.x : size_.x, box.y > 0 ? box.y : size_.y};
     float baseline = offsetFor(style.verticalAlign, room.y - size_.y) + Fonts::kBaseline * fontSize_;

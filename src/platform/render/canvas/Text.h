@@ -45,7 +45,6 @@ public:
     float fontSize() const { return fontSize_; }
     /// Whether the text is larger than its box.
     bool overflows() const { return overflows_; }
-    int lineCount() const { return lineCount_; }
     /// Characters without the tags: what a typing effect counts up to.
     int characterCount() const { return static_cast<int>(glyphs_.size()); }
     /// Where a caret after the last character stands.
@@ -60,7 +59,6 @@ private:
     Vec2 size_{0, 0};
     Vec2 endPen_{0, 0};
     float fontSize_ = 0;
-    int lineCount_ = 0;
     bool overflows_ = false;
 };
 

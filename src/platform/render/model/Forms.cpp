@@ -25,11 +25,15 @@ Form changed(Form form, std::function<void(Surface&)> change) {
     };
 }
 
+// A curve takes one step for every few sides that a round form of its longest stretch would have.
+constexpr int kSidesPerCurveStep = 5;
+constexpr int kMostCurveSteps = 6;
+
 int curveSteps(const std::vector<Vec3>& points, float detail) {
     float longest = 0;
     for (std::size_t i = 1; i < points.size(); ++i)
         longest = std::max(longest, glm::distance(points[i - 1], points[i]));
-    return std::min(sidesFor(longest, detail) / 5 + 1, 6);
+    return std::min(sidesFor(longest, detail) / kSidesPerCurveStep + 1, kMostCurveSteps);
 }
 
 Form turned(const Element& element, float radius, ProfileMaker profileAt) {
