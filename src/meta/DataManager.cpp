@@ -1,6 +1,7 @@
 #include "meta/DataManager.h"
 
 #include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/drops/SceneItemDropManager.h"
@@ -32,6 +33,13 @@ float secondsSince(float moment) {
     return clocks().time() - moment;
 }
 
+/// Whether a fight can enter the stage, as `FightManager::enter` asks; a damaged record may name any.
+bool isStage(int chapter, int level) {
+    const CfgRef<ChapterCfg> table = GlobalConfigManager::ChapterCfg2();
+    const auto* row = table ? table->cfg.find(chapter) : nullptr;
+    return row && row->list.has(level);
+}
+
 }  // namespace
 
 void DataManager::readData() {
@@ -47,7 +55,7 @@ void DataManager::readData() {
 
 void DataManager::ReadDataintoGame() {
     if (!fight) return;
-    if (fight->version == GlobalFunction::getFightVersion()) {
+    if (fight->version == GlobalFunction::getFightVersion() && isStage(fight->chapter, fight->chapter_level)) {
         TacticalPackageManager::ReadTactNum();
         return;
     }

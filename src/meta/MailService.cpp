@@ -49,28 +49,10 @@ std::optional<Reply> readReply(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<std::vector<int>> readList(const std::string& text) {
-    const std::optional<RequestData> reply = readReply<RequestData>(text);
-    if (!reply) return std::nullopt;
-    std::vector<int> firstStates;
-    for (const condtion& entry : reply->args) firstStates.push_back(entry.ace);
-    return firstStates;
-}
-
 bool isPayable(const IntList& row) {
     if (row.size() < 2 || row[0] <= 0 || row[1] < 0 || !std::in_range<int16_t>(row[0])) return false;
     const auto id = static_cast<int16_t>(row[0]);
     return id < ItemId::FirstItem || GlobalConfigManager::findItem(id);
-}
-
-std::optional<MailContent> readContent(const std::string& text) {
-    const std::optional<RequestMailInfoData> reply = readReply<RequestMailInfoData>(text);
-    if (!reply) return std::nullopt;
-    const MailCfg::C_m_cfg& mail = *reply->args;
-    // Claiming a broken attachment would use the mail up without paying it.
-    if (!std::ranges::all_of(mail.award, isPayable)) return std::nullopt;
-    return MailContent{mail.title, mail.cont, mail.overt,
-                       mail.award ? std::optional(toAwardRows(mail.award)) : std::nullopt};
 }
 
 template <class Result>
@@ -88,12 +70,30 @@ void request(const std::string& query, const std::string& argument, std::optiona
 
 }  // namespace
 
+std::optional<std::vector<int>> MailService::readList(const std::string& text) {
+    const std::optional<RequestData> reply = readReply<RequestData>(text);
+    if (!reply) return std::nullopt;
+    std::vector<int> firstStates;
+    for (const condtion& entry : reply->args) firstStates.push_back(entry.ace);
+    return firstStates;
+}
+
+std::optional<MailContent> MailService::readContent(const std::string& text) {
+    const std::optional<RequestMailInfoData> reply = readReply<RequestMailInfoData>(text);
+    if (!reply) return std::nullopt;
+    const MailCfg::C_m_cfg& mail = *reply->args;
+    // Claiming a broken attachment would use the mail up without paying it.
+    if (!std::ranges::all_of(mail.award, isPayable)) return std::nullopt;
+    return MailContent{mail.title, mail.cont, mail.overt,
+                       mail.award ? std::optional(toAwardRows(mail.award)) : std::nullopt};
+}
+
 void MailService::fetchList(Callback<const std::vector<int>*> done) {
-    request("?func=getlist", "", readList, std::move(done));
+    request("?func=getlist", "", &MailService::readList, std::move(done));
 }
 
 void MailService::fetchContent(int id, Callback<const MailContent*> done) {
-    request("?func=getcontent&args=", std::to_string(id), readContent, std::move(done));
+    request("?func=getcontent&args=", std::to_string(id), &MailService::readContent, std::move(done));
 }
 
 }  // namespace GameWorld::GameScripts::Manager

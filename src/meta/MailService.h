@@ -24,6 +24,10 @@ public:
     /// The state that each mail starts in. A mail's id is its position, counted from 1.
     static void fetchList(Callback<const std::vector<int>*> done);
     static void fetchContent(int id, Callback<const MailContent*> done);
+
+    /// Read the replies of the two requests. Nothing when a reply cannot be read.
+    static std::optional<std::vector<int>> readList(const std::string& reply);
+    static std::optional<MailContent> readContent(const std::string& reply);
 };
 
 }  // namespace GameWorld::GameScripts::Manager

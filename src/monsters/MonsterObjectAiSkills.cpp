@@ -268,7 +268,9 @@ void MonsterObject::thicketEvent(int show) {
         const bool guide = chaptercfg && chaptercfg->guide;
         const bool due =
             (guide && !G::IsCompleteGudieID(G::Type_UseBurn)) || (guide2 && !G::IsCompleteGudieID(G::Type_UseBurn_2));
-        if (due) GunManager::Instance().RecoverView({this, &MonsterObject::Guide}, 0, false, 0, kViewTurnSeconds);
+        // The turn hands the view back when it ends: nothing else would, and aiming would stay frozen for the rest
+        // of the max wave.
+        if (due) GunManager::Instance().RecoverView({this, &MonsterObject::Guide}, 0, true, 0, kViewTurnSeconds);
     }
     isGuide = false;
     if (isBurned) return;

@@ -35,6 +35,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Package.h"
+#include "platform/ui/Translation.h"
 #include "support/Driver.h"
 
 namespace GameWorld {
@@ -516,6 +517,7 @@ const std::vector<Reference> kReferences = {
     {"PanelCfg", "menu.*.*.icon", picture(SideMenu)},
 
     {"Preload", "*.*", kAddress},
+    {"NodeCfg", "chapter.@", kStage},
 };
 
 /// The item table is tab-separated; this makes it a dictionary like the others.
@@ -761,6 +763,24 @@ std::vector<std::pair<std::string, std::string>> textsThatTheCodeBuilds() {
              if (row.size() > 3 && row[1].asNumber() == kShootDownObjective)
                  add(where, fmt::format("skill_{}", row[3].asLong()));
          });
+    // An objective with `form` shows its progress through the texts of its key ending in _1 (met) and _2 (not yet).
+    walk(RawValue::parse(textOfFile("ChapterCfg.json")), split("task.types.*", '.'), "ChapterCfg",
+         [&](const RawValue& kind, const std::string& where) {
+             const RawDictionary& fields = *kind.asDictionary();
+             if (!fields.contains("form") || !fields.at("form").asBool()) return;
+             for (const char* end : {"_1", "_2"}) add(where + ".form", fields.at("des").asString() + end);
+         });
+    // A talent's level tells its effect now and next through its `des2` and `des3` with _1 and _2.
+    for (const auto& [field, ends] : {std::pair{"des2", std::vector{"_1"}}, {"des3", std::vector{"_1", "_2"}}}) {
+        walk(RawValue::parse(textOfFile("TalentCfg.json")), split(std::string("list.*.level.*.") + field, '.'),
+             "TalentCfg", [&](const RawValue& key, const std::string& where) {
+                 if (isNone(key)) return;
+                 for (const char* end : ends) add(where, key.asString() + end);
+             });
+    }
+    for (const char* need : {"FruitLevel", "FruitStar"}) {
+        for (const char* end : {"_1", "_2"}) add("the zombie's level-up costs", std::string(need) + end);
+    }
     for (int unit = 1; unit <= 4; ++unit) {
         for (const char* key : {"time_{}", "time_{}_1", "ExtraTime_{}"})
             add("the units of time", fmt::format(fmt::runtime(key), unit));
@@ -864,6 +884,34 @@ TEST(ContentReferences, EveryPathIntoAPanelLeadsToAChild) {
          [&](const RawValue& value, const std::string& where) { expectChild(where, childProblem(value.asString())); });
 }
 
+/// Calls `found` with each "@key" that a layout gives as a text, or as the text of one of a controller's pages. In a
+/// picture's drawing, "@name" is one of the picture's own parameters.
+void forEachTextKey(const Element& element, const std::function<void(const std::string&, const Element&)>& found) {
+    if (element.tag == "picture") return;
+    for (const auto& [name, value] : element.attributes) {
+        if (!ui::isTextAttribute(name)) continue;
+        const bool paged = name.find('.') != std::string::npos;
+        for (const std::string& text : paged ? split(value, '|') : std::vector{value}) {
+            if (text.starts_with('@') && !text.starts_with("@@")) found(text.substr(1), element);
+        }
+    }
+    for (const Element& child : element.children) forEachTextKey(child, found);
+}
+
+TEST(ContentReferences, EveryTextOfALayoutIsInEveryLanguage) {
+    support::Driver driver({.scene = support::kEmptyScene});
+    int found = 0;
+    for (const std::string& address : assets().addresses("UI/")) {
+        if (!address.ends_with("_fui.bytes")) continue;
+        forEachTextKey(assets().get<Document>(address)->tree(), [&](const std::string& key, const Element& user) {
+            ++found;
+            if (const std::string problem = textProblem(key); !problem.empty())
+                ADD_FAILURE() << user.file << ":" << user.line << " names the text " << key << ": " << problem;
+        });
+    }
+    EXPECT_GT(found, 100);
+}
+
 /// How the code names content. The first group of each pattern is the name.
 struct CodeReference {
     std::regex pattern;
@@ -882,6 +930,8 @@ const std::vector<CodeReference>& codeReferences() {
         // A whole name: one that the code completes is checked through the table that gives the rest, if any.
         {std::regex(R"x(getContent\("([^"]+)"\s*[,)])x"), textProblem},
         {std::regex(R"x(lookUpText\("([^"]+)"\s*[,)])x"), textProblem},
+        // Text keys that a fight's event carries to the screen that shows them.
+        {std::regex(R"x(NotificationIDs::ID_Show\w+, (?:std::string\()?"(\w+)")x"), textProblem},
         {std::regex(R"x((?:ShowPanel|PanelMgr::(?:show|hide|IsShow|GetPanel|Dispose))\("(\w+)"\s*[,)])x"),
          panelProblem},
         // A panel's own name, and the names that the code keeps for the panels that it opens.

@@ -5,6 +5,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/services/Device.h"
 #include "support/Failures.h"
 #include "support/TestFolder.h"
 
@@ -42,7 +43,7 @@ struct HandWritten {
 };
 
 /// A file in which every field is set.
-HandWritten saveOfVersion(int version, int saveCounter = 41, int furthestStage = 5012) {
+HandWritten saveOfVersion(int version, int saveCounter = 41, int furthestStage = 2012) {
     HandWritten f;
     f.i16(version).i32(saveCounter, kNow).u8(1).i32(12, 34, 25, 1001, 70000, 450);
     f.count(4, 2).i16(3002).i32(9).i16(3001).i32(100000);  // items
@@ -81,7 +82,7 @@ HandWritten saveOfVersion(int version, int saveCounter = 41, int furthestStage =
 void expectFirstVersionFields(const PlayerData& p) {
     EXPECT_THAT((std::vector{p.data_version, p.saveTime, p.language, p.level, p.exp, p.power, p.power_time, p.Money,
                              p.Diamonds, p.chapter, p.chapter_select}),
-                ElementsAre(41, kNow, 1, 12, 34, 25, 1001, 70000, 450, 5012, 5));
+                ElementsAre(41, kNow, 1, 12, 34, 25, 1001, 70000, 450, 2012, 2));
     EXPECT_THAT(p.item, ElementsAre(Pair(3002, 9), Pair(3001, 100000)));
     EXPECT_EQ(std::tuple(p.equip.at(0)->id, p.equip.at(0)->Level, p.equip.at(0)->isBody), std::tuple(201, 3, false));
     const EquipData& worn = *p.BodyEquip.at(50);
@@ -203,6 +204,40 @@ TEST_F(PlayerFile, SetsEveryDamagedFileAside) {
     std::ranges::sort(kept);
     std::ranges::sort(damaged);
     EXPECT_TRUE(kept == damaged);
+}
+
+// A record damaged to name a language that the game lacks, 8 as the soak found it, would load no texts: it takes the
+// device's. The language of a device that the list does not name stays. One that names a chapter past the last, 4 as
+// the soak found it, would load a map that is not there: the last chapter's is shown, and the progress stays.
+TEST_F(PlayerFile, ALanguageALevelOrAChapterThatTheGameLacksIsNotShown) {
+    constexpr int kLanguageByte = 10;
+    constexpr int kEnglish = 0, kChinese = 1, kUnlisted = 2;
+    device().language = DeviceLanguage::ChineseSimplified;
+    for (const auto& [stored, read] :
+         {std::pair{8, kChinese}, {255, kChinese}, {kUnlisted, kUnlisted}, {kEnglish, kEnglish}}) {
+        Bytes bytes = saveOfVersion(PlayerData::version).bytes;
+        bytes[kLanguageByte] = static_cast<uint8_t>(stored);
+        PlayerData player;
+        ASSERT_TRUE(player.read(bytes, false));
+        EXPECT_EQ(player.language, read) << "stored " << stored;
+    }
+
+    // Level 0, as the soak found it, divided by what level 0 needs, which is nothing.
+    constexpr int kLevelOffset = 11;
+    for (const int stored : {0, -7}) {
+        Bytes bytes = saveOfVersion(PlayerData::version).bytes;
+        for (int byte = 0; byte < 4; ++byte) bytes[kLevelOffset + byte] = static_cast<uint8_t>(stored >> (8 * byte));
+        PlayerData player;
+        ASSERT_TRUE(player.read(bytes, false));
+        EXPECT_EQ(player.level, 1) << "stored " << stored;
+    }
+
+    constexpr int kLastChapter = 2;
+    for (const int furthestStage : {4012, 30001}) {
+        PlayerData player;
+        ASSERT_TRUE(player.read(saveOfVersion(PlayerData::version, 1, furthestStage).bytes, false));
+        EXPECT_EQ(std::pair(player.chapter, player.chapter_select), std::pair(furthestStage, kLastChapter));
+    }
 }
 
 TEST_F(PlayerFile, AFailedWriteLeavesTheOldFile) {

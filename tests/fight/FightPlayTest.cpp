@@ -243,3 +243,45 @@ TEST(FightPlay, ThePauseScreenOfTheBackgroundIsLeftByATapAndTheFightGoesOn) {
 
 }  // namespace
 }  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+/// A resume record of stage 2-2, taken from a fight sent to the background, then damaged as `damage` says.
+void storeADamagedResumeRecord(const std::function<void(FightData&)>& damage) {
+    std::filesystem::remove_all(support::testDataFolder());
+    support::inOwnProcess([] {
+        FightStart fight;
+        ASSERT_TRUE(fight.enterStage(2, 2));
+        fight.background();
+    });
+    const Path file = support::testDataFolder() / "FightData.data";
+    const Ref<FightData> record = FightData::fromBytes(Files::read(file).value());
+    ASSERT_TRUE(record);
+    damage(*record);
+    ASSERT_TRUE(Files::write(file, record->toBytes()));
+}
+
+// Two fields of records that the soak damaged, with the values it found: a plan that the stage lacks is drawn anew, and
+// a stage that the chapter lacks drops the record, as an old version's does, instead of being offered in vain.
+TEST(FightPlay, ADamagedResumeRecordResumesWithANewPlanOrIsDropped) {
+    constexpr int kNoSuchPlan = 536870914;
+    constexpr int kNoSuchStage = -2147483646;
+    storeADamagedResumeRecord([](FightData& record) { record.CurRandGroupIndx = kNoSuchPlan; });
+    support::inOwnProcess([] {
+        FightStart fight;
+        ASSERT_TRUE(DataManager::fight);
+        ASSERT_TRUE(fight.resumeStage());
+        const int plans = FightManager::LevelCfg->randlist.size();
+        EXPECT_TRUE(FightManager::RandListIdx >= 1 && FightManager::RandListIdx < plans) << FightManager::RandListIdx;
+        EXPECT_TRUE(fight.stepUntil([] { return FightManager::CurMonsterNum() > 0; }, 10));
+    });
+
+    storeADamagedResumeRecord([](FightData& record) { record.chapter_level = kNoSuchStage; });
+    FightStart fight;
+    EXPECT_FALSE(DataManager::fight);
+    EXPECT_FALSE(PanelMgr::IsShow("DMessageBox"));
+}
+
+}  // namespace
+}  // namespace GameWorld

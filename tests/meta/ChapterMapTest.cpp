@@ -187,7 +187,8 @@ TEST(ChapterMap, APlateCountsTheMaxWavesOfAStageTriedAndNotWon) {
     support::showMap(game, 1);
     ui::Component& plate = stage(3).child("DisplayName").component<ui::ScenePanel>().content();
     EXPECT_TRUE(plate.child("n9").isVisible());
-    EXPECT_EQ(plate.child("n9").text(), "1/1");
+    // Stage 1-3 has two max waves: the chili bottle's drop, then its lesson.
+    EXPECT_EQ(plate.child("n9").text(), "1/2");
     EXPECT_FALSE(stage(4).isActive());
 
     Map::UnloadScene();

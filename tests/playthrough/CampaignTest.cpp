@@ -6,14 +6,18 @@
 #include "data/player/Ids.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
+#include "fight/effects/EffectObject.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "fight/weapons/SkillObject.h"
+#include "frame/scenes/GameWorld.h"
+#include "frame/scenes/SceneBase.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/Player.h"
 
@@ -105,6 +109,45 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
             game.savePicture("campaign_stage_1_6_trap");
         }
     };
+    // Stages 1-3 and 1-4: a kiwi creeping up in a bush starts the chili bottle's lessons. The finger points at the
+    // bottle, a circle glows where the bush stands, and the bottle is thrown by touches onto it.
+    constexpr int kBurnStage = 3, kSecondBurnStage = 4;
+    constexpr int kChiliBottle = 5006;
+    struct BurnLesson {
+        Guide::EGuideType type;
+        const char* name;
+        bool pointed = false, circled = false, thrown = false, burnedOut = false;
+    };
+    BurnLesson burnLessons[] = {{Guide::Type_UseBurn, "campaign_stage_1_3_burn_lesson"},
+                                {Guide::Type_UseBurn_2, "campaign_stage_1_4_burn_lesson"}};
+    const auto watchTheBurn = [&](BurnLesson& lesson) {
+        if (Guide::CurGuideType == lesson.type) {
+            if (Player::fingerTip() && !lesson.pointed) {
+                lesson.pointed = true;
+                game.savePicture(std::string(lesson.name) + "_bottle");
+            }
+            const Handle<EffectObject> circle = Guide::GuideEffect;
+            if (circle && circle->loadObject && !lesson.circled) {
+                lesson.circled = true;
+                game.stepSeconds(0.5f);
+                game.savePicture(std::string(lesson.name) + "_circle");
+            }
+        }
+        if (!FightStart::isInPlay()) return;
+        for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
+            const Ref<SkillObject> bottle = object.as<SkillObject>();
+            if (!bottle || bottle->use_item != kChiliBottle || bottle->isDisposed || lesson.thrown) continue;
+            lesson.thrown = true;
+            game.step(10);
+            game.savePicture(std::string(lesson.name) + "_thrown");
+        }
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+            if (monster->aiType != AiType::Thicket || !monster->isBurned || lesson.burnedOut) continue;
+            lesson.burnedOut = true;
+            game.stepSeconds(0.3f);
+            game.savePicture(std::string(lesson.name) + "_burned_out");
+        }
+    };
     // Stage 1-6's lobber: its first berry flies slowly, ringed, to be shot down; stage 1-9's first flier hangs back
     // under a sight.
     bool sawTheSlowBerry = false, sawTheSight = false;
@@ -123,6 +166,8 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
         }
     };
     const auto watcherOf = [&](int level) -> std::function<void()> {
+        if (level == kBurnStage) return [&] { watchTheBurn(burnLessons[0]); };
+        if (level == kSecondBurnStage) return [&] { watchTheBurn(burnLessons[1]); };
         if (level == kDanceStage) return watchTheDance;
         if (level == kShopStage) return watchTheShop;
         if (level == kSecondShopStage) {
@@ -148,6 +193,12 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     EXPECT_TRUE(sawTheSwitchLesson) << "the finger pointed at the gun switch in stage 1-6";
     EXPECT_TRUE(sawTheTrapLesson) << "and at the spring trap in its shop";
     EXPECT_TRUE(sawTheTrap) << "which was set on one of its places";
+    for (const BurnLesson& lesson : burnLessons) {
+        EXPECT_TRUE(lesson.pointed) << "guide " << int(lesson.type) << " pointed at the chili bottle";
+        EXPECT_TRUE(lesson.circled) << "guide " << int(lesson.type) << " marked where to throw it";
+        EXPECT_TRUE(lesson.thrown) << "guide " << int(lesson.type) << ": the bottle was thrown";
+        EXPECT_TRUE(lesson.burnedOut) << "guide " << int(lesson.type) << ": and the kiwi burned out of its bush";
+    }
     EXPECT_TRUE(sawTheSlowBerry) << "the lobber's first berry of stage 1-6 flew slowly";
     EXPECT_TRUE(sawTheSight) << "stage 1-9's flier came under a sight";
     EXPECT_TRUE(sawTheDance) << "the farmhands of stage 1-7 danced";
@@ -180,10 +231,10 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     EXPECT_GT(PlaceManager::getTime(kFirstPlot), 0) << "and its plot planted";
     ASSERT_TRUE(PlayerManager::getBodyEquip(kHatSlot)) << "the hat from the star chest is worn";
     EXPECT_GE(PlayerManager::getBodyEquip(kHatSlot)->Level, 2) << "and levelled up";
-    for (const auto lesson :
-         {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3, Guide::Type_StarBox,
-          Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type, Guide::Type_Change_Gun,
-          Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent, Guide::Type_Inten, Guide::Type_Talent_2}) {
+    for (const auto lesson : {Guide::Type_Aim_Tree, Guide::Type_EnterChapter_1_2, Guide::Type_EnterChapter_1_3,
+                              Guide::Type_StarBox, Guide::Type_Equip_Hat, Guide::Type_Buy_Light, Guide::Type_Gun_Type,
+                              Guide::Type_Change_Gun, Guide::Type_Buy_Spring, Guide::Type_Plant, Guide::Type_Talent,
+                              Guide::Type_Inten, Guide::Type_Talent_2, Guide::Type_UseBurn, Guide::Type_UseBurn_2}) {
         EXPECT_TRUE(Guide::IsCompleteGudieID(lesson)) << "guide " << int(lesson);
     }
     for (const char* screen :

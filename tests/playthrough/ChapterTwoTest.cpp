@@ -38,6 +38,10 @@ struct StageCase {
     int plot = 0;
     /// Gallery picture taken once `brings[0]` has been in view for a while; empty for none.
     std::string picture = {};
+    /// The talks that it tells a player on the first win, a dialogue (`DNPCTalkPanel`) or a bubble (`...2`).
+    std::vector<std::string> talks = {};
+    /// Whether the worn shotgun's switch button comes up with the hint to put it away.
+    bool hintsAtTheGun = false;
 };
 
 void PrintTo(const StageCase& c, std::ostream* out) {
@@ -97,6 +101,13 @@ std::string whereItStands() {
     return text;
 }
 
+/// Whether the fight's gun switch shows its hint to put the gun in hand away.
+bool hintsToPutTheGunAway() {
+    const platform::Handle<platform::ui::Window> hud = support::findWindow("DFightPanel");
+    const auto button = hud ? hud->findChild<platform::ui::Component>("m_gun0") : nullptr;
+    return button && button->controller("c1").page() == 1;
+}
+
 class ChapterTwo : public testing::TestWithParam<StageCase> {};
 
 // Each stage of chapter 2 from 2-4 on, entered as the lobby enters it and played by touches by a player who came
@@ -108,12 +119,18 @@ TEST_P(ChapterTwo, IsWonByAPlayerWhoCameThroughTheStagesBefore) {
     ASSERT_TRUE(game.enterStage(c.stage)) << "the stage did not start";
 
     std::set<int> met;
-    bool revived = false;
+    std::set<std::string> told;
+    bool revived = false, hinted = false;
     float inView = 0;
     const bool backInTheLobby = game.playUntil(
         [&] {
             game.answerStageScreens();
             revived |= isShown("DFightRelivePanel");
+            for (const char* talk : {"DNPCTalkPanel", "DNPCTalkPanel2"}) {
+                if (isShown(talk) && told.insert(talk).second)
+                    game.savePicture(fmt::format("chapter2_stage{}_{}", c.stage, talk));
+            }
+            hinted |= hintsToPutTheGunAway();
             for (const Ref<MonsterObject>& monster : support::KindFight::livingMonsters()) {
                 met.insert(monster->monsterid);
                 // In play, past any boss card: a few seconds after the stage's first new kind has come in.
@@ -129,6 +146,8 @@ TEST_P(ChapterTwo, IsWonByAPlayerWhoCameThroughTheStagesBefore) {
     ASSERT_TRUE(backInTheLobby) << "the stage was not won and left for the map: " << whereItStands();
     EXPECT_FALSE(revived) << "the player needed a revive";
     for (const int monster : c.brings) EXPECT_TRUE(met.contains(monster)) << "monster " << monster << " came";
+    for (const std::string& talk : c.talks) EXPECT_TRUE(told.contains(talk)) << talk << " was shown";
+    EXPECT_EQ(hinted, c.hintsAtTheGun) << "the hint to put the gun away";
     EXPECT_GE(ChapterManager::getLevelStar(stageKey(kChapter, c.stage)), 1);
     EXPECT_EQ(game.player().chapter, stageKey(kChapter, c.stage));
     if (c.captive) {
@@ -183,10 +202,14 @@ TEST(ChapterTwoStages, EachHasItsObjectivesWavesAndScreens) {
         EXPECT_GE(row.cond->main.size(), 2);
         EXPECT_LE(row.cond->main.size() + row.cond->minor.size() - 2, 3);
         const FloatRows& plan = row.reflist ? row.reflist : row.randlist[1];
+        bool bringsABoss = false;
         for (int maxWave = 1; maxWave < plan.size(); ++maxWave) {
-            EXPECT_TRUE(GlobalConfigManager::ChapterLibCfg()->cfg.find(int(plan[maxWave][1])))
-                << "max wave " << maxWave;
+            const auto* waves = GlobalConfigManager::ChapterLibCfg()->cfg.find(int(plan[maxWave][1]));
+            EXPECT_TRUE(waves) << "max wave " << maxWave;
+            bringsABoss |= waves && waves->bossidx > 0;
         }
+        // A stage with a boss fights to the boss's music from its start.
+        EXPECT_EQ(std::string(row.bmic), bringsABoss ? "Music_Boss" : "Music_Fight");
         const int key = stageKey(kChapter, stage);
         const auto* preview = table.pshow.find(key);
         ASSERT_TRUE(preview);
@@ -214,18 +237,18 @@ TEST(ChapterTwoCaptives, OpenThePlotsThatTheirCardsName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, ChapterTwo,
-    testing::Values(StageCase{4, {2077, 2502, 25}, 0, 0, "chapter2_pear_guard"},
-                    StageCase{5, {2078, 2403, 2970, 3300}, 3300, 2, "chapter2_eggplant_shaman"},
-                    StageCase{6, {2401, 2402, 2409, 2971}},
-                    StageCase{7, {2412, 2505, 2506, 2507, 2408}, 0, 0, "chapter2_traps"},
-                    StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
-                    StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
-                    StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_copter_over_the_orchard"},
-                    StageCase{11, {61, 128, 2510, 2407, 2512, 2513, 2974}, 0, 0, "chapter2_onion_boxer"},
-                    StageCase{12, {126, 2972, 2978, 310, 3640}, 310, 6, "chapter2_drifting_plums"},
-                    StageCase{13, {2079, 2973}, 2079, 4, "chapter2_watermelon_king_at_market"},
-                    StageCase{14, {2500, 2406, 2975}, 0, 0, "chapter2_balloon_peach"},
-                    StageCase{15, {3302, 2977}, 3302, 5, "chapter2_scarecrow_king"}),
+    testing::Values(
+        StageCase{4, {2077, 2502, 25}, 0, 0, "chapter2_pear_guard", {"DNPCTalkPanel"}},
+        StageCase{5, {2078, 2403, 2970, 3300}, 3300, 2, "chapter2_eggplant_shaman", {"DNPCTalkPanel"}},
+        StageCase{6, {2401, 2402, 2409, 2971}}, StageCase{7, {2412, 2505, 2506, 2507, 2408}, 0, 0, "chapter2_traps"},
+        StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
+        StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
+        StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_copter_over_the_orchard", {"DNPCTalkPanel2"}},
+        StageCase{11, {61, 128, 2510, 2407, 2512, 2513, 2974}, 0, 0, "chapter2_onion_boxer"},
+        StageCase{12, {126, 2972, 2978, 310, 3640}, 310, 6, "chapter2_drifting_plums"},
+        StageCase{13, {2079, 2973}, 2079, 4, "chapter2_watermelon_king_at_market"},
+        StageCase{14, {2500, 2406, 2975}, 0, 0, "chapter2_balloon_peach", {"DNPCTalkPanel2"}, true},
+        StageCase{15, {3302, 2977}, 3302, 5, "chapter2_scarecrow_king", {"DNPCTalkPanel", "DNPCTalkPanel2"}}),
     [](const testing::TestParamInfo<StageCase>& info) { return "Stage" + std::to_string(info.param.stage); });
 
 }  // namespace

@@ -327,6 +327,14 @@ TEST(PlaceBonuses, ASkinWithoutAFighterAttributeShowsNothingYet) {
                 testing::ElementsAre(GlobalFunction::attName(200, 12, false, false)));
 }
 
+// A bonus kept in hundredths shows its percentage, as the plot's own screen shows it; a plain one its number.
+TEST(PlaceBonuses, ARateShowsItsPercentage) {
+    support::GameDriver game = orchard({{1, 60}});
+    game.player().FruitAtts = {{100, 40}, {1300, 300}};
+    EXPECT_THAT(DEquipTeaAttPanel::rowsOf(FruitEnum::FruitIncome),
+                testing::ElementsAre("Health +40", "Damage to bosses +3%"));
+}
+
 /// A player who has just won the stage that opens the place, and owns its first plot unplanted.
 support::GameDriver newToThePlace() {
     return support::GameDriver({}, [](PlayerData& player) {

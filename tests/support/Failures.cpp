@@ -11,13 +11,16 @@ std::vector<ExpectFailure*> expected;
 
 }  // namespace
 
-ExpectFailure::ExpectFailure(std::string partOfMessage) : partOfMessage_(std::move(partOfMessage)) {
+ExpectFailure::ExpectFailure(std::string partOfMessage, bool mayNotHappen)
+    : partOfMessage_(std::move(partOfMessage)), mayNotHappen_(mayNotHappen) {
     expected.push_back(this);
 }
 
 ExpectFailure::~ExpectFailure() {
     std::erase(expected, this);
-    EXPECT_GT(count_, 0) << "No failure was logged that holds: " << partOfMessage_;
+    if (!mayNotHappen_) {
+        EXPECT_GT(count_, 0) << "No failure was logged that holds: " << partOfMessage_;
+    }
 }
 
 void ExpectFailure::report(const std::string& message) {

@@ -8,7 +8,8 @@ namespace support {
 /// the message. It fails the test itself if nothing matched by the time it goes.
 class ExpectFailure {
 public:
-    explicit ExpectFailure(std::string partOfMessage);
+    /// With `mayNotHappen`, a run in which nothing matched passes too.
+    explicit ExpectFailure(std::string partOfMessage, bool mayNotHappen = false);
     ~ExpectFailure();
     ExpectFailure(const ExpectFailure&) = delete;
     ExpectFailure& operator=(const ExpectFailure&) = delete;
@@ -20,6 +21,7 @@ public:
 
 private:
     std::string partOfMessage_;
+    bool mayNotHappen_;
     int count_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "data/player/PlayerData.h"
 
+#include <algorithm>
+
 #include "data/GlobalFunction.h"
+#include "data/config/ChapterCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/LanguageList.h"
@@ -15,6 +18,11 @@ namespace {
 constexpr int kFirstSkin = 1;
 constexpr int kFallbackLanguage = 2;
 constexpr int kFirstPlantingCredit = 3 * 3600;
+
+int deviceLanguage() {
+    const int code = static_cast<int>(device().language);
+    return GlobalConfigManager::languageList()->index.valueOr(code, kFallbackLanguage);
+}
 
 }  // namespace
 
@@ -38,9 +46,20 @@ void PlayerData::init() {
         _shopTotal.emplace_back();
     }
 
-    const int deviceLanguage = static_cast<int>(device().language);
-    language = GlobalConfigManager::languageList()->index.valueOr(deviceLanguage, kFallbackLanguage);
+    language = deviceLanguage();
     save();
+}
+
+void PlayerData::keepToTheContent() {
+    // Those that the settings list, after its placeholder, and the one for a device whose language is not listed.
+    const int listed = GlobalConfigManager::languageList()->list.size() - 1;
+    if (language != kFallbackLanguage && (language < 0 || language >= listed)) language = deviceLanguage();
+
+    // Levels count from 1; the tables of what a level needs hold nothing at 0.
+    level = std::max(level, 1);
+
+    const int lastChapter = std::max(GlobalConfigManager::ChapterCfg2()->cfg.rowCount(), 1);
+    chapter_select = std::clamp(chapter_select, 1, lastChapter);
 }
 
 void FruitsData::active() {

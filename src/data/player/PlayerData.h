@@ -30,6 +30,10 @@ public:
 
     /// Gives a new player the starting kit, and saves. Does nothing to any other record.
     void init();
+    /// Keeps what a record shows to what the game has, as a damaged record, or one of a later edition, may name more: a
+    /// language that it lacks becomes the device's, as for a new player, a level below the first is the first, and the
+    /// map shown is of the last chapter at most. The progress itself stays.
+    void keepToTheContent();
 
     /// Writes the file, whole or not at all. Does nothing while the record is new. Ask `DataManager::saveData` instead.
     void save();

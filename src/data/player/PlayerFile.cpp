@@ -309,6 +309,7 @@ bool PlayerData::read(ByteSpan bytes, bool rebuild) {
         return false;
     }
     *this = std::move(loaded);
+    keepToTheContent();
 
     if (rebuild) {
         for (const Ref<EquipData>& piece : equip) PlayerManager::addEquipNum(piece->id);

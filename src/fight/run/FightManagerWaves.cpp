@@ -147,7 +147,9 @@ void FightManager::RefreshMaxWave() {
             if (LevelCfg->reflist) _CurRefGroup = &LevelCfg->reflist;
         } else {
             FightData* fight = DataManager::fight.get();
-            const bool isRecorded = fight && fight->CurRandGroupIndx != 0;
+            // A damaged record may name a plan that the stage lacks: a new one is drawn for it.
+            const bool isRecorded =
+                fight && fight->CurRandGroupIndx > 0 && fight->CurRandGroupIndx < LevelCfg->randlist.size();
             RandListIdx = isRecorded ? fight->CurRandGroupIndx : rng().between(1, LevelCfg->randlist.size() - 1);
             if (fight) {
                 fight->CurRandGroupIndx = RandListIdx;

@@ -1,5 +1,8 @@
 #include "platform/core/Preferences.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Files.h"
@@ -73,7 +76,12 @@ void Preferences::load() {
         return;
     }
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer()) values_[key] = saturate(value.get<int64_t>());
+        // A number past the signed range would wrap on the way to saturating.
+        if (value.is_number_unsigned()) {
+            values_[key] = saturate(static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX)));
+        } else if (value.is_number_integer()) {
+            values_[key] = saturate(value.get<int64_t>());
+        }
         if (value.is_number_float()) values_[key] = value.get<float>();
     }
 }

@@ -31,10 +31,10 @@ std::string nameKeyOf(int id) {
     return GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
 }
 
-/// "FruitAttname_3": an attribute's name and its value.
+/// "FruitAttname_3": an attribute's name and its value, a rate as its percentage ("3%", not the 300 it is kept as).
 std::string attributeRow(int id, int value) {
     return GlobalConfigManager::getContent("FruitAttname_3", GlobalConfigManager::getContent(nameKeyOf(id)),
-                                           DEquipTeaAttPanel::shownValue(id, value));
+                                           GlobalFunction::attName(id, value, true, true));
 }
 
 std::string monsterName(int id) {

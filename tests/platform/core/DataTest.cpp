@@ -92,6 +92,13 @@ TEST(Preferences, AreReadBackAndADamagedFileIsSetAside) {
     EXPECT_EQ(restarted.getFloat("time"), 2);
     EXPECT_EQ(restarted.getInt("time", -1), -1);
 
+    // Out of range, whole numbers saturate, even past what a signed 64-bit number holds.
+    ASSERT_TRUE(Files::writeText(Files::dataFolder() / "preferences.json",
+                                 R"({"volume": 18446744073709551615, "time": -9223372036854775808})"));
+    Preferences outOfRange;
+    EXPECT_EQ(outOfRange.getInt("volume"), std::numeric_limits<int>::max());
+    EXPECT_EQ(outOfRange.getInt("time"), std::numeric_limits<int>::min());
+
     const support::ExpectFailure damaged("damaged");
     ASSERT_TRUE(Files::writeText(Files::dataFolder() / "preferences.json", "{\"vol"));
     EXPECT_EQ(Preferences().getInt("volume", 1), 1);

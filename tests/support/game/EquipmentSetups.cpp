@@ -9,8 +9,9 @@ namespace {
 using GameWorld::EquipData;
 using GameWorld::PlayerManager;
 
+/// A common pistol and what three of it become: the next quality, at the level that the first kept.
 GameWorld::Params beforeAndAfter() {
-    return {platform::makeRef<EquipData>(101, 3, false), PlayerManager::getBodyEquip(0)};
+    return {platform::makeRef<EquipData>(101, 3, false), platform::makeRef<EquipData>(102, 3, false)};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
+#include "fight/effects/EffectObject.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
 #include "fight/weapons/SkillComponent.h"
@@ -109,6 +110,31 @@ bool tapWayOn(Driver& driver, bool watchesVideos) {
     return false;
 }
 
+/// What the throw lesson's bubble on the heads-up display asks for.
+enum class ThrowHint { None, DragOntoTheCircle, LetGo };
+
+ThrowHint throwHint() {
+    if (!NewGuideManager::isRunning() || !findWindow("DFightPanel")) return ThrowHint::None;
+    std::string text;
+    try {
+        const ui::Object& bubble = childOf("DFightPanel", "n33");
+        if (!bubble.isShown()) return ThrowHint::None;
+        text = bubble.text();
+    } catch (const std::exception&) {
+        return ThrowHint::None;  // the panel is still coming in
+    }
+    if (text == GlobalConfigManager::getContent("Guide_2")) return ThrowHint::LetGo;
+    if (text == GlobalConfigManager::getContent("Guide_1")) return ThrowHint::DragOntoTheCircle;
+    return ThrowHint::None;
+}
+
+/// The glowing circle that the throw lesson asks to drag the aim onto, where it is seen.
+std::optional<Vec3> lessonCircle() {
+    const Handle<EffectObject> marker = NewGuideManager::GuideEffect;
+    if (!marker || !marker->baseObject || !marker->baseObject->isActiveInHierarchy()) return std::nullopt;
+    return marker->baseObject->position();
+}
+
 }  // namespace
 
 void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player) {
@@ -165,6 +191,19 @@ bool FightStart::playUntil(const std::function<bool()>& done, float maxSeconds) 
         if (done()) break;
         if (tapWayOn(*this, watchesVideos)) {
             isHolding_ = false;
+            continue;
+        }
+        // A throw lesson: the aim goes onto its circle, and the finger lets go when the bubble says so.
+        const ThrowHint hint = throwHint();
+        if (hint == ThrowHint::LetGo && isHolding_) {
+            release();
+            isHolding_ = false;
+            stepSeconds(kLook);
+            continue;
+        }
+        if (const auto circle = lessonCircle(); hint == ThrowHint::DragOntoTheCircle && circle) {
+            dragTheThrowOnto(*circle);
+            stepSeconds(kLook);
             continue;
         }
         if (const Ref<SkillObject> shot = ringedProjectile()) {
@@ -237,6 +276,28 @@ void FightStart::aimAt(platform::Vec3 point) {
     constexpr int kMoveFrames = 4;
     for (int i = 1; i <= kMoveFrames; ++i) move(finger_ + step * (float(i) / kMoveFrames));
     finger_ += step;
+}
+
+void FightStart::dragTheThrowOnto(platform::Vec3 point) {
+    // The orange ring shows where the throw would land while a finger is down, and it follows the finger: sideways the
+    // view turns, up and down the throw goes farther or nearer. Without it the finger goes down again; a finger let go
+    // while it shows would throw, so the finger stays on the screen.
+    const Ref<PlayerObject>& player = FightManager::_player;
+    const Ref<EffectObject> ring = player ? player->DownEff : nullptr;
+    const bool ringShows = ring && ring->loadObject && ring->loadObject->isActiveInHierarchy();
+    if (!ringShows) {
+        if (isHolding_) release();
+        finger_ = size_ / 2.0f;
+        press(finger_);
+        isHolding_ = true;
+        return;
+    }
+    const Vec2 step =
+        glm::clamp((screenPointOf(point) - screenPointOf(ring->loadObject->position())) * 0.5f, Vec2(-40), Vec2(40));
+    const Vec2 to = glm::clamp(finger_ + step, size_ * 0.05f, size_ * 0.95f);
+    constexpr int kMoveFrames = 4;
+    for (int i = 1; i <= kMoveFrames; ++i) move(glm::mix(finger_, to, float(i) / kMoveFrames));
+    finger_ = to;
 }
 
 Driver::Vec2 FightStart::screenPointOf(platform::Vec3 world) {

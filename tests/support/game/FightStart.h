@@ -48,7 +48,8 @@ public:
 
     /// Steps as a player would, until `done` holds: drags the view onto the nearest monster and keeps it there (onto a
     /// projectile that a lesson rings, while one flies), and taps the buttons that the fight's screens offer to go on.
-    /// False when `done` has not held within `maxSeconds`.
+    /// In a throw lesson it drags the throw onto the lesson's circle and lets go when the bubble says so. False when
+    /// `done` has not held within `maxSeconds`.
     bool playUntil(const std::function<bool()>& done, float maxSeconds = 120);
     /// Steps without touching anything.
     bool idleUntil(const std::function<bool()>& done, float maxSeconds = 120);
@@ -62,6 +63,10 @@ public:
     bool aimsForTheHead = false;
     /// Takes the revive that a video pays for. Without, that screen is left to `done`.
     bool watchesVideos = true;
+
+    /// With a throwable in hand, holds a finger down and drags it until the ring that marks where the throw would land
+    /// lies on `point`.
+    void dragTheThrowOnto(platform::Vec3 point);
 
     /// The screen pixel at which a world point is seen; off-screen points lie outside the window.
     Vec2 screenPointOf(platform::Vec3 world);

@@ -1,3 +1,4 @@
+#include "data/config/GlobalConfigManager.h"
 #include "meta/PlaceManager.h"
 #include "support/game/Panels.h"
 #include "support/game/Plots.h"
@@ -7,8 +8,9 @@ PANEL_SETUP(DPlaceZombieLevelUpPanel) {
     return support::stationOf(game, 1);
 }
 
+// The bonus row's text, as the zombie's star tab writes it: the attribute's name and its value.
 PANEL_SETUP(DPlaceGetStarPanel) {
-    return std::string("Health:40");
+    return std::string(GameWorld::GlobalConfigManager::getContent("att_100")) + ":40";
 }
 
 PANEL_SETUP(DPlaceActivePanel) {
