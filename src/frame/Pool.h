@@ -26,7 +26,7 @@ public:
     static Item<T> getItemByClass(const std::string& sign, bool neenNew = false) {
         std::vector<Value>& list = _poolDic()[sign];
         if (list.empty()) return neenNew ? make<T>() : nullptr;
-        const Item<T> item = list.back().handle<T>().get();
+        Item<T> item = list.back().handle<T>().get();
         list.pop_back();
         return item;
     }

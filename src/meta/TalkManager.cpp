@@ -54,13 +54,13 @@ bool isDue(const CfgList<TalkCfg::C_t_cfg>& lines) {
 
 }  // namespace
 
-bool TalkManager::talk(int talk_id, Action complete) {
+bool TalkManager::talk(int talk_id, const Action& complete) {
     const Outcome outcome = open(talk_id, complete);
     if (outcome == Outcome::StageHasStar) complete();
     return outcome == Outcome::Shown || outcome == Outcome::Silent;
 }
 
-void TalkManager::talkThen(int talk_id, Action next) {
+void TalkManager::talkThen(int talk_id, const Action& next) {
     const Outcome outcome = open(talk_id, next);
     if (outcome != Outcome::Shown && outcome != Outcome::FlyIn) next();
 }

@@ -17,10 +17,10 @@ class TalkManager {
 public:
     /// False when the talk is skipped. `complete` runs when the panel closes, or at once on a stage with a star;
     /// otherwise it never runs.
-    static bool talk(int talk_id, Action complete = {});
+    static bool talk(int talk_id, const Action& complete = {});
     /// For callers that wait: `next` runs exactly once, after the talk, or at once when nothing is shown.
     /// Only the fly-in drops it, since that carries the fight on by itself.
-    static void talkThen(int talk_id, Action next);
+    static void talkThen(int talk_id, const Action& next);
 
     /// Starts the first dialogue whose stage has just the stars that it asks for.
     static void OnTrigger();

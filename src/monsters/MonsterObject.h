@@ -518,8 +518,8 @@ public:
     void UpdateBalluteRender();
     void UpdateSwimming();
     void SwimmWatch(Value obj);
-    void startLeave(Value obj);
-    void StartSummonMonster(Value obj);
+    void startLeave(const Value& obj);
+    void StartSummonMonster(const Value& obj);
     /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
     int GetClampHit() const;
     /// The lemon's thrown shield is back on its mount (`back`).
@@ -590,6 +590,14 @@ private:
     void sinkIfInWater();
     /// A monster that has left the level can never be shot, so it must not hold up the wave.
     void leaveIfFallenOut();
+    /// A monster that came down from the air gets up where it landed.
+    void getUpIfLanded();
+    /// Whether its body (a ragdoll getting up or dead, or a freeze) keeps it from thinking this frame.
+    bool isHeldStill();
+    /// The tombstone boss is always out of the ground and ready to cast.
+    void keepTombstoneReady();
+    /// The kinds that move by translation rather than by walking.
+    void translateByKind();
     /// Chooses this frame's walk; false ends the AI step.
     bool decideMovement();
     void walkTheWay(bool onGround);
@@ -724,6 +732,24 @@ private:
     void endEntry(EAnimatorState state);
     void endAttack();
     void endEludeStart();
+    /// The windup of an attack ends: most kinds go on to its loop.
+    void endAttackStart();
+    /// A flinch ends.
+    void endHit();
+    /// An elude ends, back at rest.
+    void endEludeEnd();
+    /// The fade out ends: the unseen walk starts.
+    void endUnrealStart();
+    /// A dodge to either side ends, back to walking.
+    void endDodge();
+    /// Up again after a fall.
+    void endGetUp();
+    /// Out of hiding, ready to fight.
+    void endAppear();
+    /// A swimmer has looked out of the water and waits under it.
+    void endDivingWatch();
+    /// A defence pose is raised (it holds) or lowered (the monster fights again).
+    void endDefense(EAnimatorState state);
     void endWatch();
     void endJump();
     void endSummon(EAnimatorState state);

@@ -33,60 +33,109 @@ void MonsterObject::startCooldown() {
     }
 }
 
+void MonsterObject::endAttackStart() {
+    if (aiType == AiType::Pitaya) return StartAccumukator(false);
+    if (aiType == AiType::TreasureBox) return prepareLeave();
+    if (aiType == AiType::SpringTrap) return SpringAniCheck(true);
+    playAnimation(S::Attack_loop);
+}
+
+void MonsterObject::endHit() {
+    // A broken weak-point window has already deleted its entry while its cast is still open, so a monster
+    // without a pending loop phase would otherwise never cast again. A flinch between casts keeps its
+    // cooldowns.
+    if (MonsterQteManager::hasQte(objectGid) || (!isskillcomplete() && !loopani)) onMonsterReturn();
+    if (monsterTYpe == MonsterKind::Cow) playAnimation(S::Idle);
+}
+
+void MonsterObject::endEludeEnd() {
+    playAnimation(S::Idle);
+    pendPlayAnimation(S::Idle);
+    canAttack(true);
+    if (aiType == AiType::Garbage || aiType == AiType::HelmetBoss) isskillcomplete(true);
+    if (aiType == AiType::Watermelon) {
+        isskillcomplete(true);
+        if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
+    }
+}
+
+void MonsterObject::endUnrealStart() {
+    walktime = now();
+    playAnimation(S::Unreal_loop);
+    UpdateUnrealEffect();
+}
+
+void MonsterObject::endDodge() {
+    if (aiType == AiType::BasketBoss) return BasketBossDodgeComplete();
+    canAttack(true);
+    eludeEnd(EEludeMode::dodge, true, false);
+    playAnimation(S::Walk, true);
+}
+
+void MonsterObject::endGetUp() {
+    if (aiType == AiType::Grape) return canAttack(true);
+    if (aiType == AiType::BalloonBoss) {
+        playAnimation(S::Emerge2);
+        return;
+    }
+    isskillcomplete(true);
+    playAnimation(S::Idle);
+}
+
+void MonsterObject::endAppear() {
+    if (!emergeEnd) EmergeComple();
+    recoverBallute(true, kZero, false);
+    isWatch = false;
+    canAttack(true);
+    if (hp() < maxhp) showBlood(true, true);
+    playAnimation(S::Idle);
+}
+
+void MonsterObject::endDivingWatch() {
+    if (aiType != AiType::Swimmer) return;
+    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
+    playAnimation(S::Diving_idle);
+    // Like its watch, the dive back waits while the fight is paused.
+    timers().add(MonsterCfg ? MonsterCfg->Watch_e : 0, 1, {this, &MonsterObject::SwimmWatch_End},
+                 KindSteps::fightRate());
+}
+
+void MonsterObject::endDefense(EAnimatorState state) {
+    if (state == S::Defense_Up || state == S::Defense_Down) {
+        isskillcomplete(true);
+        playAnimation(state == S::Defense_Up ? S::Defense_Up_loop : S::Defense_Down_loop);
+        return;
+    }
+    canAttack(true);
+    CurDefense = S::Null;
+    isskillcomplete(true);
+}
+
 void MonsterObject::onAnimatorEnd(EAnimatorState state) {
     switch (state) {
         case S::Emerge:
         case S::Grass_Emerge:
         case S::Emerge2:
         case S::Closeup: return endEntry(state);
-        case S::Attack_start:
-            if (aiType == AiType::Pitaya) return StartAccumukator(false);
-            if (aiType == AiType::TreasureBox) return prepareLeave();
-            if (aiType == AiType::SpringTrap) return SpringAniCheck(true);
-            playAnimation(S::Attack_loop);
-            return;
-        case S::Hit2:
-            // A broken weak-point window has already deleted its entry while its cast is still open, so a monster
-            // without a pending loop phase would otherwise never cast again. A flinch between casts keeps its
-            // cooldowns.
-            if (MonsterQteManager::hasQte(objectGid) || (!isskillcomplete() && !loopani)) onMonsterReturn();
-            if (monsterTYpe == MonsterKind::Cow) playAnimation(S::Idle);
-            return;
+        case S::Attack_start: return endAttackStart();
+        case S::Hit2: return endHit();
         case S::Dead:
             if (puppetComponent) puppetComponent->SetPuppetState(RagdollState::Dead);
             return;
         case S::Attack_end:
         case S::Attack_end2: return endAttack();
         case S::Elude_start: return endEludeStart();
-        case S::Elude_end:
-            playAnimation(S::Idle);
-            pendPlayAnimation(S::Idle);
-            canAttack(true);
-            if (aiType == AiType::Garbage || aiType == AiType::HelmetBoss) isskillcomplete(true);
-            if (aiType == AiType::Watermelon) {
-                isskillcomplete(true);
-                if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
-            }
-            return;
+        case S::Elude_end: return endEludeEnd();
         case S::Attack_start2:
             if (aiType == AiType::Bikini) return BikiniAttack();
             playAnimation(S::Attack_loop2);
             return;
-        case S::Unreal_start:
-            walktime = now();
-            playAnimation(S::Unreal_loop);
-            UpdateUnrealEffect();
-            return;
+        case S::Unreal_start: return endUnrealStart();
         case S::Unreal_loopshow: playAnimation(S::Unreal_walk); return;
         case S::Dodge_Left:
         case S::Dodge_Right:
         case S::Dodge_Jump_Left:
-        case S::Dodge_Jump_Right:
-            if (aiType == AiType::BasketBoss) return BasketBossDodgeComplete();
-            canAttack(true);
-            eludeEnd(EEludeMode::dodge, true, false);
-            playAnimation(S::Walk, true);
-            return;
+        case S::Dodge_Jump_Right: return endDodge();
         case S::Born:
             if (!isguidezombie) return endOtherState(state);
             EmergeComple();
@@ -94,38 +143,13 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
             playAnimation(S::Idle);
             return;
         case S::GetUpProne:
-        case S::GetUpSupine:
-            if (aiType == AiType::Grape) return canAttack(true);
-            if (aiType == AiType::BalloonBoss) {
-                playAnimation(S::Emerge2);
-                return;
-            }
-            isskillcomplete(true);
-            playAnimation(S::Idle);
-            return;
+        case S::GetUpSupine: return endGetUp();
         case S::Watch: return endWatch();
-        case S::Appear:
-            if (!emergeEnd) EmergeComple();
-            recoverBallute(true, kZero, false);
-            isWatch = false;
-            canAttack(true);
-            if (hp() < maxhp) showBlood(true, true);
-            playAnimation(S::Idle);
-            return;
+        case S::Appear: return endAppear();
         case S::Defense_Up:
-            isskillcomplete(true);
-            playAnimation(S::Defense_Up_loop);
-            return;
         case S::Defense_Down:
-            isskillcomplete(true);
-            playAnimation(S::Defense_Down_loop);
-            return;
         case S::Defense_Up_end:
-        case S::Defense_Down_end:
-            canAttack(true);
-            CurDefense = S::Null;
-            isskillcomplete(true);
-            return;
+        case S::Defense_Down_end: return endDefense(state);
         case S::Throw:
             if (!emergeEnd) EmergeComple();
             isRunAway = true;
@@ -134,14 +158,7 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
             isWatch = false;
             playAnimation(S::Diving_walk);
             return;
-        case S::Diving_watch:
-            if (aiType != AiType::Swimmer) return;
-            if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
-            playAnimation(S::Diving_idle);
-            // Like its watch, the dive back waits while the fight is paused.
-            timers().add(MonsterCfg ? MonsterCfg->Watch_e : 0, 1, {this, &MonsterObject::SwimmWatch_End},
-                         KindSteps::fightRate());
-            return;
+        case S::Diving_watch: return endDivingWatch();
         case S::Jump: return endJump();
         case S::Watch_end:
             if (aiType == AiType::GrassHider) InteraWatchEnd();

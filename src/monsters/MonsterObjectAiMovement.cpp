@@ -277,6 +277,7 @@ bool MonsterObject::CheckSkillWay() {
 
 void MonsterObject::setWay(const std::vector<Vec3>& points, float time) {
     std::vector<Vec3> ground;
+    ground.reserve(points.size());
     for (const Vec3& point : points) ground.push_back(SceneProxy::PickTerrainPos(point));
     if (const Handle<Node> body = bodyOf(*this); body && !ground.empty()) {
         auto line = std::make_shared<Polyline>(std::move(ground));

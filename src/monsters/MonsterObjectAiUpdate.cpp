@@ -123,6 +123,54 @@ void MonsterObject::PauseAIPath() {
     navMeshAgent->setVelocity(kZero);
 }
 
+void MonsterObject::getUpIfLanded() {
+    if ((anistate != static_cast<int>(S::Walk2) && anistate != static_cast<int>(S::Walk)) || isgetup || !isGround()) {
+        return;
+    }
+    if (blueberry) blueberry->setLayer(LayerHelper::Idx_Enemy);
+    playAnimation(S::GetUpProne, true);
+    isgetup = true;
+    // Landed from the air: the fall is over, and a body left to the physics would sink into the floor while it
+    // gets up, where no ray finds the ground under it and it never walks off.
+    if (rigidbody && !rigidbody->isKinematic()) rigidbody->setKinematic(true);
+    if (const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr) {
+        body->setPosition(SceneProxy::PickTerrainPos(body->position()));
+    }
+    if (MonsterCfg && MonsterCfg->openpath) InitAIPath();
+}
+
+bool MonsterObject::isHeldStill() {
+    if (hasRagdoll(*this)) {
+        if (!isDead && puppetComponent->isGetUp()) return true;
+        if (isDead) {
+            sinkIfInWater();
+            if (puppetComponent->isGetUp()) return true;
+        }
+    }
+    const bool ragdollDead = hasRagdoll(*this) && ragdollOf(*this).state() == RagdollState::Dead;
+    const bool frozen = bufferComponent && bufferComponent->hasValidByMd(kFrozenMd) && !repeling;
+    return isDead || ragdollDead || frozen;
+}
+
+void MonsterObject::keepTombstoneReady() {
+    emergeEnd = true;
+    if (curSkill > 0 && skillComponent && skillComponent->canPlay(curSkill)) {
+        isskillcomplete(true);
+        skillComponent->setTime(curSkill, now() + skillComponent->getCurskillCD(curSkill));
+    }
+    canAttack(true);
+}
+
+void MonsterObject::translateByKind() {
+    if (monsterTYpe == MonsterKind::GroundSeeker || monsterTYpe == MonsterKind::Airdrop ||
+        monsterTYpe == MonsterKind::Helicopter) {
+        Translate();
+    } else if (monsterTYpe == MonsterKind::Capturer) {
+        const Ref<MonsterObject>& target = FightManager::ArrestMonster;
+        if (target && !target->isDisposed && !arrested) Translate();
+    }
+}
+
 // Each step below may end the frame's thinking; they run in this order.
 void MonsterObject::aiUpdate() {
     if (aiType == AiType::TreasureBox) ContinueKillManager::Instance().timeStep = 0;
@@ -139,35 +187,8 @@ void MonsterObject::aiUpdate() {
     updateMasterWeight();
     if (!isInitedPosition) return;
 
-    if ((anistate == static_cast<int>(S::Walk2) || anistate == static_cast<int>(S::Walk)) && !isgetup && isGround()) {
-        if (blueberry) blueberry->setLayer(LayerHelper::Idx_Enemy);
-        playAnimation(S::GetUpProne, true);
-        isgetup = true;
-        // Landed from the air: the fall is over, and a body left to the physics would sink into the floor while it
-        // gets up, where no ray finds the ground under it and it never walks off.
-        if (rigidbody && !rigidbody->isKinematic()) rigidbody->setKinematic(true);
-        if (const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr) {
-            body->setPosition(SceneProxy::PickTerrainPos(body->position()));
-        }
-        if (MonsterCfg && MonsterCfg->openpath) InitAIPath();
-    }
-
-    if (hasRagdoll(*this)) {
-        if (!isDead && puppetComponent->isGetUp()) {
-            PauseAIPath();
-            return;
-        }
-        if (isDead) {
-            sinkIfInWater();
-            if (puppetComponent->isGetUp()) {
-                PauseAIPath();
-                return;
-            }
-        }
-    }
-    const bool ragdollDead = hasRagdoll(*this) && ragdollOf(*this).state() == RagdollState::Dead;
-    const bool frozen = bufferComponent && bufferComponent->hasValidByMd(kFrozenMd) && !repeling;
-    if (isDead || ragdollDead || frozen) {
+    getUpIfLanded();
+    if (isHeldStill()) {
         PauseAIPath();
         return;
     }
@@ -186,15 +207,7 @@ void MonsterObject::aiUpdate() {
     }
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
-
-    if (monsterid == kTombstoneBoss) {
-        emergeEnd = true;
-        if (curSkill > 0 && skillComponent && skillComponent->canPlay(curSkill)) {
-            isskillcomplete(true);
-            skillComponent->setTime(curSkill, now() + skillComponent->getCurskillCD(curSkill));
-        }
-        canAttack(true);
-    }
+    if (monsterid == kTombstoneBoss) keepTombstoneReady();
 
     if (emergeEnd && !isParalysis()) {
         if (isskillcomplete() && !isWaying && !isRunAway && !repeling && !IsTransing) pskid = getNextSkill();
@@ -208,13 +221,7 @@ void MonsterObject::aiUpdate() {
     }
 
     updateAiType();
-    if (monsterTYpe == MonsterKind::GroundSeeker || monsterTYpe == MonsterKind::Airdrop ||
-        monsterTYpe == MonsterKind::Helicopter) {
-        Translate();
-    } else if (monsterTYpe == MonsterKind::Capturer) {
-        const Ref<MonsterObject>& target = FightManager::ArrestMonster;
-        if (target && !target->isDisposed && !arrested) Translate();
-    }
+    translateByKind();
     showTutorialTarget();
     followPush();
     if (balloon.Rising) OnRissing();

@@ -322,7 +322,7 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
         const Ref<BaseObject> self(this);
         for (const Ref<MonsterObject>& other : around) {
             if (other.get() == this || other->isDead || other->monsterTYpe == MonsterKind::DeathBlast) continue;
-            if (FightManager::_player && other->isEnemy(FightManager::_player.get()) == false) continue;
+            if (FightManager::_player && !other->isEnemy(FightManager::_player.get())) continue;
             other->showDamage = false;
             other->onTakeDamage(self, other->maxhp, nullptr, nullptr);
             // A refused or shielded hit must not leave it dead in name only, holding up the wave.

@@ -66,7 +66,6 @@ constexpr int kAiNails = 9;
 constexpr int kAiMine = 10;
 constexpr int kAiSpring = 11;
 constexpr int kAiCrab = 12;
-constexpr int kAiBalloonBoss = 15;
 constexpr int kAiBoomer = 21;
 constexpr int kAiLemon = 25;
 constexpr int kAiBasketBoss = 26;

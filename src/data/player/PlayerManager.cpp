@@ -164,7 +164,7 @@ void PlayerManager::addItem(const AwardRows& list, bool showAwd, int startIndex,
     if (list.empty()) return;
 
     // The screens that hear of each grant may change the caller's list.
-    const AwardRows rows = list;
+    const AwardRows rows(list.begin(), list.end());
     const int idColumn = startIndex == 1 ? 1 : 0;
     for (int index = startIndex; index < countOf(rows); ++index) {
         const std::vector<int>& row = rows.at(index);

@@ -23,10 +23,10 @@ std::unordered_map<std::string, Value>& _events() {
 
 }  // namespace
 
-void AnimatorEventComonent::init(AnimationClip& clip, float time, Value data, const char* receiver,
+void AnimatorEventComonent::init(AnimationClip& clip, float time, const Value& data, const char* receiver,
                                  const std::string& shortName) {
     const std::string key = fmt::format("{}{}-{}", clip.name(), time, shortName);
-    if (_events().try_emplace(key, std::move(data)).second) clip.addEvent({time, receiver, key});
+    if (_events().try_emplace(key, data).second) clip.addEvent({time, receiver, key});
 }
 
 const AnimationCfg::Clips* AnimatorEventComonent::clipsOf(const FightObject& actor) {

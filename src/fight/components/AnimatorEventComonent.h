@@ -17,7 +17,8 @@ public:
     static constexpr const char* kEndEvent = "onAnimatorEnd";
 
     /// Puts an event on a clip. Clips are shared, so one that is already there at that time is left as it is.
-    static void init(AnimationClip& clip, float time, Value data, const char* receiver, const std::string& shortName);
+    static void init(AnimationClip& clip, float time, const Value& data, const char* receiver,
+                     const std::string& shortName);
     /// The actor's part of the animation table, or null.
     static const AnimationCfg::Clips* clipsOf(const FightObject& actor);
 

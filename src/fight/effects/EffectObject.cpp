@@ -27,18 +27,7 @@ std::string EffectObject::getResLoadPath() const {
     return fmt::format("Effect/{0}/Effect_{0}.prefab", objectResid);
 }
 
-void EffectObject::onLoadObjectPrefabed(Node& model) {
-    UObjectHelper::Normalize(baseObject);
-    if (!particlesFound_) {
-        particleSystem = model.componentsInChildren<Particles>(Search::All);
-        particlesFound_ = true;
-    }
-    Ref<BaseObject> owner = ownergid != 0 ? FightManager::GetObjectByGid(ownergid) : nullptr;
-    if (ownergid != 0 && (!owner || owner->isDisposed || !EffectsManager::HasEff(*this))) {
-        FightManager::RemoveObject(Ref<BaseObject>(this));
-        return;
-    }
-
+void EffectObject::placeAtMountPoint(BaseObject* owner) {
     if (mp.empty()) {
         if (position != kZero) baseObject->setPosition(position);
     } else {
@@ -70,6 +59,21 @@ void EffectObject::onLoadObjectPrefabed(Node& model) {
             baseObject->setPosition(position);
         }
     }
+}
+
+void EffectObject::onLoadObjectPrefabed(Node& model) {
+    UObjectHelper::Normalize(baseObject);
+    if (!particlesFound_) {
+        particleSystem = model.componentsInChildren<Particles>(Search::All);
+        particlesFound_ = true;
+    }
+    Ref<BaseObject> owner = ownergid != 0 ? FightManager::GetObjectByGid(ownergid) : nullptr;
+    if (ownergid != 0 && (!owner || owner->isDisposed || !EffectsManager::HasEff(*this))) {
+        FightManager::RemoveObject(Ref<BaseObject>(this));
+        return;
+    }
+
+    placeAtMountPoint(owner.get());
 
     const auto* actor = dynamic_cast<const FightObject*>(owner.get());
     if (actor && effcfg->atrk && actor->aniPoint.size() >= 2 && mpTrans) {

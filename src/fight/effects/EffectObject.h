@@ -45,6 +45,9 @@ public:
     const EffectCfg::C_e_cfg* effcfg = nullptr;
 
 private:
+    /// At `position`, or at the mount point `mp` of the camera or of `owner`, as `follow` says.
+    void placeAtMountPoint(BaseObject* owner);
+
     bool isPlaying_ = false;
     bool particlesFound_ = false;
 };

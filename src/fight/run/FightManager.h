@@ -158,7 +158,7 @@ public:
     /// The opening of the stage: its car, talk or shop, then the first wave.
     static void LoadingComplete();
     /// The walk of the max wave, then `complete`; at once without one.
-    static void PlayerMove(Action complete);
+    static void PlayerMove(const Action& complete);
     /// The player's walk-in has ended: the opening close-up and talk.
     static void ScaleCamera();
     static void exit();
@@ -322,7 +322,7 @@ public:
     static void addbuffer(Ref<FightObject> target, int id);
     static void addbuffer(int id, Vec3 origin, float radius, float height, int camp);
     static Ref<MonsterObject> SummonMonster(int id, bool iscount, Value param, Vec3 position);
-    static Ref<MonsterObject> SummonMonsterWithFd(int id, bool iscount, Value param, Vec3 position, Value fd);
+    static Ref<MonsterObject> SummonMonsterWithFd(int id, bool iscount, Value param, Vec3 position, const Value& fd);
 
     // ---- Purse, items and equipment talents (FightManagerPurse).
 
@@ -432,6 +432,8 @@ private:
     static void resultStep();
     static void releaseScene();
     static void resetWaveState();
+    /// The counters and flags of one fight, as they are before it starts.
+    static void resetFightState();
 
     static inline int _CurMaxWave = 0;
     static inline int _CurMonsterNum = 0;

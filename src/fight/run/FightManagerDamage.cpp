@@ -147,6 +147,25 @@ float desperation(const PlayerObject& player) {
     return static_cast<float>(truncToInt(std::floor(lost / steps->valueOr(1, 1)) * steps->valueOr(2)));
 }
 
+/// The player's hit on a monster, of attack `A`, with the monster's business rate `a` and base `b`.
+float playerHitOnMonster(const Hit& hit, const PlayerBonus& bonus, const PlayerObject& player, float A, float a,
+                         float b, bool head) {
+    A += desperation(player);
+    const float classRate = 1 + (bonus.u + bonus.v) / kUnit;
+    const float weaponRate = 1 + bonus.w / kUnit;
+    const float businessRate = 1 + a / kUnit;
+    float damage = 0;
+    if (head) {
+        const float headRate = kHeadFactor + (bonus.hw + bonus.hp6) / kUnit;
+        damage = (hit.dcoe + 1) * hit.fam * (b + bonus.hv + A + bonus.value + bonus.wt) * classRate * headRate *
+                 weaponRate * businessRate;
+    } else {
+        damage = (hit.dcoe + 1) * hit.fam * (b + bonus.value + bonus.wt + A) * classRate * weaponRate * businessRate;
+    }
+    if (hit.endFire > 0) damage *= hit.endFire;
+    return damage;
+}
+
 }  // namespace
 
 int FightManager::DamageCalculate(Ref<BaseObject> attobj, Ref<BaseObject> bearobj, const Collision* collision,
@@ -202,19 +221,7 @@ int FightManager::DamageCalculate(Ref<BaseObject> attobj, Ref<BaseObject> bearob
     } else if (targetMonster && !player) {
         damage = (hit.dcoe + 1) * A;
     } else if (targetMonster) {
-        A += desperation(*player);
-        const float classRate = 1 + (bonus.u + bonus.v) / kUnit;
-        const float weaponRate = 1 + bonus.w / kUnit;
-        const float businessRate = 1 + a / kUnit;
-        if (head) {
-            const float headRate = kHeadFactor + (bonus.hw + bonus.hp6) / kUnit;
-            damage = (hit.dcoe + 1) * hit.fam * (b + bonus.hv + A + bonus.value + bonus.wt) * classRate * headRate *
-                     weaponRate * businessRate;
-        } else {
-            damage =
-                (hit.dcoe + 1) * hit.fam * (b + bonus.value + bonus.wt + A) * classRate * weaponRate * businessRate;
-        }
-        if (hit.endFire > 0) damage *= hit.endFire;
+        damage = playerHitOnMonster(hit, bonus, *player, A, a, b, head);
     }
 
     if (bonus.first > 0) damage *= 1 + bonus.first;

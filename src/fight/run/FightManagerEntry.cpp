@@ -266,7 +266,7 @@ void FightManager::firstFightDone() {
     NewGuideManager::OnTriggerGuide();
 }
 
-void FightManager::PlayerMove(Action complete) {
+void FightManager::PlayerMove(const Action& complete) {
     const auto* move = MaxWaveCfg ? MaxWaveCfg->move.get() : nullptr;
     if (!move || !_player) {
         complete();
@@ -327,18 +327,7 @@ void FightManager::ShowTanlentPanel() {
 
 // ---- Going out.
 
-void FightManager::exit() {
-    _applicationPause = false;
-    _exit = true;
-    _result = false;
-    PhoneDataManager::fps_start(false);
-    CurStar = 0;
-    shopFirst = true;
-    MonsterObject::ClearTotalHP();
-
-    pause(false);
-    pauseOther(false);
-
+void FightManager::resetFightState() {
     RandListIdx = 0;
     _CurMonsterNum = 0;
     CurLevelTotalExp = 0;
@@ -352,6 +341,20 @@ void FightManager::exit() {
     isDeploying = false;
     grass_num = 0;
     resetWaveState();
+}
+
+void FightManager::exit() {
+    _applicationPause = false;
+    _exit = true;
+    _result = false;
+    PhoneDataManager::fps_start(false);
+    CurStar = 0;
+    shopFirst = true;
+    MonsterObject::ClearTotalHP();
+
+    pause(false);
+    pauseOther(false);
+    resetFightState();
 
     SceneItemDropManager::instance().release();
     TacticalPackageManager::UnEquipAll();

@@ -223,7 +223,8 @@ Ref<MonsterObject> FightManager::SummonMonster(int id, bool iscount, Value param
     return MonsterManager::CreateMonsterByid(id, iscount, position, std::move(param));
 }
 
-Ref<MonsterObject> FightManager::SummonMonsterWithFd(int id, bool iscount, Value param, Vec3 position, Value fd) {
+Ref<MonsterObject> FightManager::SummonMonsterWithFd(int id, bool iscount, Value param, Vec3 position,
+                                                     const Value& fd) {
     return MonsterManager::CreateMonsterByid(id, iscount, position, std::move(param), fd.isInteger() ? fd.toInt() : 0);
 }
 

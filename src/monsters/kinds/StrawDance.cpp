@@ -13,7 +13,7 @@ constexpr float kEmptyFieldCheck = 0.2f;
 
 }  // namespace
 
-void MonsterObject::StartSummonMonster(Value /*obj*/) {
+void MonsterObject::StartSummonMonster(const Value& /*obj*/) {
     if (isDead || isDisposed || !FightManager::isFighting || !dance.DanceIng || !dance.CurLibCfg) return;
     if (dance.List_cfg) MonsterManager::CreateChapterMonsters(dance.List_cfg);
     ++dance.List_CurIndex;

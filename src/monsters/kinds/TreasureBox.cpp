@@ -4,7 +4,7 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
-void MonsterObject::startLeave(Value obj) {
+void MonsterObject::startLeave(const Value& obj) {
     box.boxCanMove = false;
     if (bufferComponent) bufferComponent->RemoveAll();
     if (hasActiveRagdoll()) {

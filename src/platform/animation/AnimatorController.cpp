@@ -84,7 +84,7 @@ std::optional<size_t> AnimatorController::parameterNamedBy(const Element& elemen
 void AnimatorController::addLayer(const Element& element, ClipLibrary& library, const std::string& clipPrefix) {
     const auto written = statesOf(element);
     const auto existing = [&](const Element& user, std::string_view attribute) {
-        const std::string name = user.text(attribute, "");
+        std::string name = user.text(attribute, "");
         if (!name.empty() && !written.contains(name)) user.reject(fmt::format("names the unknown state \"{}\"", name));
         return name;
     };

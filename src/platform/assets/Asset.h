@@ -68,4 +68,4 @@ AssetDecoder findAssetDecoder(std::string_view address);
 
 /// Stands in the source file of an asset class, beside the plain function that decodes it.
 #define REGISTER_ASSET_KIND(extension, decode) \
-    [[maybe_unused]] static const bool registered_##decode = ::platform::registerAssetKind(extension, &decode)
+    [[maybe_unused]] static const bool registered_##decode = ::platform::registerAssetKind(extension, &(decode))

@@ -118,8 +118,8 @@ Scene& Assets::loadSceneNow(std::string_view address) {
 }
 
 Ref<AssetRequest> Assets::initialize(AssetRequest::Done done) {
-    const auto request = makeRef<AssetRequest>();
-    pollEachFrame([=, this] {
+    auto request = makeRef<AssetRequest>();
+    pollEachFrame([=, this, done = std::move(done)] {
         finishWith(*request, Catalog::kFileName, [this] { edition(); });
         done(*request);
         return true;
@@ -128,7 +128,7 @@ Ref<AssetRequest> Assets::initialize(AssetRequest::Done done) {
 }
 
 Ref<AssetRequest> Assets::startLoad(const std::string& address) {
-    const auto request = makeRef<AssetRequest>();
+    auto request = makeRef<AssetRequest>();
     const Ref<MountedBundle> bundle = bundleOf(address);
     if (!bundle) {
         failLoad(*request, address, "there is no such address");
@@ -148,9 +148,9 @@ Ref<AssetRequest> Assets::startLoad(const std::string& address) {
 }
 
 Ref<AssetRequest> Assets::load(const std::string& address, AssetRequest::Done done) {
-    const Ref<AssetRequest> request = startLoad(address);
+    Ref<AssetRequest> request = startLoad(address);
     if (!done) return request;
-    pollEachFrame([=, this] {
+    pollEachFrame([=, this, done = std::move(done)] {
         if (!request->isDone()) return false;
         if (hasLostItsOwner(done) && request->asset) release(*request->asset);
         done(*request);
@@ -160,11 +160,11 @@ Ref<AssetRequest> Assets::load(const std::string& address, AssetRequest::Done do
 }
 
 Ref<AssetRequest> Assets::loadLabel(const std::string& label, AssetRequest::Done done) {
-    const auto request = makeRef<AssetRequest>();
+    auto request = makeRef<AssetRequest>();
     if (!edition().catalog.labels.contains(label)) failLoad(*request, label, "there is no such label");
     std::vector<Ref<AssetRequest>> parts;
     for (const std::string& address : addressesLabelled(label)) parts.push_back(startLoad(address));
-    pollEachFrame([=, this] {
+    pollEachFrame([=, this, done = std::move(done)] {
         if (!std::ranges::all_of(parts, [](const auto& part) { return part->isDone(); })) return false;
         for (const auto& part : parts) {
             if (!part->succeeded()) request->finish(part->error());
@@ -182,8 +182,8 @@ Ref<AssetRequest> Assets::loadLabel(const std::string& label, AssetRequest::Done
 }
 
 Ref<AssetRequest> Assets::build(const std::string& address, AssetRequest::Done done, LifeId (*make)(AssetRequest&)) {
-    const auto request = makeRef<AssetRequest>();
-    pollEachFrame([=, this, source = startLoad(address)] {
+    auto request = makeRef<AssetRequest>();
+    pollEachFrame([=, this, done = std::move(done), source = startLoad(address)] {
         if (!source->isDone()) return false;
         request->asset = source->asset;
         if (!source->succeeded()) {
@@ -215,8 +215,8 @@ Ref<AssetRequest> Assets::loadScene(const std::string& address, AssetRequest::Do
 }
 
 Ref<AssetRequest> Assets::unloadScene(Handle<Scene> scene, AssetRequest::Done done) {
-    const auto request = makeRef<AssetRequest>();
-    pollEachFrame([=, this] {
+    auto request = makeRef<AssetRequest>();
+    pollEachFrame([=, this, done = std::move(done)] {
         request->finish(scene ? "" : "The scene is not loaded");
         if (scene) scenes().unload(*scene);
         releaseForTheDestroyed();

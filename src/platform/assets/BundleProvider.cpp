@@ -52,8 +52,8 @@ Ref<BundleProvider> findBundleProvider(const std::string& id) {
     return found != providers.byId.end() ? found->second : providers.standard;
 }
 
-Ref<BundleOpening> openBundleLater(Path file, uint32_t offset, uint32_t crc, BundleOpening::Done done) {
-    const auto opening = makeRef<BundleOpening>();
+Ref<BundleOpening> openBundleLater(const Path& file, uint32_t offset, uint32_t crc, const BundleOpening::Done& done) {
+    auto opening = makeRef<BundleOpening>();
     pollEachFrame([=] {
         opening->bundle = Bundle::open(file, offset, crc);
         opening->finish(opening->bundle ? "" : "Cannot open the bundle " + file.string());

@@ -82,7 +82,7 @@ public:
 };
 
 /// As `Bundle::open`, at the start of the next frame.
-Ref<BundleOpening> openBundleLater(Path file, uint32_t offset, uint32_t crc, BundleOpening::Done done);
+Ref<BundleOpening> openBundleLater(const Path& file, uint32_t offset, uint32_t crc, const BundleOpening::Done& done);
 
 /// Fetches the bundle whose URL is the location's id. It fails unless the file has the hash of the location's options.
 Ref<BundleOpening> downloadBundle(const BundleLocation& location, BundleOpening::Done done = {});

@@ -32,7 +32,7 @@ HttpOptions optionsFor(const BundleOptions& bundle) {
 }
 
 /// Runs one step of `work` in each frame. Its end, or what it throws, ends the request.
-void runFor(Ref<Request> request, Routine work, Action done = {}) {
+void runFor(Ref<Request> request, Routine work, const Action& done = {}) {
     pollEachFrame([=, routine = std::make_shared<Routine>(std::move(work))] {
         try {
             if (routine->step()) return false;
@@ -120,20 +120,20 @@ Routine download(Ref<BundleOpening> opening, BundleLocation location) {
 }  // namespace
 
 Ref<CatalogCheck> checkForCatalogUpdates() {
-    const auto request = makeRef<CatalogCheck>();
+    auto request = makeRef<CatalogCheck>();
     runFor(request, check(request));
     return request;
 }
 
 Ref<Request> updateCatalogs(std::vector<std::string> ids) {
-    const auto request = makeRef<Request>();
+    auto request = makeRef<Request>();
     runFor(request, installAll(std::move(ids)));
     return request;
 }
 
 Ref<BundleOpening> downloadBundle(const BundleLocation& location, BundleOpening::Done done) {
-    const auto opening = makeRef<BundleOpening>();
-    runFor(opening, download(opening, location), {forever, [=] { done(*opening); }});
+    auto opening = makeRef<BundleOpening>();
+    runFor(opening, download(opening, location), {forever, [opening, done = std::move(done)] { done(*opening); }});
     return opening;
 }
 

@@ -102,7 +102,7 @@ bool Input::apply(ButtonChange event) {
     return true;
 }
 
-bool Input::apply(Hover event) {
+bool Input::apply(const Hover& event) {
     pointerPosition_ = event.position;
     return true;
 }

@@ -92,7 +92,7 @@ private:
     // Each answers false when the event has to wait for the next frame.
     bool apply(const Touch& event);
     bool apply(ButtonChange event);
-    bool apply(Hover event);
+    bool apply(const Hover& event);
     bool apply(Key key);
     bool apply(const std::string& text);
     bool apply(CancelAll);

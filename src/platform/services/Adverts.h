@@ -53,7 +53,7 @@ public:
     static constexpr float kVideoSeconds = 5.0f;
 
     Adverts();
-    ~Adverts();
+    ~Adverts() override;
 
     /// Starts the service. `done` runs later, on the main thread.
     void initialize(Action done);

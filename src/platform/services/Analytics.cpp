@@ -65,7 +65,7 @@ std::vector<std::string> AnalyticsFile::read() const {
 }
 
 void EventAnalytics::checkReadiness(Callback<Readiness> done) {
-    timers().after(kReadinessSeconds, this, [this, done] { done(readiness); });
+    timers().after(kReadinessSeconds, this, [this, done = std::move(done)] { done(readiness); });
 }
 
 void EventAnalytics::logEvent(const std::string& name, std::span<const AnalyticsParameter> parameters) {
@@ -73,7 +73,7 @@ void EventAnalytics::logEvent(const std::string& name, std::span<const Analytics
 }
 
 void AppEventAnalytics::initialize(Action done) {
-    timers().after(0, this, [this, done] {
+    timers().after(0, this, [this, done = std::move(done)] {
         isInitialized_ = true;
         done();
     });

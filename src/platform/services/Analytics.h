@@ -22,7 +22,7 @@ struct AnalyticsParameter {
 /// One service's file. When it is full it replaces the previous ".old" file, so the two are bounded together.
 class AnalyticsFile {
 public:
-    static constexpr std::uintmax_t kMaxBytes = 512 * 1024;
+    static constexpr std::uintmax_t kMaxBytes = std::uintmax_t{512} * 1024;
 
     explicit AnalyticsFile(std::string name) : name_(std::move(name)) {}
 

@@ -158,7 +158,8 @@ public:
 
     /// A text's own text. A component passes these on to its children "title" and "icon" (or "Icon"), if it has them.
     virtual std::string text() const { return {}; }
-    virtual void setText(std::string) {}
+    // The texts that override it keep what they are given, so it is taken by value.
+    virtual void setText(std::string) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void setIcon(std::string_view) {}
 
     // Touches.

@@ -52,7 +52,9 @@ void DFightResultPanel::updateLv() {
     if (need < 1) {
         m_lvPro->setValue(0);
     } else {
-        m_lvPro->tweenValue(static_cast<double>(int64_t{player.exp} * 100 / need), kFillSeconds);
+        // A whole percentage, as the bar has always shown it.
+        const int64_t percent = int64_t{player.exp} * 100 / need;
+        m_lvPro->tweenValue(static_cast<double>(percent), kFillSeconds);
     }
 }
 

@@ -31,7 +31,6 @@ protected:
     static constexpr int kFirstRifle = 200;
     static constexpr int kLastRifle = 299;
 
-protected:
     explicit FightShopScreen(std::string name) : BasePanel(std::move(name), {ID_UpdateTempMoney2, ID_AddHp}) {}
 
     void CreateComponents() override;

@@ -136,82 +136,78 @@ void saved(const std::function<void(PlayerData&)>& change, bool force = false) {
     DataManager::saveData(force);
 }
 
-const std::map<std::string, Command, std::less<>>& commands() {
-    using enum Kind;
-    static const std::map<std::string, Command, std::less<>> table = {
-        {"item",
-         {{Int16, Int},
-          [](const Args& a) { PlayerManager::addItem(static_cast<int16_t>(integer(a, 0)), integer(a, 1), true); }}},
-        {"clear", {{}, [](const Args&) { clearRecord(); }}},
-        {"clear2", {{}, [](const Args&) { clearBelongings(); }}},
-        {"gift", {{Int}, [](const Args& a) { TalentManager::addTalent(integer(a, 0), 1); }}},
-        {"exp",
-         {{Int},
-          [](const Args& a) {
-              PlayerManager::addExp(integer(a, 0));
-              PanelMgr::ShowPanel("DFightLevelUpPanel");
-          }}},
-        {"exp2", {{Int}, [](const Args& a) { TalentManager::addExp(integer(a, 0)); }}},
-        {"star", {{Int}, [](const Args& a) { PlaceManager::fruits_active(integer(a, 0)); }}},
-        {"a", {{Int}, [](const Args& a) { PlaceManager::fruits_active(integer(a, 0)); }}},
-        {"chapter", {{Int, Int}, [](const Args& a) { jumpToChapter(integer(a, 0), integer(a, 1)); }}},
-        {"buff", {{Int}, [](const Args& a) { addBuff(integer(a, 0)); }}},
-        {"mail", {{Int}, [](const Args& a) { MailManager::addMail(integer(a, 0)); }}},
-        {"task", {{Int, Int16}, [](const Args& a) { runTask(integer(a, 0), integer(a, 1)); }}},
-        {"guide", {{Int}, [](const Args& a) { resetGuides(integer(a, 0)); }}},
-        {"pause",
-         {{},
-          [](const Args&) {
-              player().comguide = true;
-              FightManager::reach();
-          }}},
-        {"hp", {{Int}, [](const Args& a) { TalentManager::updateHp(integer(a, 0)); }}},
-        {"money", {{Int}, [](const Args& a) { FightManager::updateMoney(integer(a, 0), true); }}},
-        {"money2", {{Int}, [](const Args& a) { FightManager::updateMoney2(integer(a, 0), true); }}},
-        {"active",
-         {{Int},
-          [](const Args& a) { player().dailyPoint2 = saturate(int64_t{player().dailyPoint2} + integer(a, 0)); }}},
-        {"shop", {{}, [](const Args&) { PanelMgr::ShowPanel("DFightShopPanel", true); }}},
-        {"shop2", {{}, [](const Args&) { PanelMgr::ShowPanel("DFightKongTouPanel", true); }}},
-        {"reset", {{}, [](const Args&) { resetPreferences(); }}},
-        {"talk", {{Int}, [](const Args& a) { TalkManager::talk(integer(a, 0)); }}},
-        {"arrest", {{}, [](const Args&) { saved([](PlayerData& p) { p.Arrest.clear(); }); }}},
-        {"tact",
-         {{},
-          [](const Args&) {
-              saved([](PlayerData& p) {
-                  p.EquipTaci = {-1, -1, -1};
-                  p.TaciPags.clear();
-              });
-          }}},
-        {"panel",
-         {{Text, Text},
-          [](const Args& a) { PanelMgr::ShowPanel(std::get<std::string>(a[0]), std::get<std::string>(a[1])); }}},
-        {"save",
-         {{},
-          [](const Args&) {
-              CloudSaveManager::WriteData();
-              DataManager::saveFightData(false, false);
-          }}},
-        {"node", {{}, [](const Args&) { LogEventManager::_showTip = !LogEventManager::_showTip; }}},
-        {"cloud", {{}, [](const Args&) { PanelMgr::ShowPanel("DCloudDataPanel", DataManager::player); }}},
-        {"col", {{}, [](const Args&) { saved([](PlayerData& p) { p._coll = 0; }, true); }}},
-        {"f", {{Int}, [](const Args& a) { GunManager::Instance()._hitFrame = integer(a, 0); }}},
-        {"qua", {{Int}, [](const Args& a) { FightManager::qua_type = integer(a, 0); }}},
-        {"lm", {{Float}, [](const Args& a) { GunManager::Instance().touchSensitivity = std::get<float>(a[0]); }}},
-        {"box", {{}, [](const Args&) { player().boxAwdNum = 0; }}},
-        {"sign", {{}, [](const Args&) { saved([](PlayerData& p) { p.signinDay = p.signinTime = 0; }, true); }}},
-        {"ce",
-         {{},
-          [](const Args&) {
-              SceneItemDropManager::instance().clearDropEquipData(false);
-              DataManager::saveData();
-          }}},
-        {"milk", {{Int}, [](const Args& a) { saved([&](PlayerData& p) { p.milkUsing = integer(a, 0); }); }}},
-        {"blue", {{}, [](const Args&) { saved([](PlayerData& p) { p.blueGuide = false; }); }}},
-    };
-    return table;
-}
+const std::map<std::string, Command, std::less<>> kCommands = {
+    {"item",
+     {{Kind::Int16, Kind::Int},
+      [](const Args& a) { PlayerManager::addItem(static_cast<int16_t>(integer(a, 0)), integer(a, 1), true); }}},
+    {"clear", {{}, [](const Args&) { clearRecord(); }}},
+    {"clear2", {{}, [](const Args&) { clearBelongings(); }}},
+    {"gift", {{Kind::Int}, [](const Args& a) { TalentManager::addTalent(integer(a, 0), 1); }}},
+    {"exp",
+     {{Kind::Int},
+      [](const Args& a) {
+          PlayerManager::addExp(integer(a, 0));
+          PanelMgr::ShowPanel("DFightLevelUpPanel");
+      }}},
+    {"exp2", {{Kind::Int}, [](const Args& a) { TalentManager::addExp(integer(a, 0)); }}},
+    {"star", {{Kind::Int}, [](const Args& a) { PlaceManager::fruits_active(integer(a, 0)); }}},
+    {"a", {{Kind::Int}, [](const Args& a) { PlaceManager::fruits_active(integer(a, 0)); }}},
+    {"chapter", {{Kind::Int, Kind::Int}, [](const Args& a) { jumpToChapter(integer(a, 0), integer(a, 1)); }}},
+    {"buff", {{Kind::Int}, [](const Args& a) { addBuff(integer(a, 0)); }}},
+    {"mail", {{Kind::Int}, [](const Args& a) { MailManager::addMail(integer(a, 0)); }}},
+    {"task", {{Kind::Int, Kind::Int16}, [](const Args& a) { runTask(integer(a, 0), integer(a, 1)); }}},
+    {"guide", {{Kind::Int}, [](const Args& a) { resetGuides(integer(a, 0)); }}},
+    {"pause",
+     {{},
+      [](const Args&) {
+          player().comguide = true;
+          FightManager::reach();
+      }}},
+    {"hp", {{Kind::Int}, [](const Args& a) { TalentManager::updateHp(integer(a, 0)); }}},
+    {"money", {{Kind::Int}, [](const Args& a) { FightManager::updateMoney(integer(a, 0), true); }}},
+    {"money2", {{Kind::Int}, [](const Args& a) { FightManager::updateMoney2(integer(a, 0), true); }}},
+    {"active",
+     {{Kind::Int},
+      [](const Args& a) { player().dailyPoint2 = saturate(int64_t{player().dailyPoint2} + integer(a, 0)); }}},
+    {"shop", {{}, [](const Args&) { PanelMgr::ShowPanel("DFightShopPanel", true); }}},
+    {"shop2", {{}, [](const Args&) { PanelMgr::ShowPanel("DFightKongTouPanel", true); }}},
+    {"reset", {{}, [](const Args&) { resetPreferences(); }}},
+    {"talk", {{Kind::Int}, [](const Args& a) { TalkManager::talk(integer(a, 0)); }}},
+    {"arrest", {{}, [](const Args&) { saved([](PlayerData& p) { p.Arrest.clear(); }); }}},
+    {"tact",
+     {{},
+      [](const Args&) {
+          saved([](PlayerData& p) {
+              p.EquipTaci = {-1, -1, -1};
+              p.TaciPags.clear();
+          });
+      }}},
+    {"panel",
+     {{Kind::Text, Kind::Text},
+      [](const Args& a) { PanelMgr::ShowPanel(std::get<std::string>(a[0]), std::get<std::string>(a[1])); }}},
+    {"save",
+     {{},
+      [](const Args&) {
+          CloudSaveManager::WriteData();
+          DataManager::saveFightData(false, false);
+      }}},
+    {"node", {{}, [](const Args&) { LogEventManager::_showTip = !LogEventManager::_showTip; }}},
+    {"cloud", {{}, [](const Args&) { PanelMgr::ShowPanel("DCloudDataPanel", DataManager::player); }}},
+    {"col", {{}, [](const Args&) { saved([](PlayerData& p) { p._coll = 0; }, true); }}},
+    {"f", {{Kind::Int}, [](const Args& a) { GunManager::Instance()._hitFrame = integer(a, 0); }}},
+    {"qua", {{Kind::Int}, [](const Args& a) { FightManager::qua_type = integer(a, 0); }}},
+    {"lm", {{Kind::Float}, [](const Args& a) { GunManager::Instance().touchSensitivity = std::get<float>(a[0]); }}},
+    {"box", {{}, [](const Args&) { player().boxAwdNum = 0; }}},
+    {"sign", {{}, [](const Args&) { saved([](PlayerData& p) { p.signinDay = p.signinTime = 0; }, true); }}},
+    {"ce",
+     {{},
+      [](const Args&) {
+          SceneItemDropManager::instance().clearDropEquipData(false);
+          DataManager::saveData();
+      }}},
+    {"milk", {{Kind::Int}, [](const Args& a) { saved([&](PlayerData& p) { p.milkUsing = integer(a, 0); }); }}},
+    {"blue", {{}, [](const Args&) { saved([](PlayerData& p) { p.blueGuide = false; }); }}},
+};
 
 std::optional<Arg> parse(Kind kind, const std::string& word) {
     switch (kind) {
@@ -244,8 +240,8 @@ void DGMPanel::runCommand(const std::string& line) {
     std::erase(text, '\r');
     const std::vector<std::string> words = split(text, ' ');
 
-    const auto found = commands().find(words.front());
-    if (found == commands().end()) return;
+    const auto found = kCommands.find(words.front());
+    if (found == kCommands.end()) return;
     const Command& command = found->second;
 
     // Every argument is read before anything changes, so a bad one leaves all as it was.

@@ -21,7 +21,7 @@ void showPart(ui::Image& image, int iconKind, const IntList& part) {
 
 Ref<SkeletonRender> makeCashier(int role, ui::Graph& holder, Vec2 position, Handle<DPlaceMainPanel> panel) {
     holder.setPosition(position);
-    const Ref<SkeletonRender> cashier = makeRef<SkeletonRender>(role, holder, panel);
+    Ref<SkeletonRender> cashier = makeRef<SkeletonRender>(role, holder, panel);
     cashier->change(kForward, Vec3(kCashierScale));
     return cashier;
 }

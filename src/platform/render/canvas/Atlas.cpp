@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kPageSide = 2048;  // The largest that every ES 3 driver must offer.
 constexpr int kLongestSharedSide = 1200;
-constexpr std::size_t kMostSharedPixels = 400 * 400;
+constexpr std::size_t kMostSharedPixels = std::size_t{400} * 400;
 constexpr int kShelfStep = 8;
 constexpr int kPassesKept = 1200;
 

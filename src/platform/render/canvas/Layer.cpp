@@ -24,7 +24,7 @@ int coverage(float distance, float softness) {
     if (share <= 0) return 0;
     if (share >= 1) return kFull;
     const float eased = softness > 1 ? share * share * (3 - 2 * share) : share;
-    return static_cast<int>(eased * kFull + 0.5f);
+    return static_cast<int>(std::lround(eased * kFull));
 }
 
 Extent boundsOf(const std::vector<Contour>& contours, const Affine& transform) {

@@ -248,8 +248,8 @@ struct Placement {
 
 Slice readSlice(LayerAttributes& attributes, Vec2 size) {
     const std::vector<float> sides = attributes.numbers("slice");
-    const Slice slice = sides.size() == 4 ? Slice{{sides[0], sides[1]}, {sides[2], sides[3]}}
-                                          : Slice{attributes.pair("slice", {}), attributes.pair("slice", {})};
+    Slice slice = sides.size() == 4 ? Slice{{sides[0], sides[1]}, {sides[2], sides[3]}}
+                                    : Slice{attributes.pair("slice", {}), attributes.pair("slice", {})};
     const Vec2 middle = size - slice.low - slice.high;
     if (middle.x <= 0 || middle.y <= 0) attributes.fail("the slice leaves no middle to stretch");
     return slice;
