@@ -4,6 +4,7 @@
 // burn.
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/config/GlobalConfigManager.h"
@@ -36,7 +37,8 @@ struct BurnLessonCase {
     int level;
     Guide::EGuideType guide;
     const char* line;
-    /// Bottles the player holds at the kiwi's wave, the one that the first max wave's farmhand drops.
+    /// Bottles the player holds at the kiwi's wave. The second lesson hands one over when there are none, as for a
+    /// player who threw the farmhand's bottle at the zombies before.
     int bottles;
     const char* pictures;
 };
@@ -94,6 +96,8 @@ TEST_P(BurnLesson, TheFingerPointsAtTheBottleAndTheThrowEndsTheKiwisLine) {
     ASSERT_TRUE(theKiwi());
     EXPECT_FALSE(isPeeking(*theKiwi()));
     EXPECT_TRUE(says(lesson.line));
+    EXPECT_THAT(support::visibleTexts(support::childOf("DFightPanel", "Temp1")), testing::Contains("1"))
+        << "the slot that the finger points at holds the bottle";
     camera.photograph(name + "-bottle", {"DFightPanel"});
     ASSERT_TRUE(player.followTheFinger());
 
@@ -112,7 +116,7 @@ TEST_P(BurnLesson, TheFingerPointsAtTheBottleAndTheThrowEndsTheKiwisLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lessons, BurnLesson,
     testing::Values(BurnLessonCase{"Stage1_3", 3, Guide::Type_UseBurn, "Guide_3520", 1, "burn-lesson"},
-                    BurnLessonCase{"Stage1_4", 4, Guide::Type_UseBurn_2, "Guide_3521", 1, "burn-lesson-two"}),
+                    BurnLessonCase{"Stage1_4", 4, Guide::Type_UseBurn_2, "Guide_3521", 0, "burn-lesson-two"}),
     [](const testing::TestParamInfo<BurnLessonCase>& info) { return info.param.name; });
 
 }  // namespace
