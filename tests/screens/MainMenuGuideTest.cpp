@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "data/player/EquipData.h"
+#include "data/player/PlayerManager.h"
 #include "fight/run/FightData.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
@@ -79,6 +81,9 @@ TEST_F(MainMenuGuides, TheWayBackToAStageEndsAtATouchOfAButton) {
 // The evolution lesson waits on the equipment tab's screen; the player turns to the orchard just as it starts.
 TEST_F(MainMenuGuides, ALessonNeverPointsAtATabThatHasBeenLeft) {
     constexpr platform::Vec2 kScreen{540, 960};
+    // Beside the starting pistol, the guns that the lesson's cells show once 2-2 is won.
+    for (const int16_t gun : {201, 301, 201}) game.player().equip.push_back(platform::makeRef<EquipData>(gun, false));
+    PlayerManager::reestNum();
     game.tap(DMainPanel::NAME, "m_btns/n12");
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("EquipmentMainPanel"); }, 5));
     game.stepSeconds(1);
