@@ -133,5 +133,35 @@ TEST_F(MainMenuGuides, ALessonNeverPointsAtATabThatHasBeenLeft) {
     EXPECT_TRUE(game.stepUntil([] { return support::Player::fingerTip().has_value(); }, 2));
 }
 
+// The talents tab holds a tab of its own; the player turns from the talents to the gear, and the lesson of the
+// talents' second visit starts there.
+TEST_F(MainMenuGuides, ALessonNeverPointsIntoATabOfAHostThatHasGone) {
+    constexpr const char* kTalents = "TalentSkillPanel";
+    // The talents open at the second level.
+    game.player().level = 2;
+    PanelMgr::hide(DMainPanel::NAME);
+    game.step();
+    PanelMgr::ShowPanel(DMainPanel::NAME, true);
+    ASSERT_TRUE(game.stepUntil(barIsReady, 5));
+    game.stepSeconds(1);
+    game.tap(DMainPanel::NAME, "m_btns/n13");
+    ASSERT_TRUE(game.stepUntil([&] { return PanelMgr::IsShow(kTalents); }, 5));
+    game.stepSeconds(1);
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    EXPECT_FALSE(PanelMgr::IsShow(kTalents)) << "its host is being left";
+    game.stepSeconds(1);
+    EXPECT_FALSE(PanelMgr::IsShow(kTalents)) << "its host has been hidden";
+
+    NewGuideManager::StartGuide(NewGuideManager::Type_Talent_2);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.step();
+        if (!support::Player::fingerTip() || !NewGuideManager::CurStepCfg) continue;
+        const std::string& screen = NewGuideManager::CurStepCfg->name;
+        ASSERT_TRUE(PanelMgr::IsShow(screen)) << "the finger points into " << screen << " at frame " << frame;
+    }
+    ASSERT_TRUE(support::Player::fingerTip());
+    EXPECT_EQ(NewGuideManager::CurStepCfg->btn, "m_btns/n13") << "the way on is the talents tab";
+}
+
 }  // namespace
 }  // namespace GameWorld
