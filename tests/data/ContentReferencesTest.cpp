@@ -24,6 +24,7 @@
 #include "data/config/MonsterQteCfg.h"
 #include "data/config/PanelCfg.h"
 #include "data/config/PickUpCfg.h"
+#include "data/config/PlaceCfg.h"
 #include "data/config/SkillCfg.h"
 #include "data/config/TalkCfg.h"
 #include "data/json/RawValue.h"
@@ -199,6 +200,7 @@ const Target kEquipmentDrops = rowOf("equipment drops", [](int index) {
     const auto& drops = Config::ChapterCfg2()->equip_drop;
     return drops && drops->libs.find(index) != nullptr;
 });
+const Target kPlot = rowOf("plot", [](int id) { return Config::PlaceCfg2()->fruits.find(id) != nullptr; });
 const Target kSpecialStage =
     rowOf("special stage", [](int key) { return Config::ChapterCfg2()->spelvcfg.find(key) != nullptr; });
 
@@ -289,6 +291,7 @@ const std::vector<Reference> kReferences = {
     {"MonsterCfg", "cfg.*.kf", kSound},
     {"MonsterCfg", "cfg.*.drowning", kSound},
     {"MonsterCfg", "cfg.*.emaud", kSound},
+    {"MonsterCfg", "cfg.*.pid", kPlot},
 
     {"SkillCfg", "cfg.*.r", kSkillModel},
     {"SkillCfg", "cfg.*.qte", kQte},
@@ -411,12 +414,17 @@ const std::vector<Reference> kReferences = {
     {"FightCfg", "guideChapterLevel.*", kStage},
     {"FightCfg", "openShop.1", kStage},
     {"FightCfg", "chapter_coll.*.3", kItem},
+    {"FightCfg", "chapter_coll1.*.1", kStage},
+    {"FightCfg", "chapter_coll1.*.2", kItem},
+    {"FightCfg", "chapter_coll1.*.3", kItem},
 
     {"EquipCfg", "attName2.*", kText},
     {"EquipCfg", "combie_equip.*.1", kItem},
     {"EquipCfg", "lv_att.@", kItem},
     {"EquipCfg", "skill.@", kItem},
     {"EquipCfg", "skill.*.*.1", kFightTalent},
+    {"EquipCfg", "lv.*.*.*.1", kItem},
+    {"EquipCfg", "recoverItem.*.*.*.1", kItem},
 
     {"ExchangeCfg", "list.*.id", kItem},
     {"ExchangeCfg", "list.*.list.*.1", kItem},

@@ -82,7 +82,7 @@ TEST_P(BurnLesson, TheFingerPointsAtTheBottleAndTheThrowEndsTheKiwisLine) {
     const support::Photographer camera{fight, {.settle = 0.6f}};
     const std::string name = lesson.pictures;
 
-    // The kiwi creeps up, its line on the screen, and between its peeks the bush hides it.
+    // The kiwi creeps up and peeks out as its line comes on the screen.
     ASSERT_TRUE(fight.idleUntil(
         [&] {
             const Ref<MonsterObject> kiwi = theKiwi();
