@@ -474,44 +474,8 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
     SkillObject* skill = const_cast<SkillObject*>(asSkill(origobj));
     if (!skill) return;
 
-    if (skill->SkillCfg && skill->SkillCfg->hef) {
-        const auto& hef = skill->SkillCfg->hef;
-        int effect = 0;
-        if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashKind) {
-            EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
-        } else {
-            const auto pointKey = [&](const std::string& name) -> std::string {
-                const auto key = PendantController::GetSkeletonKeyByValue(name);
-                return key ? std::string(*key) : std::string();
-            };
-            if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) {
-                effect = kFrozenHitEffect;
-            } else if (!partEffect.empty() && hef.contains(partEffect)) {
-                effect = hef.valueOr(partEffect);
-            } else if (const std::string key = pointKey(_HitColliderName); !key.empty() && hef.contains(key)) {
-                effect = hef.valueOr(key);
-            } else if (const std::string key2 = pointKey(tag); !key2.empty() && hef.contains(key2)) {
-                effect = hef.valueOr(key2);
-            } else {
-                effect = hef.valueOr("default");
-            }
-            if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, point);
-        }
-    }
-
-    if (isDead) {
-        if (skill->type == kNearSkill) ChapterTaskManager::addProgress(EChapterTaskType::NearSkill);
-        if (skill->type == kTacticalSkill) ChapterTaskManager::addProgress(EChapterTaskType::TacticalSkill);
-        using Task = TaskManager::ETaskType;
-        // By the gun type that killed: pistol, rifle, shotgun, cannon, and 6 the melee weapon.
-        static const OrderedMap<int, Task> kKillTasks{{1, Task::Num_Pistol_Kill},
-                                                      {2, Task::Num_Rifle_Kill},
-                                                      {3, Task::Num_Shot_Kill},
-                                                      {4, Task::Num_Energy_Kill},
-                                                      {6, Task::Num_Near_Kill}};
-        if (const Task* task = findValue(kKillTasks, skill->weap_type)) TaskManager::updateTask(*task);
-        if (skill->weap_type <= 4 && btime > 0 && FightManager::_player) FightManager::_player->BulletCamera(_HitPoint);
-    }
+    if (skill->SkillCfg && skill->SkillCfg->hef) playHitEffect(*skill, point, headShot, partEffect, tag);
+    if (isDead) creditKill(*skill);
 
     GunManager& guns = GunManager::Instance();
     const GunCfg::C_g_cfg* gun = guns.CurGunId > 0 ? guns.getGunConfig(guns.CurGunId) : nullptr;
@@ -519,10 +483,67 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
         unrealWalkBookkeeping(damage);
         playHaptic(headShot ? gun->hitshake2 : gun->hitshake);
     }
+    pushBack(*skill, collision);
+    if (skill->SkillCfg && skill->SkillCfg->dbuf > 0 && bufferComponent)
+        bufferComponent->AddBuff(skill->SkillCfg->dbuf);
+    if (skill->use_item > 0 && bufferComponent) {
+        if (const Ref<TactPagData> tact = TacticalPackageManager::GetTactPagData(skill->use_item)) {
+            bufferComponent->AddBuff(TacticalPackageManager::GetBuffer(skill->use_item),
+                                     tact->level + TalentManager::GetUpItemLv());
+        }
+    }
+    // The walking bookkeeping runs a second time here.
+    if (isOpenElude(EEludeMode::unreal) && skill->weap_type != kThrowWeapon) unrealWalkBookkeeping(damage);
+    if (aiType == AiType::Pitaya) PitayaBeatHand(skill->weap_type);
+}
+
+void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
+                                  const std::string& tag) {
+    if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashKind) {
+        EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
+        return;
+    }
+    const auto& hef = skill.SkillCfg->hef;
+    const auto pointKey = [&](const std::string& name) -> std::string {
+        const auto key = PendantController::GetSkeletonKeyByValue(name);
+        return key ? std::string(*key) : std::string();
+    };
+    int effect = 0;
+    if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) {
+        effect = kFrozenHitEffect;
+    } else if (!partEffect.empty() && hef.contains(partEffect)) {
+        effect = hef.valueOr(partEffect);
+    } else if (const std::string key = pointKey(_HitColliderName); !key.empty() && hef.contains(key)) {
+        effect = hef.valueOr(key);
+    } else if (const std::string key2 = pointKey(tag); !key2.empty() && hef.contains(key2)) {
+        effect = hef.valueOr(key2);
+    } else {
+        effect = hef.valueOr("default");
+    }
+    if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, point);
+}
+
+void MonsterObject::creditKill(const SkillObject& skill) {
+    if (skill.type == kNearSkill) ChapterTaskManager::addProgress(EChapterTaskType::NearSkill);
+    if (skill.type == kTacticalSkill) ChapterTaskManager::addProgress(EChapterTaskType::TacticalSkill);
+    using Task = TaskManager::ETaskType;
+    // By the gun type that killed: pistol, rifle, shotgun, cannon, and 6 the melee weapon.
+    static const OrderedMap<int, Task> kKillTasks{{1, Task::Num_Pistol_Kill},
+                                                  {2, Task::Num_Rifle_Kill},
+                                                  {3, Task::Num_Shot_Kill},
+                                                  {4, Task::Num_Energy_Kill},
+                                                  {6, Task::Num_Near_Kill}};
+    if (const Task* task = findValue(kKillTasks, skill.weap_type)) TaskManager::updateTask(*task);
+    if (skill.weap_type <= 4 && btime > 0 && FightManager::_player) FightManager::_player->BulletCamera(_HitPoint);
+}
+
+// The gun's repel: a tumble with the fall talent, else a push along the shot.
+void MonsterObject::pushBack(const SkillObject& skill, const Collision* collision) {
+    GunManager& guns = GunManager::Instance();
     const IntList* repel = guns.gunRepel();
     PlayerObject* player = FightManager::_player.get();
-    if (repel && *repel && player && skill->owner.get() == static_cast<FightObject*>(player) && !repeling &&
-        skill->weap_type != kThrowWeapon && !melon.WamelonMoveing && isGround()) {
+    if (repel && *repel && player && skill.owner.get() == static_cast<FightObject*>(player) && !repeling &&
+        skill.weap_type != kThrowWeapon && !melon.WamelonMoveing && isGround()) {
         const Vec3 spawn = player->SpawnBulletTrans ? player->SpawnBulletTrans->position() : player->getCurPosition();
         if (glm::distance(spawn, getCurPosition()) < static_cast<float>(repel->valueOr(1))) {
             const int fall = force > 0 ? TalentManager::onFall() : 0;
@@ -538,17 +559,6 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
             }
         }
     }
-    if (skill->SkillCfg && skill->SkillCfg->dbuf > 0 && bufferComponent)
-        bufferComponent->AddBuff(skill->SkillCfg->dbuf);
-    if (skill->use_item > 0 && bufferComponent) {
-        if (const Ref<TactPagData> tact = TacticalPackageManager::GetTactPagData(skill->use_item)) {
-            bufferComponent->AddBuff(TacticalPackageManager::GetBuffer(skill->use_item),
-                                     tact->level + TalentManager::GetUpItemLv());
-        }
-    }
-    // The walking bookkeeping runs a second time here.
-    if (isOpenElude(EEludeMode::unreal) && skill->weap_type != kThrowWeapon) unrealWalkBookkeeping(damage);
-    if (aiType == AiType::Pitaya) PitayaBeatHand(skill->weap_type);
 }
 
 void MonsterObject::unrealWalkBookkeeping(int damage) {

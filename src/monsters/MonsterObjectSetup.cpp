@@ -645,7 +645,7 @@ void MonsterObject::UpdateAnimatorSpeed(bool isauto, float speed) {
     updatePendantAnimatorSpeed(speed);
 }
 
-void MonsterObject::PlayEff(int effid, int gid, Callback<EffectObject&> onCreate) {
+void MonsterObject::PlayEff(int effid, int gid, const Callback<EffectObject&>& onCreate) {
     if (effid < 1) return;
     Vec3 point = getCurPosition();
     const std::string mount = EffectsManager::GetEffectMountPoint(effid);
