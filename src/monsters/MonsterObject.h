@@ -1067,6 +1067,19 @@ public:
     bool IsWater();
 
 private:
+    // The steps of `onTakeDamage`, in its order.
+    struct IncomingHit;
+    void recordCollider(IncomingHit& hit);
+    bool guardAgainst(IncomingHit& hit);
+    void guardWithHead(IncomingHit& hit);
+    void bookElude(int damage);
+    bool woreWeakPoint(int damage);
+    void hitParts(IncomingHit& hit);
+    bool takeHit(IncomingHit& hit, bool headShot);
+    Vec3 textPointOf(const IncomingHit& hit, bool forNumber);
+    void showMiss(const IncomingHit& hit);
+    void countHitObjectives(bool headShot, int dealt);
+
     void leaveTheWave();
     void runHitTalents();
     void chainLightning(int links, int radius, int effect);
