@@ -58,7 +58,6 @@ constexpr int kGrassKind = 19;
 constexpr int kChickenDown = 1, kTombstoneFallen = 6;
 /// Death effects: after a blast in the air, after a blast, and a drowning.
 constexpr int kAirBlastEffect = 89, kBlastEffect = 73, kDrowningEffect = 91;
-constexpr int kPlayerCamp = 2;
 constexpr int kBurningMode = 2;
 /// The ragdoll is blown off the ground this hard.
 constexpr float kBlowForce = 40;
@@ -266,7 +265,7 @@ void MonsterObject::countTheKill() {
     const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
     if (!tutorialTarget) {
         FightManager::CurMonsterKillNum += 1;
-        FightManager::WaveNode(3);
+        FightManager::WaveNode(FightManager::kNodeKill);
     }
     if (aiType == AiType::FrozenPose) {
         EffectsManager::Remove(objectGid);
