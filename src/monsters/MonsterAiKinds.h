@@ -58,4 +58,8 @@ struct MonsterKind {
     };
 };
 
+/// The one monster that the code knows by its own id: the tombstone boss, which never walks, casts its skill on a
+/// fixed pace and dies through a close-up.
+inline constexpr int kTombstoneBoss = 310;
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -38,8 +38,6 @@ constexpr float kDodgeSideStep = 1.1f;
 /// A dodge adds this to the walk speed, in hundredths of a metre a second.
 constexpr float kDodgeSpeed = 100;
 constexpr float kUnrealEndDistance = 4;
-/// The tombstone boss, which never walks and casts its skill on a fixed pace.
-constexpr int kTombstoneBoss = 310;
 constexpr int kFrozenMd = 1;
 constexpr int kLiveCamp = 1;
 constexpr int kDrownEffect = 91;

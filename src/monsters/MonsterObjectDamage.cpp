@@ -41,7 +41,6 @@ namespace {
 
 using Mode = MonsterObject::EEludeMode;
 
-constexpr int kTombstoneBoss = 310;
 constexpr int kNoHitMonster = 61;
 constexpr int kPendantMiss = 3;
 constexpr int kPendantHidesBar = 2;

@@ -46,7 +46,6 @@ namespace GameWorld::GameScripts::GameObjects {
 
 namespace {
 
-constexpr int kTombstoneBoss = 310;
 /// Seconds that the tombstone boss lies before it goes; its gold comes a second earlier.
 constexpr float kTombstoneRemoval = 3;
 constexpr int kNoBlowMonster = 128;
@@ -59,8 +58,19 @@ constexpr int kChickenDown = 1, kTombstoneFallen = 6;
 /// Death effects: after a blast in the air, after a blast, and a drowning.
 constexpr int kAirBlastEffect = 89, kBlastEffect = 73, kDrowningEffect = 91;
 constexpr int kBurningMode = 2;
-/// The ragdoll is blown off the ground this hard.
+/// The ragdoll is blown off the ground this hard, towards a point this far above its head.
 constexpr float kBlowForce = 40;
+constexpr float kBlowAboveHead = 10;
+/// A body blows up only once it has sunk this far into its ragdoll, and a strawberry only within this reach of its
+/// target point.
+constexpr float kBlowFromLerp = 0.7f;
+constexpr float kStrawberryReach = 5;
+/// Pumpkin models.
+constexpr int kPumpkinModel = 6, kBigPumpkinModel = 22;
+/// A fresh ragdoll's weight of the animation.
+constexpr float kLimpWeight = 0.3f;
+/// The self-destroyer's body after its blast glows as a burning one does (the material's flame intensity).
+constexpr float kBlastFlame = 0.28f;
 constexpr float kWeaponImpulse = 5;
 constexpr float kCarDoorImpulse = 8;
 constexpr int kBlastRadius = 200, kBlastHeight = 100;
@@ -103,7 +113,7 @@ void MonsterObject::dropGoldLater() {
 }
 
 bool MonsterObject::isPumpkin() const {
-    return objectResid == 6 || objectResid == 22;
+    return objectResid == kPumpkinModel || objectResid == kBigPumpkinModel;
 }
 
 void MonsterObject::ResetSummon() {
@@ -325,7 +335,7 @@ void MonsterObject::fallAsRagdoll(const Collision* collision, Ref<BaseObject> or
     islerpmapp = true;
     if (puppetComponent->puppetController->mode() != RagdollMode::Active) {
         puppetComponent->SetPuppetMode(RagdollMode::Active);
-        weiginter = 0.3f;
+        weiginter = kLimpWeight;
     }
     if (emergeEnd) {
         if (aiType == AiType::SelfDestroyer && showDamage) {
@@ -381,10 +391,10 @@ void MonsterObject::throwCarDoor() {
 }
 
 void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass) {
-    const bool strawberryNear = isCaomei() && glm::distance(getCurPosition(), getTargetpos()) <= 5;
+    const bool strawberryNear = isCaomei() && glm::distance(getCurPosition(), getTargetpos()) <= kStrawberryReach;
     const bool head = isHeadShot(collision);
     if (!(strawberryNear || head) || isBoss || aiType == AiType::SelfDestroyer || aiType == AiType::TreasureBox ||
-        maplerpvalue <= 0.7f || objectResid == kNoBlowModel || monsterid == kNoBlowMonster) {
+        maplerpvalue <= kBlowFromLerp || objectResid == kNoBlowModel || monsterid == kNoBlowMonster) {
         if (head) soundClass = isCaomei() ? 0 : 1;
         return;
     }
@@ -403,7 +413,7 @@ void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj
         return;
     }
     const Handle<Node> headMount = GetObjectPendant(BodyPoint::Head);
-    const Vec3 top = (headMount ? headMount->position() : getCurPosition()) + kUp * 10.0f;
+    const Vec3 top = (headMount ? headMount->position() : getCurPosition()) + kUp * kBlowAboveHead;
     const Vec3 direction = normalize(top - attackerPosition(origobj));
     puppetComponent->BlowUp(direction, kBlowForce);
     if (LeftWeaponRig && LeftWeapon) {
@@ -493,7 +503,7 @@ void MonsterObject::selfDestroyerBlast() {
             other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
         }
     }
-    SetFlame(0.28f);
+    SetFlame(kBlastFlame);
 }
 
 void MonsterObject::releasePendant() {
