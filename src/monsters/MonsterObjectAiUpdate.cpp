@@ -39,8 +39,6 @@ constexpr float kDodgeSideStep = 1.1f;
 constexpr float kDodgeSpeed = 100;
 constexpr float kUnrealEndDistance = 4;
 constexpr int kFrozenMd = 1;
-constexpr int kLiveCamp = 1;
-constexpr int kDrownEffect = 91;
 // The water stages: on the ninth a monster wades into the deep strip, on the first it sinks past the shore.
 constexpr int kStripStage = 9;
 constexpr int kShoreStage = 1;
@@ -482,7 +480,7 @@ void MonsterObject::keepAboveFloor() {
 
 void MonsterObject::dieWithArrestTarget() {
     const Ref<MonsterObject>& target = FightManager::ArrestMonster;
-    if (!target || !target->isDead || !target->isArrest || camp != kLiveCamp || isDead) return;
+    if (!target || !target->isDead || !target->isArrest || camp != kMonsterCamp || isDead) return;
     setDead(nullptr);
 }
 
@@ -558,7 +556,7 @@ void MonsterObject::UpdateTransfromPos() {
 void MonsterObject::drown(float depth) {
     _skin_y = depth;
     isDrowning = true;
-    PlayEff(kDrownEffect, objectGid);
+    PlayEff(kDrowningEffect, objectGid);
 }
 
 Ref<BaseObject> MonsterObject::getAtttarget() {

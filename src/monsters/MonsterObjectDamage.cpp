@@ -110,7 +110,7 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
     _HitColliderName = CfgText();
     IncomingHit hit{.origobj = origobj,
                     .collision = collision,
-                    .colider_l = std::move(colider_l),
+                    .colider_l = colider_l,
                     .skill = asSkill(origobj),
                     .damage = damage};
     if (hit.skill && hit.skill->_canThrough >= 1 && hit.skill->_RaycastHit) {

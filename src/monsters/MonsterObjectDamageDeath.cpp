@@ -55,8 +55,8 @@ constexpr int kDeathBufferKind = 6;
 constexpr int kGrassKind = 19;
 /// Animator "State" values: a dying chicken, the fallen tombstone boss.
 constexpr int kChickenDown = 1, kTombstoneFallen = 6;
-/// Death effects: after a blast in the air, after a blast, and a drowning.
-constexpr int kAirBlastEffect = 89, kBlastEffect = 73, kDrowningEffect = 91;
+/// Death effects: after a blast in the air, and after a blast.
+constexpr int kAirBlastEffect = 89, kBlastEffect = 73;
 constexpr int kBurningMode = 2;
 /// The ragdoll is blown off the ground this hard, towards a point this far above its head.
 constexpr float kBlowForce = 40;

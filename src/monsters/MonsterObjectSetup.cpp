@@ -653,8 +653,8 @@ void MonsterObject::PlayEff(int effid, int gid, const Callback<EffectObject&>& o
         const Handle<Node> model = closeUpTarget();
         if (const Handle<Node> found = GetObjectPendant(mount, model)) point = found->position();
     }
-    if (effid == 91) point.y = _skin_y;
-    EffectsManager::PlayEff(gid, effid, std::move(onCreate), point);
+    if (effid == kDrowningEffect) point.y = _skin_y;
+    EffectsManager::PlayEff(gid, effid, onCreate, point);
 }
 
 void MonsterObject::PlayAimEffect() {
