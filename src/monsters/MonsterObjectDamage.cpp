@@ -634,13 +634,15 @@ void MonsterObject::showNumber(Ref<BaseObject> origobj, bool headShot, bool head
     const std::optional<std::string> text =
         headKill ? std::optional<std::string>(GlobalConfigManager::getContent("fight_16")) : std::nullopt;
     const BufferObject* buff = dynamic_cast<const BufferObject*>(origobj.get());
-    const auto rgb = [](int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1); };
+    const auto rgb = [](int r, int g, int b) {
+        return Color{static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
+    };
     if (buff && buff->bufferid == 1) {
         _headPanel->blood(damage, kBloodFont, at, rgb(253, 104, 2), ishead, text, 50, 2);
     } else if (buff && buff->bufferid == 14) {
         _headPanel->blood(damage, kBloodFont, at, rgb(153, 232, 242), ishead, text, 50, 2);
     } else if (buff && buff->bufferid == 23) {
-        _headPanel->blood(damage, kBloodFont, at, Color(1, 0, 0, 1), true, text, 70, 1);
+        _headPanel->blood(damage, kBloodFont, at, Color{1, 0, 0, 1}, true, text, 70, 1);
     } else if (ishead) {
         _headPanel->blood(damage, kBloodFont, at, rgb(245, 52, 48), true, text, 50, 1);
     } else {
