@@ -29,6 +29,10 @@ constexpr int kTwoGunsTalent = 30;
 constexpr int kMineIcon = 5001;
 constexpr float kForcedReloadDelay = 2.5f;
 constexpr float kMineBubbleSeconds = 5;
+/// The page of a tactical slot's "c1" while nothing is under way.
+constexpr int kTacticalIdlePage = 2;
+/// Where the stick rests: centred, this far above the bottom.
+constexpr float kStickRestAboveBottom = 450;
 
 // The gun-switch layouts of "c1": two guns then one gun, each right-handed then left-handed.
 constexpr int kOneGunRightHanded = 2;
@@ -84,7 +88,23 @@ void DFightPanel::CreateComponents() {
     bind(cotrl, "c1");
     bind(changectrl, "c3");
     bind(c4, "c4");
+    bindGunButtons();
+    bindTacticalButtons();
+    bindClamp();
+    bindTexts();
+    bindStick();
+    bindStreak();
 
+    m_gun0->onClick.add(this, &DFightPanel::changeGun);
+    m_addBullet->onClick.add(this, &DFightPanel::onAddBullet);
+    n48->onClick.set(this, &DFightPanel::OnToAddBullet);
+    clampBtn->onClick.add(this, &DFightPanel::OnMutClamp);
+    fblBtn->onClick.add(this, &DFightPanel::onResolution);
+    _isCreateComponents = true;
+}
+
+/// The gun switch and the reload button.
+void DFightPanel::bindGunButtons() {
     bind(m_gun0, "m_gun0");
     changctr = m_gun0->controller("c1");
     changectr = m_gun0->transition("t1");
@@ -98,14 +118,17 @@ void DFightPanel::CreateComponents() {
     m_bullet_cur = m_addBullet->child<ui::Text>("m_bullet_cur");
     m_bullet_gload = m_addBullet->child<ui::Image>("n3");
     bind(n48, "n48");
+}
 
-    for (int k = 1; k <= 3; ++k) {
+/// The three tactical slots, and the mine button with its bubble.
+void DFightPanel::bindTacticalButtons() {
+    for (int k = 1; k <= countOf(m_tempItem); ++k) {
         auto& slot = m_tempItem[k - 1];
         slot = GlobalFunction::GetTacticalBtn(child<ui::Button>(fmt::format("Temp{}", k)),
                                               {this, &DFightPanel::onTactical});
         slot.setVisible(false);
         slot.root->_key = k;
-        slot.aniController->setPage(2);
+        slot.aniController->setPage(kTacticalIdlePage);
     }
 
     boomBtn = GlobalFunction::GetTacticalBtn(child<ui::Button>("BOOM"), {this, &DFightPanel::onBoomClick});
@@ -114,13 +137,17 @@ void DFightPanel::CreateComponents() {
     bind(bubbleImg, "BOOM1");
     bind(bubbleTrans1, "t8");
     bind(bubbleTrans2, "t9");
+}
 
+void DFightPanel::bindClamp() {
     bind(clampBar, "n40");
     crabBg = clampBar->child<ui::Image>("n1");
     crabImg = clampBar->child<ui::Image>("n5");
     bind(clampBtn, "n43");
     bind(m_crabtex, "n42").setText(GlobalConfigManager::getContent("crad_1"));
+}
 
+void DFightPanel::bindTexts() {
     bind(m_tipTxt, "n29");
     bind(tipTrans, "t2");
     bind(m_showmonsterspec, "n28").setText("");
@@ -141,15 +168,19 @@ void DFightPanel::CreateComponents() {
     child("m_anger").setVisible(false);
     // The task line of older layouts is bound and left alone.
     child<ui::Component>("n27").child<ui::Text>("n29");
+}
 
+void DFightPanel::bindStick() {
     bind(center, "center");
     thumb1 = center->child<ui::Image>("thumb1");
     bind(joystick_btn, "joystick_btn");
     bind(touch, "touch");
     touch->_key = std::string("fight_touch");
     _InitX = ui::root().width() / 2 - center->width() / 2;
-    _InitY = ui::root().height() - 450;
+    _InitY = ui::root().height() - kStickRestAboveBottom;
+}
 
+void DFightPanel::bindStreak() {
     bind(killPro, "n55");
     killNum = killPro->child<ui::Text>("n2");
     killCombeEffGroup = killPro->child<ui::Graph>("n4");
@@ -159,13 +190,6 @@ void DFightPanel::CreateComponents() {
     killtipUrl = killCom->child<ui::Image>("n1");
     effGgrap = killCom->child<ui::Graph>("n2");
     kilImgTrans = killCom->transition("t0");
-
-    m_gun0->onClick.add(this, &DFightPanel::changeGun);
-    m_addBullet->onClick.add(this, &DFightPanel::onAddBullet);
-    n48->onClick.set(this, &DFightPanel::OnToAddBullet);
-    clampBtn->onClick.add(this, &DFightPanel::OnMutClamp);
-    fblBtn->onClick.add(this, &DFightPanel::onResolution);
-    _isCreateComponents = true;
 }
 
 void DFightPanel::OnShowed() {

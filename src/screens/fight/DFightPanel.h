@@ -120,6 +120,12 @@ public:
 
 protected:
     void CreateComponents() override;
+    void bindGunButtons();
+    void bindTacticalButtons();
+    void bindClamp();
+    void bindTexts();
+    void bindStick();
+    void bindStreak();
     void OnShowed() override;
     void OnHided() override;
     void HandleNotification(int notify_id, const Value& arg) override;

@@ -278,16 +278,16 @@ void DMainPanel::updateRed() {
     if (!isReady()) return;
     ItemRener::showRed(TipTag[kShopTab], ItemRener::Count, isOpen(kShopTab) ? shopChestCount() : 0);
 
+    // A locked tab shows no mark.
     const Handle<ui::Component>& equip = TipTag[kEquipTab];
-    if (!isOpen(kEquipTab)) {
-        ItemRener::showRed(equip, ItemRener::Dot, 0);
-    } else if (RedManager::hasRed(RedManager::WearEquip)) {
+    const bool equipOpen = isOpen(kEquipTab);
+    if (equipOpen && RedManager::hasRed(RedManager::WearEquip)) {
         ItemRener::showRed(equip, ItemRener::Wearable, 1);
-    } else if (RedManager::hasRed(RedManager::EquipCombie)) {
+    } else if (equipOpen && RedManager::hasRed(RedManager::EquipCombie)) {
         ItemRener::showRed(equip, ItemRener::Dot, 1);
-    } else if (EquipManager::hasNewItem()) {
+    } else if (equipOpen && EquipManager::hasNewItem()) {
         ItemRener::showRed(equip, ItemRener::New, 1);
-    } else if (RedManager::hasRed(RedManager::BodyEquipLvStar)) {
+    } else if (equipOpen && RedManager::hasRed(RedManager::BodyEquipLvStar)) {
         ItemRener::showRed(equip, ItemRener::Stock, EquipManager::canEquipLvNum());
     } else {
         ItemRener::showRed(equip, ItemRener::Dot, 0);

@@ -145,7 +145,9 @@ float DPlaceMainPanel::viewHeight() const {
 void DPlaceMainPanel::OnShowed() {
     content()->onTouchBegin.add(this, &DPlaceMainPanel::OnTouchBegin);
     const int maxIndex = PlaceManager::fruits_maxIndex();
-    _role->setSize({1, shopY() + static_cast<float>(_layHeight * (maxIndex / kPlotsPerFloor + kFloorsAhead))});
+    // Whole floors: the height stops short of a floor whose second plot is not open.
+    const int floors = maxIndex / kPlotsPerFloor + kFloorsAhead;
+    _role->setSize({1, shopY() + static_cast<float>(_layHeight * floors)});
     if (PlaceManager::canActiveFruit()) {
         scrollLightPos(maxIndex);
     } else {
