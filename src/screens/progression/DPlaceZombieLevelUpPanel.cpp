@@ -14,15 +14,14 @@
 #include "screens/progression/DPlaceGetStarPanel.h"
 #include "screens/progression/DPlaceLightPanel.h"
 #include "screens/progression/PlaceRender.h"
+#include "screens/progression/PlotModel.h"
 #include "ui/renders/ModelRender.h"
 #include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
 
-constexpr const char* kModel = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.prefab";
 constexpr Vec3 kModelAt{0, 0, 600};
-constexpr int kWorkingAct = 3;
 
 /// The pages of "c2".
 enum PlotPage { kPlanted, kNotPlanted, kNoPlot };
@@ -31,9 +30,8 @@ enum ActionPage { kAction = 0, kNoAction = 2 };
 /// The pages of a bonus row's "c1".
 enum RowPage { kLocked, kUnlocked };
 
-// [_, item id, count] and [_, model id, scale, yaw].
+// [_, item id, count].
 constexpr int kId = 1, kCount = 2;
-constexpr int kModelId = 1, kModelScale = 2, kModelYaw = 3;
 /// [_, price, seconds per harvest]
 constexpr int kPrice = 1;
 constexpr int kRateSuffix = 10;
@@ -189,14 +187,7 @@ void DPlaceZombieLevelUpPanel::OnLightClick() {
 }
 
 void DPlaceZombieLevelUpPanel::ShowMod() {
-    const IntList& res = _cfg->res1;
-    if (res.size() <= kModelYaw) return;
-    if (!_model) _model = makeRef<ModelRender>();
-    holder->setVisible(true);
-    const float scale = 2.0f * static_cast<float>(res[kModelScale]);
-    _model->change(fmt::format(kModel, res[kModelId]), *holder, kModelAt, Vec3(scale),
-                   {0, static_cast<float>(res[kModelYaw]), 0}, false);
-    _model->playAct(kWorkingAct);
+    showZombieAtWork(_model, *holder, _cfg->res1, kModelAt);
 }
 
 void DPlaceZombieLevelUpPanel::UpdateShow(bool islv) {
