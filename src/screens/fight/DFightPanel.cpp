@@ -42,18 +42,19 @@ int otherSlot(int slot) {
     return slot == kMainSlot ? kSecondSlot : kMainSlot;
 }
 
+/// Pictures by the hundreds of a gun's scene resource, from 100 to 499; 0 leaves the loader as it is.
+using GunPictures = std::array<int, 4>;
+constexpr GunPictures kGunPictures{81, 80, 79, 79};
+constexpr GunPictures kAmmunitionPictures{30, 116, 117, 0};
+constexpr int kSceneResourceBand = 100;
+
 /// The picture number of a worn gun by its scene resource, or 0 to leave the loader as it is.
-int gunPicture(int slot, int firstBand, int secondBand, int thirdBand, int fourthBand) {
+int gunPicture(int slot, const GunPictures& pictures) {
     const Ref<EquipData> gun = PlayerManager::getBodyEquip(slot);
     const ItemData* item = gun ? GlobalConfigManager::findItem(gun->id) : nullptr;
     if (!item) return 0;
-    switch (item->SceneRes / 100) {
-        case 1: return firstBand;
-        case 2: return secondBand;
-        case 3: return thirdBand;
-        case 4: return fourthBand;
-        default: return 0;
-    }
+    const int band = item->SceneRes / kSceneResourceBand - 1;
+    return band >= 0 && band < countOf(pictures) ? pictures[band] : 0;
 }
 
 void loadFightImage(ui::Image& loader, int picture) {
@@ -343,12 +344,12 @@ void DFightPanel::updateBullet() {
 void DFightPanel::UpdateGunIcon() {
     const int slot = GunManager::Instance().CurGunIdx;
     updateBulletIcon(slot);
-    loadFightImage(*maingun, gunPicture(slot, 81, 80, 79, 79));
-    loadFightImage(*assgun, gunPicture(otherSlot(slot), 81, 80, 79, 79));
+    loadFightImage(*maingun, gunPicture(slot, kGunPictures));
+    loadFightImage(*assgun, gunPicture(otherSlot(slot), kGunPictures));
 }
 
 void DFightPanel::updateBulletIcon(int slot) {
-    loadFightImage(*m_bullet_gload, gunPicture(slot, 30, 116, 117, 0));
+    loadFightImage(*m_bullet_gload, gunPicture(slot, kAmmunitionPictures));
 }
 
 void DFightPanel::onSelectGun() {

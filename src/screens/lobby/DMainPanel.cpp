@@ -36,6 +36,8 @@ constexpr int kRightMenu = 2;
 constexpr int kShopChests = 2;
 /// The look of the talents' badge: an alert, like the plain dot.
 constexpr int kTalentBadge = 3;
+/// The tab buttons are "n10" and on.
+constexpr int kFirstTabButton = 10;
 
 /// A player who has been away this long is shown what the orchard earned meanwhile.
 constexpr int kWelcomeBackSeconds = 4 * 3600;
@@ -89,7 +91,7 @@ void DMainPanel::CreateComponents() {
     for (int tab = 0; tab < kTabCount; ++tab) {
         TipTag[tab] = &buttons.child<ui::Component>("TipTag_" + std::to_string(tab + 1));
         TipTag[tab]->setVisible(false);
-        _btns[tab] = &buttons.child<ui::Button>("n" + std::to_string(10 + tab));
+        _btns[tab] = &buttons.child<ui::Button>("n" + std::to_string(kFirstTabButton + tab));
         _btns[tab]->_key = tab;
         _btns[tab]->onClick.add(this, &DMainPanel::onClickTab);
     }
