@@ -24,7 +24,6 @@ namespace {
 constexpr int kMainSlot = 0;
 constexpr int kSecondSlot = 50;
 constexpr int kTemporaryWeapon = 5;
-constexpr int kCaptureWeapon = 7;
 constexpr int kTwoGunsTalent = 30;
 constexpr int kMineIcon = 5001;
 constexpr float kForcedReloadDelay = 2.5f;
@@ -369,7 +368,7 @@ void DFightPanel::onSelectGun() {
 
 void DFightPanel::changeGun() {
     PlayerObject* player = FightManager::_player.get();
-    if (!player || player->ismoveing || player->gun_type() == kCaptureWeapon) return;
+    if (!player || player->ismoveing || hasCaptureWeapon()) return;
 
     const int target = otherSlot(GunManager::Instance().CurGunIdx);
     if (player->changeGun(target, true) != 0) {
