@@ -62,7 +62,7 @@ void DFightKongTouPanel::CreateComponents() {
 
 void DFightKongTouPanel::OnShowed() {
     FightManager::addPauseNum();
-    FightManager::WaveNode(11);
+    FightManager::WaveNode(FightManager::kNodeKong2);
     const C_c_cfg_list_parap* airdrop = FightManager::CetParapCfg();
     m_fixedIdx = airdrop ? airdrop->gift : 0;
     NotificationIDsMgr::send(ID_TopBubbles, true);
@@ -125,7 +125,7 @@ void DFightKongTouPanel::clickItem(ui::Component& cell) {
 }
 
 void DFightKongTouPanel::selectGift(int id, bool runContinue, Handle<ui::Component> cell) {
-    FightManager::WaveNode(12);
+    FightManager::WaveNode(FightManager::kNodeKong3);
     const C_c_cfg_list_parap* airdrop = FightManager::CetParapCfg();
     // The first aid kit and the gold bag stand for the fixed gift, or for what the player's health calls for.
     const bool healOrGold = id == kFirstAidKit || id == kGoldBag;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kWatchRadius = 1000;
 constexpr float kWatchHeight = 10;
-constexpr int kEnemyCamp = 1;
 constexpr float kMargin = 14;
 constexpr float kBehindAngle = 89;
 constexpr float kTickSeconds = 0.01f;
@@ -61,7 +60,7 @@ void DPosArrowPanel::UpdateMonsterList() {
     if (!player || !player->isInitized) return;
     monsterObjects.clear();
     for (const Ref<MonsterObject>& monster :
-         FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kEnemyCamp)) {
+         FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kMonsterCamp)) {
         monsterObjects.push_back({monster.get(), monster->objectGid});
     }
     hasMonsterList = true;
