@@ -1,6 +1,7 @@
 #include "platform/physics/Solver.h"
 
 #include <algorithm>
+#include <array>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -28,6 +29,7 @@ constexpr float kJointedTremble = 2;
 constexpr float kLimitEasing = 2.5f;  // radians a second
 constexpr int kFirstAngularAxis = 3;
 constexpr int kPooledContacts = 512;
+constexpr int kAllPairs = 100;  // per cent
 
 btVector3 toBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -86,6 +88,54 @@ struct Dispatcher : btCollisionDispatcher {
     }
 };
 
+// A fixture pairs only with what moves by itself (see PairFilter), yet Bullet searches both of its trees for the
+// partners of each fixture that an animated bone carries out of its box. While nothing that moves by itself lies on a
+// layer that the fixture meets, that search can find nothing and is left out; a body that comes later finds its own
+// pairs when it is added.
+struct Broadphase : btDbvtBroadphase {
+    std::array<int, Layers::kCount> movers{};  // by layer: the proxies of objects that move by themselves
+    LayerMask moverLayers = 0;
+
+    Broadphase() {
+        // At each step Bullet drops the pairs whose boxes have parted, looking at as many pairs as its searches found
+        // since the last step, or a tenth of them. Searches left out would make that fewer: it looks at all, as the
+        // searches of a crowd made it do anyway.
+        m_cupdates = kAllPairs;
+    }
+
+    btBroadphaseProxy* createProxy(const btVector3& min, const btVector3& max, int shapeType, void* object, int group,
+                                   int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(min, max, shapeType, object, group, mask, dispatcher);
+        if (!static_cast<btCollisionObject*>(object)->isStaticObject()) count(group, 1);
+        return proxy;
+    }
+
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        if (!objectOf(proxy)->isStaticObject()) count(proxy->m_collisionFilterGroup, -1);
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max,
+                 btDispatcher* dispatcher) override {
+        m_deferedcollide = objectOf(proxy)->isStaticObject() && (proxy->m_collisionFilterMask & moverLayers) == 0;
+        btDbvtBroadphase::setAabb(proxy, min, max, dispatcher);
+        m_deferedcollide = false;
+    }
+
+private:
+    void count(int group, int change) {
+        for (int layer = 0; layer < Layers::kCount; ++layer) {
+            if ((group & Layers::maskOf(layer)) == 0) continue;
+            movers[layer] += change;
+            if (movers[layer] > 0) {
+                moverLayers |= Layers::maskOf(layer);
+            } else {
+                moverLayers &= ~Layers::maskOf(layer);
+            }
+        }
+    }
+};
+
 btDefaultCollisionConstructionInfo smallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
@@ -97,7 +147,7 @@ struct World {
     PairFilter filter;
     btDefaultCollisionConfiguration configuration{smallPools()};
     Dispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &constraints, &configuration};
 
