@@ -30,6 +30,9 @@ constexpr float kLimitEasing = 2.5f;  // radians a second
 constexpr int kFirstAngularAxis = 3;
 constexpr int kPooledContacts = 512;
 constexpr int kAllPairs = 100;  // per cent
+// A box in the rays' trees is this much larger than its shape, so that a limb that sways in place seldom has to be put
+// back into its tree. It only adds candidates, and each is tested exactly.
+constexpr float kQueryMargin = 0.2f;
 
 btVector3 toBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -261,7 +264,7 @@ struct Shape::State {
         if (!leaf) {
             leaf = tree.insert(box, object.get());
         } else {
-            tree.update(leaf, box, btVector3(0, 0, 0), gDbvtMargin);
+            tree.update(leaf, box, btVector3(0, 0, 0), kQueryMargin);
         }
     }
 };
