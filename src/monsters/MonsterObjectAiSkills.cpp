@@ -18,6 +18,8 @@
 #include "platform/core/Tweens.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
+#include "ui/NotificationIDs.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
@@ -25,10 +27,6 @@ namespace {
 using S = EAnimatorState;
 
 constexpr int kBikiniThrow = 124;
-/// The tombstone boss, which never walks and casts its skill on a fixed pace.
-constexpr int kTombstoneBoss = 310;
-constexpr int kPlayerCamp = 2;
-constexpr int kMonsterCamp = 1;
 constexpr int kLooseLeftWeapon = 3;
 constexpr int kBurnItem = 5006;
 constexpr float kViewTurnSeconds = 1.5f;
@@ -381,6 +379,8 @@ void MonsterObject::Guide() {
     if (chaptercfg && chaptercfg->guide2 && TacticalPackageManager::GetTactPagData(kBurnItem) &&
         TacticalPackageManager::getItemNum(kBurnItem) < 1) {
         TacticalPackageManager::addItem(kBurnItem, 1);
+        // The finger is about to point at the bottle's slot, which would still count none.
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, kBurnItem);
     }
     if (G::FastGuide(G::Type_UseBurn) || G::FastGuide(G::Type_UseBurn_2)) GunManager::Instance().SetTouch(false);
 }
