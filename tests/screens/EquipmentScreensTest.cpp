@@ -81,7 +81,7 @@ protected:
 
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1006;
+                                 player.chapter = stageKey(1, 6);
                                  player.chapterStar = {std::vector<int>(6, 3)};
                                  player.Money = 200'000;
                                  player.item = {{kSpareParts, 200}};
@@ -481,7 +481,7 @@ TEST(HatGuide, LeadsFromTheMenuToTheHatInTheBagAndPutsItOn) {
     support::GameDriver game{
         {}, [](PlayerData& player) {
             player.comguide = true;
-            player.chapter = 1004;
+            player.chapter = stageKey(1, 4);
             player.chapterStar = {std::vector<int>(4, 3)};
             for (const auto done : {NewGuideManager::Type_StarBox, NewGuideManager::Type_EnterChapter_1_2,
                                     NewGuideManager::Type_EnterChapter_1_3}) {

@@ -50,7 +50,7 @@ protected:
     int wentOn = 0;
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1010;
+                                 player.chapter = stageKey(1, 10);
                              }};
 };
 
