@@ -18,6 +18,7 @@
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Panels.h"
 #include "ui/BasePanel.h"
 
 namespace GameWorld {
@@ -184,17 +185,13 @@ protected:
         return {forever, [this] { ++wentOn; }};
     }
 
-    /// Shows a break screen whose action counts in `wentOn`; false if it does not come up.
-    [[nodiscard]] bool open(const char* panel) {
-        PanelMgr::ShowPanel(panel, goOn());
-        return fight.idleUntil([panel] { return shows(panel); }, 2);
-    }
+    /// Shows a break screen whose action counts in `wentOn`.
+    void open(const char* panel) { support::openPanel(fight, panel, goOn()); }
 
     /// The same, and waits while its cells roll in, which takes no taps.
-    [[nodiscard]] bool openRolled(const char* panel, float rolling = kRollSeconds) {
-        if (!open(panel)) return false;
+    void openRolled(const char* panel, float rolling = kRollSeconds) {
+        open(panel);
         fight.stepSeconds(rolling);
-        return true;
     }
 
     static constexpr float kRollSeconds = 2;
@@ -234,7 +231,7 @@ protected:
 
 TEST_F(FightBreakPlay, TheShopSellsThePickedOfferAndTheFightGoesOn) {
     DataManager::fight->Money2 = 100;
-    ASSERT_TRUE(open("DFightShopPanel"));
+    open("DFightShopPanel");
     EXPECT_TRUE(paused());
     fight.tap("DFightShopPanel", "m_list/0");
     EXPECT_TRUE(shows("DFightShopPanel")) << "no taps while the cells roll";
@@ -254,7 +251,7 @@ TEST_F(FightBreakPlay, TheShopkeeperGreetsFirstAndTheDiscountTalentLowersEveryPr
     const TextList& talk = GlobalConfigManager::FightCfg2()->shopTalk;
     const auto line = [] { return support::childOf("DFightShopPanel", "bubble/n10").text(); };
     DataManager::fight->Money2 = 100;
-    ASSERT_TRUE(open("DFightShopPanel"));
+    open("DFightShopPanel");
     EXPECT_EQ(line(), GlobalConfigManager::getContent(talk[1]));
     EXPECT_EQ(PanelMgr::GetPanel("DFightShopPanel")->controller("c1").page(), 1) << "a redraw from its stage key on";
     fight.stepSeconds(kRollSeconds);
@@ -264,7 +261,7 @@ TEST_F(FightBreakPlay, TheShopkeeperGreetsFirstAndTheDiscountTalentLowersEveryPr
     DataManager::fight->talent[TalentManager::TalentDef::Shop] = 1;
     int held = 0;
     const float factor = (*TalentManager::findTalentValue(TalentManager::TalentDef::Shop, held))[1];
-    ASSERT_TRUE(open("DFightShopPanel"));
+    open("DFightShopPanel");
     EXPECT_EQ(line(), GlobalConfigManager::getContent(talk[2])) << "every later shop of the fight";
     fight.stepSeconds(kRollSeconds);
     const auto& cells = support::childOf("DFightShopPanel", "m_list").as<ui::List>();
@@ -287,7 +284,7 @@ TEST_F(FightBreakPlay, TheShopkeeperGreetsFirstAndTheDiscountTalentLowersEveryPr
 
 TEST_F(FightBreakPlay, AShortPurseBuysNothingButTheFightStillGoesOn) {
     DataManager::fight->Money2 = 0;
-    ASSERT_TRUE(openRolled("DFightShopPanel"));
+    openRolled("DFightShopPanel");
     const int offer = support::childOf("DFightShopPanel", "m_list/0")._key.toInt();
     fight.tap("DFightShopPanel", "m_list/0");
     EXPECT_EQ(level(offer), 0);
@@ -296,7 +293,7 @@ TEST_F(FightBreakPlay, AShortPurseBuysNothingButTheFightStillGoesOn) {
 
 TEST_F(FightBreakPlay, ARedrawCostsItsPriceAndRollsAgain) {
     DataManager::fight->Money2 = 15;
-    ASSERT_TRUE(openRolled("DFightShopPanel"));
+    openRolled("DFightShopPanel");
     const int visits = TalentManager::_shopCount;
     fight.tap("DFightShopPanel", "m_ref");
     EXPECT_EQ(DataManager::fight->Money2, 5);
@@ -309,7 +306,7 @@ TEST_F(FightBreakPlay, ARedrawCostsItsPriceAndRollsAgain) {
 TEST_F(FightBreakPlay, ThePickSeveralShopGoesOnAtTheFirstPickAndClosesAfterTheLast) {
     pickSeveral(2);
     DataManager::fight->Money2 = 100;
-    ASSERT_TRUE(openRolled("DFightShopPanel1"));
+    openRolled("DFightShopPanel1");
     EXPECT_EQ(support::childOf("DFightShopPanel1", "n17").text(), "Pick 2 more");
     fight.tap("DFightShopPanel1", "m_list/0");
     EXPECT_EQ(wentOn, 1);
@@ -324,7 +321,7 @@ TEST_F(FightBreakPlay, ThePickSeveralShopGoesOnAtTheFirstPickAndClosesAfterTheLa
 
 TEST_F(FightBreakPlay, AHandShorterThanItsPicksCanStillBeFinished) {
     pickSeveral(9);
-    ASSERT_TRUE(openRolled("DFightShopPanel1"));
+    openRolled("DFightShopPanel1");
     const int offers = support::childOf("DFightShopPanel1", "n16").as<ui::List>().count();
     EXPECT_EQ(offers, support::childOf("DFightShopPanel1", "m_list").as<ui::List>().count());
     for (int offer = 0; offer < offers; ++offer) fight.tap("DFightShopPanel1", "m_list/" + std::to_string(offer));
@@ -337,7 +334,7 @@ TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
     DataManager::fight->Money2 = 100;
     const int full = DataManager::fight->hp;
     DataManager::fight->hp = full / 2;
-    ASSERT_TRUE(openRolled("DFightKongTouPanel", 1));
+    openRolled("DFightKongTouPanel", 1);
     EXPECT_THAT(support::layoutFaults("DFightKongTouPanel"), testing::IsEmpty());
     fight.tap("DFightKongTouPanel", "m_list/0");
     EXPECT_GT(DataManager::fight->hp, full / 2);
@@ -346,7 +343,7 @@ TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
 
     DataManager::fight->hp = TalentManager::maxHp();
     const int gold = DataManager::fight->Money;
-    ASSERT_TRUE(openRolled("DFightKongTouPanel", 1));
+    openRolled("DFightKongTouPanel", 1);
     fight.tap("DFightKongTouPanel", "m_list/0");
     EXPECT_GT(DataManager::fight->Money, gold);
     EXPECT_EQ(wentOn, 2);
@@ -356,7 +353,7 @@ TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
 TEST_F(FightBreakPlay, TheAirdropsTalentIsTheOneItShows) {
     FightManager::LevelCfg->talent2 = 1;
     DataManager::fight->Money2 = 500;
-    ASSERT_TRUE(openRolled("DFightKongTouPanel", 1));
+    openRolled("DFightKongTouPanel", 1);
     const int talent = support::childOf("DFightKongTouPanel", "m_list/1")._key.toInt();
     fight.tap("DFightKongTouPanel", "m_list/1");
     EXPECT_EQ(level(talent), 1);
@@ -370,7 +367,7 @@ TEST_F(FightBreakPlay, ADeployOfferWithoutADeploymentLetsTheFightGoOn) {
         offerOnly({kScarecrow}, 1);
         DataManager::fight->Money2 = money;
         wentOn = 0;
-        ASSERT_TRUE(openRolled("DFightShopPanel"));
+        openRolled("DFightShopPanel");
         fight.tap("DFightShopPanel", "m_list/0");
         EXPECT_FALSE(FightManager::isDeployOpen());
         EXPECT_EQ(wentOn, 1);
@@ -381,7 +378,7 @@ TEST_F(FightBreakPlay, APickAfterADeployOfferRunsTheActionOnlyOnce) {
     constexpr int kScarecrow = 26;
     offerOnly({kScarecrow, 1}, 2, 2);
     DataManager::fight->Money2 = 500;
-    ASSERT_TRUE(openRolled("DFightShopPanel1"));
+    openRolled("DFightShopPanel1");
     fight.tap("DFightShopPanel1", "m_list/0");
     fight.tap("DFightShopPanel1", "m_list/1");
     fight.stepSeconds(1);
@@ -405,7 +402,7 @@ TEST_F(FightBreakPlay, ASupplyHoldsTheFightUntilItsVideoHasPaid) {
 
 TEST_F(FightBreakPlay, TheGreetingLeadsIntoTheShopWithItsAction) {
     DataManager::fight->Money2 = 100;
-    ASSERT_TRUE(open("DFightShoptalkPanel"));
+    open("DFightShoptalkPanel");
     EXPECT_TRUE(paused());
     fight.stepSeconds(0.5f);
     EXPECT_THAT(support::layoutFaults("DFightShoptalkPanel"), testing::IsEmpty());
@@ -424,7 +421,7 @@ TEST_F(FightBreakPlay, TheBoxPaysItsPrizeAndItFliesToTheTopBar) {
     const int before = support::boxPrizesHeld();
     if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
     ASSERT_TRUE(fight.stepUntil(&MobileAdsManager::IsLoaded));
-    ASSERT_TRUE(openRolled("DFightBoxPanel"));
+    openRolled("DFightBoxPanel");
     fight.tap("DFightBoxPanel", "n12");
     ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightBoxPanel"); }, 15));
     EXPECT_GT(support::boxPrizesHeld(), before);
