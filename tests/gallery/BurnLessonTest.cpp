@@ -12,6 +12,7 @@
 #include "monsters/MonsterObject.h"
 #include "support/game/FightStart.h"
 #include "support/game/Gallery.h"
+#include "support/game/Items.h"
 #include "support/game/MonsterKinds.h"
 #include "support/game/Player.h"
 
@@ -19,9 +20,8 @@ namespace GameWorld {
 namespace {
 
 using Guide = NewGuideManager;
+using support::kChiliBottle;
 using support::Player;
-
-constexpr int kChiliBottle = 5006;
 
 bool aKiwiIsBurnedOut() {
     return std::ranges::any_of(support::KindFight::livingMonsters(), [](const Ref<MonsterObject>& monster) {

@@ -14,6 +14,7 @@
 #include "screens/progression/EquipmentCombiePanel.h"
 #include "screens/progression/EquipmentMainPanel.h"
 #include "support/Screens.h"
+#include "support/game/Items.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 #include "ui/widgets/DTextField.h"
@@ -21,6 +22,7 @@
 namespace GameWorld {
 namespace {
 
+using support::kSpareParts;
 using testing::Contains;
 using testing::Not;
 
@@ -29,7 +31,6 @@ constexpr const char* kTip = "DItemTipPanel";
 constexpr const char* kEvolution = DEquipEvolutionPanel::NAME;
 constexpr int16_t kHat = 1201;
 constexpr int16_t kPistol = 101;
-constexpr int16_t kSpareParts = 3001;
 
 /// A returning player with gold and materials, and a bag of spare pieces.
 class EquipmentScreens : public testing::Test {

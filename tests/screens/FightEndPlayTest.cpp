@@ -18,6 +18,7 @@
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Items.h"
 #include "support/game/Panels.h"
 #include "ui/BasePanel.h"
 
@@ -25,6 +26,7 @@ namespace GameWorld {
 namespace {
 
 using support::FightStart;
+using support::kChiliBottle;
 using support::kPlainChapter;
 
 constexpr int kStage = 1;
@@ -387,7 +389,6 @@ TEST_F(FightBreakPlay, APickAfterADeployOfferRunsTheActionOnlyOnce) {
 }
 
 TEST_F(FightBreakPlay, ASupplyHoldsTheFightUntilItsVideoHasPaid) {
-    constexpr int16_t kChiliBottle = 5006;
     const int before = PlayerManager::getItemNum(kChiliBottle);
     if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
     ASSERT_TRUE(fight.stepUntil(&MobileAdsManager::IsLoaded));

@@ -21,6 +21,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Object.h"
 #include "support/Screens.h"
+#include "support/game/Items.h"
 #include "support/game/Player.h"
 #include "ui/PanelMgr.h"
 
@@ -36,8 +37,6 @@ constexpr int kPlentyOfStamina = 60;
 /// The monster kind of a bush that a lurker hides in.
 constexpr int kBushKind = 19;
 // What a box can pay besides money.
-constexpr int16_t kBrassKey = 4001;
-constexpr int16_t kSpareParts = 3001;
 // Far enough round the player, up and down, to take in the whole level, and on either side.
 constexpr float kWholeLevel = 200, kWholeHeight = 50;
 constexpr int kAnyCamp = 0;
