@@ -3,6 +3,7 @@
 #include "meta/NewGuideManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
@@ -81,6 +82,20 @@ Handle<ui::Component> settledContent(const std::string& panelName) {
 
 bool contains(const std::vector<Handle<ui::Object>>& widgets, Handle<ui::Object> widget) {
     return std::ranges::find(widgets, widget) != widgets.end();
+}
+
+/// The walk of a path passes over names that it does not find, so a list's cell named by a place past its end is the
+/// list itself. A lesson whose cell is always there may point at the list by a place that no cell is named.
+bool isPastTheList(const Handle<ui::Object>& target, const std::string& path) {
+    const Handle<ui::List> list = target.as<ui::List>();
+    const std::string last = path.empty() ? path : split(path, '/').back();
+    int place = 0;
+    const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), place);
+    return list && !last.empty() && error == std::errc() && end == last.data() + last.size() && place >= list->count();
+}
+
+bool isThere(const Handle<ui::Object>& target, const std::string& path) {
+    return target->isShownOnStage() && (target == NewGuideManager::AssignObj || !isPastTheList(target, path));
 }
 
 Rect rectAt(Vec2 corner, Vec2 size) {
@@ -178,9 +193,13 @@ void NewGuideManager::OnCheckGuide() {
 // can be shown: its finger would point at nothing there. It comes back with the screen.
 void NewGuideManager::hideFingerOffItsScreen() {
     const Step* shown = CurStepCfg;
-    if (!shown || shown != &GuideCfg->items()[CurGuideIndex] || shown->name.empty() || shown->open.empty()) return;
-    if (shown->mode == kLiftMode || PanelMgr::IsShow(shown->name)) return;
-    if (PanelMgr::IsShow(shown->open)) PanelMgr::hide(shown->open);
+    if (!shown || shown != &GuideCfg->items()[CurGuideIndex] || shown->name.empty()) return;
+    if (!PanelMgr::IsShow(shown->name)) hideFinger(*shown);
+}
+
+void NewGuideManager::hideFinger(const Step& step) {
+    if (step.open.empty() || step.mode == kLiftMode) return;
+    if (PanelMgr::IsShow(step.open)) PanelMgr::hide(step.open);
 }
 
 void NewGuideManager::finishGuide() {
@@ -278,6 +297,12 @@ void NewGuideManager::pointAtWidget(const Step& step, int index) {
     Handle<ui::Object> target = AssignObj;
     if (!target) target = GlobalFunction::GetChildDepth(content, step.btn);
     if (!target || step.open.empty()) return;
+    // A cell that the list does not have, or a button that shows only later: the step waits for it, and the finger of
+    // the step before does not stay on what is no longer the way on.
+    if (!isThere(target, step.btn)) {
+        hideFinger(step);
+        return;
+    }
 
     if (step.red > 0) {
         redDotCarrier_ = GlobalFunction::GetChildDepth(content, step.rc);

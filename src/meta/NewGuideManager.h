@@ -129,6 +129,7 @@ private:
     static void pointAtWidget(const Step& step, int index);
     static void pointAtStage(const Step& step, int index);
     static void hideFingerOffItsScreen();
+    static void hideFinger(const Step& step);
     static void showTransition(const Step& step, int index);
     /// Answers whether a load began.
     static bool loadMarker(int effectId);

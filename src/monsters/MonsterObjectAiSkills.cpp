@@ -18,6 +18,8 @@
 #include "platform/core/Tweens.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
+#include "ui/NotificationIDs.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
@@ -381,6 +383,8 @@ void MonsterObject::Guide() {
     if (chaptercfg && chaptercfg->guide2 && TacticalPackageManager::GetTactPagData(kBurnItem) &&
         TacticalPackageManager::getItemNum(kBurnItem) < 1) {
         TacticalPackageManager::addItem(kBurnItem, 1);
+        // The finger is about to point at the bottle's slot, which would still count none.
+        NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical, kBurnItem);
     }
     if (G::FastGuide(G::Type_UseBurn) || G::FastGuide(G::Type_UseBurn_2)) GunManager::Instance().SetTouch(false);
 }

@@ -94,7 +94,17 @@ void PanelMgr::hide(const std::string& panelName) {
 
 bool PanelMgr::IsShow(const std::string& panelName) {
     const Handle<BasePanel> panel = GetPanel(panelName);
-    return panel && panel->isShowing() && !panel->isLeaving;
+    return panel && panel->isShowing() && !panel->isLeaving && isHostShown(*panel);
+}
+
+// A hidden host keeps its tabs, and a host that is being left takes its own tabs out of sight with it.
+bool PanelMgr::isHostShown(const BasePanel& panel) {
+    for (Handle<ui::Component> at = panel.parent(); at; at = at->parent()) {
+        if (const Handle<BasePanel> host = at.as<BasePanel>()) {
+            return host->isShowing() && !host->isLeaving && isHostShown(*host);
+        }
+    }
+    return true;
 }
 
 Handle<BasePanel> PanelMgr::GetPanel(const std::string& panelName, bool isNew) {

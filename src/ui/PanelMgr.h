@@ -31,6 +31,7 @@ public:
     static Handle<BasePanel> show(const std::string& panelName, Handle<ui::Component> parent, const Value& param);
     /// A window that is still loading stays.
     static void hide(const std::string& panelName);
+    /// Showing, not being left, and inside no host that is hidden or being left.
     static bool IsShow(const std::string& panelName);
 
     /// The panel if it has been made; `isNew` makes it, without showing it.
@@ -78,6 +79,7 @@ public:
     static bool registerClass(const std::string& panelName, BasePanel& (*make)());
 
 private:
+    static bool isHostShown(const BasePanel& panel);
     static inline OrderedMap<std::string, Handle<BasePanel>> panel_obj;
 };
 

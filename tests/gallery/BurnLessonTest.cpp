@@ -1,8 +1,15 @@
-// The chili bottle's first lesson, in stage 1-3's second max wave: a kiwi creeps up in a bush, and when it ducks back
-// after its peek the finger points at the bottle and a circle glows where the bush stands.
+// The chili bottle's two lessons: stage 1-3's second max wave and stage 1-4's. A kiwi creeps up hidden in a bush, and
+// when it ducks back after its peek the finger points at the bottle and a circle glows where the bush stands. The
+// kiwi's line asks for the bottle, so it goes once the bottle is thrown. The campaign's playthrough sees the kiwis
+// burn.
+#include <algorithm>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/TactPagData.h"
+#include "fight/actors/PlayerObject.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
@@ -10,6 +17,7 @@
 #include "meta/TacticalPackageManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Gallery.h"
 #include "support/game/Items.h"
@@ -23,39 +31,94 @@ using Guide = NewGuideManager;
 using support::kChiliBottle;
 using support::Player;
 
-bool aKiwiIsBurnedOut() {
-    return std::ranges::any_of(support::KindFight::livingMonsters(), [](const Ref<MonsterObject>& monster) {
-        return monster->aiType == AiType::Thicket && monster->isBurned;
-    });
+constexpr int kThrownBottle = 506;
+
+struct BurnLessonCase {
+    const char* name;
+    int level;
+    Guide::EGuideType guide;
+    const char* line;
+    /// Bottles the player holds at the kiwi's wave. The second lesson hands one over when there are none, as for a
+    /// player who threw the farmhand's bottle at the zombies before.
+    int bottles;
+    const char* pictures;
+};
+
+void PrintTo(const BurnLessonCase& lesson, std::ostream* out) {
+    *out << lesson.name;
 }
 
-TEST(BurnLesson, TheFingerPointsAtTheBottleAndTheThrowBurnsTheKiwiOut) {
-    support::FightStart fight({}, [](PlayerData& player) {
-        player.guides.erase(uint8_t(Guide::Type_UseBurn));
-        player.guides.erase(uint8_t(Guide::Type_UseBurn_2));
-        player.item[kChiliBottle] = 1;
+Ref<MonsterObject> theKiwi() {
+    const auto living = support::KindFight::livingMonsters();
+    const auto kiwi = std::ranges::find_if(
+        living, [](const Ref<MonsterObject>& monster) { return monster->aiType == AiType::Thicket; });
+    return kiwi == living.end() ? Ref<MonsterObject>() : *kiwi;
+}
+
+bool says(const char* key) {
+    const auto texts = support::visibleTexts("DFightPanel");
+    return std::ranges::find(texts, GlobalConfigManager::getContent(key)) != texts.end();
+}
+
+bool isPeeking(const MonsterObject& kiwi) {
+    return kiwi.curState == EAnimatorState::Watch;
+}
+
+class BurnLesson : public testing::TestWithParam<BurnLessonCase> {};
+
+TEST_P(BurnLesson, TheFingerPointsAtTheBottleAndTheThrowEndsTheKiwisLine) {
+    const BurnLessonCase& lesson = GetParam();
+    support::FightStart fight({}, [&](PlayerData& player) {
+        player.guides.erase(uint8_t(lesson.guide));
+        if (lesson.guide == Guide::Type_UseBurn) player.guides.erase(uint8_t(Guide::Type_UseBurn_2));
+        player.item[kChiliBottle] = lesson.bottles;
         player.TaciPags[kChiliBottle] = makeRef<TactPagData>(kChiliBottle);
     });
     GameScripts::Scenes::GameWorld::Instance().destroyLoading();
-    FightManager::enter(1, 3, 2);
+    FightManager::enter(1, lesson.level, 2);
     ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
     // The first max wave's farmhand would have brought it.
     TacticalPackageManager::Equip(kChiliBottle, true);
     Player player(fight);
     const support::Photographer camera{fight, {.settle = 0.6f}};
+    const std::string name = lesson.pictures;
 
-    ASSERT_TRUE(fight.playUntil([] { return Guide::CurGuideType == Guide::Type_UseBurn && Player::fingerTip(); }, 30));
-    camera.photograph("burn-lesson-bottle", {"DFightPanel"});
+    // The kiwi creeps up, its line on the screen, and between its peeks the bush hides it.
+    ASSERT_TRUE(fight.idleUntil(
+        [&] {
+            const Ref<MonsterObject> kiwi = theKiwi();
+            return kiwi && kiwi->emergeEnd && !kiwi->isWatch && says(lesson.line);
+        },
+        20));
+    camera.photograph(name + "-line", {"DFightPanel"}, 0.f);
+
+    ASSERT_TRUE(fight.playUntil([&] { return Guide::CurGuideType == lesson.guide && Player::fingerTip(); }, 30));
+    // The lesson starts once the kiwi has ducked back, so what the line says is what the player sees.
+    ASSERT_TRUE(theKiwi());
+    EXPECT_FALSE(isPeeking(*theKiwi()));
+    EXPECT_TRUE(says(lesson.line));
+    EXPECT_THAT(support::visibleTexts(support::childOf("DFightPanel", "Temp1")), testing::Contains("1"))
+        << "the slot that the finger points at holds the bottle";
+    camera.photograph(name + "-bottle", {"DFightPanel"});
     ASSERT_TRUE(player.followTheFinger());
 
     const auto circleShows = [] { return Guide::GuideEffect && Guide::GuideEffect->loadObject; };
     ASSERT_TRUE(fight.playUntil(circleShows, 10));
-    camera.photograph("burn-lesson-circle", {"DFightPanel"});
+    camera.photograph(name + "-circle", {"DFightPanel"});
 
-    ASSERT_TRUE(fight.playUntil([] { return Guide::IsCompleteGudieID(Guide::Type_UseBurn); }, 20));
-    ASSERT_TRUE(fight.playUntil(aKiwiIsBurnedOut, 10));
-    camera.photograph("burn-lesson-burned-out", {"DFightPanel"}, 0.3f);
+    ASSERT_TRUE(fight.playUntil([&] { return Guide::IsCompleteGudieID(lesson.guide); }, 20));
+    // The throw has ended the lesson, and the gun comes back to the hand while the bottle flies.
+    ASSERT_TRUE(fight.idleUntil([] { return FightManager::_player->weapon_load != kThrownBottle; }, 10));
+    ASSERT_TRUE(theKiwi());
+    EXPECT_FALSE(says(lesson.line)) << "the line asked for the bottle, which has been thrown";
+    camera.photograph(name + "-thrown", {"DFightPanel"}, 0.3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, BurnLesson,
+    testing::Values(BurnLessonCase{"Stage1_3", 3, Guide::Type_UseBurn, "Guide_3520", 1, "burn-lesson"},
+                    BurnLessonCase{"Stage1_4", 4, Guide::Type_UseBurn_2, "Guide_3521", 0, "burn-lesson-two"}),
+    [](const testing::TestParamInfo<BurnLessonCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace GameWorld

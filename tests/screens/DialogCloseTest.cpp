@@ -23,5 +23,21 @@ TEST(DialogClose, TheCrossInTheCornerClosesTheDialog) {
     }
 }
 
+// Screens whose close button lies deeper in them, or goes by another name, take the back key as those with a cross do.
+TEST(DialogClose, TheBackKeyClosesTheScreensWithACloseButtonOfTheirOwn) {
+    support::GameDriver game{{}, [](PlayerData& player) { player.comguide = true; }};
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DMainTopPanel"); }, 10));
+    GameWorld::Instance().destroyLoading();
+    for (const char* screen : {"DChapterGiftPanel", "DMailMainPanel", "DMailReadPanel"}) {
+        SCOPED_TRACE(screen);
+        support::openPanel(game, screen, support::setUpPanel(game, screen));
+        game.stepSeconds(1);
+        ASSERT_TRUE(PanelMgr::IsShow(screen));
+        game.back();
+        game.stepSeconds(0.5f);
+        EXPECT_FALSE(PanelMgr::IsShow(screen));
+    }
+}
+
 }  // namespace
 }  // namespace GameWorld

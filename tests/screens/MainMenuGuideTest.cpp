@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "data/player/EquipData.h"
+#include "data/player/PlayerManager.h"
 #include "fight/run/FightData.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
@@ -79,6 +81,9 @@ TEST_F(MainMenuGuides, TheWayBackToAStageEndsAtATouchOfAButton) {
 // The evolution lesson waits on the equipment tab's screen; the player turns to the orchard just as it starts.
 TEST_F(MainMenuGuides, ALessonNeverPointsAtATabThatHasBeenLeft) {
     constexpr platform::Vec2 kScreen{540, 960};
+    // Beside the starting pistol, the guns that the lesson's cells show once 2-2 is won.
+    for (const int16_t gun : {201, 301, 201}) game.player().equip.push_back(platform::makeRef<EquipData>(gun, false));
+    PlayerManager::reestNum();
     game.tap(DMainPanel::NAME, "m_btns/n12");
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("EquipmentMainPanel"); }, 5));
     game.stepSeconds(1);
@@ -126,6 +131,36 @@ TEST_F(MainMenuGuides, ALessonNeverPointsAtATabThatHasBeenLeft) {
     EXPECT_FALSE(support::Player::fingerTip()) << support::Player::whatIsShown();
     game.tap("EquipmentMainPanel", "n32/Btn1");
     EXPECT_TRUE(game.stepUntil([] { return support::Player::fingerTip().has_value(); }, 2));
+}
+
+// The talents tab holds a tab of its own; the player turns from the talents to the gear, and the lesson of the
+// talents' second visit starts there.
+TEST_F(MainMenuGuides, ALessonNeverPointsIntoATabOfAHostThatHasGone) {
+    constexpr const char* kTalents = "TalentSkillPanel";
+    // The talents open at the second level.
+    game.player().level = 2;
+    PanelMgr::hide(DMainPanel::NAME);
+    game.step();
+    PanelMgr::ShowPanel(DMainPanel::NAME, true);
+    ASSERT_TRUE(game.stepUntil(barIsReady, 5));
+    game.stepSeconds(1);
+    game.tap(DMainPanel::NAME, "m_btns/n13");
+    ASSERT_TRUE(game.stepUntil([&] { return PanelMgr::IsShow(kTalents); }, 5));
+    game.stepSeconds(1);
+    game.tap(DMainPanel::NAME, "m_btns/n12");
+    EXPECT_FALSE(PanelMgr::IsShow(kTalents)) << "its host is being left";
+    game.stepSeconds(1);
+    EXPECT_FALSE(PanelMgr::IsShow(kTalents)) << "its host has been hidden";
+
+    NewGuideManager::StartGuide(NewGuideManager::Type_Talent_2);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.step();
+        if (!support::Player::fingerTip() || !NewGuideManager::CurStepCfg) continue;
+        const std::string& screen = NewGuideManager::CurStepCfg->name;
+        ASSERT_TRUE(PanelMgr::IsShow(screen)) << "the finger points into " << screen << " at frame " << frame;
+    }
+    ASSERT_TRUE(support::Player::fingerTip());
+    EXPECT_EQ(NewGuideManager::CurStepCfg->btn, "m_btns/n13") << "the way on is the talents tab";
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ constexpr int kHotTalent = 7, kIceTalent = 8, kThunderTalent = 6;
 constexpr int kBulletPendant = 4;
 constexpr int kDodgeTip = 2;
 constexpr int kTutorialThrow = 506;
+// The stages of chapter 1 whose kiwi's line asks for the chili bottle: the line has had its say once it is thrown.
+constexpr int kBurnLessonStage = 3, kSecondBurnLessonStage = 4;
 
 constexpr float kDamageTipSeconds = 3;
 constexpr int kThrowGuideStep = 2;
@@ -218,7 +220,9 @@ int PlayerObject::changeGun(int idx, bool resetAtt) {
     if (gun == 0 || gun == weapon_load) return 0;
     if (isThrown(weapon_load)) {
         updateHelpLine(EHelpIneState::Up);
-        if (weapon_load == kTutorialThrow && FightManager::CurChapter == 1 && FightManager::CurLevel == 3) {
+        const int level = FightManager::CurLevel;
+        const bool burnLesson = level == kBurnLessonStage || level == kSecondBurnLessonStage;
+        if (weapon_load == kTutorialThrow && FightManager::CurChapter == 1 && burnLesson) {
             NotificationIDsMgr::send(NotificationIDs::ID_ShowMonsterSpec);
         }
     }

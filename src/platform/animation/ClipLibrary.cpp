@@ -224,7 +224,10 @@ ClipLibrary::Track ClipLibrary::waveTrack(const Element& element, const Clip& ma
     Posture peak;
     for (const Property property : {Property::Rotation, Property::Position, Property::Scale}) {
         const std::string_view name = kPropertyNames[static_cast<size_t>(property)];
-        if (element.has(name)) set(peak, element.text("bone"), property, readValue(element, name, property), element);
+        if (!element.has(name)) continue;
+        // A wave adds its scale to the pose's, as it adds its turn and its shift: its scale is no size of its own.
+        const Vec3 value = property == Property::Scale ? element.vec3(name) : readValue(element, name, property);
+        set(peak, element.text("bone"), property, value, element);
     }
     const auto shape = static_cast<WaveShape>(element.choice("shape", {"sine", "half", "bounce", "ramp"}));
     const float cycles = element.number("cycles", 1.0f);

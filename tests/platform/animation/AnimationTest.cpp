@@ -215,6 +215,18 @@ TEST_F(Animation, AnEchoIsAMirrorImageLaterInTheLoop) {
     EXPECT_THAT(Vec3(motion->channels[0].sample(0.5f)), IsAt(-1, 2, 0));
 }
 
+// A breathing bush swells and shrinks by a little around its own size, and never vanishes.
+TEST_F(Animation, AWavesScaleIsAddedToTheSizeOfThePose) {
+    const ClipLibrary library(parseXml(R"(<clips><bone name="bush" node="Bush"/>
+        <clip name="Rustle" length="1" loop="true"><wave bone="bush" scale=".2 -.2 .2"/></clip></clips>)",
+                                       "test"),
+                              {});
+    const auto motion = library.motion("Rustle", {});
+    ASSERT_EQ(motion->channels.size(), 1u);
+    EXPECT_THAT(Vec3(motion->channels[0].sample(0.25f)), IsAt(0.2f, -0.2f, 0.2f));
+    EXPECT_THAT(Vec3(motion->channels[0].sample(0.75f)), IsAt(-0.2f, 0.2f, -0.2f));
+}
+
 // A monster that is asked for a state it lacks would wait for that state's end for ever.
 TEST_F(Animation, TheZombieHasEveryStateButThePlayersOwn) {
     animator.setController(assets().get<AnimatorController>("Actor/Prefabs/Monster/0/A_C_Monster_0.controller"));

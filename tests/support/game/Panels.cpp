@@ -12,6 +12,7 @@
 #include "support/Process.h"
 #include "support/game/Lobby.h"
 #include "ui/BaseTabPanel.h"
+#include "ui/widgets/DTextField.h"
 
 namespace support {
 
@@ -22,6 +23,17 @@ namespace {
 using Setups = std::map<std::string, PanelSetup>;
 
 constexpr int kTopLevel = 99;
+/// The longest that a screen's numbers count, as a result's rows do.
+constexpr float kLongestCount = 5;
+
+bool isCounting(const ui::Component& component) {
+    for (const Handle<ui::Object>& child : component.children()) {
+        if (const auto* field = dynamic_cast<const DTextField*>(child.get()); field && field->m_isPlay()) return true;
+        if (const auto* inner = dynamic_cast<const ui::Component*>(child.get()); inner && isCounting(*inner))
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -111,6 +123,13 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
     waitForLobby(game);
     if (!openInItsHost(game, name)) openPanel(game, name, setUpPanel(game, name));
     game.stepSeconds(1);
+    // Its numbers are seen where they come to rest.
+    game.stepUntil(
+        [&] {
+            const Handle<BasePanel> panel = PanelMgr::GetPanel(name);
+            return !panel || !panel->content() || !isCounting(*panel->content());
+        },
+        kLongestCount);
     look(game);
 }
 

@@ -49,6 +49,13 @@ bool isShown(std::string_view window) {
     return bool(findWindow(window));
 }
 
+/// The lesson points into a screen that is up, at something that is on its way there, as a button that shows once a
+/// piece has flown: the player waits for the finger rather than leaving.
+bool aLessonWaitsHere() {
+    const NewGuideManager::Step* step = NewGuideManager::CurStepCfg;
+    return NewGuideManager::isRunning() && step && !step->name.empty() && PanelMgr::IsShow(step->name);
+}
+
 bool isBackOnTheMap() {
     return !FightManager::isFighting && PanelMgr::IsShow("DMainPanel") && ChapterManager::_camera;
 }
@@ -196,9 +203,15 @@ bool Player::goOnInTheFight() {
 }
 
 bool Player::lookUntil(const std::function<bool()>& done, float maxSeconds) {
+    float calm = 0;
     for (float looked = 0; looked < maxSeconds; looked += 0.5f) {
         if (done()) return true;
-        if (!followTheFinger()) goOn();
+        if (followTheFinger()) {
+            calm = 0;
+        } else if (!aLessonWaitsHere() || (calm += 0.5f) >= kPatience) {
+            goOn();
+            calm = 0;
+        }
         game_.stepSeconds(0.5f);
     }
     return done();
