@@ -102,6 +102,15 @@ TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
     driver.savePicture("monsters-shield");
 }
 
+TEST_F(MonsterLineup, ThePoppingPlumDriftsDownUnderItsBalloon) {
+    look({0, 1.6f, 0}, {0, 2.4f, 5});
+    Node& plum = spawn(126, {0.2f, 0.8f, 5}, "Walk2", 1, 0.3f);
+    Node& balloon = assets().get<Template>("Actor/Prefabs/Pendant/1/A_P_Pendant_1.prefab")->instantiate();
+    balloon.setParent(plum.findDeep("Pendant2"), Keep::Local);
+    driver.step(20);
+    driver.savePicture("monsters-popping-plum");
+}
+
 TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
     look({0, 1.9f, 0}, {0.4f, 1.1f, 6});
     spawn(12, {-0.6f, 0, 4.5f}, "Walk", 1, 0.6f).rotate({0, -35, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/app/App.h"
@@ -51,6 +52,29 @@ TEST_F(MonsterPendant, ADeadMonsterLoadsNone) {
     driver.step(30);
     EXPECT_FALSE(monster->pendantObject);
     EXPECT_EQ(Pool::getObjectNumBySign(kShield), 0);
+}
+
+// The popping plum's balloon (pendant 1) breaks with its own effect where the shot hit it.
+TEST(MonsterPendantBalloon, APoppedBalloonBurstsWhereItWasHit) {
+    constexpr int kPoppingPlum = 3950;
+    constexpr int kBalloon = 1;
+    constexpr int kBalloonBurst = 12;
+    support::Driver driver;
+    driver.stepUntil(App::IsInitialized);
+    const Ref<MonsterObject> monster = makeRef<MonsterObject>();
+    monster->MonsterCfg = MonsterManager::GetMonsterCfg(kPoppingPlum);
+    monster->onLoadPendant(kBalloon);
+    ASSERT_TRUE(driver.stepUntil([&] { return bool(monster->pendantObject); }));
+    EXPECT_TRUE(monster->pendantObject->isActive());
+    ASSERT_TRUE(monster->pendantObject->findDeep("Ballute"));
+    EXPECT_EQ(monster->pendantObject->findDeep("Ballute")->tag(), "balluet") << "shots on it take the balloon's path";
+
+    const Vec3 hit{0.3f, 3.1f, 9};
+    monster->recoverBallute(true, hit, true);
+    EXPECT_FALSE(monster->pendantObject);
+    const EffectsManager::Instances* bursts = EffectsManager::GetObjectEffects(0, kBalloonBurst);
+    ASSERT_TRUE(bursts && bursts->size() == 1);
+    EXPECT_NEAR(glm::length(bursts->front()->position - hit), 0, 0.01f);
 }
 
 }  // namespace
