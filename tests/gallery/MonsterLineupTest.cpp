@@ -33,6 +33,22 @@ protected:
         return root;
     }
 
+    // Hangs a pendant on the mount of the monster that wears it.
+    static void wear(Node& monster, int pendant, const char* mount) {
+        const std::string address = fmt::format("Actor/Prefabs/Pendant/{0}/A_P_Pendant_{0}.prefab", pendant);
+        assets().get<Template>(address)->instantiate().setParent(monster.findDeep(mount), Keep::Local);
+    }
+
+    // One monster close by, turned a little, with its pendant on.
+    void wearerUpClose(int id, std::string_view state, int pendant, const char* mount, const std::string& picture) {
+        look({0, 1.6f, 0}, {0, 1.2f, 3.2f});
+        Node& monster = spawn(id, {0, 0, 3.4f}, state, 1, 0.3f);
+        monster.rotate({0, 20, 0});
+        wear(monster, pendant, mount);
+        driver.step(20);
+        driver.savePicture(picture);
+    }
+
     support::Driver driver{{.scene = "Levels_1"}};
     Node& eye = Node::create("Eye");
 };
@@ -59,8 +75,7 @@ TEST_F(MonsterLineup, TheLessonsOfChapterOne) {
     look({0, 1.9f, 0}, {0, 1.9f, 9});
     spawn(1001, {-1.2f, 0, 9}, "Attack_end2", 1, 0.3f).rotate({0, 25, 0});
     Node& flier = spawn(127, {1.3f, 1.1f, 9.5f}, "Walk2", 1, 0.3f);
-    Node& balloons = assets().get<Template>("Actor/Prefabs/Pendant/126/A_P_Pendant_126.prefab")->instantiate();
-    balloons.setParent(flier.findDeep("Pendant2"), Keep::Local);
+    wear(flier, 126, "Pendant2");
     driver.step(20);
     driver.savePicture("monsters-lessons");
 }
@@ -93,22 +108,19 @@ TEST_F(MonsterLineup, TheAimingLessonsTargets) {
 }
 
 TEST_F(MonsterLineup, ThePearHidesBehindItsShield) {
-    look({0, 1.6f, 0}, {0, 1.2f, 3.2f});
-    Node& pear = spawn(2077, {0, 0, 3.4f}, "Walk", 1, 0.3f);
-    pear.rotate({0, 20, 0});
-    Node& shield = assets().get<Template>("Actor/Prefabs/Pendant/2077/A_P_Pendant_2077.prefab")->instantiate();
-    shield.setParent(pear.findDeep("Pendant"), Keep::Local);
-    driver.step(20);
-    driver.savePicture("monsters-shield");
+    wearerUpClose(2077, "Walk", 2077, "Pendant", "monsters-shield");
 }
 
 TEST_F(MonsterLineup, ThePoppingPlumDriftsDownUnderItsBalloon) {
     look({0, 1.6f, 0}, {0, 2.4f, 5});
     Node& plum = spawn(126, {0.2f, 0.8f, 5}, "Walk2", 1, 0.3f);
-    Node& balloon = assets().get<Template>("Actor/Prefabs/Pendant/1/A_P_Pendant_1.prefab")->instantiate();
-    balloon.setParent(plum.findDeep("Pendant2"), Keep::Local);
+    wear(plum, 1, "Pendant2");
     driver.step(20);
     driver.savePicture("monsters-popping-plum");
+}
+
+TEST_F(MonsterLineup, ThePotHeadOnionGuardsUnderItsPan) {
+    wearerUpClose(61, "Elude_loop", 3, "Pendant2", "monsters-pot-head-onion");
 }
 
 TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {

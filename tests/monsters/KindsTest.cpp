@@ -576,6 +576,8 @@ const KindCase kKinds[] = {
     {.name = "SelfDestroyer", .monster = 2408, .stage = 2408, .behaviour = goesOff, .holdFire = true},
     {.name = "FourWayDodger", .monster = 2409, .stage = 2409, .behaviour = dodgesFourWays},
     {.name = "HeadGuard", .monster = 61, .stage = 3641, .behaviour = missesBehindItsGuard},
+    // Its saucepan (pendant 3) turns the shots on its guard into a "Miss".
+    {.name = "PanGuard", .monster = 3951, .stage = 3951, .behaviour = missesBehindItsGuard},
     {.name = "HardShell", .monster = 128, .stage = 3642, .behaviour = isHurtAsItClimbsOut},
     {.name = "Thicket", .monster = 2412, .stage = 2412, .behaviour = burstsOutOfItsThicket, .holdFire = true},
     {.name = "Airdrop",

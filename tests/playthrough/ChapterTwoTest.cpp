@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
         StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
         StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_copter_over_the_orchard", {"DNPCTalkPanel2"}},
-        StageCase{11, {61, 128, 2510, 2407, 2512, 2513, 2974}, 0, 0, "chapter2_onion_boxer"},
+        StageCase{11, {61, 128, 2510, 2407, 2512, 2513, 2974, 3951}, 0, 0, "chapter2_onion_boxer"},
         StageCase{12, {126, 2972, 2978, 310, 3640, 3950}, 310, 6, "chapter2_drifting_plums"},
         StageCase{13, {2079, 2973}, 2079, 4, "chapter2_watermelon_king_at_market"},
         StageCase{14, {2500, 2406, 2975}, 0, 0, "chapter2_balloon_peach", {"DNPCTalkPanel2"}, true},
