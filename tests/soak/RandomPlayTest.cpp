@@ -32,6 +32,8 @@ constexpr int kFramesBetweenLooks = 3600;
 constexpr float kSecondsToGetHome = 120;
 constexpr int kSecondsInADay = 86'400;
 constexpr int kMostSessions = 3;
+/// Far more than a seed's frames take under the sanitizers: a seed that runs longer has hung.
+constexpr unsigned kSecondsForOneSeed = 600;
 
 /// Each seed plays this many frames from its save; `OVERRIPE_SOAK_FRAMES` frames in all are shared among the seeds.
 int64_t framesPerSeed() {
@@ -200,8 +202,10 @@ void playSession(const Save& start, uint64_t seed, int64_t frames) {
 /// Plays one seed from the save, on a fresh data folder, in one to three sessions.
 void playSeed(const Save& save, uint64_t seed, int64_t frames) {
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    SCOPED_TRACE(
-        support::repeatHint("RandomPlay." + test, seed, " OVERRIPE_SOAK_FRAMES_PER_SEED=" + std::to_string(frames)));
+    const std::string hint =
+        support::repeatHint("RandomPlay." + test, seed, " OVERRIPE_SOAK_FRAMES_PER_SEED=" + std::to_string(frames));
+    SCOPED_TRACE(hint);
+    const support::HintOnDeath onDeath(hint, kSecondsForOneSeed);
     std::filesystem::remove_all(support::testDataFolder());
     const int sessions = platform::Random(seed).between(1, kMostSessions);
     for (int session = 0; session < sessions && !testing::Test::HasFailure(); ++session) {
