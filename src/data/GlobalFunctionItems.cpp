@@ -18,10 +18,17 @@ constexpr int kLargestPlainNumber = 99'999;
 constexpr int kOwnedOfNeeded = 0;
 constexpr int kNeededOnly = 1;
 
-/// Three digits of `number` / 1000, for a number from 1000 to 999999.
+/// Three digits of `number` / 1000, for a number from 1000 to 999999. The digits past them are cut off, not
+/// rounded: 1999999 shows as 1.99M.
 std::string thousandsText(int number) {
-    if (number < 10'000) return toText(static_cast<float>(number / 10) / 100);
-    if (number < 100'000) return toText(static_cast<float>(number / 100) / 10);
+    if (number < 10'000) {
+        const int hundredths = number / 10;
+        return toText(static_cast<float>(hundredths) / 100);
+    }
+    if (number < 100'000) {
+        const int tenths = number / 100;
+        return toText(static_cast<float>(tenths) / 10);
+    }
     return std::to_string(number / 1000);
 }
 
@@ -81,7 +88,7 @@ int GlobalFunction::getEquipSiteByItemid(int item_id) {
 std::string GlobalFunction::getItemName(int16_t id, bool color, int num, int type) {
     const ItemData* item = GlobalConfigManager::findItem(id);
     if (!item) return "";
-    const std::string name = color ? inQualityColor(*item) : std::string(item->Name);
+    std::string name = color ? inQualityColor(*item) : std::string(item->Name);
     if (num <= 0) return name;
 
     const int owned = PlayerManager::getItemNum(id);

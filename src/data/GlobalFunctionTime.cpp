@@ -23,7 +23,7 @@ int daysSinceMonday(int64_t moment) {
 }
 
 int64_t startOfWeek(int64_t moment) {
-    return startOfDay(moment) - daysSinceMonday(moment) * kDay;
+    return startOfDay(moment) - int64_t{daysSinceMonday(moment)} * kDay;
 }
 
 std::string twoLargestUnits(int seconds, std::string_view keySuffix) {
@@ -46,7 +46,8 @@ int GlobalFunction::getDiffDaysFromTime(int time) {
 }
 
 int GlobalFunction::getDiffWeekFromTime(int time) {
-    return static_cast<int>((startOfWeek(clocks().localSeconds()) + 1 - startOfWeek(time)) / (kDaysPerWeek * kDay));
+    return static_cast<int>((startOfWeek(clocks().localSeconds()) + 1 - startOfWeek(time)) /
+                            (int64_t{kDaysPerWeek} * kDay));
 }
 
 int GlobalFunction::getToNightTime() {

@@ -15,6 +15,10 @@ class Camera;
 class Node;
 }  // namespace platform
 
+namespace CoreFoundation::Managers {
+class SceneRoot;
+}  // namespace CoreFoundation::Managers
+
 namespace GameWorld::GameScripts::Manager {
 
 /// The campaign: stars, star boxes, milestones, a stage's progress marks and treasure boxes, and the chapter map.
@@ -162,6 +166,13 @@ public:
     static void onPlane4();
 
 private:
+    // The steps of `OnSceneLoaded` and `updateState`.
+    static void findStages(Node& top, int chapter, const ChapterCfg::C_c_cfg& row);
+    static void findPlanes(Node& top);
+    static void playArrival(const CoreFoundation::Managers::SceneRoot& root);
+    static void showPassedStage(const Handle<Node>& stage, const Handle<Node>& box, int chapter, int level);
+    static void showNextPlate(ui::ScenePanel& plate, bool withGift, int chapter, int level);
+
     static inline int _LevelTotalPro = 0;
     static inline std::optional<std::vector<PersonPro>> _ShopPerson;
     /// The prizes that `setBoxLib` chose.

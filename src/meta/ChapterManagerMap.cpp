@@ -260,11 +260,30 @@ void ChapterManager::OnSceneLoaded() {
     _camera = camera;
 
     Node& top = root->node();
+    findStages(top, chapter, *row);
+    findPlanes(top);
+
+    updateState(true);
+    NotificationIDsMgr::send(NotificationIDs::ID_ChapterSceneLoaded, true);
+    playArrival(*root);
+
+    if (PanelMgr::IsShow("DFightEnter")) {
+        // Off as a whole, as a fight's scene change switches it on again.
+        if (const Handle<Camera> main = CameraManager::MainCamera()) main->node().setActive(false);
+        GameWorld::Instance().destroyLoading();
+    } else {
+        _camera->setEnabled(false);
+        top.setActive(false);
+    }
+}
+
+// Each stage's stand, gift box and name plate, and the ids that a touch on them reports.
+void ChapterManager::findStages(Node& top, int chapter, const ChapterCfg::C_c_cfg& row) {
     _ids.clear();
     _ids_obj.clear();
     _box_obj.clear();
     _ui.clear();
-    for (int n = 1; n < row->list.size(); ++n) {
+    for (int n = 1; n < row.list.size(); ++n) {
         const Handle<Node> level = top.find(fmt::format("load/tishi/level{}", n));
         if (!level) {
             Log::error("未找到小关卡：{}", n);
@@ -283,10 +302,12 @@ void ChapterManager::OnSceneLoaded() {
         if (!plate) continue;
         plate->setActive(false);
         ui::ScenePanel& panel = plate->component<ui::ScenePanel>();
-        fillPlate(panel, row->list[n]);
+        fillPlate(panel, row.list[n]);
         _ui[n - 1] = panel;
     }
+}
 
+void ChapterManager::findPlanes(Node& top) {
     _plane = top.find("plane");
     if (_plane) {
         _ids[_plane->instanceId()] = kForwardPlane;
@@ -302,28 +323,19 @@ void ChapterManager::OnSceneLoaded() {
         _planeAni2 = childOf(_plane2, "plane") ? _plane2->child("plane").findComponent<Animator>() : nullptr;
         wakeLater(_planeAni2);
     }
+}
 
-    updateState(true);
-    NotificationIDsMgr::send(NotificationIDs::ID_ChapterSceneLoaded, true);
-
+// The flight back from a fight, or into a new chapter, when one was asked for.
+void ChapterManager::playArrival(const SceneRoot& root) {
     if (std::exchange(m_playBack, false)) {
         if (_planeAni) _planeAni->setInt(kPlaneState, kPlaneFlying);
-        playFlight(root->fly_end_int, &onPlane3);
+        playFlight(root.fly_end_int, &onPlane3);
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateChapterScroll, false);
     } else if (std::exchange(m_playIn, false)) {
         _pre = 0;
         setActive(_plane2, true);
         if (_planeAni2) _planeAni2->setInt(kPlaneState, kPlaneFlying);
-        playFlight(root->fly_start_int, &onPlane4);
-    }
-
-    if (PanelMgr::IsShow("DFightEnter")) {
-        // Off as a whole, as a fight's scene change switches it on again.
-        if (const Handle<Camera> main = CameraManager::MainCamera()) main->node().setActive(false);
-        GameWorld::Instance().destroyLoading();
-    } else {
-        _camera->setEnabled(false);
-        top.setActive(false);
+        playFlight(root.fly_start_int, &onPlane4);
     }
 }
 
@@ -346,14 +358,7 @@ void ChapterManager::updateState(bool load) {
         const Handle<ui::ScenePanel> plate = valueOr(_ui, k);
 
         if (progress >= chapter * kStagesPerChapter + level) {
-            if (progress > kHelicopterFlownBy && !NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc)) {
-                NewGuideManager::ConstSaveGuide(NewGuideManager::Type_Airc);
-            }
-            setActive(stage, true);
-            showStars(stage, getLevelStar(chapter, level));
-            setEnabled(animator, false);
-            setActive(box, false);
-            showChest(stage, true);
+            showPassedStage(stage, box, chapter, level);
             continue;
         }
 
@@ -371,15 +376,7 @@ void ChapterManager::updateState(bool load) {
             setEnabled(animator, true);
             if (load && box) lowerGift(*box);
             if (!visibleNext) setActive(box, false);
-            if (plate) {
-                plate->node().setActive(true);
-                ui::Component& content = plate->content();
-                content.controller("c1").setPage(box ? kPlateWithGift : kPlatePlain);
-                if (box) {
-                    const ChapterCfg::C_c_cfg_list* row = getChapterLevel(chapter, level);
-                    content.child("n3").setIcon(fmt::format("ui://HeadIcon/head_{}", row ? row->boxHeadId : 0));
-                }
-            }
+            if (plate) showNextPlate(*plate, box != nullptr, chapter, level);
             setActive(pedestal(level), visibleNext);
         } else {
             if (box && plate) plate->node().setActive(true);
@@ -391,6 +388,27 @@ void ChapterManager::updateState(bool load) {
 
     updateEffectPos();
     showTotalStars();
+}
+
+void ChapterManager::showPassedStage(const Handle<Node>& stage, const Handle<Node>& box, int chapter, int level) {
+    if (player().chapter > kHelicopterFlownBy && !NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc)) {
+        NewGuideManager::ConstSaveGuide(NewGuideManager::Type_Airc);
+    }
+    setActive(stage, true);
+    showStars(stage, getLevelStar(chapter, level));
+    setEnabled(stage ? stage->findComponent<Animator>() : nullptr, false);
+    setActive(box, false);
+    showChest(stage, true);
+}
+
+void ChapterManager::showNextPlate(ui::ScenePanel& plate, bool withGift, int chapter, int level) {
+    plate.node().setActive(true);
+    ui::Component& content = plate.content();
+    content.controller("c1").setPage(withGift ? kPlateWithGift : kPlatePlain);
+    if (withGift) {
+        const ChapterCfg::C_c_cfg_list* row = getChapterLevel(chapter, level);
+        content.child("n3").setIcon(fmt::format("ui://HeadIcon/head_{}", row ? row->boxHeadId : 0));
+    }
 }
 
 void ChapterManager::updateEffectPos() {

@@ -71,7 +71,7 @@ Ref<Mail> MailManager::generateMailByCfg(int id, const std::optional<AwardRows>&
         return nullptr;
     }
 
-    const Ref<Mail> mail = makeRef<Mail>();
+    Ref<Mail> mail = makeRef<Mail>();
     mail->id = id;
     mail->gid = gid == kNextGid ? mailgid() : gid;
     mail->title = translated(row->title);

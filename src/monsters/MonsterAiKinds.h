@@ -58,4 +58,10 @@ struct MonsterKind {
     };
 };
 
+/// The one monster that the code knows by its own id: the tombstone boss, which never walks, casts its skill on a
+/// fixed pace and dies through a close-up.
+inline constexpr int kTombstoneBoss = 310;
+/// The death effect of a drowning monster ("def"), which plays at the height of the water.
+inline constexpr int kDrowningEffect = 91;
+
 }  // namespace GameWorld::GameScripts::GameObjects

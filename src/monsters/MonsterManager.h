@@ -58,6 +58,15 @@ public:
     static void newFight();
 
 private:
+    // The factory's steps, in its order.
+    static Ref<MonsterObject> pooledOrNew(int id);
+    static void copyRecord(MonsterObject& m, int id, const MonsterCfg::C_m_cfg& record);
+    static void takeOverModel(MonsterObject& m, const Handle<Node>& loaded);
+    static void copyRecordRest(MonsterObject& m, const MonsterCfg::C_m_cfg& record, Value param);
+    static void copyEntry(MonsterObject& m, const C_c_lib_cfg_list_monsters& e, const MonsterCfg::C_m_cfg& record);
+    /// Counts the monster toward its wave: always with `iscount` (which clears its `stat`), else when `stat` is 0.
+    static void count(MonsterObject& m, bool iscount);
+
     /// Writes a wave entry's attributes into this fight's attributes of its monster.
     static void mergeAttr(int id, const IntMap& attr);
     /// The merges belong to one fight: a new level scene starts again from the table.

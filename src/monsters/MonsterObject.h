@@ -385,6 +385,13 @@ public:
     /// Makes this object like a new one, for the next life it is taken from the pool for. Every topic resets its own
     /// fields here; the model and the mounts found on it stay.
     void resetLife();
+    // Its steps, topic by topic.
+    void resetRecordFields();
+    void resetEntryFields();
+    void resetBodyFields();
+    void resetAiFields();
+    void resetDefenceFields();
+    void resetKindFields();
 
     std::string getObjectTypeString() const override { return "Monster"; }
     /// "Monster/{r}/A_P_Monster_{r}_Root.prefab" among the actors.
@@ -419,7 +426,7 @@ public:
     void PlayAudio();
     void ShowHp();
     /// Plays an effect at its mount point on the model, or where the monster is. `gid` owns it.
-    void PlayEff(int effid, int gid, Callback<EffectObject&> onCreate = {});
+    void PlayEff(int effid, int gid, const Callback<EffectObject&>& onCreate = {});
     void PlayAimEffect();
     void PlayEmergEffect();
     /// Only at the quality that draws shadows.
@@ -455,7 +462,7 @@ public:
     void SetTrans(bool b);
 
     void onLoadPendant(int pendid);
-    void onPendantLoaded(Handle<Node> uobj, Value data);
+    void onPendantLoaded(Handle<Node> uobj, const Value& data);
     /// `pool`: it came from its pool, not from a load.
     void initPendant(bool pool);
     /// `time` and `sys` are not used.
@@ -498,7 +505,7 @@ public:
     void initKindByAiType();
     /// The kind's own part of the emergence.
     void emergeByAiType();
-    void MonsterEat(Value obj);
+    void MonsterEat(const Value& obj);
     void InitParadrop();
     void InitBalluteRnder();
     void BalluteInit();
@@ -506,7 +513,7 @@ public:
     void InitSwimming();
     void InitIntera();
     void initBoxMonster();
-    void boxRandPos(Value obj);
+    void boxRandPos(const Value& obj);
     void InitLemon();
     void OnLoadTimeLine(int id);
 
@@ -517,7 +524,7 @@ public:
     void HelmetElude(int idx);
     void UpdateBalluteRender();
     void UpdateSwimming();
-    void SwimmWatch(Value obj);
+    void SwimmWatch(const Value& obj);
     void startLeave(const Value& obj);
     void StartSummonMonster(const Value& obj);
     /// A clamping crab's damage for each shake of the player: its wave entry's, else its table's.
@@ -1060,6 +1067,19 @@ public:
     bool IsWater();
 
 private:
+    // The steps of `onTakeDamage`, in its order.
+    struct IncomingHit;
+    void recordCollider(IncomingHit& hit);
+    bool guardAgainst(IncomingHit& hit);
+    void guardWithHead(IncomingHit& hit);
+    void bookElude(int damage);
+    bool woreWeakPoint(int damage);
+    void hitParts(IncomingHit& hit);
+    bool takeHit(IncomingHit& hit, bool headShot);
+    Vec3 textPointOf(const IncomingHit& hit, bool forNumber);
+    void showMiss(const IncomingHit& hit);
+    void countHitObjectives(bool headShot, int dealt);
+
     void leaveTheWave();
     void runHitTalents();
     void chainLightning(int links, int radius, int effect);
@@ -1067,18 +1087,40 @@ private:
     void reactToHit(Ref<BaseObject> origobj, const Collision* collision, int damage);
     void creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,
                    const std::string& partEffect, const std::string& tag);
+    void playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
+                       const std::string& tag);
+    void creditKill(const SkillObject& skill);
+    void pushBack(const SkillObject& skill, const Collision* collision);
     void unrealWalkBookkeeping(int damage);
     void showNumber(Ref<BaseObject> origobj, bool headShot, bool headKill, Vec3 at, int damage);
     void blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
     void dropLoot();
+    // The steps of a death, in its order.
+    std::vector<Ref<MonsterObject>> blastCandidates(const FloatList* bomb) const;
+    /// True when the death counts as an explosion.
+    bool blastAround(const std::vector<Ref<MonsterObject>>& around, const FloatList* bomb);
+    void playDeathEffect(bool exploded);
+    void dropTombstoneGoldLater();
+    void playKillSound(int soundClass);
+    void spawnFollowers();
+    void countTheKill();
     void scheduleRemoval();
     void dieAsOrdinary(const Collision* collision, Ref<BaseObject> origobj,
                        const std::vector<Ref<MonsterObject>>& around, int& soundClass);
+    void fallAsRagdoll(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
+    void killAlliesOfBoss(const std::vector<Ref<MonsterObject>>& around);
+    void holdForArrest();
+    void throwCarDoor();
     void dieByKind(const std::vector<Ref<MonsterObject>>& around);
     void dieAsTutorialTarget();
     void selfDestroyerBlast();
     void releasePendant();
     void clearKindAtDeath();
+    // The steps of `onRemove`.
+    void restoreDetachedParts();
+    void endQteAndDefence();
+    void releaseLifeState();
+    void clearKindAtRemoval();
     void hideModel();
 
 public:

@@ -220,7 +220,7 @@ void MonsterObject::onMuscleRemoved(Muscle& /*muscle*/) {}
 
 void MonsterObject::showBloodText(const std::string& text, float x, float y, float z, int type) {
     if (!_headPanel) return;
-    const Color color(191 / 255.0f, 187 / 255.0f, 187 / 255.0f, 1);
+    const Color color{191 / 255.0f, 187 / 255.0f, 187 / 255.0f, 1};
     _headPanel->blood(0, "ZeRiDiza", {x, y, z}, color, false, text, kTextSize, type);
 }
 

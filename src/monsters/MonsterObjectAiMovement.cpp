@@ -44,7 +44,6 @@ constexpr float kBehindLeader = 2;
 constexpr float kLeaderReach = 100;
 constexpr float kAtLeader = 0.3f;
 constexpr float kHelicopterFade = 1.2f;
-constexpr int kAirdropNode = 10;
 constexpr float kLineWidth = 0.01f;
 constexpr float kCatchSeconds = 1;
 constexpr float kCageSeconds = 2;
@@ -330,7 +329,7 @@ void MonsterObject::bringDeathSpawns() {
 void MonsterObject::PopPanel() {
     if (std::exchange(box.isPop, true)) return;
     DelayRemove({});
-    FightManager::WaveNode(kAirdropNode);
+    FightManager::WaveNode(FightManager::kNodeKong1);
     PanelMgr::ShowPanel("DFightKongTouPanel", sumParam);
 }
 

@@ -27,10 +27,6 @@ namespace {
 using S = EAnimatorState;
 
 constexpr int kBikiniThrow = 124;
-/// The tombstone boss, which never walks and casts its skill on a fixed pace.
-constexpr int kTombstoneBoss = 310;
-constexpr int kPlayerCamp = 2;
-constexpr int kMonsterCamp = 1;
 constexpr int kLooseLeftWeapon = 3;
 constexpr int kBurnItem = 5006;
 constexpr float kViewTurnSeconds = 1.5f;

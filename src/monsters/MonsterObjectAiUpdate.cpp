@@ -38,11 +38,7 @@ constexpr float kDodgeSideStep = 1.1f;
 /// A dodge adds this to the walk speed, in hundredths of a metre a second.
 constexpr float kDodgeSpeed = 100;
 constexpr float kUnrealEndDistance = 4;
-/// The tombstone boss, which never walks and casts its skill on a fixed pace.
-constexpr int kTombstoneBoss = 310;
 constexpr int kFrozenMd = 1;
-constexpr int kLiveCamp = 1;
-constexpr int kDrownEffect = 91;
 // The water stages: on the ninth a monster wades into the deep strip, on the first it sinks past the shore.
 constexpr int kStripStage = 9;
 constexpr int kShoreStage = 1;
@@ -484,7 +480,7 @@ void MonsterObject::keepAboveFloor() {
 
 void MonsterObject::dieWithArrestTarget() {
     const Ref<MonsterObject>& target = FightManager::ArrestMonster;
-    if (!target || !target->isDead || !target->isArrest || camp != kLiveCamp || isDead) return;
+    if (!target || !target->isDead || !target->isArrest || camp != kMonsterCamp || isDead) return;
     setDead(nullptr);
 }
 
@@ -560,7 +556,7 @@ void MonsterObject::UpdateTransfromPos() {
 void MonsterObject::drown(float depth) {
     _skin_y = depth;
     isDrowning = true;
-    PlayEff(kDrownEffect, objectGid);
+    PlayEff(kDrowningEffect, objectGid);
 }
 
 Ref<BaseObject> MonsterObject::getAtttarget() {

@@ -41,7 +41,6 @@ namespace {
 
 using Mode = MonsterObject::EEludeMode;
 
-constexpr int kTombstoneBoss = 310;
 constexpr int kNoHitMonster = 61;
 constexpr int kPendantMiss = 3;
 constexpr int kPendantHidesBar = 2;
@@ -80,6 +79,20 @@ void playHaptic(int value) {
 
 }  // namespace
 
+/// One hit on its way in, as the intake's steps pass it on.
+struct MonsterObject::IncomingHit {
+    const Ref<BaseObject>& origobj;
+    const Collision* collision;
+    Handle<Collider> colider_l;
+    const SkillObject* skill;
+    int damage;
+    std::string tag;
+    bool talentsAllowed = true;
+    bool shieldIgnored = false;
+    bool forced = false;
+    std::string effectKey;
+};
+
 bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Collision* collision,
                                  Handle<Collider> colider_l) {
     // Refusal: the dead, and a monster whose entry close-up is still to come.
@@ -95,192 +108,56 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
     hidHp = false;
     _HitPoint = kZero;
     _HitColliderName = CfgText();
-    std::string tag;
-
-    const SkillObject* skill = asSkill(origobj);
-    if (skill && skill->_canThrough >= 1 && skill->_RaycastHit) {
-        colider_l = skill->_RaycastHit.collider;
-        _HitPoint = skill->_RaycastHit.point;
+    IncomingHit hit{.origobj = origobj,
+                    .collision = collision,
+                    .colider_l = colider_l,
+                    .skill = asSkill(origobj),
+                    .damage = damage};
+    if (hit.skill && hit.skill->_canThrough >= 1 && hit.skill->_RaycastHit) {
+        hit.colider_l = hit.skill->_RaycastHit.collider;
+        _HitPoint = hit.skill->_RaycastHit.point;
     }
-
-    const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
-    bool talentsAllowed = true;
-    bool shieldIgnored = false;
-    bool forced = false;
-    std::string effectKey;
-    const auto textPoint = [&](bool forNumber) {
-        const bool areaSkill = skill && skill->SkillCfg && skill->SkillCfg->dtype >= 1;
-        const MonsterObject* attacker = dynamic_cast<const MonsterObject*>(origobj.get());
-        const bool explosive = forNumber && attacker && attacker->aiType == AiType::NailTrap;
-        if ((!collision && !(colider_l && origobj)) || areaSkill || explosive) return getBindPos(0);
-        return _HitPoint;
-    };
-    const auto miss = [&] {
-        showDamage = false;
-        const Vec3 at = textPoint(false);
-        showBloodText("Miss", at.x, at.y, at.z, 1);
-    };
-
-    if (collision && collision->collider) {
-        Node& node = collision->collider->node();
-        tag = node.tag();
-        _HitPoint = collision->point;
-        _HitColliderName = CfgText(node.name());
-        _HitColliderObject = collision->node ? collision->node : Handle<Node>(&node);
-        _HitCollider = collision->collider;
-    } else if (colider_l) {
-        Node& node = colider_l->node();
-        tag = node.tag();
-        if (!(skill && skill->_canThrough >= 1)) _HitPoint = node.position();
-        _HitColliderName = CfgText(node.name());
-        _HitColliderObject = &node;
-        _HitCollider = colider_l;
-    }
-    _colider_l = static_cast<bool>(colider_l) || (collision && collision->collider);
+    recordCollider(hit);
     // This hit's own collider decides, so a burn tick after a head shot is no head shot.
     const bool headShot = isHeadShot(collision);
 
-    const bool recorded = _colider_l;
-    if (!recorded) {
+    if (!_colider_l) {
         if (waitingstart.count(Mode::unreal) != 0) {
-            checkElude("", damage);
+            checkElude("", hit.damage);
             if (isOpenElude(Mode::unreal)) EmergeComple();
         }
     } else {
-        // Protective modes, the first that applies.
-        const auto* pend = row.pend.get();
-        const auto* eludeCfg = EludeCfg.get();
-        const int headDt = eludeCfg && eludeCfg->head ? eludeCfg->head->dt : 0;
-        if (isOpenElude(Mode::head) && ((headDt == 2 && tag == "elude") || headDt == 1)) {
-            effectKey = pend ? std::string(pend->elude) : std::string();
-            shieldIgnored = true;
-            if (pend && pend->dge > 0) {
-                damage = std::max(1, roundToInt(pend->dge * static_cast<float>(damage)));
-                forced = true;
-            } else if (monsterid == kNoHitMonster || (pend && pend->id == kPendantMiss)) {
-                miss();
-                damage = 0;
-            } else {
-                const FightObject* owner = skill ? skill->owner.get() : nullptr;
-                damage =
-                    skill && owner
-                        ? static_cast<int>(1 + owner->getAttValue(kPartPierceAttribute) / static_cast<float>(kRateUnit))
-                        : 1;
-                if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) damage *= 2;
-                if (pend && pend->id == kPendantHidesBar) hidHp = true;
-            }
-            if (pend && pend->id == kPendantHidesBar && tag == "elude") talentsAllowed = false;
-        } else if (isOpenElude(Mode::unreal) && !CanUnrealWalk() && curState == EAnimatorState::Unreal_loop) {
-            if (skill && skill->weap_type <= 4) {
-                miss();
-                effectKey = "Helm";
-                damage = 0;
-                shieldIgnored = true;
-            }
-        } else if (isBoss && tag == "elude") {
-            miss();
-            damage = 0;
-        } else if (tag == "block") {
-            if (skill && skill->SkillCfg && skill->SkillCfg->hef) {
-                const auto& hef = skill->SkillCfg->hef;
-                const int effect = hef.contains("block") ? hef.valueOr("block") : hef.valueOr("default");
-                if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, _HitPoint);
-            }
-            const Vec3 at = textPoint(false);
-            if (aiType == AiType::HelmetBoss && skill && HelmetRebound(*const_cast<SkillObject*>(skill))) {
-                showBloodText(GlobalConfigManager::getContent("zombie_4"), at.x, at.y, at.z, 1);
-            } else {
-                showBloodText("Miss", at.x, at.y, at.z, 1);
-            }
-            return false;
-        } else if (tag == "balluet") {
-            if (aiType == AiType::BalloonBoss) {
-                BalluteHit(damage);
-                return false;
-            }
-            Log::info("balluet =>{}", std::string(_HitColliderName));
-            recoverBallute(true, _HitPoint, true);
-            if (rigidbody && rigidbody->isKinematic()) {
-                rigidbody->setVelocity(kZero);
-                rigidbody->setKinematic(false);
-                if (puppetComponent) puppetComponent->ClearForce();
-            }
-            ChapterTaskManager::addProgress(EChapterTaskType::BalluteSkill);
-            return false;
-        }
-
-        // Elude bookkeeping.
-        if (emergeEnd) {
-            checkElude(_HitColliderName, damage);
-        } else if (eludeCfg && (eludeCfg->unreal || eludeCfg->dodge ||
-                                (eludeCfg->head && pend && (pend->id == 3 || pend->id == 2)))) {
-            checkElude(_HitColliderName, damage);
-            if (isOpenElude(Mode::unreal) || isOpenElude(Mode::dodge) || isOpenElude(Mode::head)) EmergeComple();
-        }
-
-        // Damage on a marked weak point wears the part, never the hit points.
-        if (MonsterQteManager::hasQte(objectGid)) {
-            int curval = 0;
-            if (MonsterQteManager::UpdateDamage(objectGid, _HitColliderName, damage, curval)) {
-                if (curval < 1) {
-                    const auto key = PendantController::GetSkeletonKeyByValue(_HitColliderName);
-                    if (key) {
-                        if (const Handle<Node> part = GetObjectPendant(std::string(*key))) part->setActive(false);
-                    }
-                }
-                if (MonsterQteManager::isPartAllDestory(objectGid)) {
-                    playAnimation(EAnimatorState::Hit2, true);
-                    onQTESkilltEnd(0);
-                }
-                return false;
-            }
-        }
-
-        // Part targets.
-        if (isBoss) UpdateKeepDamage(_HitColliderName, damage);
-        if (aiType == AiType::Pumpkin && (_HitColliderName == "l_w" || _HitColliderName == "r_w")) {
-            int& left = weapons.blowpum[_HitColliderName];
-            const int byDamage = row.hit.valueOr(1);
-            if (byDamage == 1) left -= damage;
-            if (byDamage == 0) left -= 1;
-            if (left < 1) {
-                damage = row.hitda;
-                const Handle<Node> weapon = _HitColliderName == "l_w" ? weapons.l_w : weapons.r_w;
-                if (weapon) weapon->setActive(false);
-                if (row.hitbeff > 0) EffectsManager::PlayEff(objectGid, row.hitbeff, {}, _HitPoint);
-            } else {
-                damage = 0;
-                showDamage = false;
-            }
-        }
-        if (row.aud) {
-            std::string key = "default";
-            if (!_HitColliderName.empty()) {
-                const auto point = PendantController::GetSkeletonKeyByValue(_HitColliderName);
-                key = point ? std::string(*point) : std::string();
-            }
-            if (const CfgText* sound = row.aud.find(key); sound && !sound->empty()) SoundManager::play(*sound);
-        }
+        if (!guardAgainst(hit)) return false;
+        bookElude(hit.damage);
+        if (woreWeakPoint(hit.damage)) return false;
+        hitParts(hit);
     }
 
     // Immunity.
     if (bufferComponent && !bufferComponent->BuffList.empty() &&
         (dance.DanceIng || bufferComponent->hasValidByMd(kNoDamageMode))) {
-        const Vec3 at = textPoint(false);
+        const Vec3 at = textPointOf(hit, false);
         showBloodText("Miss", at.x, at.y, at.z, 1);
         return false;
     }
+    return takeHit(hit, headShot);
+}
 
-    // Hit points.
+// Hit points, then what follows from them.
+bool MonsterObject::takeHit(IncomingHit& hit, bool headShot) {
+    const Ref<BaseObject>& origobj = hit.origobj;
+    const Collision* collision = hit.collision;
+    const int damage = hit.damage;
     const int hpBefore = hp();
-    const bool unshielded = FightObject::onTakeDamage(origobj, damage, collision, colider_l);
-    if (forced || (unshielded && !shieldIgnored)) setHp(hp() - damage);
+    const bool unshielded = FightObject::onTakeDamage(origobj, damage, collision, hit.colider_l);
+    if (hit.forced || (unshielded && !hit.shieldIgnored)) setHp(hp() - damage);
 
     // Talents that react to the player's hits.
     bool headKill = false;
+    const SkillObject* skill = hit.skill;
     const bool byPlayer = skill && skill->type != kTacticalSkill && skill->owner &&
                           skill->owner.get() == static_cast<FightObject*>(FightManager::_player.get());
-    if (talentsAllowed && byPlayer) {
+    if (hit.talentsAllowed && byPlayer) {
         if (!isBoss && TalentManager::isHead()) {
             setHp(0);
             NotificationIDsMgr::send(NotificationIDs::ID_DeadShot);
@@ -299,13 +176,190 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
         reactToHit(origobj, collision, damage);
     }
 
-    creditHit(origobj, collision, damage, headShot || headKill, shieldIgnored ? effectKey : std::string(), tag);
+    creditHit(origobj, collision, damage, headShot || headKill, hit.shieldIgnored ? hit.effectKey : std::string(),
+              hit.tag);
     if (puppetComponent && isActivePuppet) BlowHandle(origobj);
 
-    if (showDamage && damage > 0 && !_isHead) showNumber(origobj, headShot, headKill, textPoint(true), damage);
+    if (showDamage && damage > 0 && !_isHead) showNumber(origobj, headShot, headKill, textPointOf(hit, true), damage);
+    countHitObjectives(headShot || headKill, dealt);
+    if (isDead) leaveTheWave();
+    if (monsterid == kTombstoneBoss) tombstone();
+    showDamage = true;
+    if (aiType == AiType::Leader) UpdatePumBorken(collision, damage);
+    CheckHPSkill();
+    SaveHp();
+    return true;
+}
 
+Vec3 MonsterObject::textPointOf(const IncomingHit& hit, bool forNumber) {
+    const SkillObject* skill = hit.skill;
+    const bool areaSkill = skill && skill->SkillCfg && skill->SkillCfg->dtype >= 1;
+    const MonsterObject* attacker = dynamic_cast<const MonsterObject*>(hit.origobj.get());
+    const bool explosive = forNumber && attacker && attacker->aiType == AiType::NailTrap;
+    if ((!hit.collision && !(hit.colider_l && hit.origobj)) || areaSkill || explosive) return getBindPos(0);
+    return _HitPoint;
+}
+
+void MonsterObject::showMiss(const IncomingHit& hit) {
+    showDamage = false;
+    const Vec3 at = textPointOf(hit, false);
+    showBloodText("Miss", at.x, at.y, at.z, 1);
+}
+
+void MonsterObject::recordCollider(IncomingHit& hit) {
+    const Collision* collision = hit.collision;
+    if (collision && collision->collider) {
+        Node& node = collision->collider->node();
+        hit.tag = node.tag();
+        _HitPoint = collision->point;
+        _HitColliderName = CfgText(node.name());
+        _HitColliderObject = collision->node ? collision->node : Handle<Node>(&node);
+        _HitCollider = collision->collider;
+    } else if (hit.colider_l) {
+        Node& node = hit.colider_l->node();
+        hit.tag = node.tag();
+        if (!(hit.skill && hit.skill->_canThrough >= 1)) _HitPoint = node.position();
+        _HitColliderName = CfgText(node.name());
+        _HitColliderObject = &node;
+        _HitCollider = hit.colider_l;
+    }
+    _colider_l = static_cast<bool>(hit.colider_l) || (collision && collision->collider);
+}
+
+// Protective modes, the first that applies. False when the hit ends here.
+bool MonsterObject::guardAgainst(IncomingHit& hit) {
+    const SkillObject* skill = hit.skill;
+    const std::string& tag = hit.tag;
+    const auto* eludeCfg = EludeCfg.get();
+    const int headDt = eludeCfg && eludeCfg->head ? eludeCfg->head->dt : 0;
+    if (isOpenElude(Mode::head) && ((headDt == 2 && tag == "elude") || headDt == 1)) {
+        guardWithHead(hit);
+    } else if (isOpenElude(Mode::unreal) && !CanUnrealWalk() && curState == EAnimatorState::Unreal_loop) {
+        if (skill && skill->weap_type <= 4) {
+            showMiss(hit);
+            hit.effectKey = "Helm";
+            hit.damage = 0;
+            hit.shieldIgnored = true;
+        }
+    } else if (isBoss && tag == "elude") {
+        showMiss(hit);
+        hit.damage = 0;
+    } else if (tag == "block") {
+        if (skill && skill->SkillCfg && skill->SkillCfg->hef) {
+            const auto& hef = skill->SkillCfg->hef;
+            const int effect = hef.contains("block") ? hef.valueOr("block") : hef.valueOr("default");
+            if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, _HitPoint);
+        }
+        const Vec3 at = textPointOf(hit, false);
+        if (aiType == AiType::HelmetBoss && skill && HelmetRebound(*const_cast<SkillObject*>(skill))) {
+            showBloodText(GlobalConfigManager::getContent("zombie_4"), at.x, at.y, at.z, 1);
+        } else {
+            showBloodText("Miss", at.x, at.y, at.z, 1);
+        }
+        return false;
+    } else if (tag == "balluet") {
+        if (aiType == AiType::BalloonBoss) {
+            BalluteHit(hit.damage);
+            return false;
+        }
+        Log::info("balluet =>{}", std::string(_HitColliderName));
+        recoverBallute(true, _HitPoint, true);
+        if (rigidbody && rigidbody->isKinematic()) {
+            rigidbody->setVelocity(kZero);
+            rigidbody->setKinematic(false);
+            if (puppetComponent) puppetComponent->ClearForce();
+        }
+        ChapterTaskManager::addProgress(EChapterTaskType::BalluteSkill);
+        return false;
+    }
+    return true;
+}
+
+// The head guard: the pendant's share of the damage, a miss, or what pierces a head part.
+void MonsterObject::guardWithHead(IncomingHit& hit) {
+    const auto* pend = MonsterCfg->pend.get();
+    hit.effectKey = pend ? std::string(pend->elude) : std::string();
+    hit.shieldIgnored = true;
+    if (pend && pend->dge > 0) {
+        hit.damage = std::max(1, roundToInt(pend->dge * static_cast<float>(hit.damage)));
+        hit.forced = true;
+    } else if (monsterid == kNoHitMonster || (pend && pend->id == kPendantMiss)) {
+        showMiss(hit);
+        hit.damage = 0;
+    } else {
+        const FightObject* owner = hit.skill ? hit.skill->owner.get() : nullptr;
+        hit.damage =
+            hit.skill && owner
+                ? static_cast<int>(1 + owner->getAttValue(kPartPierceAttribute) / static_cast<float>(kRateUnit))
+                : 1;
+        if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) hit.damage *= 2;
+        if (pend && pend->id == kPendantHidesBar) hidHp = true;
+    }
+    if (pend && pend->id == kPendantHidesBar && hit.tag == "elude") hit.talentsAllowed = false;
+}
+
+void MonsterObject::bookElude(int damage) {
+    const auto* pend = MonsterCfg->pend.get();
+    const auto* eludeCfg = EludeCfg.get();
+    if (emergeEnd) {
+        checkElude(_HitColliderName, damage);
+    } else if (eludeCfg &&
+               (eludeCfg->unreal || eludeCfg->dodge || (eludeCfg->head && pend && (pend->id == 3 || pend->id == 2)))) {
+        checkElude(_HitColliderName, damage);
+        if (isOpenElude(Mode::unreal) || isOpenElude(Mode::dodge) || isOpenElude(Mode::head)) EmergeComple();
+    }
+}
+
+// Damage on a marked weak point wears the part, never the hit points. True when it did.
+bool MonsterObject::woreWeakPoint(int damage) {
+    if (!MonsterQteManager::hasQte(objectGid)) return false;
+    int curval = 0;
+    if (!MonsterQteManager::UpdateDamage(objectGid, _HitColliderName, damage, curval)) return false;
+    if (curval < 1) {
+        const auto key = PendantController::GetSkeletonKeyByValue(_HitColliderName);
+        if (key) {
+            if (const Handle<Node> part = GetObjectPendant(std::string(*key))) part->setActive(false);
+        }
+    }
+    if (MonsterQteManager::isPartAllDestory(objectGid)) {
+        playAnimation(EAnimatorState::Hit2, true);
+        onQTESkilltEnd(0);
+    }
+    return true;
+}
+
+// Part targets: the boss's kept parts, a pumpkin's weapons, and the sound of the part struck.
+void MonsterObject::hitParts(IncomingHit& hit) {
+    const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
+    if (isBoss) UpdateKeepDamage(_HitColliderName, hit.damage);
+    if (aiType == AiType::Pumpkin && (_HitColliderName == "l_w" || _HitColliderName == "r_w")) {
+        int& left = weapons.blowpum[_HitColliderName];
+        const int byDamage = row.hit.valueOr(1);
+        if (byDamage == 1) left -= hit.damage;
+        if (byDamage == 0) left -= 1;
+        if (left < 1) {
+            hit.damage = row.hitda;
+            const Handle<Node> weapon = _HitColliderName == "l_w" ? weapons.l_w : weapons.r_w;
+            if (weapon) weapon->setActive(false);
+            if (row.hitbeff > 0) EffectsManager::PlayEff(objectGid, row.hitbeff, {}, _HitPoint);
+        } else {
+            hit.damage = 0;
+            showDamage = false;
+        }
+    }
+    if (row.aud) {
+        std::string key = "default";
+        if (!_HitColliderName.empty()) {
+            const auto point = PendantController::GetSkeletonKeyByValue(_HitColliderName);
+            key = point ? std::string(*point) : std::string();
+        }
+        if (const CfgText* sound = row.aud.find(key); sound && !sound->empty()) SoundManager::play(*sound);
+    }
+}
+
+void MonsterObject::countHitObjectives(bool headShot, int dealt) {
     if (isDead) {
-        if (headShot || headKill) ChapterTaskManager::addProgress(EChapterTaskType::Headshot);
+        if (headShot) ChapterTaskManager::addProgress(EChapterTaskType::Headshot);
         ChapterTaskManager::addProgress(EChapterTaskType::Clear_Monster);
         if (const TaskData* task = ChapterTaskManager::getTaskData(EChapterTaskType::Kill_Monster)) {
             if (task->target == monsterid && !crab.clamDeaded)
@@ -321,13 +375,6 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
         NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree) {
         NewGuideManager::NextGuide();
     }
-    if (isDead) leaveTheWave();
-    if (monsterid == kTombstoneBoss) tombstone();
-    showDamage = true;
-    if (aiType == AiType::Leader) UpdatePumBorken(collision, damage);
-    CheckHPSkill();
-    SaveHp();
-    return true;
 }
 
 void MonsterObject::leaveTheWave() {
@@ -474,44 +521,8 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
     SkillObject* skill = const_cast<SkillObject*>(asSkill(origobj));
     if (!skill) return;
 
-    if (skill->SkillCfg && skill->SkillCfg->hef) {
-        const auto& hef = skill->SkillCfg->hef;
-        int effect = 0;
-        if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashKind) {
-            EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
-        } else {
-            const auto pointKey = [&](const std::string& name) -> std::string {
-                const auto key = PendantController::GetSkeletonKeyByValue(name);
-                return key ? std::string(*key) : std::string();
-            };
-            if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) {
-                effect = kFrozenHitEffect;
-            } else if (!partEffect.empty() && hef.contains(partEffect)) {
-                effect = hef.valueOr(partEffect);
-            } else if (const std::string key = pointKey(_HitColliderName); !key.empty() && hef.contains(key)) {
-                effect = hef.valueOr(key);
-            } else if (const std::string key2 = pointKey(tag); !key2.empty() && hef.contains(key2)) {
-                effect = hef.valueOr(key2);
-            } else {
-                effect = hef.valueOr("default");
-            }
-            if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, point);
-        }
-    }
-
-    if (isDead) {
-        if (skill->type == kNearSkill) ChapterTaskManager::addProgress(EChapterTaskType::NearSkill);
-        if (skill->type == kTacticalSkill) ChapterTaskManager::addProgress(EChapterTaskType::TacticalSkill);
-        using Task = TaskManager::ETaskType;
-        // By the gun type that killed: pistol, rifle, shotgun, cannon, and 6 the melee weapon.
-        static const OrderedMap<int, Task> kKillTasks{{1, Task::Num_Pistol_Kill},
-                                                      {2, Task::Num_Rifle_Kill},
-                                                      {3, Task::Num_Shot_Kill},
-                                                      {4, Task::Num_Energy_Kill},
-                                                      {6, Task::Num_Near_Kill}};
-        if (const Task* task = findValue(kKillTasks, skill->weap_type)) TaskManager::updateTask(*task);
-        if (skill->weap_type <= 4 && btime > 0 && FightManager::_player) FightManager::_player->BulletCamera(_HitPoint);
-    }
+    if (skill->SkillCfg && skill->SkillCfg->hef) playHitEffect(*skill, point, headShot, partEffect, tag);
+    if (isDead) creditKill(*skill);
 
     GunManager& guns = GunManager::Instance();
     const GunCfg::C_g_cfg* gun = guns.CurGunId > 0 ? guns.getGunConfig(guns.CurGunId) : nullptr;
@@ -519,10 +530,67 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
         unrealWalkBookkeeping(damage);
         playHaptic(headShot ? gun->hitshake2 : gun->hitshake);
     }
+    pushBack(*skill, collision);
+    if (skill->SkillCfg && skill->SkillCfg->dbuf > 0 && bufferComponent)
+        bufferComponent->AddBuff(skill->SkillCfg->dbuf);
+    if (skill->use_item > 0 && bufferComponent) {
+        if (const Ref<TactPagData> tact = TacticalPackageManager::GetTactPagData(skill->use_item)) {
+            bufferComponent->AddBuff(TacticalPackageManager::GetBuffer(skill->use_item),
+                                     tact->level + TalentManager::GetUpItemLv());
+        }
+    }
+    // The walking bookkeeping runs a second time here.
+    if (isOpenElude(EEludeMode::unreal) && skill->weap_type != kThrowWeapon) unrealWalkBookkeeping(damage);
+    if (aiType == AiType::Pitaya) PitayaBeatHand(skill->weap_type);
+}
+
+void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
+                                  const std::string& tag) {
+    if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashKind) {
+        EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
+        return;
+    }
+    const auto& hef = skill.SkillCfg->hef;
+    const auto pointKey = [&](const std::string& name) -> std::string {
+        const auto key = PendantController::GetSkeletonKeyByValue(name);
+        return key ? std::string(*key) : std::string();
+    };
+    int effect = 0;
+    if (bufferComponent && bufferComponent->hasValidByMd(kFrozenMode)) {
+        effect = kFrozenHitEffect;
+    } else if (!partEffect.empty() && hef.contains(partEffect)) {
+        effect = hef.valueOr(partEffect);
+    } else if (const std::string key = pointKey(_HitColliderName); !key.empty() && hef.contains(key)) {
+        effect = hef.valueOr(key);
+    } else if (const std::string key2 = pointKey(tag); !key2.empty() && hef.contains(key2)) {
+        effect = hef.valueOr(key2);
+    } else {
+        effect = hef.valueOr("default");
+    }
+    if (effect > 0) EffectsManager::PlayEff(objectGid, effect, {}, point);
+}
+
+void MonsterObject::creditKill(const SkillObject& skill) {
+    if (skill.type == kNearSkill) ChapterTaskManager::addProgress(EChapterTaskType::NearSkill);
+    if (skill.type == kTacticalSkill) ChapterTaskManager::addProgress(EChapterTaskType::TacticalSkill);
+    using Task = TaskManager::ETaskType;
+    // By the gun type that killed: pistol, rifle, shotgun, cannon, and 6 the melee weapon.
+    static const OrderedMap<int, Task> kKillTasks{{1, Task::Num_Pistol_Kill},
+                                                  {2, Task::Num_Rifle_Kill},
+                                                  {3, Task::Num_Shot_Kill},
+                                                  {4, Task::Num_Energy_Kill},
+                                                  {6, Task::Num_Near_Kill}};
+    if (const Task* task = findValue(kKillTasks, skill.weap_type)) TaskManager::updateTask(*task);
+    if (skill.weap_type <= 4 && btime > 0 && FightManager::_player) FightManager::_player->BulletCamera(_HitPoint);
+}
+
+// The gun's repel: a tumble with the fall talent, else a push along the shot.
+void MonsterObject::pushBack(const SkillObject& skill, const Collision* collision) {
+    GunManager& guns = GunManager::Instance();
     const IntList* repel = guns.gunRepel();
     PlayerObject* player = FightManager::_player.get();
-    if (repel && *repel && player && skill->owner.get() == static_cast<FightObject*>(player) && !repeling &&
-        skill->weap_type != kThrowWeapon && !melon.WamelonMoveing && isGround()) {
+    if (repel && *repel && player && skill.owner.get() == static_cast<FightObject*>(player) && !repeling &&
+        skill.weap_type != kThrowWeapon && !melon.WamelonMoveing && isGround()) {
         const Vec3 spawn = player->SpawnBulletTrans ? player->SpawnBulletTrans->position() : player->getCurPosition();
         if (glm::distance(spawn, getCurPosition()) < static_cast<float>(repel->valueOr(1))) {
             const int fall = force > 0 ? TalentManager::onFall() : 0;
@@ -538,17 +606,6 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
             }
         }
     }
-    if (skill->SkillCfg && skill->SkillCfg->dbuf > 0 && bufferComponent)
-        bufferComponent->AddBuff(skill->SkillCfg->dbuf);
-    if (skill->use_item > 0 && bufferComponent) {
-        if (const Ref<TactPagData> tact = TacticalPackageManager::GetTactPagData(skill->use_item)) {
-            bufferComponent->AddBuff(TacticalPackageManager::GetBuffer(skill->use_item),
-                                     tact->level + TalentManager::GetUpItemLv());
-        }
-    }
-    // The walking bookkeeping runs a second time here.
-    if (isOpenElude(EEludeMode::unreal) && skill->weap_type != kThrowWeapon) unrealWalkBookkeeping(damage);
-    if (aiType == AiType::Pitaya) PitayaBeatHand(skill->weap_type);
 }
 
 void MonsterObject::unrealWalkBookkeeping(int damage) {
@@ -577,13 +634,15 @@ void MonsterObject::showNumber(Ref<BaseObject> origobj, bool headShot, bool head
     const std::optional<std::string> text =
         headKill ? std::optional<std::string>(GlobalConfigManager::getContent("fight_16")) : std::nullopt;
     const BufferObject* buff = dynamic_cast<const BufferObject*>(origobj.get());
-    const auto rgb = [](int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1); };
+    const auto rgb = [](int r, int g, int b) {
+        return Color{static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
+    };
     if (buff && buff->bufferid == 1) {
         _headPanel->blood(damage, kBloodFont, at, rgb(253, 104, 2), ishead, text, 50, 2);
     } else if (buff && buff->bufferid == 14) {
         _headPanel->blood(damage, kBloodFont, at, rgb(153, 232, 242), ishead, text, 50, 2);
     } else if (buff && buff->bufferid == 23) {
-        _headPanel->blood(damage, kBloodFont, at, Color(1, 0, 0, 1), true, text, 70, 1);
+        _headPanel->blood(damage, kBloodFont, at, Color{1, 0, 0, 1}, true, text, 70, 1);
     } else if (ishead) {
         _headPanel->blood(damage, kBloodFont, at, rgb(245, 52, 48), true, text, 50, 1);
     } else {

@@ -46,7 +46,8 @@ namespace GameWorld::GameScripts::GameObjects {
 
 namespace {
 
-constexpr int kTombstoneBoss = 310;
+/// Seconds that the tombstone boss lies before it goes; its gold comes a second earlier.
+constexpr float kTombstoneRemoval = 3;
 constexpr int kNoBlowMonster = 128;
 constexpr int kNoBlowModel = 2;
 constexpr int kConvertKind = 3, kChickenKind = 4;
@@ -54,12 +55,22 @@ constexpr int kDeathBufferKind = 6;
 constexpr int kGrassKind = 19;
 /// Animator "State" values: a dying chicken, the fallen tombstone boss.
 constexpr int kChickenDown = 1, kTombstoneFallen = 6;
-/// Death effects: after a blast in the air, after a blast, and a drowning.
-constexpr int kAirBlastEffect = 89, kBlastEffect = 73, kDrowningEffect = 91;
-constexpr int kPlayerCamp = 2;
+/// Death effects: after a blast in the air, and after a blast.
+constexpr int kAirBlastEffect = 89, kBlastEffect = 73;
 constexpr int kBurningMode = 2;
-/// The ragdoll is blown off the ground this hard.
+/// The ragdoll is blown off the ground this hard, towards a point this far above its head.
 constexpr float kBlowForce = 40;
+constexpr float kBlowAboveHead = 10;
+/// A body blows up only once it has sunk this far into its ragdoll, and a strawberry only within this reach of its
+/// target point.
+constexpr float kBlowFromLerp = 0.7f;
+constexpr float kStrawberryReach = 5;
+/// Pumpkin models.
+constexpr int kPumpkinModel = 6, kBigPumpkinModel = 22;
+/// A fresh ragdoll's weight of the animation.
+constexpr float kLimpWeight = 0.3f;
+/// The self-destroyer's body after its blast glows as a burning one does (the material's flame intensity).
+constexpr float kBlastFlame = 0.28f;
 constexpr float kWeaponImpulse = 5;
 constexpr float kCarDoorImpulse = 8;
 constexpr int kBlastRadius = 200, kBlastHeight = 100;
@@ -102,7 +113,7 @@ void MonsterObject::dropGoldLater() {
 }
 
 bool MonsterObject::isPumpkin() const {
-    return objectResid == 6 || objectResid == 22;
+    return objectResid == kPumpkinModel || objectResid == kBigPumpkinModel;
 }
 
 void MonsterObject::ResetSummon() {
@@ -126,7 +137,8 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     if (_deadHandled) return;
     _deadHandled = true;
     isDead = true;
-    const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
+    // Kept alive through its own removal below.
+    const Ref<MonsterObject> self(this);
 
     hidHp = true;
     setShadow(false);
@@ -135,59 +147,12 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
 
     dropLoot();
 
-    // Blasts: a self-destroyer's, and the Bomb talent's.
+    // Blasts: a self-destroyer's, and the Bomb talent's, which draws whether it fires once a death.
     const FloatList* bomb = TalentManager::Bomb();
-    std::vector<Ref<MonsterObject>> around;
-    if (bomb || isBoss || monsterTYpe == MonsterKind::DeathBlast || aiType == AiType::FrozenPose ||
-        (monsterTYpe == kDeathBufferKind && row.buf)) {
-        around = FightManager::GetMonstersByRadius(getCurPosition(), kBlastRadius, kBlastHeight, 0);
-    }
-    bool exploded = false;
-    const Ref<MonsterObject> self(this);
-    if (aiType == AiType::FrozenPose) {
-        for (const Ref<MonsterObject>& other : around) {
-            if (other.get() == this || other->isDead) continue;
-            if (glm::distance(other->getCurPosition(), getCurPosition()) > attackRange) continue;
-            other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
-        }
-        exploded = true;
-    } else if (bomb) {
-        const int blast = roundToInt(bomb->valueOr(5));
-        for (const Ref<MonsterObject>& other : around) {
-            if (other.get() == this || other->isDead || other->camp != camp) continue;
-            if (std::abs(other->getCurPosition().y - getCurPosition().y) > 1) continue;
-            if (glm::distance(other->getCurPosition(), getCurPosition()) > bomb->valueOr(1)) continue;
-            other->onTakeDamage(self, blast, nullptr, nullptr);
-        }
-        exploded = true;
-    }
-
-    // The death effect and sound.
-    if (monsterTYpe != MonsterKind::TutorialSpring) {
-        int effect = deadEff;
-        if (exploded) {
-            if (anistate == 2 && !isGround()) {
-                effect = kAirBlastEffect;
-            } else if (aiType != AiType::Boomer && aiType != AiType::FrozenPose) {
-                effect = kBlastEffect;
-            }
-        } else if (isDrowning) {
-            delaytime = 0;
-        }
-        // A frozen-pose monster leaves the fight in this same call, taking its own effects: its burst is left behind
-        // ownerless, or it would never show.
-        if (effect > 0) PlayEff(effect, aiType == AiType::FrozenPose ? 0 : objectGid);
-        if (pendantObject && !isfly && row.pend && row.pend->eff > 0 && !isBurned) PlayEff(row.pend->eff, objectGid);
-    }
-    if (!row.da.empty()) SoundManager::play(row.da);
-    canAttack(false);
-
-    if (monsterid == kTombstoneBoss) {
-        delaytime = 3;
-        DFightTopPanel::isRefMoney(false);
-        timers().add(delaytime - 1, 1, {this, &MonsterObject::dropGoldLater},
-                     {.scaled = true, .rate = &FightManager::Timerate});
-    }
+    const std::vector<Ref<MonsterObject>> around = blastCandidates(bomb);
+    const bool exploded = blastAround(around, bomb);
+    playDeathEffect(exploded);
+    if (monsterid == kTombstoneBoss) dropTombstoneGoldLater();
 
     int soundClass = 0;
     if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Dancer) {
@@ -211,21 +176,9 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
         if (effect) EffectsManager::Remove(*effect, false);
     }
 
-    if (row.krand > 0 && rng().real(0, 1) <= row.krand) {
-        const CfgText& sound = deadEff == kDrowningEffect && !row.drowning.empty() ? row.drowning
-                               : soundClass == 3                                   ? row.kf
-                               : soundClass == 1                                   ? row.kh
-                                                                                   : row.kaud;
-        if (!sound.empty()) SoundManager::play(sound);
-    }
-
+    playKillSound(soundClass);
     if (!isArrest) scheduleRemoval();
-    if (!runAway) {
-        for (const auto& entry : dmonster2.rows()) {
-            const Value param = entry.transp != 0 ? Value(getCurPosition()) : Value();
-            MonsterManager::CreateMonsterBycfg(self, &entry, 0, false, getCurPosition(), param, nullptr, false);
-        }
-    }
+    if (!runAway) spawnFollowers();
 
     if (arc.isParabRun && aiType == AiType::Crab) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Aerial_Crab);
     if (aiType == AiType::Swimmer && IsWater()) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Water_Monster);
@@ -239,14 +192,94 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     SetTrans(false);
     clearKindAtDeath();
 
+    countTheKill();
+}
+
+std::vector<Ref<MonsterObject>> MonsterObject::blastCandidates(const FloatList* bomb) const {
+    if (bomb || isBoss || monsterTYpe == MonsterKind::DeathBlast || aiType == AiType::FrozenPose ||
+        (monsterTYpe == kDeathBufferKind && MonsterCfg->buf)) {
+        return FightManager::GetMonstersByRadius(getCurPosition(), kBlastRadius, kBlastHeight, 0);
+    }
+    return {};
+}
+
+bool MonsterObject::blastAround(const std::vector<Ref<MonsterObject>>& around, const FloatList* bomb) {
+    const Ref<MonsterObject> self(this);
+    if (aiType == AiType::FrozenPose) {
+        for (const Ref<MonsterObject>& other : around) {
+            if (other.get() == this || other->isDead) continue;
+            if (glm::distance(other->getCurPosition(), getCurPosition()) > attackRange) continue;
+            other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
+        }
+        return true;
+    }
+    if (!bomb) return false;
+    const int blast = roundToInt(bomb->valueOr(5));
+    for (const Ref<MonsterObject>& other : around) {
+        if (other.get() == this || other->isDead || other->camp != camp) continue;
+        if (std::abs(other->getCurPosition().y - getCurPosition().y) > 1) continue;
+        if (glm::distance(other->getCurPosition(), getCurPosition()) > bomb->valueOr(1)) continue;
+        other->onTakeDamage(self, blast, nullptr, nullptr);
+    }
+    return true;
+}
+
+void MonsterObject::playDeathEffect(bool exploded) {
+    const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
+    if (monsterTYpe != MonsterKind::TutorialSpring) {
+        int effect = deadEff;
+        if (exploded) {
+            if (anistate == 2 && !isGround()) {
+                effect = kAirBlastEffect;
+            } else if (aiType != AiType::Boomer && aiType != AiType::FrozenPose) {
+                effect = kBlastEffect;
+            }
+        } else if (isDrowning) {
+            delaytime = 0;
+        }
+        // A frozen-pose monster leaves the fight in this same call, taking its own effects: its burst is left behind
+        // ownerless, or it would never show.
+        if (effect > 0) PlayEff(effect, aiType == AiType::FrozenPose ? 0 : objectGid);
+        if (pendantObject && !isfly && row.pend && row.pend->eff > 0 && !isBurned) PlayEff(row.pend->eff, objectGid);
+    }
+    if (!row.da.empty()) SoundManager::play(row.da);
+    canAttack(false);
+}
+
+void MonsterObject::dropTombstoneGoldLater() {
+    delaytime = kTombstoneRemoval;
+    DFightTopPanel::isRefMoney(false);
+    timers().add(delaytime - 1, 1, {this, &MonsterObject::dropGoldLater},
+                 {.scaled = true, .rate = &FightManager::Timerate});
+}
+
+void MonsterObject::playKillSound(int soundClass) {
+    const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
+    if (row.krand <= 0 || rng().real(0, 1) > row.krand) return;
+    const CfgText& sound = deadEff == kDrowningEffect && !row.drowning.empty() ? row.drowning
+                           : soundClass == 3                                   ? row.kf
+                           : soundClass == 1                                   ? row.kh
+                                                                               : row.kaud;
+    if (!sound.empty()) SoundManager::play(sound);
+}
+
+void MonsterObject::spawnFollowers() {
+    const Ref<MonsterObject> self(this);
+    for (const auto& entry : dmonster2.rows()) {
+        const Value param = entry.transp != 0 ? Value(getCurPosition()) : Value();
+        MonsterManager::CreateMonsterBycfg(self, &entry, 0, false, getCurPosition(), param, nullptr, false);
+    }
+}
+
+void MonsterObject::countTheKill() {
     const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
     if (!tutorialTarget) {
         FightManager::CurMonsterKillNum += 1;
-        FightManager::WaveNode(3);
+        FightManager::WaveNode(FightManager::kNodeKill);
     }
     if (aiType == AiType::FrozenPose) {
         EffectsManager::Remove(objectGid);
-        FightManager::RemoveObject(self);
+        FightManager::RemoveObject(Ref<MonsterObject>(this));
     }
     setLayer(LayerHelper::Idx_Dead);
     setShadow(false);
@@ -287,72 +320,81 @@ void MonsterObject::dieAsOrdinary(const Collision* collision, Ref<BaseObject> or
                                   const std::vector<Ref<MonsterObject>>& around, int& soundClass) {
     const bool ragdoll = puppetComponent && isActivePuppet && puppetComponent->puppetController;
     if (ragdoll) {
-        islerpmapp = true;
-        if (puppetComponent->puppetController->mode() != RagdollMode::Active) {
-            puppetComponent->SetPuppetMode(RagdollMode::Active);
-            weiginter = 0.3f;
-        }
-        if (emergeEnd) {
-            if (aiType == AiType::SelfDestroyer && showDamage) {
-                playAnimation(EAnimatorState::Dead);
-            } else {
-                puppetComponent->SetPuppetState(RagdollState::Dead);
-            }
-        }
-        if (bufferComponent && bufferComponent->hasValidByMd(kBurningMode)) isMelt = true;
-        blowBody(collision, origobj, soundClass);
-        if (objectResid == kNoBlowModel) puppetComponent->SetAllMusicsWeight(1, MuscleGroup::Prop);
-        if (aiType != AiType::SelfDestroyer && animatorComponent && animatorComponent->TargetAnimator) {
-            animatorComponent->TargetAnimator->setEnabled(false);
-        }
-        if (LeftWeaponRig && LeftWeapon && LeftWeapon->parent() == leftWeapParent) {
-            LeftWeapon->setParent(nullptr, Keep::World);
-            LeftWeaponRig->setKinematic(false);
-            const Handle<RigidBody> hitBody = _HitCollider ? _HitCollider->body() : nullptr;
-            const Vec3 along = hitBody && length(hitBody->velocity()) > 0 ? normalize(hitBody->velocity()) : kUp;
-            LeftWeaponRig->addVelocity(along * kWeaponImpulse);
-        }
+        fallAsRagdoll(collision, std::move(origobj), soundClass);
     } else {
         playAnimation(EAnimatorState::Dead);
     }
     FightManager::CurLevelTotalExp += exp;
-
-    if (isBoss) {
-        // Its allies die with it, silently.
-        const Ref<BaseObject> self(this);
-        for (const Ref<MonsterObject>& other : around) {
-            if (other.get() == this || other->isDead || other->monsterTYpe == MonsterKind::DeathBlast) continue;
-            if (FightManager::_player && !other->isEnemy(FightManager::_player.get())) continue;
-            other->showDamage = false;
-            other->onTakeDamage(self, other->maxhp, nullptr, nullptr);
-            // A refused or shielded hit must not leave it dead in name only, holding up the wave.
-            if (!other->_deadHandled) other->DeadHandle(nullptr, self);
-        }
-    }
+    if (isBoss) killAlliesOfBoss(around);
     recoverBallute(true, kZero, false);
-    if (isArrest && btime < 1) {
-        NotificationIDsMgr::send(NotificationIDs::ID_AressBoss, true);
-        const Ref<MonsterObject> self(this);
-        if (FightManager::sceneValidObjectCheck()) {
-            FightManager::addFinishAction(Action(forever, [self] { FightManager::arrestRecoverView(self); }));
+    if (isArrest && btime < 1) holdForArrest();
+    if (cardoor) throwCarDoor();
+}
+
+void MonsterObject::fallAsRagdoll(const Collision* collision, Ref<BaseObject> origobj, int& soundClass) {
+    islerpmapp = true;
+    if (puppetComponent->puppetController->mode() != RagdollMode::Active) {
+        puppetComponent->SetPuppetMode(RagdollMode::Active);
+        weiginter = kLimpWeight;
+    }
+    if (emergeEnd) {
+        if (aiType == AiType::SelfDestroyer && showDamage) {
+            playAnimation(EAnimatorState::Dead);
         } else {
-            FightManager::arrestRecoverView(self);
+            puppetComponent->SetPuppetState(RagdollState::Dead);
         }
     }
-    if (cardoor) {
-        if (const Handle<RigidBody> door = cardoor->findComponent<RigidBody>()) {
-            cardoor->setParent(nullptr, Keep::World);
-            door->setKinematic(false);
-            door->addVelocity(kUp * kCarDoorImpulse);
-        }
+    if (bufferComponent && bufferComponent->hasValidByMd(kBurningMode)) isMelt = true;
+    blowBody(collision, std::move(origobj), soundClass);
+    if (objectResid == kNoBlowModel) puppetComponent->SetAllMusicsWeight(1, MuscleGroup::Prop);
+    if (aiType != AiType::SelfDestroyer && animatorComponent && animatorComponent->TargetAnimator) {
+        animatorComponent->TargetAnimator->setEnabled(false);
+    }
+    if (LeftWeaponRig && LeftWeapon && LeftWeapon->parent() == leftWeapParent) {
+        LeftWeapon->setParent(nullptr, Keep::World);
+        LeftWeaponRig->setKinematic(false);
+        const Handle<RigidBody> hitBody = _HitCollider ? _HitCollider->body() : nullptr;
+        const Vec3 along = hitBody && length(hitBody->velocity()) > 0 ? normalize(hitBody->velocity()) : kUp;
+        LeftWeaponRig->addVelocity(along * kWeaponImpulse);
+    }
+}
+
+// Its allies die with it, silently.
+void MonsterObject::killAlliesOfBoss(const std::vector<Ref<MonsterObject>>& around) {
+    const Ref<BaseObject> self(this);
+    for (const Ref<MonsterObject>& other : around) {
+        if (other.get() == this || other->isDead || other->monsterTYpe == MonsterKind::DeathBlast) continue;
+        if (FightManager::_player && !other->isEnemy(FightManager::_player.get())) continue;
+        other->showDamage = false;
+        other->onTakeDamage(self, other->maxhp, nullptr, nullptr);
+        // A refused or shielded hit must not leave it dead in name only, holding up the wave.
+        if (!other->_deadHandled) other->DeadHandle(nullptr, self);
+    }
+}
+
+void MonsterObject::holdForArrest() {
+    NotificationIDsMgr::send(NotificationIDs::ID_AressBoss, true);
+    const Ref<MonsterObject> self(this);
+    if (FightManager::sceneValidObjectCheck()) {
+        FightManager::addFinishAction(Action(forever, [self] { FightManager::arrestRecoverView(self); }));
+    } else {
+        FightManager::arrestRecoverView(self);
+    }
+}
+
+void MonsterObject::throwCarDoor() {
+    if (const Handle<RigidBody> door = cardoor->findComponent<RigidBody>()) {
+        cardoor->setParent(nullptr, Keep::World);
+        door->setKinematic(false);
+        door->addVelocity(kUp * kCarDoorImpulse);
     }
 }
 
 void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass) {
-    const bool strawberryNear = isCaomei() && glm::distance(getCurPosition(), getTargetpos()) <= 5;
+    const bool strawberryNear = isCaomei() && glm::distance(getCurPosition(), getTargetpos()) <= kStrawberryReach;
     const bool head = isHeadShot(collision);
     if (!(strawberryNear || head) || isBoss || aiType == AiType::SelfDestroyer || aiType == AiType::TreasureBox ||
-        maplerpvalue <= 0.7f || objectResid == kNoBlowModel || monsterid == kNoBlowMonster) {
+        maplerpvalue <= kBlowFromLerp || objectResid == kNoBlowModel || monsterid == kNoBlowMonster) {
         if (head) soundClass = isCaomei() ? 0 : 1;
         return;
     }
@@ -371,7 +413,7 @@ void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj
         return;
     }
     const Handle<Node> headMount = GetObjectPendant(BodyPoint::Head);
-    const Vec3 top = (headMount ? headMount->position() : getCurPosition()) + kUp * 10.0f;
+    const Vec3 top = (headMount ? headMount->position() : getCurPosition()) + kUp * kBlowAboveHead;
     const Vec3 direction = normalize(top - attackerPosition(origobj));
     puppetComponent->BlowUp(direction, kBlowForce);
     if (LeftWeaponRig && LeftWeapon) {
@@ -461,7 +503,7 @@ void MonsterObject::selfDestroyerBlast() {
             other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
         }
     }
-    SetFlame(0.28f);
+    SetFlame(kBlastFlame);
 }
 
 void MonsterObject::releasePendant() {
@@ -525,6 +567,33 @@ void MonsterObject::onRemove() {
     if (animatorComponent && animatorComponent->TargetAnimator) {
         playAnimation(static_cast<EAnimatorState>(anistate), true);
     }
+    restoreDetachedParts();
+    recoverMaterial();
+    RemovePumBorken();
+    showBlood(false, false);
+    showCirclePro(false, false);
+    endQteAndDefence();
+    releaseLifeState();
+    clearKindAtRemoval();
+    if (navMeshAgent) navMeshAgent->setEnabled(false);
+    if (navMeshObstacle) navMeshObstacle->setEnabled(false);
+    emergeEnd = false;
+    pskid = 0;
+    if (animatorComponent && animatorComponent->TargetAnimator) animatorComponent->TargetAnimator->setEnabled(true);
+    renderer.clear();
+    origMaterial.clear();
+    isDead = false;
+    _deadHandled = false;
+    _countedDead = false;
+    isShowArrow = false;
+    spring.begCheck = false;
+    _thunderMonster = nullptr;
+    _thunderMonsterGid = 0;
+    FightObject::onRemove();
+}
+
+// The car door and the left weapon go back where the model holds them.
+void MonsterObject::restoreDetachedParts() {
     if (cardoor && cardoorParent) {
         cardoor->setParent(cardoorParent, Keep::Local);
         cardoor->setLocalPosition(cardoorPos);
@@ -537,10 +606,9 @@ void MonsterObject::onRemove() {
         UObjectHelper::Normalize(LeftWeapon);
         if (LeftWeaponRig) LeftWeaponRig->setKinematic(true);
     }
-    recoverMaterial();
-    RemovePumBorken();
-    showBlood(false, false);
-    showCirclePro(false, false);
+}
+
+void MonsterObject::endQteAndDefence() {
     // A window still open closes silently: no overlay and no end sequence.
     if (MonsterQteManager::hasQte(objectGid)) PanelMgr::hide("DFightBossSkill");
     setQtePartVisible(false, false);
@@ -553,6 +621,9 @@ void MonsterObject::onRemove() {
     KeepEnd();
     CurDefense = EAnimatorState::Null;
     box.isPop = false;
+}
+
+void MonsterObject::releaseLifeState() {
     // Every timer that acts on this life ends with it.
     timers().removeAll(this);
     if (bufferComponent) bufferComponent->RemoveAll();
@@ -584,6 +655,9 @@ void MonsterObject::onRemove() {
     _isHead = false;
     spec = CfgText();
     SetFlame(0);
+}
+
+void MonsterObject::clearKindAtRemoval() {
     switch (aiType) {
         case AiType::Garbage: ClearGarbage(); break;
         case AiType::Crab: ClearCarbData(); break;
@@ -596,21 +670,6 @@ void MonsterObject::onRemove() {
         case AiType::BasketBoss: ClearBasketBoss(); break;
         default: break;
     }
-    if (navMeshAgent) navMeshAgent->setEnabled(false);
-    if (navMeshObstacle) navMeshObstacle->setEnabled(false);
-    emergeEnd = false;
-    pskid = 0;
-    if (animatorComponent && animatorComponent->TargetAnimator) animatorComponent->TargetAnimator->setEnabled(true);
-    renderer.clear();
-    origMaterial.clear();
-    isDead = false;
-    _deadHandled = false;
-    _countedDead = false;
-    isShowArrow = false;
-    spring.begCheck = false;
-    _thunderMonster = nullptr;
-    _thunderMonsterGid = 0;
-    FightObject::onRemove();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -26,7 +26,6 @@ namespace {
 
 using Mode = MonsterObject::EEludeMode;
 
-constexpr int kTombstoneBoss = 310;
 /// Its animator "State" while it crumbles.
 constexpr int kTombstoneCrumbling = 5;
 constexpr int kPendantEffect = 52;

@@ -645,7 +645,7 @@ void MonsterObject::UpdateAnimatorSpeed(bool isauto, float speed) {
     updatePendantAnimatorSpeed(speed);
 }
 
-void MonsterObject::PlayEff(int effid, int gid, Callback<EffectObject&> onCreate) {
+void MonsterObject::PlayEff(int effid, int gid, const Callback<EffectObject&>& onCreate) {
     if (effid < 1) return;
     Vec3 point = getCurPosition();
     const std::string mount = EffectsManager::GetEffectMountPoint(effid);
@@ -653,8 +653,8 @@ void MonsterObject::PlayEff(int effid, int gid, Callback<EffectObject&> onCreate
         const Handle<Node> model = closeUpTarget();
         if (const Handle<Node> found = GetObjectPendant(mount, model)) point = found->position();
     }
-    if (effid == 91) point.y = _skin_y;
-    EffectsManager::PlayEff(gid, effid, std::move(onCreate), point);
+    if (effid == kDrowningEffect) point.y = _skin_y;
+    EffectsManager::PlayEff(gid, effid, onCreate, point);
 }
 
 void MonsterObject::PlayAimEffect() {

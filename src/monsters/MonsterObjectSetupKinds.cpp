@@ -54,7 +54,7 @@ constexpr float kEscortBehind = 2;
 constexpr float kWatermelonLead = 2;
 constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
-void addFightTimer(float seconds, MonsterObject& monster, void (MonsterObject::*method)(Value)) {
+void addFightTimer(float seconds, MonsterObject& monster, void (MonsterObject::*method)(const Value&)) {
     timers().add(seconds, 1, {&monster, method}, {.scaled = true, .rate = &FightManager::Timerate});
 }
 
@@ -151,7 +151,7 @@ float MonsterObject::eatDelay() const {
     return static_cast<float>(rng().between(MonsterCfg->eat[1], MonsterCfg->eat[2]));
 }
 
-void MonsterObject::MonsterEat(Value /*obj*/) {
+void MonsterObject::MonsterEat(const Value& /*obj*/) {
     if (isDead) return;
     playAnimation(EAnimatorState::Idle2);
     addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
@@ -225,8 +225,10 @@ void MonsterObject::InitIntera() {
 void MonsterObject::initBoxMonster() {
     ContinueKillManager::Instance().timeStep = 0;
     box.leaveState = ELeaveState::Null;
+    // The table packs two delays in tenths of a second into one number: 3015 is 3.0 s and 1.5 s.
     const int watch = static_cast<int>(MonsterCfg->Watch_s);
-    box.normalLeaveTime = static_cast<float>(watch / 100) / 10;
+    const int normalTenths = watch / 100;
+    box.normalLeaveTime = static_cast<float>(normalTenths) / 10;
     box.killLeaveTime = static_cast<float>(watch % 100) / 10;
     timers().add(MonsterCfg->Watch_e, 1, {this, &MonsterObject::startLeave},
                  {.scaled = true, .rate = &FightManager::Timerate});
@@ -240,7 +242,7 @@ void MonsterObject::initBoxMonster() {
     }
 }
 
-void MonsterObject::boxRandPos(Value /*obj*/) {
+void MonsterObject::boxRandPos(const Value& /*obj*/) {
     if (box.leaveState != ELeaveState::Null) return;
     if (chaptercfg && chaptercfg->randps) {
         const CfgList<Vec3>& points = chaptercfg->randps;

@@ -15,6 +15,15 @@ void MonsterObject::resetLife() {
     timers().removeAll(this);
     tweens().kill(this);
 
+    resetRecordFields();
+    resetEntryFields();
+    resetBodyFields();
+    resetAiFields();
+    resetDefenceFields();
+    resetKindFields();
+}
+
+void MonsterObject::resetRecordFields() {
     // What the table and the wave entry make it: the factory writes these again.
     MonsterCfg = nullptr;
     delaytime = 0;
@@ -54,7 +63,9 @@ void MonsterObject::resetLife() {
     strds = 0;
     isDead = false;
     isDeathing = false;
+}
 
+void MonsterObject::resetEntryFields() {
     // What only a wave entry gives.
     chaptercfg = nullptr;
     gold = {};
@@ -78,7 +89,9 @@ void MonsterObject::resetLife() {
     isGuide = false;
     waitp = false;
     way.clear();
+}
 
+void MonsterObject::resetBodyFields() {
     // Emergence.
     emergeEnd = false;
     isInitObject = false;
@@ -138,7 +151,9 @@ void MonsterObject::resetLife() {
     rot = kNoRotation;
     lastMoveTime = 0;
     randPos = kZero;
+}
 
+void MonsterObject::resetAiFields() {
     // AI.
     aiUpdateFrame = 1;
     aiUpdateFramePassed = 0;
@@ -183,7 +198,9 @@ void MonsterObject::resetLife() {
     lifetime = 0;
     _simmp = {};
     _origskill = {};
+}
 
+void MonsterObject::resetDefenceFields() {
     // Elude windows.
     waitingstart.clear();
     waitingend.clear();
@@ -229,7 +246,9 @@ void MonsterObject::resetLife() {
     _HitPoint = kZero;
     _HitCollider = nullptr;
     _colider_l = false;
+}
 
+void MonsterObject::resetKindFields() {
     // The special kinds.
     arc = {};
     crab = {};

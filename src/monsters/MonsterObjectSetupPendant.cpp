@@ -62,7 +62,7 @@ void MonsterObject::onLoadPendant(int pendid) {
     AssetProxy::Load(address, address, {this, arrive});
 }
 
-void MonsterObject::onPendantLoaded(Handle<Node> uobj, Value data) {
+void MonsterObject::onPendantLoaded(Handle<Node> uobj, const Value& data) {
     onPendantLoadedForLife(uobj, data.valueOr<std::string>({}), objectGid);
 }
 

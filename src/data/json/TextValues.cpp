@@ -77,7 +77,7 @@ Uuid parseUuid(std::string_view text) {
 Bytes parseBase64(std::string_view text) {
     const std::string_view code = trimmed(text);
     const std::string_view padding = code.substr(std::min(code.find('='), code.size()));
-    if (padding != "" && padding != "=" && padding != "==") failAsNo("Base64", text);
+    if (!padding.empty() && padding != "=" && padding != "==") failAsNo("Base64", text);
     if (code.empty()) return {};
 
     Bytes bytes(code.size());

@@ -14,6 +14,11 @@ class AnimatorController;
 
 namespace GameWorld::GameScripts::GameObjects {
 
+/// The sides of a fight, as `camp` holds them. In a query `kAnyCamp` takes every side.
+inline constexpr int kAnyCamp = 0;
+inline constexpr int kMonsterCamp = 1;
+inline constexpr int kPlayerCamp = 2;
+
 class BufferComponent;
 class BufferObject;
 class PuppetComponent;

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/player/Ids.h"
 #include "fight/actors/FightObject.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
-constexpr int kKindsPerId = 100;
+constexpr int kKindsPerId = kKeysPerAttribute;
 constexpr int kBaseKind = 0;
 constexpr int kRateKind = 1;
-constexpr int kRateUnit = 10000;
 
 int16_t idOf(int type) {
     return static_cast<int16_t>(type / kKindsPerId);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kFirstSkill = 2;
 constexpr float kSearchRadius = 1000;
-constexpr int kMonsterCamp = 1;
 constexpr int kProtectTheHostage = 4;
 constexpr int kPlainMonster = 0;
 constexpr float kLookAhead = 0.8f;

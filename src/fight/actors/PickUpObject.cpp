@@ -62,7 +62,7 @@ Ref<PickUpObject> PickUpManager::getPick() {
     pickGid.erase(pickGid.begin());
     const auto found = picks.find(gid);
     if (found == picks.end()) return nullptr;
-    const Ref<PickUpObject> pick = found->second;
+    Ref<PickUpObject> pick = found->second;
     picks.erase(found);
     return pick;
 }

@@ -4,6 +4,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/config/SkillCfg.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/buffs/BufferObject.h"
@@ -72,7 +73,6 @@ constexpr int kReloadRate = 31;
 constexpr int kDodgeCombat1 = 45;
 constexpr int kDodgeOther = 46;
 constexpr int kDodgeBoss = 47;
-constexpr int kRateUnit = 10000;
 
 constexpr int kInvincibleMode = 3;
 constexpr int kClampBuff = 20;
@@ -458,7 +458,7 @@ bool PlayerObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Colli
     if (const auto* skill = dynamic_cast<SkillObject*>(origobj.get())) {
         if (const auto* monster = dynamic_cast<MonsterObject*>(skill->owner.get())) {
             const int dodge = monster->isBoss ? kDodgeBoss : monster->combatType == 1 ? kDodgeCombat1 : kDodgeOther;
-            if (PlayerManager::getPlayerAtt(dodge * 100) > rng().between(0, kRateUnit - 1)) {
+            if (PlayerManager::getPlayerAtt(dodge * kKeysPerAttribute) > rng().between(0, kRateUnit - 1)) {
                 NotificationIDsMgr::send(NotificationIDs::ID_ShowFightTip, kDodgeTip);
                 return false;
             }

@@ -239,7 +239,7 @@ void SceneItemDropManager::playDropSound(int id) {
     if (sound && !sound->empty()) SoundManager::play(*sound);
 }
 
-Ref<ItemObject> SceneItemDropManager::dropItem(int id, Vec3 pos, int value, bool isReal, Value) {
+Ref<ItemObject> SceneItemDropManager::dropItem(int id, Vec3 pos, int value, bool isReal, const Value&) {
     const ItemData* data = GlobalConfigManager::findItem(static_cast<int16_t>(id));
     if (!data) return nullptr;
     playDropSound(id);
@@ -341,7 +341,7 @@ void SceneItemDropManager::FlyItem(ItemObject& item, Vec3 targetpos, float dur, 
                                   [model = item.loadObject](Vec3 at) {
                                       if (model) model->setLocalPosition(at);
                                   });
-    tween.ease(Ease::Linear).onComplete(forever, [self, compile] {
+    tween.ease(Ease::Linear).onComplete(forever, [self, compile = std::move(compile)] {
         if (compile) compile();
         if (self->loadObject && self->baseObject && self->loadObject->parent() != self->baseObject) {
             self->loadObject->setParent(self->baseObject);
@@ -353,7 +353,7 @@ void SceneItemDropManager::FlyItem(ItemObject& item, Vec3 targetpos, float dur, 
 void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
     // Set first, so that the fight goes on even if a flight fails.
     if (callback) {
-        timers().add(dur, 1, TimerCallback(forever, [callback] { callback(); }),
+        timers().add(dur, 1, TimerCallback(forever, [callback = std::move(callback)] { callback(); }),
                      {.scaled = true, .rate = &FightManager::Timerate});
     }
     SceneBase* scene = GameWorld::Instance().Cur_Scene.get();
@@ -442,7 +442,7 @@ Handle<ui::Image> SceneItemDropManager::flyIcon(int itemId, Vec3 worldPos, float
     const Handle<ui::Image> icon = GlobalFunction::FlyItemIcon(
         itemId, start, end, dur,
         Callback<const Value&>(forever,
-                               [itemId, complete](const Value& loader) {
+                               [itemId, complete = std::move(complete)](const Value& loader) {
                                    std::erase(panelTweeners, loader.handle<ui::Image>());
                                    TacticalPackageManager::addItem(itemId, 1);
                                    NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical,

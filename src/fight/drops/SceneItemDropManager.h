@@ -50,7 +50,7 @@ public:
     void refreshDrop(Vec3 pos);
     void dropEquipBynum(const C_c_quip_drop_nums& numcfg, Vec3 pos);
     /// Places one item; null for an id that the item table lacks.
-    Ref<ItemObject> dropItem(int id, Vec3 pos, int value, bool isReal, Value param = {});
+    Ref<ItemObject> dropItem(int id, Vec3 pos, int value, bool isReal, const Value& param = {});
     void save();
     void disposed();
     void addEquipDropNum();

@@ -20,7 +20,8 @@ std::map<int, EffectsManager::ById>& EffectsManager::EffectList() {
     return lasting<std::map<int, ById>>();
 }
 
-void EffectsManager::PlayEff(int gid, int eff_id, Callback<EffectObject&> onCreate, Vec3 pos, Handle<Node> mpTrans) {
+void EffectsManager::PlayEff(int gid, int eff_id, const Callback<EffectObject&>& onCreate, Vec3 pos,
+                             Handle<Node> mpTrans) {
     const EffectCfg::C_e_cfg* row = GlobalConfigManager::EffectCfg2()->cfg.find(eff_id);
     if (!row) {
         Log::warning("not find 【{}】 id in EffectCfg", eff_id);

@@ -15,7 +15,7 @@ public:
     using ById = std::map<int, Instances>;
 
     /// `gid` is the owner, 0 for none. A zero `pos` stands for the row's own. `onCreate` may run before it returns.
-    static void PlayEff(int gid, int eff_id, Callback<EffectObject&> onCreate = {}, Vec3 pos = kZero,
+    static void PlayEff(int gid, int eff_id, const Callback<EffectObject&>& onCreate = {}, Vec3 pos = kZero,
                         Handle<Node> mpTrans = nullptr);
     /// The instance is live and registered under its owner and id.
     static bool HasEff(const EffectObject& effect);

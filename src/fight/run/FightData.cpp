@@ -74,7 +74,7 @@ Bytes FightData::toBytes() const {
 }
 
 Ref<FightData> FightData::fromBytes(ByteSpan bytes) {
-    const Ref<FightData> fight = makeRef<FightData>();
+    Ref<FightData> fight = makeRef<FightData>();
     try {
         Archive file(bytes);
         moveRecord(file, *fight);

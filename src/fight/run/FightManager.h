@@ -215,7 +215,22 @@ public:
     static float passPeople();
     /// The air drop of the current max wave, or null.
     static const C_c_cfg_list_parap* CetParapCfg();
-    /// Reports a milestone of the stage to analytics.
+    /// The milestones of a stage that `WaveNode` reports, each named by the node of the table that it sends.
+    enum WaveNodeType : int {
+        kNodeWaveStart = 1,  ///< `s`, a max wave's first wave
+        kNodeWaveEnd = 2,    ///< `e`, a max wave's end
+        kNodeKill = 3,       ///< `k`, by the count of kills
+        kNodeWin1 = 4,       ///< `win`, by the type less 3: the success and the end screens
+        kNodeWin2 = 5,
+        kNodeWin3 = 6,
+        kNodeMap = 7,  ///< `map`, the game's start
+        kNodeShop1 = 8,
+        kNodeShop2 = 9,
+        kNodeKong1 = 10,  ///< the air drops
+        kNodeKong2 = 11,
+        kNodeKong3 = 12,
+    };
+    /// Reports a milestone of the stage to analytics: a `WaveNodeType`.
     static void WaveNode(int type);
     /// Starts the first wave of the max wave after its delay.
     static void Rmonster();

@@ -60,7 +60,7 @@ bool isTutorialStage() {
 
 void openingTalkDone() {
     if (!FightManager::isFighting) return;
-    FightManager::WaveNode(1);
+    FightManager::WaveNode(FightManager::kNodeWaveStart);
     FightManager::RefreshMonster(false);
 }
 

@@ -22,8 +22,6 @@ constexpr int kUnpausableGunType = 7;
 constexpr int kThrowGunType = 5;
 /// The revive restores through the talents' own revive.
 constexpr int kReviveKind = 1;
-/// The monsters that a revive pushes away.
-constexpr int kMonsterCamp = 1;
 
 bool holdsGunType(int type) {
     return FightManager::_player && FightManager::_player->gun_type() == type;

@@ -100,7 +100,7 @@ void FightManager::resultStep() {
                 Isresult = true;
                 LogEventManager::sendFB(2, CurChapter, CurLevel, CurMaxWave(), CurStar,
                                         static_cast<float>(roundToInt(fight.fightTime)));
-                WaveNode(4);
+                WaveNode(kNodeWin1);
                 PanelMgr::ShowPanel(SpecialLevel() ? "DFightSuccessPanel1" : "DFightSuccessPanel");
             }
         } else {

@@ -183,7 +183,7 @@ int FightManager::RefreshMonster(bool b) {
         }
     }
     if (!b) {
-        WaveNode(1);
+        WaveNode(kNodeWaveStart);
         CreateMaxWaveOtherMonster();
     }
     if (Wavecfg) {
@@ -256,7 +256,7 @@ void FightManager::TimeRefreshMonster(const Value&) {
         MaxWaveDropNum = MaxWaveDropNum_Tact = 0;
         SceneItemDropManager::MaxWaveEquipDropNum = 0;
         if (DataManager::fight) DataManager::fight->MaxWaveEquipDropNum = 0;
-        WaveNode(2);
+        WaveNode(kNodeWaveEnd);
         if (sceneValidObjectCheck()) {
             addFinishAction(&FightManager::collectStep);
         } else {
@@ -473,41 +473,41 @@ void FightManager::WaveNode(int type) {
     const auto* wave = node_wave_cfg;
     const auto* stage = node_cfg;
     switch (type) {
-        case 1:
-        case 2:
+        case kNodeWaveStart:
+        case kNodeWaveEnd:
             if (!wave) return;
-            LogEventManager::sendLog(type == 1 ? wave->s : wave->e);
-            sendProgress(text(type), type, type == 1 ? wave->s : wave->e);
+            LogEventManager::sendLog(type == kNodeWaveStart ? wave->s : wave->e);
+            sendProgress(text(type), type, type == kNodeWaveStart ? wave->s : wave->e);
             return;
-        case 3:
+        case kNodeKill:
             if (wave && CurMonsterKillNum > 0 && CurMonsterKillNum < wave->k.size()) {
                 LogEventManager::sendLog(wave->k[CurMonsterKillNum]);
             }
             return;
-        case 4:
-        case 5:
-        case 6:
-            if (stage && stage->win.has(type - 3)) {
-                LogEventManager::sendLog(stage->win[type - 3]);
-                sendProgress("3", type, stage->win[type - 3]);
+        case kNodeWin1:
+        case kNodeWin2:
+        case kNodeWin3:
+            if (const int index = type - kNodeWin1 + 1; stage && stage->win.has(index)) {
+                LogEventManager::sendLog(stage->win[index]);
+                sendProgress("3", type, stage->win[index]);
             }
             return;
-        case 7:
+        case kNodeMap:
             if (stage) LogEventManager::sendLog(stage->map);
             return;
-        case 8:
+        case kNodeShop1:
             if (wave) LogEventManager::sendLog(wave->shop1);
             return;
-        case 9:
+        case kNodeShop2:
             if (wave) LogEventManager::sendLog(wave->shop2);
             return;
-        case 10:
+        case kNodeKong1:
             if (wave) LogEventManager::sendLog(wave->kong1);
             return;
-        case 11:
+        case kNodeKong2:
             if (wave) LogEventManager::sendLog(wave->kong2);
             return;
-        case 12:
+        case kNodeKong3:
             if (wave) LogEventManager::sendLog(wave->kong3);
             return;
         default: return;

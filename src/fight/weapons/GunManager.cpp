@@ -105,14 +105,15 @@ void GunManager::RecoverView(Action callback, float y, bool endTouch, float x, f
     waitingAngle = true;
     targetAngles = {x, y};
     Node& root = *_own->_root2;
-    tweenLocalRotation(root, fromEuler({x, y, 0}), time).onComplete(this, [this, callback, endTouch] {
-        if (_own && _own->_root2) {
-            const Vec3 euler = _own->_root2->localEulerAngles();
-            targetAngles = {FightManager::CheckAngle(euler.x), FightManager::CheckAngle(euler.y)};
-        }
-        if (endTouch) waitingAngle = false;
-        callback();
-    });
+    tweenLocalRotation(root, fromEuler({x, y, 0}), time)
+        .onComplete(this, [this, callback = std::move(callback), endTouch] {
+            if (_own && _own->_root2) {
+                const Vec3 euler = _own->_root2->localEulerAngles();
+                targetAngles = {FightManager::CheckAngle(euler.x), FightManager::CheckAngle(euler.y)};
+            }
+            if (endTouch) waitingAngle = false;
+            callback();
+        });
 }
 
 void GunManager::resetAngle() {

@@ -47,7 +47,7 @@ const SkillCfg::C_s_cfg* SkillComponent::getCurSkillCfg(int skillid) {
     return GlobalConfigManager::SkillCfg2()->cfg.find(skillid);
 }
 
-void SkillComponent::Parse(const SkillCfg::C_s_cfg& cfg, int skillid, Callback<SkillObject&> onCreate) {
+void SkillComponent::Parse(const SkillCfg::C_s_cfg& cfg, int skillid, const Callback<SkillObject&>& onCreate) {
     const std::string key = fmt::format("Skill_{}", skillid);
     Ref<SkillObject> skill = Pool::getItemByClass<SkillObject>(key);
     if (skill) {
@@ -91,7 +91,7 @@ void SkillComponent::Parse(const SkillCfg::C_s_cfg& cfg, int skillid, Callback<S
     curSkill = skill;
 }
 
-void SkillComponent::initSkill(int skillid, Callback<SkillObject&> onCreate) {
+void SkillComponent::initSkill(int skillid, const Callback<SkillObject&>& onCreate) {
     const SkillCfg::C_s_cfg* cfg = getCurSkillCfg(skillid);
     if (!cfg) {
         Log::warning("{} not find in skillcfg", skillid);
@@ -100,7 +100,7 @@ void SkillComponent::initSkill(int skillid, Callback<SkillObject&> onCreate) {
     Parse(*cfg, skillid, onCreate);
 }
 
-void SkillComponent::playSkill(int skillid, Callback<SkillObject&>) {
+void SkillComponent::playSkill(int skillid, const Callback<SkillObject&>&) {
     if (!owner) return;
     FightObject& caster = *owner;
     const std::string sound = getAudio(skillid);

@@ -32,12 +32,12 @@ public:
     void initCom(Handle<FightObject> owner);
 
     /// Casts with projectiles; a count of the gun's projectiles per shot for the player.
-    void playSkill(int skillid, Callback<SkillObject&> onCreate = {});
+    void playSkill(int skillid, const Callback<SkillObject&>& onCreate = {});
     /// An instant area skill around the owner.
     void playSkill2(int skillid);
     /// Builds one projectile; a skill missing from the table builds none.
-    void initSkill(int skillid, Callback<SkillObject&> onCreate = {});
-    void Parse(const SkillCfg::C_s_cfg& cfg, int skillid, Callback<SkillObject&> onCreate = {});
+    void initSkill(int skillid, const Callback<SkillObject&>& onCreate = {});
+    void Parse(const SkillCfg::C_s_cfg& cfg, int skillid, const Callback<SkillObject&>& onCreate = {});
 
     // Cool-downs, in seconds of game time.
 

@@ -179,6 +179,10 @@ public:
     static std::map<int, std::map<int, std::vector<int>>>& posMonster();
 
 private:
+    // Steps of `onLoadObjectPrefabed`.
+    void slowOrGuide(FightObject* caster);
+    void takeBody(Node& model);
+    void setUpPassThrough();
     void runInit();
     void InitDir();
     void onLinearRun();

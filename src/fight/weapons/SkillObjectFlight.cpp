@@ -1,4 +1,5 @@
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "fight/actors/FightObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
@@ -99,35 +100,13 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
         FightManager::RemoveObject(Ref<BaseObject>(this));
         return;
     }
-    cullSpeedRatio = 1;
     auto* monsterCaster = dynamic_cast<MonsterObject*>(caster);
-    int level = 0;
-    if (monsterCaster && TalentManager::findTalentValue(kSlowTalent, level)) {
-        const FloatList& value = *TalentManager::findTalentValue(kSlowTalent, level);
-        cullSpeedRatio = 1 - value.valueOr(1) / 10000;
-    } else if (!NewGuideManager::blueGuideOver && caster && NewGuideManager::canGuideBry(*caster, skillId)) {
-        NewGuideManager::blueGuideOver = true;
-        blueGuide = true;
-        aimEffTrans = GetObjectPendant(BodyPoint::AimEffect);
-        if (monsterCaster) monsterCaster->_canAttack = false;
-    }
+    slowOrGuide(caster);
 
     baseObject->setPosition(position);
     UObjectHelper::Normalize(model);
     model.setLocalEulerAngles(SkillCfg->angle);
-
-    rigidbody = model.findComponent<RigidBody>();
-    boxCollider = model.findComponent<BoxCollider>();
-    if (rigidbody) {
-        if (masss < 0) masss = rigidbody->mass;
-        // A shot of several pellets weighs what one bullet weighs.
-        // Without a gun in hand there is no count to divide by.
-        rigidbody->mass = masss / static_cast<float>(std::max(1, GunManager::Instance().gunShotNum()));
-    }
-    if (!TriggerTrans) {
-        TriggerTrans = model.findDeep("Trigg");
-        TriggerRigidbody = bodyOf(TriggerTrans);
-    }
+    takeBody(model);
     baseObject->setActive(true);
     InitThrough = false;
 
@@ -150,6 +129,54 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
     runInit();
     playerDirChosen_ = false;
     if (_canThrough > 0) ++_canThrough;
+    setUpPassThrough();
+
+    if (customRun) {
+        CustomInit();
+    } else {
+        timers().add(blueGuide ? kGuideLifetime : kLifetime, 1, {this, &SkillObject::onAutoRemove},
+                     {.scaled = true, .rate = &FightManager::Timerate});
+        model.setLocalScale(Vec3(scale));
+        onLinearRun();
+    }
+    showAimMarker();
+    InitVessel();
+    if (SkillCfg->aulop) aulopId = NewSoundManager::Instance().playSound(SkillCfg->aulop, 1, true);
+}
+
+// The slowing talent against a monster's shot, or else the first shot that the dodging lesson shows.
+void SkillObject::slowOrGuide(FightObject* caster) {
+    cullSpeedRatio = 1;
+    auto* monsterCaster = dynamic_cast<MonsterObject*>(caster);
+    int level = 0;
+    if (monsterCaster && TalentManager::findTalentValue(kSlowTalent, level)) {
+        const FloatList& value = *TalentManager::findTalentValue(kSlowTalent, level);
+        cullSpeedRatio = 1 - value.valueOr(1) / kRateUnit;
+    } else if (!NewGuideManager::blueGuideOver && caster && NewGuideManager::canGuideBry(*caster, skillId)) {
+        NewGuideManager::blueGuideOver = true;
+        blueGuide = true;
+        aimEffTrans = GetObjectPendant(BodyPoint::AimEffect);
+        if (monsterCaster) monsterCaster->_canAttack = false;
+    }
+}
+
+void SkillObject::takeBody(Node& model) {
+    rigidbody = model.findComponent<RigidBody>();
+    boxCollider = model.findComponent<BoxCollider>();
+    if (rigidbody) {
+        if (masss < 0) masss = rigidbody->mass;
+        // A shot of several pellets weighs what one bullet weighs.
+        // Without a gun in hand there is no count to divide by.
+        rigidbody->mass = masss / static_cast<float>(std::max(1, GunManager::Instance().gunShotNum()));
+    }
+    if (!TriggerTrans) {
+        TriggerTrans = model.findDeep("Trigg");
+        TriggerRigidbody = bodyOf(TriggerTrans);
+    }
+}
+
+// A shot that pierces flies as a trigger along its line; crab carriers' shells never stop it.
+void SkillObject::setUpPassThrough() {
     if (boxCollider) {
         SkillDir = launchDirection();
         const bool line = InitThroughMonster();
@@ -170,18 +197,6 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
     } else {
         _canThrough = 0;
     }
-
-    if (customRun) {
-        CustomInit();
-    } else {
-        timers().add(blueGuide ? kGuideLifetime : kLifetime, 1, {this, &SkillObject::onAutoRemove},
-                     {.scaled = true, .rate = &FightManager::Timerate});
-        model.setLocalScale(Vec3(scale));
-        onLinearRun();
-    }
-    showAimMarker();
-    InitVessel();
-    if (SkillCfg->aulop) aulopId = NewSoundManager::Instance().playSound(SkillCfg->aulop, 1, true);
 }
 
 void SkillObject::runInit() {

@@ -14,7 +14,6 @@ namespace {
 using S = EAnimatorState;
 
 constexpr float kAuraHeightBand = 1;
-constexpr int kAnyCamp = 0;
 constexpr float kAuraEffectHeight = 1;
 
 bool showsEffect(const MonsterObject& monster, int effect) {

@@ -19,7 +19,7 @@ constexpr float kJumpDistance = 1;
 }  // namespace
 
 Ref<MonsterObject> MonsterObject::liveTargetGrass() const {
-    const Ref<MonsterObject> target = grass.target_grass.get();
+    Ref<MonsterObject> target = grass.target_grass.get();
     if (!target || target->objectGid != grass.target_grassGid || target->isDead) return nullptr;
     return target;
 }

@@ -6,7 +6,7 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
-void MonsterObject::SwimmWatch(Value /*obj*/) {
+void MonsterObject::SwimmWatch(const Value& /*obj*/) {
     if (GetDeepArea() != SwimmerState::kDeepWater) return;
     isWatch = true;
     playAnimation(EAnimatorState::Diving_watch);
