@@ -1,16 +1,22 @@
 // The game's figures, each measured on the real game and content in a process of its own, since a process boots one
-// game. Without arguments it runs each measure as a child of itself, several times, and prints the medians.
+// game. Each measure is a benchmark whose figures are its counters, and each of its runs starts the program again to
+// measure. Without arguments the program runs each benchmark as a child of itself, several times, and prints the
+// medians.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
 
+#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "data/player/Ids.h"
@@ -303,8 +309,8 @@ Figures measure(const std::vector<std::string>& what) {
     throw std::runtime_error("no such measure: " + what[0]);
 }
 
-/// Runs a measure in a child process; answers its figures.
-Figures child(const std::string& arguments) {
+/// Runs a measure in a process of its own; answers its figures.
+Figures measureAlone(const std::string& arguments) {
     const std::string command = fmt::format("'{}' {}", (support::buildFolder() / "bench_game").string(), arguments);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot start " + command);
@@ -313,6 +319,97 @@ Figures child(const std::string& arguments) {
     double value = 0;
     while (fscanf(pipe, "%63s %lf", name, &value) == 2) figures[name] = value;
     if (pclose(pipe) != 0) throw std::runtime_error(command + " failed");
+    return figures;
+}
+
+// Whether a benchmark of this process failed, for its exit code.
+bool hasFailed = false;
+
+using Run = std::function<Figures(const benchmark::State&)>;
+using Seconds = std::function<double(const benchmark::State&, const Figures&)>;
+
+double secondsOf(double milliseconds) {
+    return std::chrono::duration<double>(std::chrono::duration<double, std::milli>(milliseconds)).count();
+}
+
+/// Registers a benchmark whose every run is one iteration: `run` measures, in a process of its own, and its figures
+/// become the counters; `seconds`, where it is given, picks the time that the library reports in place of the clock's.
+benchmark::internal::Benchmark* add(const char* name, const Run& run, const Seconds& seconds,
+                                    benchmark::TimeUnit unit) {
+    benchmark::internal::Benchmark* added = benchmark::RegisterBenchmark(name, [run, seconds](benchmark::State& state) {
+        Figures figures;
+        for (auto _ : state) {
+            try {
+                figures = run(state);
+            } catch (const std::exception& failure) {
+                hasFailed = true;
+                state.SkipWithError(failure.what());
+                break;
+            }
+            if (seconds) state.SetIterationTime(seconds(state, figures));
+        }
+        for (const auto& [figure, value] : figures) state.counters[figure] = value;
+    });
+    added->Iterations(1)->Unit(unit);
+    if (seconds) return added->UseManualTime();
+    return added->UseRealTime();
+}
+
+/// The measures, as benchmarks named fight/40, fight/160, render, start and growth. The time of a fight or of the
+/// drawing is its median frame, that of the start the start itself.
+void registerBenchmarks() {
+    const auto fightRun = [](const benchmark::State& state) {
+        return measureAlone(fmt::format("fight {}", state.range(0)));
+    };
+    const auto fightFrame = [](const benchmark::State& state, const Figures& figures) {
+        return secondsOf(figures.at(fmt::format("fight{}_ms", state.range(0))));
+    };
+    add("fight", fightRun, fightFrame, benchmark::kMillisecond)->Arg(kCrowd)->Arg(kBigCrowd);
+    add(
+        "render", [](const benchmark::State&) { return measureAlone("render"); },
+        [](const benchmark::State&, const Figures& figures) { return 1 / figures.at("render_fps"); },
+        benchmark::kMillisecond);
+    const auto startRun = [](const benchmark::State&) {
+        const fs::path folder = support::testFolder() / "veteran";
+        // Written once for all the starts of this process.
+        if (!fs::exists(folder)) measureAlone(fmt::format("veteran '{}'", folder.string()));
+        return measureAlone(fmt::format("start '{}'", folder.string()));
+    };
+    add(
+        "start", startRun, [](const benchmark::State&, const Figures& figures) { return figures.at("start_s"); },
+        benchmark::kSecond);
+    add(
+        "growth", [](const benchmark::State&) { return measureAlone("growth"); }, {}, benchmark::kSecond);
+}
+
+// The numbers of a run in the library's JSON that are its own, not counters.
+const std::set<std::string> kRunFields{"family_index", "per_family_instance_index",
+                                       "repetitions",  "repetition_index",
+                                       "threads",      "iterations",
+                                       "real_time",    "cpu_time"};
+
+/// Runs one benchmark in a child process, which is the library's runner, and answers the counters that it reported.
+Figures runBenchmark(const std::string& benchmark) {
+    const std::string command = fmt::format("'{}' --benchmark_filter='^{}/' --benchmark_format=json",
+                                            (support::buildFolder() / "bench_game").string(), benchmark);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    std::string output;
+    std::array<char, BUFSIZ> buffer{};
+    size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), read);
+    if (pclose(pipe) != 0) throw std::runtime_error(command + " failed");
+    Figures figures;
+    const nlohmann::json report = nlohmann::json::parse(output);
+    for (const nlohmann::json& run : report.at("benchmarks")) {
+        if (run.value("error_occurred", false)) {
+            throw std::runtime_error(command + ": " + run.value("error_message", ""));
+        }
+        for (const auto& [name, value] : run.items()) {
+            if (value.is_number() && !kRunFields.contains(name)) figures[name] = value.get<double>();
+        }
+    }
+    if (figures.empty()) throw std::runtime_error(command + " ran no benchmark");
     return figures;
 }
 
@@ -334,23 +431,33 @@ int runAll() {
     const int runs = std::max(1, asked ? std::atoi(asked) : kRuns);
     std::vector<Figures> fights40, fights160, renders, starts;
     for (int run = 0; run < runs; ++run) {
-        fights40.push_back(child(fmt::format("fight {}", kCrowd)));
-        fights160.push_back(child(fmt::format("fight {}", kBigCrowd)));
-        renders.push_back(child("render"));
+        fights40.push_back(runBenchmark(fmt::format("fight/{}", kCrowd)));
+        fights160.push_back(runBenchmark(fmt::format("fight/{}", kBigCrowd)));
+        renders.push_back(runBenchmark("render"));
     }
-    const fs::path folder = support::testFolder() / "veteran";
-    child(fmt::format("veteran '{}'", folder.string()));
-    for (int run = 0; run < runs * 2 + 1; ++run) starts.push_back(child(fmt::format("start '{}'", folder.string())));
+    for (int run = 0; run < runs * 2 + 1; ++run) starts.push_back(runBenchmark("start"));
     printMedians(fights40);
     printMedians(fights160);
     printMedians(renders);
     printMedians(starts);
-    printMedians({child("growth")});
+    printMedians({runBenchmark("growth")});
     return 0;
+}
+
+/// The library's runner, with its options.
+int runBenchmarks(int argc, char** argv) {
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return hasFailed ? 1 : 0;
 }
 
 }  // namespace
 
+// Without arguments, the medians of several runs of each benchmark; with a measure's name and arguments (fight 160),
+// that measure, printed as "name value" lines; with options, the library's runner.
 int main(int argc, char** argv) {
     using namespace platform;
     Log::setEcho(Log::Echo::Nothing);
@@ -359,6 +466,7 @@ int main(int argc, char** argv) {
     });
     try {
         if (argc == 1) return runAll();
+        if (argv[1][0] == '-') return runBenchmarks(argc, argv);
         for (const auto& [name, value] : measure({argv + 1, argv + argc})) print(name, value);
         std::fflush(stdout);
         return 0;

@@ -67,6 +67,10 @@ TEST(HudInAFight, TheSwitchButtonSwapsTheTwoWornGuns) {
     ASSERT_TRUE(enter(fight));
     ASSERT_TRUE(support::childOf(DFightPanel::NAME, "m_gun0").isShown());
     ASSERT_EQ(GunManager::Instance().CurGunIdx, 0);
+    // The pictures go by the hundreds of each gun's scene resource: the pistol's 100s and the second gun's 200s.
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_gun0/n15").as<ui::Image>().url(), "ui://battle_fight/Img_81");
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_gun0/n16").as<ui::Image>().url(), "ui://battle_fight/Img_80");
+    EXPECT_EQ(support::childOf(DFightPanel::NAME, "m_addBullet/n3").as<ui::Image>().url(), "ui://battle_fight/Img_30");
     fight.tap(DFightPanel::NAME, "m_gun0");
     EXPECT_EQ(GunManager::Instance().CurGunIdx, 50);
     EXPECT_EQ(fight.player()._curWeapon, 50);

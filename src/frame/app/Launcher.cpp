@@ -1,5 +1,7 @@
 #include "frame/app/Launcher.h"
 
+#include <algorithm>
+
 #include "frame/helpers/ReflectHelper.h"
 #include "platform/host/Screen.h"
 #include "platform/scene/Node.h"

@@ -48,7 +48,8 @@ void AddressableMgr::unloadScene(const std::string& address, Value data, DataCal
         onFailed(data);
         return;
     }
-    const auto onUnloaded = [=](const AssetRequest& request) {
+    const auto onUnloaded = [address, data = std::move(data), CallBack2 = std::move(CallBack2),
+                             onFailed = std::move(onFailed)](const AssetRequest& request) {
         if (!request.succeeded()) {
             Log::info("Failed to unload scene at address: {}", address);
             onFailed(data);

@@ -5,6 +5,11 @@
 #include "platform/core/Clocks.h"
 
 namespace GameWorld {
+namespace {
+
+constexpr int64_t kMillisecondsPerSecond = 1000;
+
+}  // namespace
 
 REGISTER_COMPONENT(AddressableUpdate);
 
@@ -33,7 +38,8 @@ Routine AddressableUpdate::checkUpdate() {
     const int64_t start = clocks().utcMilliseconds();
     const Ref<CatalogCheck> check = checkForCatalogUpdates();
     checkingUpdate = false;
-    Log::info("检测时长 {}ms", (clocks().utcMilliseconds() - start) % 1000);
+    // The part below a second.
+    Log::info("检测时长 {}ms", (clocks().utcMilliseconds() - start) % kMillisecondsPerSecond);
     co_yield check->untilDone();
 
     if (check->succeeded() && !check->changedCatalogs.empty()) {

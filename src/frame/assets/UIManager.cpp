@@ -22,11 +22,11 @@ public:
         loadNext();
     }
 
-    void addFun(const DataCallback& callback, const Value& data) {
+    void addFun(DataCallback callback, Value data) {
         if (_loaded) {
             callback(data);
         } else if (callback) {
-            fun.push_back({callback, data});
+            fun.push_back({std::move(callback), std::move(data)});
         }
     }
 
@@ -100,7 +100,7 @@ void UIManager::LoadUI(const std::string& package_name, DataCallback CallBack, V
     const auto [entry, isNew] = _pack().try_emplace(package_name);
     Pack& pack = entry->second;
     if (isNew) pack.start(package_name);
-    pack.addFun(CallBack, data);
+    pack.addFun(std::move(CallBack), std::move(data));
 }
 
 Ref<Asset> UIManager::LoadResource2(const std::string& name, const std::string& extension) {

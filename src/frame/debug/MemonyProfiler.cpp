@@ -37,7 +37,8 @@ constexpr std::pair<std::string_view, std::string_view> kCountedNodes[] = {
 /// To two decimals.
 double megabytes(float bytes) {
     constexpr double kMegabyte = 1 << 20;
-    return roundToInt(bytes / kMegabyte * 100) / 100.0;
+    constexpr double kHundredths = 100;
+    return roundToInt(bytes / kMegabyte * kHundredths) / kHundredths;
 }
 
 void drawCounts(const Rect& area) {

@@ -21,8 +21,12 @@ constexpr int kDay = 24 * kHour;
 constexpr int kMorning = 8 * kHour + 30 * kMinute;
 constexpr int kNight = 23 * kHour;
 
+constexpr int64_t kMillisecondsPerSecond = 1000;
+
+/// Whole seconds since 1970, as the stored fire time counts them.
 float utcSeconds() {
-    return static_cast<float>(clocks().utcMilliseconds() / 1000);
+    const int64_t wholeSeconds = clocks().utcMilliseconds() / kMillisecondsPerSecond;
+    return static_cast<float>(wholeSeconds);
 }
 
 float secondsUntilFull(const C_c_notifi& rules) {

@@ -16,6 +16,7 @@ constexpr int kEntryCount = 6;
 constexpr int kHighEntry = 0;
 constexpr int kLowEntry = 2;
 constexpr int kFrameRate = 60;
+constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr int kLeastGoodMegabytes = 4096;
 constexpr DateTime kOldestGoodBuild{.year = 2018};
 
@@ -33,7 +34,7 @@ void ResolutionManager::init(int /*index*/) {
 }
 
 int ResolutionManager::getPhoneQuality() {
-    const int64_t buildSeconds = device().buildTimeMilliseconds / 1000;
+    const int64_t buildSeconds = device().buildTimeMilliseconds / kMillisecondsPerSecond;
     const int64_t threshold = TimeToolManager::GetTimeStamp(kOldestGoodBuild);
     Log::info("TIME = {},time_2018 = {}", buildSeconds, threshold);
     if (buildSeconds <= 0) {

@@ -7,8 +7,6 @@
 namespace GameWorld::GameScripts::Scenes {
 namespace {
 
-constexpr int kAnyCamp = 0;
-
 bool isInArea(FightObject& actor, Vec3 origin, float radius, float height, int camp) {
     if (camp != kAnyCamp && camp != actor.camp) return false;
     const Vec3 place = actor.getCurPosition();

@@ -21,7 +21,6 @@
 namespace GameWorld::GameScripts::Scenes {
 namespace {
 
-constexpr int kMapProgressNode = 7;
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kRotorFadeSeconds = 1.2f;
 constexpr int kFirstChapter = 1;
@@ -121,7 +120,7 @@ void SceneBase::OnSceneLoaded() {
 
 void SceneBase::StartGame() {
     CurrSceneState = SceneState::GAME;
-    FightManager::WaveNode(kMapProgressNode);
+    FightManager::WaveNode(FightManager::kNodeMap);
     PanelMgr::hide("DPlaceActivePanel");
     isFlying_ = false;
 

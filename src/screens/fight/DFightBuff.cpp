@@ -20,8 +20,8 @@ std::string iconOf(int icon) {
     return icon > 0 ? EquipManager::getIconPath(IconKind::Fight, icon) : std::string();
 }
 
-std::string secondsLeft(float endtime) {
-    return GlobalConfigManager::getContent("time_4", static_cast<int>(endtime - clocks().time()));
+bool inFamily(int id, int first) {
+    return id >= first && id < first + DFightBuff::kIconsPerFamily;
 }
 
 }  // namespace
@@ -29,6 +29,15 @@ std::string secondsLeft(float endtime) {
 REGISTER_PANEL(DFightBuff);
 
 DFightBuff::DFightBuff() : BasePanel(NAME, {ID_UpdateTopIcon}) {}
+
+const BufferObject* DFightBuff::heldBuff(int row) {
+    const Ref<PlayerObject>& player = FightManager::_player;
+    return player && player->bufferComponent ? player->bufferComponent->GetBuffer(row) : nullptr;
+}
+
+std::string DFightBuff::secondsLeft(float endtime) {
+    return GlobalConfigManager::getContent("time_4", static_cast<int>(endtime - clocks().time()));
+}
 
 void DFightBuff::CreateComponents() {
     bind(iconlist, "m_list");
@@ -64,7 +73,7 @@ void DFightBuff::update() {
 void DFightBuff::RenderListItem(int index, ui::Component& item) {
     if (!_icon || index < 0 || index >= static_cast<int>(_icon->size())) return;
     const int id = (*_icon)[index];
-    const int k = id % 1000;
+    const int k = id % kIconsPerFamily;
     item._key = id;
     item._obj = Value();
 
@@ -73,19 +82,16 @@ void DFightBuff::RenderListItem(int index, ui::Component& item) {
     std::string icon;
     std::string description;
     title.setText("");
-    if (id >= 1000 && id <= 1999) {
+    if (inFamily(id, kTalentIcons)) {
         if (const FightCfg::C_f_talent* talent = GlobalConfigManager::FightCfg2()->talent.find(k)) {
             icon = iconOf(talent->icon);
             description = GlobalConfigManager::getContent(talent->des);
         }
-    } else if (id >= 2000 && id <= 2999 && k < GlobalConfigManager::BufferCfg2()->cfg.size()) {
+    } else if (inFamily(id, kBuffIcons) && k < GlobalConfigManager::BufferCfg2()->cfg.size()) {
         if (const BufferCfg::C_b_cfg* buff = GlobalConfigManager::BufferCfg2()->cfg.find(k)) {
             icon = iconOf(buff->ico);
             description = GlobalConfigManager::getContent(buff->des);
-            const Ref<PlayerObject>& player = FightManager::_player;
-            const BufferObject* held =
-                player && player->bufferComponent ? player->bufferComponent->GetBuffer(k) : nullptr;
-            if (held) {
+            if (const BufferObject* held = heldBuff(k)) {
                 item._obj = held->endtime;
                 title.setText(secondsLeft(held->endtime));
             }

@@ -62,7 +62,7 @@ void DFightKongTouPanel::CreateComponents() {
 
 void DFightKongTouPanel::OnShowed() {
     FightManager::addPauseNum();
-    FightManager::WaveNode(11);
+    FightManager::WaveNode(FightManager::kNodeKong2);
     const C_c_cfg_list_parap* airdrop = FightManager::CetParapCfg();
     m_fixedIdx = airdrop ? airdrop->gift : 0;
     NotificationIDsMgr::send(ID_TopBubbles, true);
@@ -125,13 +125,13 @@ void DFightKongTouPanel::clickItem(ui::Component& cell) {
 }
 
 void DFightKongTouPanel::selectGift(int id, bool runContinue, Handle<ui::Component> cell) {
-    FightManager::WaveNode(12);
+    FightManager::WaveNode(FightManager::kNodeKong3);
     const C_c_cfg_list_parap* airdrop = FightManager::CetParapCfg();
-    if (id != kFirstAidKit && id != kGoldBag) {
-        TalentManager::buy(id, 0);
-    } else if (m_fixedIdx > 0) {
+    // The first aid kit and the gold bag stand for the fixed gift, or for what the player's health calls for.
+    const bool healOrGold = id == kFirstAidKit || id == kGoldBag;
+    if (healOrGold && m_fixedIdx > 0) {
         TalentManager::buy(m_fixedIdx, 0);
-    } else if (almostUnhurt()) {
+    } else if (healOrGold && almostUnhurt()) {
         TalentManager::buy(kGoldBag, 0);
         flyMoney(cell);
     } else {

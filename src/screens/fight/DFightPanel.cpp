@@ -24,11 +24,14 @@ namespace {
 constexpr int kMainSlot = 0;
 constexpr int kSecondSlot = 50;
 constexpr int kTemporaryWeapon = 5;
-constexpr int kCaptureWeapon = 7;
 constexpr int kTwoGunsTalent = 30;
 constexpr int kMineIcon = 5001;
 constexpr float kForcedReloadDelay = 2.5f;
 constexpr float kMineBubbleSeconds = 5;
+/// The page of a tactical slot's "c1" while nothing is under way.
+constexpr int kTacticalIdlePage = 2;
+/// Where the stick rests: centred, this far above the bottom.
+constexpr float kStickRestAboveBottom = 450;
 
 // The gun-switch layouts of "c1": two guns then one gun, each right-handed then left-handed.
 constexpr int kOneGunRightHanded = 2;
@@ -38,18 +41,19 @@ int otherSlot(int slot) {
     return slot == kMainSlot ? kSecondSlot : kMainSlot;
 }
 
+/// Pictures by the hundreds of a gun's scene resource, from 100 to 499; 0 leaves the loader as it is.
+using GunPictures = std::array<int, 4>;
+constexpr GunPictures kGunPictures{81, 80, 79, 79};
+constexpr GunPictures kAmmunitionPictures{30, 116, 117, 0};
+constexpr int kSceneResourceBand = 100;
+
 /// The picture number of a worn gun by its scene resource, or 0 to leave the loader as it is.
-int gunPicture(int slot, int firstBand, int secondBand, int thirdBand, int fourthBand) {
+int gunPicture(int slot, const GunPictures& pictures) {
     const Ref<EquipData> gun = PlayerManager::getBodyEquip(slot);
     const ItemData* item = gun ? GlobalConfigManager::findItem(gun->id) : nullptr;
     if (!item) return 0;
-    switch (item->SceneRes / 100) {
-        case 1: return firstBand;
-        case 2: return secondBand;
-        case 3: return thirdBand;
-        case 4: return fourthBand;
-        default: return 0;
-    }
+    const int band = item->SceneRes / kSceneResourceBand - 1;
+    return band >= 0 && band < countOf(pictures) ? pictures[band] : 0;
 }
 
 void loadFightImage(ui::Image& loader, int picture) {
@@ -84,7 +88,23 @@ void DFightPanel::CreateComponents() {
     bind(cotrl, "c1");
     bind(changectrl, "c3");
     bind(c4, "c4");
+    bindGunButtons();
+    bindTacticalButtons();
+    bindClamp();
+    bindTexts();
+    bindStick();
+    bindStreak();
 
+    m_gun0->onClick.add(this, &DFightPanel::changeGun);
+    m_addBullet->onClick.add(this, &DFightPanel::onAddBullet);
+    n48->onClick.set(this, &DFightPanel::OnToAddBullet);
+    clampBtn->onClick.add(this, &DFightPanel::OnMutClamp);
+    fblBtn->onClick.add(this, &DFightPanel::onResolution);
+    _isCreateComponents = true;
+}
+
+/// The gun switch and the reload button.
+void DFightPanel::bindGunButtons() {
     bind(m_gun0, "m_gun0");
     changctr = m_gun0->controller("c1");
     changectr = m_gun0->transition("t1");
@@ -98,14 +118,17 @@ void DFightPanel::CreateComponents() {
     m_bullet_cur = m_addBullet->child<ui::Text>("m_bullet_cur");
     m_bullet_gload = m_addBullet->child<ui::Image>("n3");
     bind(n48, "n48");
+}
 
-    for (int k = 1; k <= 3; ++k) {
+/// The three tactical slots, and the mine button with its bubble.
+void DFightPanel::bindTacticalButtons() {
+    for (int k = 1; k <= countOf(m_tempItem); ++k) {
         auto& slot = m_tempItem[k - 1];
         slot = GlobalFunction::GetTacticalBtn(child<ui::Button>(fmt::format("Temp{}", k)),
                                               {this, &DFightPanel::onTactical});
         slot.setVisible(false);
         slot.root->_key = k;
-        slot.aniController->setPage(2);
+        slot.aniController->setPage(kTacticalIdlePage);
     }
 
     boomBtn = GlobalFunction::GetTacticalBtn(child<ui::Button>("BOOM"), {this, &DFightPanel::onBoomClick});
@@ -114,13 +137,17 @@ void DFightPanel::CreateComponents() {
     bind(bubbleImg, "BOOM1");
     bind(bubbleTrans1, "t8");
     bind(bubbleTrans2, "t9");
+}
 
+void DFightPanel::bindClamp() {
     bind(clampBar, "n40");
     crabBg = clampBar->child<ui::Image>("n1");
     crabImg = clampBar->child<ui::Image>("n5");
     bind(clampBtn, "n43");
     bind(m_crabtex, "n42").setText(GlobalConfigManager::getContent("crad_1"));
+}
 
+void DFightPanel::bindTexts() {
     bind(m_tipTxt, "n29");
     bind(tipTrans, "t2");
     bind(m_showmonsterspec, "n28").setText("");
@@ -141,15 +168,19 @@ void DFightPanel::CreateComponents() {
     child("m_anger").setVisible(false);
     // The task line of older layouts is bound and left alone.
     child<ui::Component>("n27").child<ui::Text>("n29");
+}
 
+void DFightPanel::bindStick() {
     bind(center, "center");
     thumb1 = center->child<ui::Image>("thumb1");
     bind(joystick_btn, "joystick_btn");
     bind(touch, "touch");
     touch->_key = std::string("fight_touch");
     _InitX = ui::root().width() / 2 - center->width() / 2;
-    _InitY = ui::root().height() - 450;
+    _InitY = ui::root().height() - kStickRestAboveBottom;
+}
 
+void DFightPanel::bindStreak() {
     bind(killPro, "n55");
     killNum = killPro->child<ui::Text>("n2");
     killCombeEffGroup = killPro->child<ui::Graph>("n4");
@@ -159,13 +190,6 @@ void DFightPanel::CreateComponents() {
     killtipUrl = killCom->child<ui::Image>("n1");
     effGgrap = killCom->child<ui::Graph>("n2");
     kilImgTrans = killCom->transition("t0");
-
-    m_gun0->onClick.add(this, &DFightPanel::changeGun);
-    m_addBullet->onClick.add(this, &DFightPanel::onAddBullet);
-    n48->onClick.set(this, &DFightPanel::OnToAddBullet);
-    clampBtn->onClick.add(this, &DFightPanel::OnMutClamp);
-    fblBtn->onClick.add(this, &DFightPanel::onResolution);
-    _isCreateComponents = true;
 }
 
 void DFightPanel::OnShowed() {
@@ -319,12 +343,12 @@ void DFightPanel::updateBullet() {
 void DFightPanel::UpdateGunIcon() {
     const int slot = GunManager::Instance().CurGunIdx;
     updateBulletIcon(slot);
-    loadFightImage(*maingun, gunPicture(slot, 81, 80, 79, 79));
-    loadFightImage(*assgun, gunPicture(otherSlot(slot), 81, 80, 79, 79));
+    loadFightImage(*maingun, gunPicture(slot, kGunPictures));
+    loadFightImage(*assgun, gunPicture(otherSlot(slot), kGunPictures));
 }
 
 void DFightPanel::updateBulletIcon(int slot) {
-    loadFightImage(*m_bullet_gload, gunPicture(slot, 30, 116, 117, 0));
+    loadFightImage(*m_bullet_gload, gunPicture(slot, kAmmunitionPictures));
 }
 
 void DFightPanel::onSelectGun() {
@@ -344,7 +368,7 @@ void DFightPanel::onSelectGun() {
 
 void DFightPanel::changeGun() {
     PlayerObject* player = FightManager::_player.get();
-    if (!player || player->ismoveing || player->gun_type() == kCaptureWeapon) return;
+    if (!player || player->ismoveing || hasCaptureWeapon()) return;
 
     const int target = otherSlot(GunManager::Instance().CurGunIdx);
     if (player->changeGun(target, true) != 0) {

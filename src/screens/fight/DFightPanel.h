@@ -111,6 +111,9 @@ public:
     /// Game time before which an item's use hint is not shown; lives for the run.
     static inline std::map<int, float> guideTime;
 
+    /// The gun type of the capture gun, with which neither tactical items nor the gun switch work.
+    static constexpr int kCaptureWeapon = 7;
+    static bool hasCaptureWeapon();
     void updateTactical(int openid);
     void selectTemp(int index);
     void onTactical(ui::TouchEvent& touch);
@@ -120,6 +123,12 @@ public:
 
 protected:
     void CreateComponents() override;
+    void bindGunButtons();
+    void bindTacticalButtons();
+    void bindClamp();
+    void bindTexts();
+    void bindStick();
+    void bindStreak();
     void OnShowed() override;
     void OnHided() override;
     void HandleNotification(int notify_id, const Value& arg) override;

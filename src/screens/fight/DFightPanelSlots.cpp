@@ -19,16 +19,11 @@
 namespace GameWorld::UI::Panel {
 namespace {
 
-constexpr int kCaptureWeapon = 7;
 constexpr int kBurnItem = 5006;
 constexpr int kFirstSlotPressStep = 6500;
 constexpr int kSecondBurnGuideStep = 6622;
 constexpr float kHintPause = 5;
 constexpr float kHintSeconds = 6.5f;
-
-bool hasCaptureWeapon() {
-    return FightManager::_player && FightManager::_player->gun_type() == kCaptureWeapon;
-}
 
 int heldCount(int id) {
     const Ref<TactPagData> package = TacticalPackageManager::GetTactPagData(id);
@@ -50,6 +45,10 @@ bool aBurnGuideDone() {
 }
 
 }  // namespace
+
+bool DFightPanel::hasCaptureWeapon() {
+    return FightManager::_player && FightManager::_player->gun_type() == kCaptureWeapon;
+}
 
 void DFightPanel::updateTactical(int openid) {
     if (openid == 0 || hasCaptureWeapon()) return;

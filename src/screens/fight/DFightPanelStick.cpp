@@ -57,14 +57,13 @@ void DFightPanel::UpdateJoystickShow() {
     if (_params.isInteger()) {
         if (_params.toInt() != -1) return;
     } else if (NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun ||
-               NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun2_2) {
+               NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun2_2 || isFirstStageWave(3)) {
+        // The gun lesson, or the first stage's third wave (never also its first): the controls show.
         BubbleHide(false);
     } else if (isFirstStageWave(1)) {
         BubbleHide(true);
         SetJoystickState(false);
         return;
-    } else if (isFirstStageWave(3)) {
-        BubbleHide(false);
     }
     SetJoystickState(FightManager::show_yaogan() == 0);
 }

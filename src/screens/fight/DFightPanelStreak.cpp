@@ -20,6 +20,14 @@ constexpr int kPayingEffect = 4;
 constexpr int kFlyingCoins = 5;
 constexpr int kCountEffect = 6;
 
+// The coins' flight to the top bar.
+constexpr int kCoinSpread = 400;
+constexpr float kCoinScale = 1.2f;
+constexpr float kCoinDelay = 0.7f;
+constexpr float kCoinsStart = 0.2f;
+constexpr float kCoinInterval = 0.05f;
+constexpr float kCoinFlight = 1;
+
 int rowItem(const IntList* row, int index) {
     return row && index < row->size() ? (*row)[index] : 0;
 }
@@ -142,8 +150,10 @@ void DFightPanel::playCombeeff(int effectId) {
 void DFightPanel::flymoney(int coins, int count) {
     const Handle<DFightTopPanel> top = PanelMgr::GetPanel<DFightTopPanel>();
     if (!top) return;
-    GlobalFunction::flyMoney(ItemId::Gold, effGgrap, top->killgrap, 400, 400, count, 1.2f, 0.7f, true);
-    timers().after(0.2f + 0.05f * static_cast<float>(count) + 1.0f, this,
+    GlobalFunction::flyMoney(ItemId::Gold, effGgrap, top->killgrap, kCoinSpread, kCoinSpread, count, kCoinScale,
+                             kCoinDelay, true);
+    // The coins leave one after another; the counter moves once the last has landed.
+    timers().after(kCoinsStart + kCoinInterval * static_cast<float>(count) + kCoinFlight, this,
                    [coins] { NotificationIDsMgr::send(ID_UpdateTempMoney3, coins); });
 }
 

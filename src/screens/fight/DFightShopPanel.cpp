@@ -36,7 +36,7 @@ void DFightShopPanel::CreateComponents() {
 }
 
 void DFightShopPanel::OnShowed() {
-    FightManager::WaveNode(8);
+    FightManager::WaveNode(FightManager::kNodeShop1);
     ContinueKillManager::Instance().timeStep = 0;
     FightManager::RemoveObject(FightManager::CarMonster);
     FightManager::pause(true);
@@ -66,7 +66,7 @@ void DFightShopPanel::clickItem(ui::Component& cell) {
     if (!cell._key.isInteger() || !_canBuy) return;
     const int id = cell._key.toInt();
     TalentManager::buy(id, 0);
-    FightManager::WaveNode(9);
+    FightManager::WaveNode(FightManager::kNodeShop2);
     hide();
     continueFight(id, FightManager::isDeployOpen());
 }

@@ -44,7 +44,7 @@ void DFightShopPanel1::OnShowed() {
     _nCountPlayer = 0;
     _playScroll = false;
     _buyed.clear();
-    FightManager::WaveNode(8);
+    FightManager::WaveNode(FightManager::kNodeShop1);
     FightManager::RemoveObject(FightManager::CarMonster);
     if (pausesFight()) FightManager::pause(true);
     showShop();
@@ -116,7 +116,7 @@ void DFightShopPanel1::clickItem(ui::Component& cell) {
 }
 
 void DFightShopPanel1::OnCanHide() {
-    FightManager::WaveNode(9);
+    FightManager::WaveNode(FightManager::kNodeShop2);
     hide();
 }
 

@@ -99,7 +99,7 @@ void DFightSuccessPanel::OnShowed() {
     timers().after(t0->duration(), this, &DFightSuccessPanel::onPlayCompelet);
     showLevelBefore();
     m_chapter->setText(GlobalConfigManager::getContent("fight_31", FightManager::CurChapter, FightManager::CurLevel));
-    FightManager::WaveNode(5);
+    FightManager::WaveNode(FightManager::kNodeWin2);
     if (DataManager::player->chapter > kLightLessonAfter &&
         !NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Buy_Light)) {
         NewGuideManager::ConstSaveGuide(NewGuideManager::Type_Buy_Light);
@@ -188,7 +188,7 @@ void DFightSuccessPanel::OnHided() {
     timers().remove(this, &DFightSuccessPanel::onPlayCompelet);
     removeEffect();
     FightManager::subPauseNum();
-    FightManager::WaveNode(6);
+    FightManager::WaveNode(FightManager::kNodeWin3);
     FightManager::exit();
     _awd.clear();
     objectives.clear();

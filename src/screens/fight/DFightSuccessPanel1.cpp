@@ -77,7 +77,7 @@ void DFightSuccessPanel1::OnShowed() {
     t0->play();
     t2->playLooped();
     timers().after(kButtonsAt * t0->duration(), this, &DFightSuccessPanel1::enableClose);
-    FightManager::WaveNode(5);
+    FightManager::WaveNode(FightManager::kNodeWin2);
 }
 
 void DFightSuccessPanel1::UpdateAWD(int awdmul) {
@@ -166,7 +166,7 @@ void DFightSuccessPanel1::OnHided() {
     timers().remove(this, &DFightSuccessPanel1::ShowRewards);
     removeEffect();
     FightManager::subPauseNum();
-    FightManager::WaveNode(6);
+    FightManager::WaveNode(FightManager::kNodeWin3);
     FightManager::exit();
     _awd.clear();
     t0->stop();

@@ -4,7 +4,6 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "fight/actors/PlayerObject.h"
-#include "fight/buffs/BufferComponent.h"
 #include "fight/buffs/BufferObject.h"
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightData.h"
@@ -15,12 +14,12 @@
 #include "meta/DataManager.h"
 #include "meta/EquipManager.h"
 #include "monsters/MonsterObject.h"
-#include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/DFightBuff.h"
 #include "screens/fight/DFightPanel.h"
 
 namespace GameWorld::UI::Panel {
@@ -32,6 +31,12 @@ constexpr int kMaxHpAttribute = 1;
 constexpr int kLargeHeal = 100;
 constexpr float kBannerSeconds = 5;
 constexpr float kFlyTargetDrop = 0.18f;
+constexpr float kMoneyCountSeconds = 0.2f;
+/// The boss bar's trail follows the bar in this time.
+constexpr float kBossTrailSeconds = 0.5f;
+/// The dancing stage opens without the advance.
+constexpr int kDanceChapter = 1;
+constexpr int kDanceStage = 7;
 
 int fightMoney() {
     return DataManager::fight ? DataManager::fight->Money : 0;
@@ -50,10 +55,10 @@ bool isFlying() {
     return scene && scene->IsFlying();
 }
 
-/// The buff `id` mod 1000 of an icon id from 2000 to 2999, or null.
+/// The buff of an icon id of the buffs' family, or null.
 const BufferCfg::C_b_cfg* buffOfIcon(int id) {
-    if (id < 2000 || id > 2999) return nullptr;
-    return GlobalConfigManager::BufferCfg2()->cfg.find(id % 1000);
+    if (id < DFightBuff::kBuffIcons || id >= DFightBuff::kBuffIcons + DFightBuff::kIconsPerFamily) return nullptr;
+    return GlobalConfigManager::BufferCfg2()->cfg.find(id % DFightBuff::kIconsPerFamily);
 }
 
 }  // namespace
@@ -285,8 +290,8 @@ std::string DFightTopPanel::pickTip() const {
 }
 
 void DFightTopPanel::onPlayNext() {
-    if (FightManager::CurMaxWave() == 1 && FightManager::CurWave == 1 && FightManager::CurChapter == 1 &&
-        FightManager::CurLevel == 7) {
+    if (FightManager::CurMaxWave() == 1 && FightManager::CurWave == 1 && FightManager::CurChapter == kDanceChapter &&
+        FightManager::CurLevel == kDanceStage) {
         return;
     }
     if (FightManager::CurLevel < 1) return;
@@ -386,7 +391,7 @@ void DFightTopPanel::flyMoney(int itemId, bool kill, int killMoney) {
     // Counts up from whatever the counter shows, which may be no number at all.
     const int shown = parseInt(m_money->text()).value_or(0);
     moneyTween = &tweens()
-                      .value(this, static_cast<float>(shown), static_cast<float>(total), 0.2f,
+                      .value(this, static_cast<float>(shown), static_cast<float>(total), kMoneyCountSeconds,
                              [this](float value) { m_money->setText(std::to_string(roundToInt(value))); })
                       .onComplete(this, [this, killMoney] {
                           if (!isShowing()) return;
@@ -404,7 +409,7 @@ void DFightTopPanel::updateBossHp(int v) {
         m_bosshpPro->setMax((*maxima)[v]);
         m_bosshpPro->setValue(now);
         m_bosshpPro_f->setMax((*maxima)[v]);
-        m_bosshpPro_f->tweenValue(now, 0.5f);
+        m_bosshpPro_f->tweenValue(now, kBossTrailSeconds);
         if (now <= 0) {
             maxima->erase(v);
             if (current) current->erase(v);
@@ -416,7 +421,7 @@ void DFightTopPanel::updateBossHp(int v) {
     if (FightManager::ArrestMonster && FightManager::ArrestMonster->isBoss) {
         m_bosshpPro->setMax(FightManager::ArrestMonster->maxhp);
     }
-    m_bosshpPro_f->tweenValue(v, 0.5f);
+    m_bosshpPro_f->tweenValue(v, kBossTrailSeconds);
     if (v <= 0) hideBossHp();
 }
 
@@ -464,12 +469,9 @@ void DFightTopPanel::RenderListItem(int index, ui::Component& item) {
         return;
     }
     icon.setUrl(EquipManager::getIconPath(IconKind::Fight, buff->icon));
-    const BufferObject* held = FightManager::_player && FightManager::_player->bufferComponent
-                                   ? FightManager::_player->bufferComponent->GetBuffer(id % 1000)
-                                   : nullptr;
-    if (held) {
+    if (const BufferObject* held = DFightBuff::heldBuff(id % DFightBuff::kIconsPerFamily)) {
         item._obj = held->endtime;
-        title.setText(GlobalConfigManager::getContent("time_4", static_cast<int>(held->endtime - clocks().time())));
+        title.setText(DFightBuff::secondsLeft(held->endtime));
     }
 }
 

@@ -14,10 +14,11 @@ namespace {
 
 constexpr float kWatchRadius = 1000;
 constexpr float kWatchHeight = 10;
-constexpr int kEnemyCamp = 1;
 constexpr float kMargin = 14;
 constexpr float kBehindAngle = 89;
 constexpr float kTickSeconds = 0.01f;
+/// The arrow's picture points up, a quarter turn from the angle's zero.
+constexpr float kArrowPointsUp = 90;
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void DPosArrowPanel::UpdateMonsterList() {
     if (!player || !player->isInitized) return;
     monsterObjects.clear();
     for (const Ref<MonsterObject>& monster :
-         FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kEnemyCamp)) {
+         FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kMonsterCamp)) {
         monsterObjects.push_back({monster.get(), monster->objectGid});
     }
     hasMonsterList = true;
@@ -113,7 +114,7 @@ void DPosArrowPanel::UpdatePosArrow() {
         // Measured from the middle of the panel, so that the angle does not depend on the screen's pixels.
         const Vec2 d = normalize(viewPos - root / 2.0f);
         angle = std::atan2(d.y, d.x);
-        arrowang = angle * 180 / kPi + 90;
+        arrowang = angle * kRadToDeg + kArrowPointsUp;
         arrow.as<ui::Component>().child("m_arrow").setRotation(arrowang);
         Vec2 place = viewPos;
         if (place.x < 0) {

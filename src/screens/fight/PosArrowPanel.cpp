@@ -7,6 +7,12 @@
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
+namespace {
+
+/// The arrow's picture points up, a quarter turn from the angle's zero.
+constexpr float kArrowPointsUp = 90;
+
+}  // namespace
 
 REGISTER_PANEL(PosArrowPanel);
 
@@ -39,7 +45,7 @@ void PosArrowPanel::UpdatePosArrow() {
         viewPos = content()->fromWorld(worldPos, *camera);
         const Vec2 d = normalize(viewPos - root / 2.0f);
         angle = std::atan2(d.y, d.x);
-        arrowang = angle * 180 / kPi + 90;
+        arrowang = angle * kRadToDeg + kArrowPointsUp;
         arrow.setRotation(arrowang);
         arrow.setPosition(glm::clamp(viewPos, half, root - half));
     }

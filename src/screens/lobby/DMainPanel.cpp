@@ -36,6 +36,8 @@ constexpr int kRightMenu = 2;
 constexpr int kShopChests = 2;
 /// The look of the talents' badge: an alert, like the plain dot.
 constexpr int kTalentBadge = 3;
+/// The tab buttons are "n10" and on.
+constexpr int kFirstTabButton = 10;
 
 /// A player who has been away this long is shown what the orchard earned meanwhile.
 constexpr int kWelcomeBackSeconds = 4 * 3600;
@@ -89,7 +91,7 @@ void DMainPanel::CreateComponents() {
     for (int tab = 0; tab < kTabCount; ++tab) {
         TipTag[tab] = &buttons.child<ui::Component>("TipTag_" + std::to_string(tab + 1));
         TipTag[tab]->setVisible(false);
-        _btns[tab] = &buttons.child<ui::Button>("n" + std::to_string(10 + tab));
+        _btns[tab] = &buttons.child<ui::Button>("n" + std::to_string(kFirstTabButton + tab));
         _btns[tab]->_key = tab;
         _btns[tab]->onClick.add(this, &DMainPanel::onClickTab);
     }
@@ -278,16 +280,16 @@ void DMainPanel::updateRed() {
     if (!isReady()) return;
     ItemRener::showRed(TipTag[kShopTab], ItemRener::Count, isOpen(kShopTab) ? shopChestCount() : 0);
 
+    // A locked tab shows no mark.
     const Handle<ui::Component>& equip = TipTag[kEquipTab];
-    if (!isOpen(kEquipTab)) {
-        ItemRener::showRed(equip, ItemRener::Dot, 0);
-    } else if (RedManager::hasRed(RedManager::WearEquip)) {
+    const bool equipOpen = isOpen(kEquipTab);
+    if (equipOpen && RedManager::hasRed(RedManager::WearEquip)) {
         ItemRener::showRed(equip, ItemRener::Wearable, 1);
-    } else if (RedManager::hasRed(RedManager::EquipCombie)) {
+    } else if (equipOpen && RedManager::hasRed(RedManager::EquipCombie)) {
         ItemRener::showRed(equip, ItemRener::Dot, 1);
-    } else if (EquipManager::hasNewItem()) {
+    } else if (equipOpen && EquipManager::hasNewItem()) {
         ItemRener::showRed(equip, ItemRener::New, 1);
-    } else if (RedManager::hasRed(RedManager::BodyEquipLvStar)) {
+    } else if (equipOpen && RedManager::hasRed(RedManager::BodyEquipLvStar)) {
         ItemRener::showRed(equip, ItemRener::Stock, EquipManager::canEquipLvNum());
     } else {
         ItemRener::showRed(equip, ItemRener::Dot, 0);

@@ -40,7 +40,8 @@ void QuestionBox::onClose() {
 }
 
 // It works on copies, because the callback may open this box again with another question.
-void QuestionBox::answer(BoxCallback callback) {
+void QuestionBox::answer(BoxCallback QuestionBox::*chosen) {
+    const BoxCallback callback = this->*chosen;
     const Params params = call_params;
     hide();
     if (callback) callback(params);

@@ -28,10 +28,10 @@ private:
     void OnShowed() override { showMsg2(); }
     /// Writes the stored texts, once there is somewhere to write them.
     void showMsg2();
-    void onOk() { answer(ok_fun); }
-    void onCancel() { answer(calcel_fun); }
+    void onOk() { answer(&QuestionBox::ok_fun); }
+    void onCancel() { answer(&QuestionBox::calcel_fun); }
     void onClose();
-    void answer(BoxCallback callback);
+    void answer(BoxCallback QuestionBox::*chosen);
 
     std::string _content, ok_str, cancel_str;
     Handle<ui::Object> m_close, m_cancel, m_ok;

@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kBurst = "Effect/174/Effect_174_2.prefab";
 constexpr const char* kHalo = "Effect/174/Effect_174_3.prefab";
 constexpr Vec3 kEffectPosition{0, 0, 600};
+constexpr Vec3 kBurstScale{100, 100, 100};
+constexpr Vec3 kHaloScale{200, 200, 200};
 constexpr float kCountSeconds = 2;
 constexpr int kKeysPerFamily = 100;
 
@@ -106,9 +108,9 @@ void DEquipSuccesPanel::collectRows(const Ref<EquipData>& before, const Ref<Equi
 
     attrList->setCount(countOf(_attList));
     _effect = makeRef<ModelRender>();
-    _effect->change(kBurst, *m_model, kEffectPosition, {100, 100, 100});
+    _effect->change(kBurst, *m_model, kEffectPosition, kBurstScale);
     _effect2 = makeRef<ModelRender>();
-    _effect2->change(kHalo, *m_model2, kEffectPosition, {200, 200, 200});
+    _effect2->change(kHalo, *m_model2, kEffectPosition, kHaloScale);
 }
 
 void DEquipSuccesPanel::RenderListItem(int index, ui::Component& row) {

@@ -1,7 +1,5 @@
 #include "screens/progression/DPlaceActivePanel.h"
 
-#include <fmt/format.h>
-
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
 #include "fight/run/FightManager.h"
@@ -9,19 +7,20 @@
 #include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
+#include "screens/progression/PlotModel.h"
 #include "ui/renders/MilkRender.h"
 #include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
 
-constexpr const char* kModel = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.prefab";
 constexpr const char* kBurst = "Effect/174/Effect_174_3.prefab";
 constexpr Vec3 kModelAt{0, 0, 1000};
 constexpr Vec3 kBurstAt{0, 0, 600};
 constexpr float kBurstScale = 200;
-constexpr int kWorkingAct = 3;
-constexpr int kModelId = 1, kModelScale = 2, kModelYaw = 3;
+/// A notice is its kind's thousands plus the plot or the skin.
+constexpr int kNoticePerKind = 1000;
+constexpr int kNoticeKinds = 10;
 /// The pages of "c1".
 enum Page { kPlotPage, kSkinPage };
 
@@ -42,22 +41,14 @@ void DPlaceActivePanel::CreateComponents() {
 void DPlaceActivePanel::OnShowed() {
     if (FightManager::isPopPlace) NewGuideManager::OnTriggerGuide();
     const int param = _params.isInteger() ? _params.toInt() : 0;
-    const int index = param % 1000;
-    _type = param / 1000 % 10;
+    const int index = param % kNoticePerKind;
+    _type = param / kNoticePerKind % kNoticeKinds;
 
     if (_type == kPlot) {
         c1->setPage(kPlotPage);
         const PlaceCfg::C_p_fruits* plot = PlaceManager::getFruits(index);
         if (!plot) return;
-        holder->setVisible(true);
-        if (!_model) _model = makeRef<ModelRender>();
-        const IntList& res = plot->res;
-        if (res.size() > kModelYaw) {
-            const float scale = 2.0f * static_cast<float>(res[kModelScale]);
-            _model->change(fmt::format(kModel, res[kModelId]), *holder, kModelAt, Vec3(scale),
-                           {0, static_cast<float>(res[kModelYaw]), 0}, false);
-            _model->playAct(kWorkingAct);
-        }
+        showZombieAtWork(_model, *holder, plot->res, kModelAt);
         m_name->setText(GlobalConfigManager::getContent(plot->n));
     } else if (_type == kSkin) {
         const auto& skins = GlobalConfigManager::PlaceCfg2()->milkShop;

@@ -68,7 +68,9 @@ void DPlaceAdvPanel::onTimer() {
     const int watched = DataManager::player->adv_num;
     const int perVideo = GlobalConfigManager::PlaceCfg2()->adv->time;
     const int64_t whole = int64_t{perVideo} * watched;
-    m_pro->setValue(watched >= 1 && whole > 0 ? static_cast<double>(int64_t{left} * 100 / whole) : 0);
+    // The bar moves in whole percents.
+    const int64_t percent = watched >= 1 && whole > 0 ? int64_t{left} * 100 / whole : 0;
+    m_pro->setValue(static_cast<double>(percent));
 }
 
 void DPlaceAdvPanel::onGet() {

@@ -1,7 +1,5 @@
 #include "screens/progression/DPlaceCardPanel.h"
 
-#include <fmt/format.h>
-
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
@@ -10,15 +8,13 @@
 #include "meta/PlaceManager.h"
 #include "platform/ui/Ui.h"
 #include "screens/progression/PlaceRender.h"
+#include "screens/progression/PlotModel.h"
 #include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
 
-constexpr const char* kModel = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.prefab";
 constexpr Vec3 kModelAt{0, 0, 600};
-constexpr int kWorkingAct = 3;
-constexpr int kModelId = 1, kModelScale = 2, kModelYaw = 3;
 constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
@@ -59,15 +55,7 @@ void DPlaceCardPanel::OnShowed() {
     AttValue1->setText(GlobalConfigManager::getContent("FruitAttname_2", GlobalFunction::numToStr(perMinute)));
     AttValue2->setText(GlobalConfigManager::getContent("time_4", yield.time));
 
-    holder->setVisible(true);
-    if (!_model) _model = makeRef<ModelRender>();
-    const IntList& res = plot->res;
-    if (res.size() > kModelYaw) {
-        const float scale = 2.0f * static_cast<float>(res[kModelScale]);
-        _model->change(fmt::format(kModel, res[kModelId]), *holder, kModelAt, Vec3(scale),
-                       {0, static_cast<float>(res[kModelYaw]), 0}, false);
-        _model->playAct(kWorkingAct);
-    }
+    showZombieAtWork(_model, *holder, plot->res, kModelAt);
 }
 
 void DPlaceCardPanel::OnHided() {

@@ -86,6 +86,11 @@ void showDigit(ui::Component& item, const std::string& character) {
     }
 }
 
+/// The floor of a plot, counting from 1; plot 0 is on none.
+int floorOfPlot(int plot) {
+    return ceilToInt(static_cast<double>(plot) / kPlotsPerFloor);
+}
+
 }  // namespace
 
 DPlaceMainPanel::DPlaceMainPanel()
@@ -145,7 +150,9 @@ float DPlaceMainPanel::viewHeight() const {
 void DPlaceMainPanel::OnShowed() {
     content()->onTouchBegin.add(this, &DPlaceMainPanel::OnTouchBegin);
     const int maxIndex = PlaceManager::fruits_maxIndex();
-    _role->setSize({1, shopY() + static_cast<float>(_layHeight * (maxIndex / kPlotsPerFloor + kFloorsAhead))});
+    // Whole floors: the height stops short of a floor whose second plot is not open.
+    const int floors = maxIndex / kPlotsPerFloor + kFloorsAhead;
+    _role->setSize({1, shopY() + static_cast<float>(_layHeight * floors)});
     if (PlaceManager::canActiveFruit()) {
         scrollLightPos(maxIndex);
     } else {
@@ -485,12 +492,12 @@ void DPlaceMainPanel::updateKiwi() {
 }
 
 void DPlaceMainPanel::scrollLightPos(int index) {
-    const int floorsDown = ceilToInt(index * 0.5);
+    const int floorsDown = floorOfPlot(index);
     scroll->setY(shopY() + static_cast<float>(floorsDown * _layHeight) + kLightScrollOffset - viewHeight());
 }
 
 void DPlaceMainPanel::cancelLight(int index) {
-    const int floor = ceilToInt(index * 0.5) - 1;
+    const int floor = floorOfPlot(index) - 1;
     if (!_render || floor < 0 || floor >= static_cast<int>(_render->size())) return;
     if (const Ref<PlaceRender>& built = (*_render)[floor]) built->_controll->setPage(kPlainFloorPage);
 }

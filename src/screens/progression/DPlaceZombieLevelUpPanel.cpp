@@ -14,15 +14,14 @@
 #include "screens/progression/DPlaceGetStarPanel.h"
 #include "screens/progression/DPlaceLightPanel.h"
 #include "screens/progression/PlaceRender.h"
+#include "screens/progression/PlotModel.h"
 #include "ui/renders/ModelRender.h"
 #include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
 
-constexpr const char* kModel = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.prefab";
 constexpr Vec3 kModelAt{0, 0, 600};
-constexpr int kWorkingAct = 3;
 
 /// The pages of "c2".
 enum PlotPage { kPlanted, kNotPlanted, kNoPlot };
@@ -31,13 +30,14 @@ enum ActionPage { kAction = 0, kNoAction = 2 };
 /// The pages of a bonus row's "c1".
 enum RowPage { kLocked, kUnlocked };
 
-// [_, item id, count] and [_, model id, scale, yaw].
+// [_, item id, count].
 constexpr int kId = 1, kCount = 2;
-constexpr int kModelId = 1, kModelScale = 2, kModelYaw = 3;
 /// [_, price, seconds per harvest]
 constexpr int kPrice = 1;
 constexpr int kRateSuffix = 10;
 constexpr int kPerMonsterFrom = 6000;
+/// Rates are kept in hundredths.
+constexpr int kHundredths = 100;
 
 constexpr float kBarSeconds = 0.5f;
 constexpr float kRowUnlockDelay = 0.5f;
@@ -68,6 +68,24 @@ std::string perHour(double price) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text;
+}
+
+std::string starBonusText(const PlaceCfg::C_p_staratt& bonus) {
+    const int id = bonus.att[kId];
+    const int value = bonus.att[kCount];
+    const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
+    if (id < kPerMonsterFrom) {
+        // A rate is kept in hundredths: shown bare, as the attribute screens show it, "3%" and not "300".
+        return fmt::format(fmt::runtime(GlobalConfigManager::getContent(key) + ":{0}"),
+                           GlobalFunction::attName(id, value, true, true));
+    }
+    std::string monster;
+    if (bonus.monster.size() > 1) {
+        if (const auto* row = GlobalConfigManager::MonsterCfg2()->cfg.find(bonus.monster[1])) {
+            monster = GlobalConfigManager::getContent(row->n);
+        }
+    }
+    return GlobalConfigManager::getContent(key, monster, id % kRateSuffix != 0 ? value / kHundredths : value);
 }
 
 }  // namespace
@@ -169,14 +187,7 @@ void DPlaceZombieLevelUpPanel::OnLightClick() {
 }
 
 void DPlaceZombieLevelUpPanel::ShowMod() {
-    const IntList& res = _cfg->res1;
-    if (res.size() <= kModelYaw) return;
-    if (!_model) _model = makeRef<ModelRender>();
-    holder->setVisible(true);
-    const float scale = 2.0f * static_cast<float>(res[kModelScale]);
-    _model->change(fmt::format(kModel, res[kModelId]), *holder, kModelAt, Vec3(scale),
-                   {0, static_cast<float>(res[kModelYaw]), 0}, false);
-    _model->playAct(kWorkingAct);
+    showZombieAtWork(_model, *holder, _cfg->res1, kModelAt);
 }
 
 void DPlaceZombieLevelUpPanel::UpdateShow(bool islv) {
@@ -326,50 +337,55 @@ void DPlaceZombieLevelUpPanel::UpdateStarUpShow(bool islv) {
 
 void DPlaceZombieLevelUpPanel::RenderListItem(int index, ui::Component& item) {
     const int row = index + 1;
-    auto& text = item.child<ui::Text>("n0");
-    auto& unlock = item.child<ui::Text>("n3");
-    ui::Controller& page = item.controller("c1");
-    ui::Transition& unlocking = item.transition("t0");
-
     if (m_tab->page() == kStarTab) {
-        if (row >= _star_atts->size()) return;
-        const PlaceCfg::C_p_staratt& bonus = (*_star_atts)[row];
-        const int id = bonus.att[kId];
-        const int value = bonus.att[kCount];
-        const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
-        if (id < kPerMonsterFrom) {
-            // A rate is kept in hundredths: shown bare, as the attribute screens show it, "3%" and not "300".
-            text.setText(fmt::format(fmt::runtime(GlobalConfigManager::getContent(key) + ":{0}"),
-                                     GlobalFunction::attName(id, value, true, true)));
-        } else {
-            std::string monster;
-            if (bonus.monster.size() > 1) {
-                if (const auto* row = GlobalConfigManager::MonsterCfg2()->cfg.find(bonus.monster[1])) {
-                    monster = GlobalConfigManager::getContent(row->n);
-                }
-            }
-            text.setText(GlobalConfigManager::getContent(key, monster, id % kRateSuffix != 0 ? value / 100 : value));
-        }
-        const int s = _fruit->star;
-        if (s < bonus.luck) {
-            unlock.setText(GlobalConfigManager::getContent("Fruit_2", bonus.luck));
-            page.setPage(kLocked);
-        } else if (_oldstar < bonus.luck && _oldstar < s) {
-            if (m_islv) {
-                unlocking.play();
-                PanelMgr::ShowPanel(DPlaceGetStarPanel::NAME, text.text());
-                timers().add(kRowUnlockDelay, 1, {&item, [&page] { page.setPage(kUnlocked); }});
-            }
-            _oldstar = s;
-        } else {
-            page.setPage(kUnlocked);
-        }
-        return;
+        if (row < _star_atts->size()) showStarRow((*_star_atts)[row], item);
+    } else if (row < _lv_atts->size()) {
+        showLevelRow(index, (*_lv_atts)[row], item);
     }
+}
 
-    if (row >= _lv_atts->size()) return;
-    const PlaceCfg::C_p_lvatt& bonus = (*_lv_atts)[row];
+void DPlaceZombieLevelUpPanel::showStarRow(const PlaceCfg::C_p_staratt& bonus, ui::Component& item) {
+    auto& text = item.child<ui::Text>("n0");
+    ui::Controller& page = item.controller("c1");
+    text.setText(starBonusText(bonus));
+    const int s = _fruit->star;
+    if (s < bonus.luck) {
+        item.child<ui::Text>("n3").setText(GlobalConfigManager::getContent("Fruit_2", bonus.luck));
+        page.setPage(kLocked);
+    } else if (_oldstar < bonus.luck && _oldstar < s) {
+        if (m_islv) {
+            item.transition("t0").play();
+            PanelMgr::ShowPanel(DPlaceGetStarPanel::NAME, text.text());
+            timers().add(kRowUnlockDelay, 1, {&item, [&page] { page.setPage(kUnlocked); }});
+        }
+        _oldstar = s;
+    } else {
+        page.setPage(kUnlocked);
+    }
+}
+
+void DPlaceZombieLevelUpPanel::showLevelRow(int index, const PlaceCfg::C_p_lvatt& bonus, ui::Component& item) {
+    ui::Controller& page = item.controller("c1");
     const int lv = _fruit->lv;
+    item.child<ui::Text>("n0").setText(levelBonusText(bonus, lv));
+    if (lv < bonus.luck) {
+        item.child<ui::Text>("n3").setText(GlobalConfigManager::getContent("Fruit_1", bonus.luck));
+        page.setPage(kLocked);
+    } else if (_oldlv < bonus.luck && _oldlv < lv) {
+        if (m_islv) {
+            if (_bLvBtn) m_btn->setEnabled(false);
+            item.transition("t0").play({this, [this] { m_btn->setEnabled(_bLvBtn); }});
+            timers().add(kRowUnlockDelay, 1, {&item, [&page] { page.setPage(kUnlocked); }});
+        }
+        _oldlv = lv;
+    } else {
+        page.setPage(kUnlocked);
+        if (m_islv && index == 0) item.transition("t1").play();
+        if (m_islv && _bLvBtn && !m_btn->isEnabled()) m_btn->setEnabled(true);
+    }
+}
+
+std::string DPlaceZombieLevelUpPanel::levelBonusText(const PlaceCfg::C_p_lvatt& bonus, int lv) const {
     const IntList& att = bonus.att;
     const IntList& added = _cfg->lv_addAtt;
     const int price = _cfg->att.size() > kPrice ? _cfg->att[kPrice] : 0;
@@ -384,28 +400,12 @@ void DPlaceZombieLevelUpPanel::RenderListItem(int index, ui::Component& item) {
     } else if (incomeRow) {
         shown = GlobalConfigManager::getContent(bonus.n, perHour(att[1]));
     } else {
-        shown = GlobalConfigManager::getContent(bonus.n, fmt::format("{}%", att[1] / 100));
+        shown = GlobalConfigManager::getContent(bonus.n, fmt::format("{}%", att[1] / kHundredths));
     }
     if (incomeRow && bonus.luck == 1 && lv < added.size() - 1 && added[lv + 1] > 0) {
         shown += GlobalConfigManager::getContent("place_32", perHour(added[lv + 1] - added[lv]));
     }
-    text.setText(shown);
-
-    if (lv < bonus.luck) {
-        unlock.setText(GlobalConfigManager::getContent("Fruit_1", bonus.luck));
-        page.setPage(kLocked);
-    } else if (_oldlv < bonus.luck && _oldlv < lv) {
-        if (m_islv) {
-            if (_bLvBtn) m_btn->setEnabled(false);
-            unlocking.play({this, [this] { m_btn->setEnabled(_bLvBtn); }});
-            timers().add(kRowUnlockDelay, 1, {&item, [&page] { page.setPage(kUnlocked); }});
-        }
-        _oldlv = lv;
-    } else {
-        page.setPage(kUnlocked);
-        if (m_islv && index == 0) item.transition("t1").play();
-        if (m_islv && _bLvBtn && !m_btn->isEnabled()) m_btn->setEnabled(true);
-    }
+    return shown;
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -50,6 +50,9 @@ public:
     void UpdateLvUpShow(bool islv);
     void UpdateStarUpShow(bool islv);
     void RenderListItem(int index, ui::Component& item);
+    void showStarRow(const PlaceCfg::C_p_staratt& bonus, ui::Component& item);
+    void showLevelRow(int index, const PlaceCfg::C_p_lvatt& bonus, ui::Component& item);
+    std::string levelBonusText(const PlaceCfg::C_p_lvatt& bonus, int lv) const;
 
 private:
     void CreateComponents() override;

@@ -21,6 +21,8 @@ constexpr int kFlyingCoins = 10;
 constexpr int kScatter = 200;
 constexpr int kRateSuffix = 10;
 constexpr int kRateDigit = 1;
+/// Rates are kept in hundredths.
+constexpr int kHundredths = 100;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ void DplaceAttGetPanel::OnShowed() {
     c1->setPage(kAttribute);
     const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
     if (id % kRateSuffix == kRateDigit) {
-        adv_lb->setText(GlobalConfigManager::getContent(key, "", value / 100));
+        adv_lb->setText(GlobalConfigManager::getContent(key, "", value / kHundredths));
     } else {
         adv_lb->setText(GlobalConfigManager::getContent(key) + "+" + std::to_string(value));
     }

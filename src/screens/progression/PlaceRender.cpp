@@ -194,7 +194,9 @@ void PlaceRenderItem::updatePro(int now) {
         if (_model) _model->playAct(kWorkAct);
         timers().after(kDropDelay, this, &PlaceRenderItem::onMove);
     } else if (elapsed >= 0) {
-        pro->setValue(elapsed * kFullBar / life);
+        // The bar moves in whole percents.
+        const int percent = elapsed * kFullBar / life;
+        pro->setValue(percent);
     }
 }
 

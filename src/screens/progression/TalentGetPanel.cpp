@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kEffectValue = 2;
 constexpr int kAttrId = 1, kAttrValue = 2;
+/// An attribute id is its name's key times this, plus its kind.
+constexpr int kKeysPerFamily = 100;
 
 std::string bareValue(int id, int value) {
     return GlobalFunction::attName(id, value, true, true);
@@ -54,7 +56,7 @@ void TalentGetPanel::OnShowed() {
             const int attrId = (*attr)[kAttrId];
             const IntList* before = cur >= 2 ? NewTalentManager::GetTalentAttr(id, cur - 1) : nullptr;
             const bool sameAttribute = before && (*before)[kAttrId] == attrId;
-            m_attr->setText(GlobalFunction::attName(attrId / 100));
+            m_attr->setText(GlobalFunction::attName(attrId / kKeysPerFamily));
             m_now->setText(bareValue(attrId, (*attr)[kAttrValue]));
             m_old->setText(sameAttribute ? bareValue(attrId, (*before)[kAttrValue]) : "0");
         }

@@ -34,6 +34,8 @@ constexpr Color kPlainColor = Color::rgb(0xFFFFFF);
 constexpr int kEffectValue = 2;
 /// [_, attribute id, value]
 constexpr int kAttrId = 1, kAttrValue = 2;
+/// An attribute id is its name's key times this, plus its kind.
+constexpr int kKeysPerFamily = 100;
 
 const TalentCfg& table() {
     return *GlobalConfigManager::TalentCfg2();
@@ -215,7 +217,7 @@ void TalentSkillPanel::updateAttr(int level, int id) {
             m_attr->setText(GlobalConfigManager::getContent(des2));
             m_curatt->setText(GlobalConfigManager::getContent(des2 + "_1", cur->cbuf[kEffectValue]));
         } else if (const IntList* attr = NewTalentManager::GetTalentAttr(id, level)) {
-            m_attr->setText(GlobalFunction::attName((*attr)[kAttrId] / 100));
+            m_attr->setText(GlobalFunction::attName((*attr)[kAttrId] / kKeysPerFamily));
             m_curatt->setText(GlobalConfigManager::getContent(
                 "talent_16", GlobalFunction::attName((*attr)[kAttrId], (*attr)[kAttrValue], true, true)));
         }
@@ -232,7 +234,7 @@ void TalentSkillPanel::updateAttr(int level, int id) {
     const IntList* attr = NewTalentManager::GetTalentAttr(id, level);
     const IntList* nextAttr = NewTalentManager::GetTalentAttr(id, level + 1);
     if (!attr || !nextAttr) return;
-    m_attr->setText(GlobalFunction::attName((*attr)[kAttrId] / 100));
+    m_attr->setText(GlobalFunction::attName((*attr)[kAttrId] / kKeysPerFamily));
     m_curatt->setText(GlobalConfigManager::getContent(
         "talent_17", GlobalFunction::attName((*attr)[kAttrId], (*attr)[kAttrValue], true, true)));
     m_nextatt->setText(GlobalConfigManager::getContent(
