@@ -35,8 +35,7 @@ void visitHits(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
 
 std::vector<Handle<Collider>> overlap(const Hull& probe, LayerMask layers) {
     refreshColliders();
-    std::vector<Collider*> found = solver::overlapping(probe, layers);
-    std::ranges::sort(found, {}, &Collider::serial);
+    const std::vector<Collider*> found = solver::overlapping(probe, layers);
     return {found.begin(), found.end()};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Solver.h"
 
 #include <algorithm>
+#include <array>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -28,6 +29,10 @@ constexpr float kJointedTremble = 2;
 constexpr float kLimitEasing = 2.5f;  // radians a second
 constexpr int kFirstAngularAxis = 3;
 constexpr int kPooledContacts = 512;
+constexpr int kAllPairs = 100;  // per cent
+// A box in the rays' trees is this much larger than its shape, so that a limb that sways in place seldom has to be put
+// back into its tree. It only adds candidates, and each is tested exactly.
+constexpr float kQueryMargin = 0.2f;
 
 btVector3 toBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -53,10 +58,6 @@ Collider& colliderOf(const btCollisionObject* object) {
 
 const btCollisionObject* objectOf(const btBroadphaseProxy* proxy) {
     return static_cast<const btCollisionObject*>(proxy->m_clientObject);
-}
-
-bool isOn(const btBroadphaseProxy* proxy, LayerMask layers) {
-    return (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & layers) != 0;
 }
 
 std::unique_ptr<btConvexShape> makeGeometry(const Hull& hull) {
@@ -86,6 +87,54 @@ struct Dispatcher : btCollisionDispatcher {
     }
 };
 
+// A fixture pairs only with what moves by itself (see PairFilter), yet Bullet searches both of its trees for the
+// partners of each fixture that an animated bone carries out of its box. While nothing that moves by itself lies on a
+// layer that the fixture meets, that search can find nothing and is left out; a body that comes later finds its own
+// pairs when it is added.
+struct Broadphase : btDbvtBroadphase {
+    std::array<int, Layers::kCount> movers{};  // by layer: the proxies of objects that move by themselves
+    LayerMask moverLayers = 0;
+
+    Broadphase() {
+        // At each step Bullet drops the pairs whose boxes have parted, looking at as many pairs as its searches found
+        // since the last step, or a tenth of them. Searches left out would make that fewer: it looks at all, as the
+        // searches of a crowd made it do anyway.
+        m_cupdates = kAllPairs;
+    }
+
+    btBroadphaseProxy* createProxy(const btVector3& min, const btVector3& max, int shapeType, void* object, int group,
+                                   int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(min, max, shapeType, object, group, mask, dispatcher);
+        if (!static_cast<btCollisionObject*>(object)->isStaticObject()) count(group, 1);
+        return proxy;
+    }
+
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        if (!objectOf(proxy)->isStaticObject()) count(proxy->m_collisionFilterGroup, -1);
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max,
+                 btDispatcher* dispatcher) override {
+        m_deferedcollide = objectOf(proxy)->isStaticObject() && (proxy->m_collisionFilterMask & moverLayers) == 0;
+        btDbvtBroadphase::setAabb(proxy, min, max, dispatcher);
+        m_deferedcollide = false;
+    }
+
+private:
+    void count(int group, int change) {
+        for (int layer = 0; layer < Layers::kCount; ++layer) {
+            if ((group & Layers::maskOf(layer)) == 0) continue;
+            movers[layer] += change;
+            if (movers[layer] > 0) {
+                moverLayers |= Layers::maskOf(layer);
+            } else {
+                moverLayers &= ~Layers::maskOf(layer);
+            }
+        }
+    }
+};
+
 btDefaultCollisionConstructionInfo smallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
@@ -93,13 +142,22 @@ btDefaultCollisionConstructionInfo smallPools() {
     return info;
 }
 
+// Rays and overlaps mostly ask for a layer or two, such as the ground under hundreds of limbs, so each layer has a tree
+// of its own for them. It holds the boxes that the broadphase holds.
+struct LayerTrees {
+    std::array<btDbvt, Layers::kCount> trees;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+};
+
 struct World {
     PairFilter filter;
     btDefaultCollisionConfiguration configuration{smallPools()};
     Dispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &constraints, &configuration};
+    LayerTrees layers;
+    std::vector<Shape::State*> bodies;
 
     World() {
         gDeactivationTime = kSecondsUntilSleep;
@@ -195,6 +253,20 @@ struct Shape::State {
     btRigidBody* body = nullptr;  // the same object, when it has dynamics
     Dynamics dynamics;
     float halfThickness = 0;
+    int layer = 0;
+    btDbvtNode* leaf = nullptr;  // in the tree of its layer
+
+    /// Gives the layer's tree the box that the broadphase has now.
+    void copyBox() {
+        const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+        btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+        btDbvt& tree = world->layers.trees.at(layer);
+        if (!leaf) {
+            leaf = tree.insert(box, object.get());
+        } else {
+            tree.update(leaf, box, btVector3(0, 0, 0), kQueryMargin);
+        }
+    }
 };
 
 struct Joint::State {
@@ -225,9 +297,12 @@ Shape::Shape(Collider& owner, const Hull& hull, const std::optional<Dynamics>& d
     const int partners = owner.isTrigger() ? 0 : static_cast<int>(collisionMatrix().partnersOf(layer));
     if (state.body) {
         state.world->dynamics.addRigidBody(state.body, group, partners);
+        state.world->bodies.push_back(&state);
     } else {
         state.world->dynamics.addCollisionObject(state.object.get(), group, partners);
     }
+    state.layer = layer & (Layers::kCount - 1);
+    state.copyBox();
 }
 
 Shape::~Shape() {
@@ -235,11 +310,14 @@ Shape::~Shape() {
         static_cast<Joint::State*>(state_->body->getConstraintRef(0)->getUserConstraintPtr())->breakApart();
     }
     state_->world->dynamics.removeCollisionObject(state_->object.get());
+    state_->world->layers.trees.at(state_->layer).remove(state_->leaf);
+    std::erase(state_->world->bodies, state_.get());
 }
 
 void Shape::place(const Pose& pose) {
     state_->object->setWorldTransform(toBullet(pose));
     state_->world->dynamics.updateSingleAabb(state_->object.get());
+    state_->copyBox();
 }
 
 const Dynamics& Shape::dynamics() const {
@@ -317,7 +395,10 @@ void Joint::tighten(float torque, float seconds) {
 }
 
 void step(float seconds) {
-    if (const auto world = currentWorld.lock()) world->dynamics.stepSimulation(seconds, 0);
+    if (const auto world = currentWorld.lock()) {
+        world->dynamics.stepSimulation(seconds, 0);
+        for (Shape::State* body : world->bodies) body->copyBox();
+    }
 }
 
 std::vector<Touch> touches() {
@@ -340,47 +421,54 @@ void visitAlong(Vec3 from, Vec3 to, LayerMask layers, const std::function<void(C
     const auto world = currentWorld.lock();
     if (!world) return;
 
-    struct Along : btBroadphaseRayCallback {
-        LayerMask layers = 0;
+    struct Along : btDbvt::ICollide {
         const std::function<void(Collider&)>* visit = nullptr;
 
-        bool process(const btBroadphaseProxy* proxy) override {
-            if (isOn(proxy, layers)) (*visit)(colliderOf(objectOf(proxy)));
-            return true;
+        void Process(const btDbvtNode* leaf) override {
+            (*visit)(colliderOf(static_cast<const btCollisionObject*>(leaf->data)));
         }
     } along;
-    along.layers = layers;
     along.visit = &visit;
-    along.m_lambda_max = 1;
+    btVector3 inverse;
+    unsigned signs[3];
     for (int axis = 0; axis < 3; ++axis) {
         const float span = to[axis] - from[axis];
-        along.m_rayDirectionInverse[axis] = span == 0 ? BT_LARGE_FLOAT : 1 / span;
-        along.m_signs[axis] = span < 0;
+        inverse[axis] = span == 0 ? BT_LARGE_FLOAT : 1 / span;
+        signs[axis] = span < 0;
     }
-    world->broadphase.rayTest(toBullet(from), toBullet(to), along);
+    const btVector3 start = toBullet(from), end = toBullet(to), none(0, 0, 0);
+    LayerTrees& trees = world->layers;
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        const btDbvt& tree = trees.trees.at(layer);
+        if ((layers & Layers::maskOf(layer)) == 0 || !tree.m_root) continue;
+        tree.rayTestInternal(tree.m_root, start, end, inverse, signs, 1, none, none, trees.rayStack, along);
+    }
 }
 
 std::vector<Collider*> overlapping(const Hull& hull, LayerMask layers) {
     const auto world = currentWorld.lock();
     if (!world) return {};
 
-    struct Nearby : btBroadphaseAabbCallback {
-        std::vector<const btBroadphaseProxy*> proxies;
+    struct Nearby : btDbvt::ICollide {
+        std::vector<const btCollisionObject*> objects;
 
-        bool process(const btBroadphaseProxy* proxy) override {
-            proxies.push_back(proxy);
-            return true;
+        void Process(const btDbvtNode* leaf) override {
+            objects.push_back(static_cast<const btCollisionObject*>(leaf->data));
         }
     } nearby;
     const Bounds bounds = hull.bounds();
-    world->broadphase.aabbTest(toBullet(bounds.min), toBullet(bounds.max), nearby);
+    const btDbvtVolume box = btDbvtVolume::FromMM(toBullet(bounds.min), toBullet(bounds.max));
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        const btDbvt& tree = world->layers.trees.at(layer);
+        if ((layers & Layers::maskOf(layer)) != 0) tree.collideTV(tree.m_root, box, nearby);
+    }
 
     const std::unique_ptr<btConvexShape> geometry = makeGeometry(hull);
     std::vector<Collider*> found;
-    for (const btBroadphaseProxy* proxy : nearby.proxies) {
-        if (!isOn(proxy, layers) || !intersects(*geometry, toBullet(hull.pose), *objectOf(proxy))) continue;
-        found.push_back(&colliderOf(objectOf(proxy)));
+    for (const btCollisionObject* object : nearby.objects) {
+        if (intersects(*geometry, toBullet(hull.pose), *object)) found.push_back(&colliderOf(object));
     }
+    std::ranges::sort(found, {}, &Collider::serial);
     return found;
 }
 

@@ -108,6 +108,7 @@ std::vector<Touch> touches();
 /// Visits the colliders whose bounds lie on the way, in no special order.
 void visitAlong(Vec3 from, Vec3 to, LayerMask layers, const std::function<void(Collider&)>& visit);
 
+/// In the order in which they became active.
 std::vector<Collider*> overlapping(const Hull& hull, LayerMask layers);
 
 }  // namespace platform::solver
