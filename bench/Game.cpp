@@ -63,8 +63,13 @@ constexpr int kStage = 1;
 constexpr int kWaves = 1;
 constexpr float kWaveSeconds = 3, kWarmUpSeconds = 5;
 constexpr int kPlayerHp = 1'000'000'000;
-constexpr int kMeasuredFrames = 60 * 30;
-constexpr int kDrawnFrames = 60 * 5;
+// A frame of the headless host, as a display paces them.
+constexpr int kFramesPerSecond = 60;
+constexpr int kMeasuredFrames = kFramesPerSecond * 30;
+constexpr int kDrawnFrames = kFramesPerSecond * 5;
+// The crowd is what stands within this reach of the player, all of it.
+constexpr float kCrowdReach = 200, kCrowdHeight = 50;
+constexpr int kAnyCamp = 0;
 // At most this many come in one frame, as a wave's spawns do.
 constexpr int kSpawnsPerFrame = 2;
 constexpr float kNearest = 8, kFarthest = 24, kSpread = 1.0f;
@@ -77,7 +82,10 @@ constexpr float kLeastSensitivity = 0.01f;
 constexpr int kFirstFight = 5, kLastFight = 30;
 constexpr int kStamina = 1000;
 constexpr float kLongestFight = 600;
-constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr double kKilobyte = 1024.0;
+constexpr double kMegabyte = kKilobyte * kKilobyte;
+constexpr double kMillisecondsPerSecond = 1000;
+constexpr double kPercent = 100;
 constexpr int kRuns = 3;
 constexpr float kMostStartSeconds = 30;
 
@@ -98,7 +106,7 @@ double percentile(std::vector<double> values, double part) {
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024 / kMegabyte;
+    return double(usage.ru_maxrss) * kKilobyte / kMegabyte;  // counted in kilobytes
 }
 
 bool isLive(const MonsterObject& monster) {
@@ -121,7 +129,7 @@ public:
         FightManager::_player->_att[FightObject::kMaxHp] = kPlayerHp;
         // The stage's own wave comes in first, and counts toward the crowd.
         fight_.stepSeconds(kWaveSeconds);
-        for (int frame = 0; frame < int(kWarmUpSeconds * 60); ++frame) play(false);
+        for (int frame = 0; frame < int(kWarmUpSeconds * kFramesPerSecond); ++frame) play(false);
     }
 
     /// One frame of the fight, drawn or not; answers how long the game took over it.
@@ -142,7 +150,7 @@ private:
         PlayerObject& player = *FightManager::_player;
         TalentManager::updateHp(TalentManager::maxHp());
         const std::vector<Ref<MonsterObject>> monsters =
-            FightManager::GetMonstersByRadius(player.getCurPosition(), 200, 50, 0);
+            FightManager::GetMonstersByRadius(player.getCurPosition(), kCrowdReach, kCrowdHeight, kAnyCamp);
         std::vector<Ref<MonsterObject>> live;
         loose_ = 0;
         for (const Ref<MonsterObject>& monster : monsters) {
@@ -255,7 +263,7 @@ Figures render() {
     const platform::gpu::DrawStats drawn = platform::gpu::stats();
     return {{"draw_calls", drawn.drawCalls},
             {"triangles", drawn.triangles},
-            {"render_fps", 1000 / median(frames)},
+            {"render_fps", kMillisecondsPerSecond / median(frames)},
             {"peak_mb", peakMegabytes()}};
 }
 
@@ -274,7 +282,7 @@ Figures growth() {
         }
         if (fight == kFirstFight) first = double(mallinfo2().uordblks);
     }
-    return {{"growth_percent", (double(mallinfo2().uordblks) / first - 1) * 100}};
+    return {{"growth_percent", (double(mallinfo2().uordblks) / first - 1) * kPercent}};
 }
 
 /// Writes a veteran's data folder into `folder`, for a start that finds one.
@@ -292,12 +300,12 @@ Figures start(const fs::path& folder) {
     support::Driver driver;
     const auto shown = [] { return PanelMgr::IsShow("DMainPanel") && support::FightStart::isLobbySettled(); };
     for (int frame = 1; !shown(); ++frame) {
-        if (frame > kMostStartSeconds * 60) throw std::runtime_error("the main menu did not come");
+        if (frame > kMostStartSeconds * kFramesPerSecond) throw std::runtime_error("the main menu did not come");
         driver.step();
-        std::this_thread::sleep_until(begun + std::chrono::microseconds(frame * 1'000'000 / 60));
+        std::this_thread::sleep_until(begun + std::chrono::microseconds(frame * 1'000'000 / kFramesPerSecond));
     }
     // The process itself started earlier than this function.
-    return {{"start_s", millisecondsSince(begun) / 1000}};
+    return {{"start_s", millisecondsSince(begun) / kMillisecondsPerSecond}};
 }
 
 Figures measure(const std::vector<std::string>& what) {

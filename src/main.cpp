@@ -51,9 +51,7 @@ void play(const Options& options) {
     platform::WindowHost(dataFolder, options.size).run();
 }
 
-}  // namespace
-
-int main(int argumentCount, char** arguments) {
+int run(int argumentCount, char** arguments) {
     CLI::App app("Overripe: shoot fruit zombies, then put them to work in your milk-tea shop.", "overripe");
     try {
         Options options;
@@ -66,8 +64,18 @@ int main(int argumentCount, char** arguments) {
     } catch (const CLI::ParseError& error) {
         std::cerr << "overripe: " << error.what() << " (see --help)\n";
         return kExitBadUsage;
+    }
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    try {
+        return run(argumentCount, arguments);
     } catch (const std::exception& error) {
         std::cerr << "overripe: " << error.what() << '\n';
-        return kExitFailure;
+    } catch (...) {
+        std::cerr << "overripe: an unknown failure\n";
     }
+    return kExitFailure;
 }

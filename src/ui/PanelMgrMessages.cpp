@@ -22,7 +22,7 @@ void showToast(const std::string& content, float time) {
 }
 
 template <class Box>
-Handle<Box> openBox(const Value& param, BoxCallback ok_fun, Params obj) {
+Handle<Box> openBox(const Value& param, BoxCallback&& ok_fun, Params&& obj) {
     const Handle<Box> box = PanelMgr::ShowPanel(Box::NAME, param).template as<Box>();
     if (!box) return nullptr;
     box->ok_fun = std::move(ok_fun);
@@ -31,8 +31,8 @@ Handle<Box> openBox(const Value& param, BoxCallback ok_fun, Params obj) {
 }
 
 template <class Box>
-void ask(const std::string& content, const std::string& ok_str, const std::string& cancel_str, BoxCallback ok_fun,
-         BoxCallback calcel_fun, bool close_callcancel, Params obj) {
+void ask(const std::string& content, const std::string& ok_str, const std::string& cancel_str, BoxCallback&& ok_fun,
+         BoxCallback&& calcel_fun, bool close_callcancel, Params&& obj) {
     const Handle<Box> box = openBox<Box>(true, std::move(ok_fun), std::move(obj));
     if (!box) return;
     box->calcel_fun = std::move(calcel_fun);

@@ -10,14 +10,15 @@
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Items.h"
 
 namespace GameWorld {
 namespace {
 
 using support::GameDriver;
 using support::kEmptyScene;
+using support::kSpareParts;
 
-constexpr int kSpareParts = 3001;
 constexpr int kLots = 1000;
 
 /// A fight on a stage whose caps are `cap`, with its own max-wave row.

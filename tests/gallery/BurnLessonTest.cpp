@@ -20,6 +20,7 @@
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Gallery.h"
+#include "support/game/Items.h"
 #include "support/game/MonsterKinds.h"
 #include "support/game/Player.h"
 
@@ -27,9 +28,9 @@ namespace GameWorld {
 namespace {
 
 using Guide = NewGuideManager;
+using support::kChiliBottle;
 using support::Player;
 
-constexpr int kChiliBottle = 5006;
 constexpr int kThrownBottle = 506;
 
 struct BurnLessonCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/player/Ids.h"
 #include "meta/ChapterManager.h"
 #include "platform/render/Camera.h"
 #include "support/game/ChapterMap.h"
@@ -70,7 +71,7 @@ TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
     game.stepSeconds(2);
     game.savePicture("map-lobby-chapter1");
 
-    game.player().chapter = 2001;
+    game.player().chapter = stageKey(2, 1);
     game.player().chapterStar.push_back({3});
     ChapterManager::change(2);
     ASSERT_TRUE(game.stepUntil([] { return ChapterManager::_curSceneId == 102 && ChapterManager::_camera; }));

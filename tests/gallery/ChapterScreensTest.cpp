@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/Ids.h"
 #include "frame/scenes/GameWorld.h"
 #include "support/Screens.h"
 #include "support/game/Gallery.h"
@@ -14,7 +15,7 @@ class ChapterScreens : public testing::Test {
 protected:
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1005;
+                                 player.chapter = stageKey(1, 5);
                                  player.chapterStar = {{3, 3, 2, 3, 1}};
                                  player.signinDay = 2;
                                  player.signinTime = 1;
@@ -58,7 +59,7 @@ TEST_F(ChapterScreens, TheMapOfChapters) {
 
 TEST_F(ChapterScreens, TheMapWithTheSecondChapterJustOpen) {
     support::waitForLobby(game);
-    game.player().chapter = 2001;
+    game.player().chapter = stageKey(2, 1);
     game.player().chapterStar = {std::vector<int>(12, 3), {}};
     support::openPanel(game, "DChapterMapPanel");
     support::childOf("DChapterMapPanel", "map").as<ui::Component>().scrollPane().setPercentY(0);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/EquipData.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "screens/lobby/DMainPanel.h"
@@ -34,7 +35,7 @@ protected:
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
                                  player.level = 6;
-                                 player.chapter = 1006;
+                                 player.chapter = stageKey(1, 6);
                                  player.chapterStar = {std::vector<int>{3, 3, 3, 2, 3, 2}};
                                  player.Money = 24'500;
                                  player.Diamonds = 420;

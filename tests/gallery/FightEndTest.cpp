@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(FightEndPictures, Victory) {
-    game.player().chapter = 1002;  // where a collection gives a piece, which stands out
+    game.player().chapter = stageKey(1, 2);  // where a collection gives a piece, which stands out
     open("DFightSuccessPanel", true, "fight-victory");
 }
 
@@ -85,7 +85,7 @@ TEST_F(FightEndPictures, Pause) {
 }
 
 TEST_F(FightEndPictures, TreasureBox) {
-    game.player().chapter = 1010;
+    game.player().chapter = stageKey(1, 10);
     ChapterManager::setBoxLib(1);
     open("DFightBoxPanel", true, "fight-box", 3);
 }

@@ -3,6 +3,7 @@
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
+#include "data/player/Ids.h"
 #include "meta/PlaceManager.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/TalentGetPanel.h"
@@ -23,7 +24,7 @@ support::GameDriver player(const std::function<void(PlayerData&)>& more = {}) {
         player.level = 8;
         player.Money = 24'600;
         player.Diamonds = 120;
-        player.chapter = 1008;
+        player.chapter = stageKey(1, 8);
         if (more) more(player);
     });
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/Ids.h"
 #include "meta/MailManager.h"
 #include "meta/TaskManager.h"
 #include "platform/core/Preferences.h"
@@ -20,7 +21,7 @@ class RollTasksMail : public testing::Test {
 protected:
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1008;
+                                 player.chapter = stageKey(1, 8);
                                  player.level = 12;
                              }};
     support::Photographer camera{game};

@@ -8,6 +8,7 @@
 #include "screens/lobby/DShopPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Items.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 #include "ui/PanelMgr.h"
@@ -15,8 +16,9 @@
 namespace GameWorld {
 namespace {
 
+using support::kBrassKey;
+
 constexpr int kShopTab = 4;
-constexpr int16_t kChestKey = 4001;
 
 support::GameDriver shopper() {
     return support::GameDriver({}, [](PlayerData& player) {
@@ -24,7 +26,7 @@ support::GameDriver shopper() {
         player.level = 6;
         player.Money = 12'800;
         player.Diamonds = 420;
-        player.item[kChestKey] = 1;
+        player.item[kBrassKey] = 1;
         player._shopBoxTime = {GlobalFunction::nowTime() - 1, GlobalFunction::nowTime() + 5 * 3600};
     });
 }

@@ -2,6 +2,7 @@
 
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "meta/ChapterManager.h"
@@ -256,7 +257,7 @@ TEST(ChapterMap, WithChapter1ClearedTheTopOfTheMapPointsAtTheHelicopter) {
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null) << "it waits until the top is in view";
 
     // Reaching chapter 2 marks it done, whether it ran or not.
-    game.player().chapter = 2001;
+    game.player().chapter = stageKey(2, 1);
     Map::LoadScene(kFirstMap);
     EXPECT_TRUE(NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Airc));
     Map::playTime(0.9f);
@@ -293,7 +294,7 @@ TEST(ChapterMap, TheHelicopterWaitsForEveryStageAndEnoughStars) {
     tap(*Map::_plane);
     EXPECT_TRUE(game.stepUntil([] { return hasToast("Clear every stage of this chapter first!"); }, 2));
 
-    game.player().chapter = 1012;
+    game.player().chapter = stageKey(1, 12);
     game.player().chapterStar[0] = std::vector<int>(12, 1);
     tap(*Map::_plane);
     EXPECT_TRUE(game.stepUntil([] { return hasToast("The helicopter needs 18 stars to take off. You have 12."); }, 2));
@@ -380,7 +381,7 @@ TEST(ChapterMap, TheChapterListSwitchesMapsOnlyToAReachedChapter) {
     EXPECT_EQ(Map::_curSceneId, kFirstMap) << "chapter 2 is not reached";
     EXPECT_EQ(game.player().chapter_select, 1);
 
-    game.player().chapter = 2000;
+    game.player().chapter = stageKey(2, 0);
     const auto& arrivals = support::NotificationLog::of(NotificationIDs::ID_ChapterPlaneIn);
     Map::change(2);
     EXPECT_EQ(game.player().chapter_select, 2);

@@ -7,16 +7,17 @@
 #include "meta/EquipManager.h"
 #include "support/Process.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Items.h"
 
 namespace GameWorld {
 namespace {
 
 using support::GameDriver;
 using support::kEmptyScene;
+using support::kSpareParts;
 
 constexpr int16_t kHat = 1201;
 constexpr int16_t kRifle = 201;
-constexpr int16_t kParts = 3001;
 constexpr int16_t kFragment = 3002;
 constexpr int kPlenty = 100'000;
 
@@ -50,20 +51,20 @@ TEST(Equipment, LevellingCostsAndRecoveringRefundsWhatTheTablesSay) {
     game.player().item.clear();
     game.player().Money = kPlenty;
     EXPECT_FALSE(EquipManager::op_lv(rifle));
-    game.player().item[kParts] = kPlenty;
+    game.player().item[kSpareParts] = kPlenty;
     while (EquipManager::op_lv(rifle)) {
     }
 
     const int top = table().lvMax[1];
     EXPECT_EQ(rifle->Level, top);
     EXPECT_EQ(game.player().Money, kPlenty - costToReach(kRifle, top, ItemId::Gold));
-    EXPECT_EQ(PlayerManager::getItemNum(kParts), kPlenty - costToReach(kRifle, top, kParts));
+    EXPECT_EQ(PlayerManager::getItemNum(kSpareParts), kPlenty - costToReach(kRifle, top, kSpareParts));
 
     game.player().Money = 0;
     EXPECT_TRUE(EquipManager::op_recover(rifle, std::nullopt, false, true));
     EXPECT_FALSE(EquipManager::op_recover(rifle, std::nullopt, false, true)) << "it is gone";
     EXPECT_EQ(game.player().Money, goldRefund(kRifle, top));
-    EXPECT_EQ(PlayerManager::getItemNum(kParts), kPlenty + table().recoverItem[EquipType::Gun][1][1][2]);
+    EXPECT_EQ(PlayerManager::getItemNum(kSpareParts), kPlenty + table().recoverItem[EquipType::Gun][1][1][2]);
 }
 
 TEST(Equipment, EvolutionKeepsTheLevelRefundsTheMaterialsAndTakesTheirSlot) {
@@ -88,7 +89,7 @@ TEST(Equipment, EvolutionKeepsTheLevelRefundsTheMaterialsAndTakesTheirSlot) {
     EXPECT_EQ(hat->Level, 4);
     EXPECT_EQ(PlayerManager::getBodyEquipIndex(hat), slot);
     EXPECT_EQ(game.player().Money, goldRefund(kHat, 3));
-    EXPECT_EQ(PlayerManager::getItemNum(kParts), costToReach(kHat, 3, kParts));
+    EXPECT_EQ(PlayerManager::getItemNum(kSpareParts), costToReach(kHat, 3, kSpareParts));
     EXPECT_EQ(PlayerManager::getItemNum(kHat) + PlayerManager::getEquipBodyNum(kHat), 0);
     EXPECT_EQ(PlayerManager::getItemNum(kHat + 1), 1);
     EXPECT_EQ(PlayerManager::getEquipBodyNum(kHat + 1), 1);

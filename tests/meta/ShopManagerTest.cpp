@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "meta/DirectGiftManager.h"
@@ -63,7 +64,7 @@ TEST(Shop, AChestTakesItsPriceOrGivesNothing) {
     game.player().item[chest.id] = chest.c;
     ShopManager::op_prize(ShopManager::Chest, ShopManager::WithKeys);
     ShopManager::op_prize(ShopManager::Chest, ShopManager::WithGems, chest.money2);
-    game.player().chapter = 2001;
+    game.player().chapter = stageKey(2, 1);
     ShopManager::op_prize(ShopManager::Chest, ShopManager::ForFree);
     EXPECT_EQ(countOf(game.player().equip), pieces + 3);
     EXPECT_EQ(PlayerManager::getItemNum(chest.id), 0);

@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "fight/run/FightManager.h"
-#include "frame/app/App.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "platform/scene/Node.h"
-#include "support/Driver.h"
+#include "support/game/LooseMonster.h"
 
 namespace GameWorld {
 namespace {
 
-class KindRules : public testing::Test {
+class KindRules : public support::LooseMonster {
 protected:
-    KindRules() {
-        driver.stepUntil(App::IsInitialized);
-        monster->MonsterCfg = &record;
-    }
-
     bool pending(void (MonsterObject::*method)(const Value&)) const {
         return timers().isPending(monster.get(), method);
     }
-
-    support::Driver driver;
-    MonsterCfg::C_m_cfg record;
-    Ref<MonsterObject> monster = makeRef<MonsterObject>();
 };
 
 TEST_F(KindRules, ABalloonBurstsWhenAHitTakesExactlyItsHitPoints) {

@@ -6,8 +6,6 @@
 
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
-#include "data/player/PlayerData.h"
-#include "data/player/PlayerManager.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
@@ -69,8 +67,7 @@ KindWatch opensItsRouletteAndPays() {
     return [shown = false, wealth = 0](KindFight&, MonsterObject&) mutable {
         // The roulette draws from the prizes that the max wave's end chose; here the stage brings the box itself.
         ChapterManager::setBoxLib(1);
-        const int now = DataManager::player->Money + DataManager::player->Diamonds + PlayerManager::getItemNum(4001) +
-                        PlayerManager::getItemNum(3001);
+        const int now = support::boxPrizesHeld();
         if (!shown) {
             shown = PanelMgr::IsShow("DFightBoxPanel");
             wealth = now;

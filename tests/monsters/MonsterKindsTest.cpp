@@ -1,24 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "frame/app/App.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
-#include "support/Driver.h"
+#include "support/game/LooseMonster.h"
 
 namespace GameWorld {
 namespace {
 
-class MonsterKinds : public testing::Test {
-protected:
-    MonsterKinds() {
-        driver.stepUntil(App::IsInitialized);
-        monster->MonsterCfg = &record;
-    }
-
-    support::Driver driver;
-    MonsterCfg::C_m_cfg record;
-    Ref<MonsterObject> monster = makeRef<MonsterObject>();
-};
+using MonsterKinds = support::LooseMonster;
 
 TEST_F(MonsterKinds, ATreasureBoxReadsItsTwoLeaveDelaysFromOneNumber) {
     record.Watch_s = 2005;

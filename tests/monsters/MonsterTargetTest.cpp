@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "frame/app/App.h"
 #include "monsters/MonsterObject.h"
-#include "support/Driver.h"
+#include "support/game/LooseMonster.h"
 
 namespace GameWorld {
 namespace {
 
-class MonsterTarget : public testing::Test {
-protected:
-    MonsterTarget() {
-        driver.stepUntil(App::IsInitialized);
-        monster->MonsterCfg = &record;
-    }
-
-    support::Driver driver;
-    MonsterCfg::C_m_cfg record;
-    Ref<MonsterObject> monster = makeRef<MonsterObject>();
-};
+using MonsterTarget = support::LooseMonster;
 
 TEST_F(MonsterTarget, APushComesBeforeTheWalkAndTheWalkBeforeARun) {
     monster->way = {{1, 0, 5}, {2, 0, 3}};

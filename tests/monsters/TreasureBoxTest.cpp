@@ -3,8 +3,6 @@
 
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
-#include "data/player/PlayerData.h"
-#include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
@@ -58,11 +56,7 @@ TEST(TreasureBox, ShotDownAfterAMaxWaveItsRoulettePaysAndTheStageGoesOn) {
     stage.randlist = {};
     stage.reflist =
         FloatRows({FloatList{}, FloatList({0, float(kSproutWave), 1, 0, 0, 0, 0, 0, 0, 0, kBoxLibrary1Entry1})});
-    const auto wealth = [] {
-        const PlayerData& player = *DataManager::player;
-        return player.Money + player.Diamonds + PlayerManager::getItemNum(4001) + PlayerManager::getItemNum(3001);
-    };
-    const int before = wealth();
+    const int before = support::boxPrizesHeld();
     ASSERT_TRUE(fight.enterStage(1));
     // The roulette spins for a rewarded video, which loads in its own time.
     ASSERT_TRUE(fight.idleUntil(MobileAdsManager::IsLoaded, 60)) << "a video is ready";
@@ -73,7 +67,7 @@ TEST(TreasureBox, ShotDownAfterAMaxWaveItsRoulettePaysAndTheStageGoesOn) {
     ASSERT_TRUE(fight.idleUntil([] { return !MobileAdsManager::isPlaying; }, 30)) << "its video is watched";
     ASSERT_TRUE(fight.idleUntil([] { return !PanelMgr::IsShow("DFightBoxPanel"); }, 30))
         << "the roulette spins and closes";
-    EXPECT_GT(wealth(), before) << "its prize is paid";
+    EXPECT_GT(support::boxPrizesHeld(), before) << "its prize is paid";
     EXPECT_TRUE(fight.playUntil([] { return FightManager::fightResult; }, 60)) << "the stage goes on to its end";
 }
 

@@ -19,6 +19,7 @@
 #include "meta/PlaceManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "support/game/Items.h"
 #include "support/game/Player.h"
 
 namespace GameWorld {
@@ -26,6 +27,7 @@ namespace {
 
 using Guide = NewGuideManager;
 using support::FightStart;
+using support::kChiliBottle;
 using support::Player;
 
 constexpr int kChapter = 1;
@@ -112,7 +114,6 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     // Stages 1-3 and 1-4: a kiwi creeping up in a bush starts the chili bottle's lessons. The finger points at the
     // bottle, a circle glows where the bush stands, and the bottle is thrown by touches onto it.
     constexpr int kBurnStage = 3, kSecondBurnStage = 4;
-    constexpr int kChiliBottle = 5006;
     struct BurnLesson {
         Guide::EGuideType type;
         const char* name;

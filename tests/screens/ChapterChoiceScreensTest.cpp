@@ -4,6 +4,7 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerData.h"
 #include "meta/RedManager.h"
 #include "platform/core/Preferences.h"
@@ -225,7 +226,7 @@ TEST(ChapterMap, ANewChapterIsMarkedOnTheFirstShowingOnlyAndATapSelectsIt) {
         EXPECT_EQ(support::childOf(kMap, "map/chapter1/startxt").text(), "3/30");
 
         // Chapter 2 opens.
-        game.player().chapter = 2001;
+        game.player().chapter = stageKey(2, 1);
         game.player().chapterStar.push_back({});
         PanelMgr::hide(kMap);
         support::openPanel(game, kMap);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/player/Ids.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/SceneRoot.h"
 #include "meta/ChapterManager.h"
@@ -82,7 +83,7 @@ TEST(ChapterMapInTheLobby, AFingerScrollsTheMapAndATapOnAStageOpensIt) {
 TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
     auto game = support::GameDriver({}, [](PlayerData& player) {
         player.comguide = true;
-        player.chapter = 1012;
+        player.chapter = stageKey(1, 12);
         player.chapterStar = {std::vector<int>(12, 2)};
         for (const auto guide : {NewGuideManager::Type_EnterChapter_1_2, NewGuideManager::Type_EnterChapter_1_3,
                                  NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat,

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(CloudChoice, TheCardsShowBothRecords) {
     const Ref<PlayerData> copy = support::cloudCopy();
-    copy->chapter = 3007;
+    copy->chapter = stageKey(3, 7);
     open(copy);
     EXPECT_THAT(card(0), testing::IsSupersetOf({"8", "128K", "350", "6", "3-7"}));
     EXPECT_THAT(card(1), testing::IsSupersetOf({"1", "0", "1-0"}));

@@ -2,6 +2,7 @@
 
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/NewGuideManager.h"
 #include "support/Process.h"
@@ -63,7 +64,7 @@ TEST(Collections, TheWeaponIsPaidOnce) {
 TEST(Collections, TheGuideIntoStage13WaitsUntilThePartIsTaken) {
     auto game = support::GameDriver({}, [](PlayerData& player) {
         player.comguide = true;
-        player.chapter = 1002;
+        player.chapter = stageKey(1, 2);
         player.chapterStar = {support::starsOfCleared(2)};
         player._coll = 0;
         player.guides[static_cast<uint8_t>(NewGuideManager::Type_EnterChapter_1_2)] = true;

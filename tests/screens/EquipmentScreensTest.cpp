@@ -14,6 +14,7 @@
 #include "screens/progression/EquipmentCombiePanel.h"
 #include "screens/progression/EquipmentMainPanel.h"
 #include "support/Screens.h"
+#include "support/game/Items.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 #include "ui/widgets/DTextField.h"
@@ -21,6 +22,7 @@
 namespace GameWorld {
 namespace {
 
+using support::kSpareParts;
 using testing::Contains;
 using testing::Not;
 
@@ -29,7 +31,6 @@ constexpr const char* kTip = "DItemTipPanel";
 constexpr const char* kEvolution = DEquipEvolutionPanel::NAME;
 constexpr int16_t kHat = 1201;
 constexpr int16_t kPistol = 101;
-constexpr int16_t kSpareParts = 3001;
 
 /// A returning player with gold and materials, and a bag of spare pieces.
 class EquipmentScreens : public testing::Test {
@@ -81,7 +82,7 @@ protected:
 
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1006;
+                                 player.chapter = stageKey(1, 6);
                                  player.chapterStar = {std::vector<int>(6, 3)};
                                  player.Money = 200'000;
                                  player.item = {{kSpareParts, 200}};
@@ -481,7 +482,7 @@ TEST(HatGuide, LeadsFromTheMenuToTheHatInTheBagAndPutsItOn) {
     support::GameDriver game{
         {}, [](PlayerData& player) {
             player.comguide = true;
-            player.chapter = 1004;
+            player.chapter = stageKey(1, 4);
             player.chapterStar = {std::vector<int>(4, 3)};
             for (const auto done : {NewGuideManager::Type_StarBox, NewGuideManager::Type_EnterChapter_1_2,
                                     NewGuideManager::Type_EnterChapter_1_3}) {

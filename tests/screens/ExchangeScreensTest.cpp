@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DExchangePanel.h"
@@ -43,7 +44,7 @@ TEST(ExchangeSlots, FourOffersToALineAndASpacerAfterEach) {
 support::GameDriver traderWith(int tickets) {
     return support::GameDriver({}, [=](PlayerData& player) {
         player.comguide = true;
-        player.chapter = 1003;
+        player.chapter = stageKey(1, 3);
         player.chapterStar = {support::starsOfCleared(3)};
         player.item = {{kTickets, tickets}};
     });
@@ -109,7 +110,7 @@ TEST(Exchange, TooFewTicketsShowTheFullPriceInRedAndBuyNothing) {
 TEST(Exchange, TheSliderCountsWholeTimesWithinWhatIsLeftAndAffordable) {
     auto game = support::GameDriver({}, [](PlayerData& player) {
         player.comguide = true;
-        player.chapter = 1003;
+        player.chapter = stageKey(1, 3);
         player.chapterStar = {support::starsOfCleared(3)};
         // Eight shells are left, and 13 tickets pay for three of them.
         player.item = {{kTickets, 13}};

@@ -15,6 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "services/MobileAdsManager.h"
 #include "support/Screens.h"
+#include "support/game/FightStart.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -50,7 +51,7 @@ protected:
     int wentOn = 0;
     support::GameDriver game{{}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1010;
+                                 player.chapter = stageKey(1, 10);
                              }};
 };
 
@@ -81,16 +82,10 @@ protected:
         FightBreakScreens::SetUp();
         ChapterManager::setBoxLib(1);
     }
-
-    /// What the prizes of the box add up to in the player's hands.
-    int holdings() const {
-        return game.player().Money + game.player().Diamonds + PlayerManager::getItemNum(4001) +
-               PlayerManager::getItemNum(3001);
-    }
 };
 
 TEST_F(TreasureBox, ASpinPaysTheDrawnPrizeAndTheFightGoesOn) {
-    const int before = holdings();
+    const int before = support::boxPrizesHeld();
     ASSERT_TRUE(loadVideo());
     support::openPanel(game, "DFightBoxPanel", goOn());
     game.stepSeconds(2);
@@ -103,18 +98,18 @@ TEST_F(TreasureBox, ASpinPaysTheDrawnPrizeAndTheFightGoesOn) {
     EXPECT_TRUE(PanelMgr::IsShow("DFightBoxPanel")) << "the back key waits while the light runs";
     EXPECT_EQ(wentOn, 0);
     ASSERT_TRUE(game.stepUntil([] { return !PanelMgr::IsShow("DFightBoxPanel"); }, 10));
-    EXPECT_GT(holdings(), before);
+    EXPECT_GT(support::boxPrizesHeld(), before);
     EXPECT_EQ(game.player().boxAwdNum, 1);
     EXPECT_EQ(wentOn, 1);
 }
 
 TEST_F(TreasureBox, ClosingFromTheIdleRingPaysNothingAndTheFightGoesOn) {
-    const int before = holdings();
+    const int before = support::boxPrizesHeld();
     support::openPanel(game, "DFightBoxPanel", goOn());
     game.stepSeconds(2);
     game.tap("DFightBoxPanel", "m_close2");
     EXPECT_FALSE(PanelMgr::IsShow("DFightBoxPanel"));
-    EXPECT_EQ(holdings(), before);
+    EXPECT_EQ(support::boxPrizesHeld(), before);
     EXPECT_EQ(game.player().boxAwdNum, 0);
     EXPECT_EQ(wentOn, 1);
 }

@@ -18,12 +18,15 @@
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "support/game/Items.h"
+#include "support/game/Panels.h"
 #include "ui/BasePanel.h"
 
 namespace GameWorld {
 namespace {
 
 using support::FightStart;
+using support::kChiliBottle;
 using support::kPlainChapter;
 
 constexpr int kStage = 1;
@@ -184,6 +187,17 @@ protected:
         return {forever, [this] { ++wentOn; }};
     }
 
+    /// Shows a break screen whose action counts in `wentOn`.
+    void open(const char* panel) { support::openPanel(fight, panel, goOn()); }
+
+    /// The same, and waits while its cells roll in, which takes no taps.
+    void openRolled(const char* panel, float rolling = kRollSeconds) {
+        open(panel);
+        fight.stepSeconds(rolling);
+    }
+
+    static constexpr float kRollSeconds = 2;
+
     /// A library of the stage's pool from which the pick-several shop takes `select`.
     static void pickSeveral(int select) {
         auto& libraries = const_cast<CfgList<FightCfg::C_f_talent_lib>&>(GlobalConfigManager::FightCfg2()->talent_lib);
@@ -219,12 +233,11 @@ protected:
 
 TEST_F(FightBreakPlay, TheShopSellsThePickedOfferAndTheFightGoesOn) {
     DataManager::fight->Money2 = 100;
-    PanelMgr::ShowPanel("DFightShopPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    open("DFightShopPanel");
     EXPECT_TRUE(paused());
     fight.tap("DFightShopPanel", "m_list/0");
     EXPECT_TRUE(shows("DFightShopPanel")) << "no taps while the cells roll";
-    fight.stepSeconds(2);
+    fight.stepSeconds(kRollSeconds);
     EXPECT_THAT(support::layoutFaults("DFightShopPanel"), testing::IsEmpty());
     const int offer = support::childOf("DFightShopPanel", "m_list/0")._key.toInt();
     const int price = TalentManager::getTalentConfig(offer)->m;
@@ -240,21 +253,19 @@ TEST_F(FightBreakPlay, TheShopkeeperGreetsFirstAndTheDiscountTalentLowersEveryPr
     const TextList& talk = GlobalConfigManager::FightCfg2()->shopTalk;
     const auto line = [] { return support::childOf("DFightShopPanel", "bubble/n10").text(); };
     DataManager::fight->Money2 = 100;
-    PanelMgr::ShowPanel("DFightShopPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    open("DFightShopPanel");
     EXPECT_EQ(line(), GlobalConfigManager::getContent(talk[1]));
     EXPECT_EQ(PanelMgr::GetPanel("DFightShopPanel")->controller("c1").page(), 1) << "a redraw from its stage key on";
-    fight.stepSeconds(2);
+    fight.stepSeconds(kRollSeconds);
     fight.tap("DFightShopPanel", "m_list/0");
     ASSERT_FALSE(shows("DFightShopPanel"));
 
     DataManager::fight->talent[TalentManager::TalentDef::Shop] = 1;
     int held = 0;
     const float factor = (*TalentManager::findTalentValue(TalentManager::TalentDef::Shop, held))[1];
-    PanelMgr::ShowPanel("DFightShopPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
+    open("DFightShopPanel");
     EXPECT_EQ(line(), GlobalConfigManager::getContent(talk[2])) << "every later shop of the fight";
-    fight.stepSeconds(2);
+    fight.stepSeconds(kRollSeconds);
     const auto& cells = support::childOf("DFightShopPanel", "m_list").as<ui::List>();
     int offers = 0;
     for (int i = 0; i < cells.count(); ++i) {
@@ -275,9 +286,7 @@ TEST_F(FightBreakPlay, TheShopkeeperGreetsFirstAndTheDiscountTalentLowersEveryPr
 
 TEST_F(FightBreakPlay, AShortPurseBuysNothingButTheFightStillGoesOn) {
     DataManager::fight->Money2 = 0;
-    PanelMgr::ShowPanel("DFightShopPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
-    fight.stepSeconds(2);
+    openRolled("DFightShopPanel");
     const int offer = support::childOf("DFightShopPanel", "m_list/0")._key.toInt();
     fight.tap("DFightShopPanel", "m_list/0");
     EXPECT_EQ(level(offer), 0);
@@ -286,9 +295,7 @@ TEST_F(FightBreakPlay, AShortPurseBuysNothingButTheFightStillGoesOn) {
 
 TEST_F(FightBreakPlay, ARedrawCostsItsPriceAndRollsAgain) {
     DataManager::fight->Money2 = 15;
-    PanelMgr::ShowPanel("DFightShopPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
-    fight.stepSeconds(2);
+    openRolled("DFightShopPanel");
     const int visits = TalentManager::_shopCount;
     fight.tap("DFightShopPanel", "m_ref");
     EXPECT_EQ(DataManager::fight->Money2, 5);
@@ -301,9 +308,7 @@ TEST_F(FightBreakPlay, ARedrawCostsItsPriceAndRollsAgain) {
 TEST_F(FightBreakPlay, ThePickSeveralShopGoesOnAtTheFirstPickAndClosesAfterTheLast) {
     pickSeveral(2);
     DataManager::fight->Money2 = 100;
-    PanelMgr::ShowPanel("DFightShopPanel1", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel1"); }, 2));
-    fight.stepSeconds(2);
+    openRolled("DFightShopPanel1");
     EXPECT_EQ(support::childOf("DFightShopPanel1", "n17").text(), "Pick 2 more");
     fight.tap("DFightShopPanel1", "m_list/0");
     EXPECT_EQ(wentOn, 1);
@@ -318,9 +323,7 @@ TEST_F(FightBreakPlay, ThePickSeveralShopGoesOnAtTheFirstPickAndClosesAfterTheLa
 
 TEST_F(FightBreakPlay, AHandShorterThanItsPicksCanStillBeFinished) {
     pickSeveral(9);
-    PanelMgr::ShowPanel("DFightShopPanel1", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel1"); }, 2));
-    fight.stepSeconds(2);
+    openRolled("DFightShopPanel1");
     const int offers = support::childOf("DFightShopPanel1", "n16").as<ui::List>().count();
     EXPECT_EQ(offers, support::childOf("DFightShopPanel1", "m_list").as<ui::List>().count());
     for (int offer = 0; offer < offers; ++offer) fight.tap("DFightShopPanel1", "m_list/" + std::to_string(offer));
@@ -333,9 +336,7 @@ TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
     DataManager::fight->Money2 = 100;
     const int full = DataManager::fight->hp;
     DataManager::fight->hp = full / 2;
-    PanelMgr::ShowPanel("DFightKongTouPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightKongTouPanel"); }, 2));
-    fight.stepSeconds(1);
+    openRolled("DFightKongTouPanel", 1);
     EXPECT_THAT(support::layoutFaults("DFightKongTouPanel"), testing::IsEmpty());
     fight.tap("DFightKongTouPanel", "m_list/0");
     EXPECT_GT(DataManager::fight->hp, full / 2);
@@ -344,9 +345,7 @@ TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
 
     DataManager::fight->hp = TalentManager::maxHp();
     const int gold = DataManager::fight->Money;
-    PanelMgr::ShowPanel("DFightKongTouPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightKongTouPanel"); }, 2));
-    fight.stepSeconds(1);
+    openRolled("DFightKongTouPanel", 1);
     fight.tap("DFightKongTouPanel", "m_list/0");
     EXPECT_GT(DataManager::fight->Money, gold);
     EXPECT_EQ(wentOn, 2);
@@ -356,9 +355,7 @@ TEST_F(FightBreakPlay, TheAirdropHealsTheHurtAndPaysGoldToTheUnhurt) {
 TEST_F(FightBreakPlay, TheAirdropsTalentIsTheOneItShows) {
     FightManager::LevelCfg->talent2 = 1;
     DataManager::fight->Money2 = 500;
-    PanelMgr::ShowPanel("DFightKongTouPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightKongTouPanel"); }, 2));
-    fight.stepSeconds(1);
+    openRolled("DFightKongTouPanel", 1);
     const int talent = support::childOf("DFightKongTouPanel", "m_list/1")._key.toInt();
     fight.tap("DFightKongTouPanel", "m_list/1");
     EXPECT_EQ(level(talent), 1);
@@ -372,9 +369,7 @@ TEST_F(FightBreakPlay, ADeployOfferWithoutADeploymentLetsTheFightGoOn) {
         offerOnly({kScarecrow}, 1);
         DataManager::fight->Money2 = money;
         wentOn = 0;
-        PanelMgr::ShowPanel("DFightShopPanel", goOn());
-        ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
-        fight.stepSeconds(2);
+        openRolled("DFightShopPanel");
         fight.tap("DFightShopPanel", "m_list/0");
         EXPECT_FALSE(FightManager::isDeployOpen());
         EXPECT_EQ(wentOn, 1);
@@ -385,9 +380,7 @@ TEST_F(FightBreakPlay, APickAfterADeployOfferRunsTheActionOnlyOnce) {
     constexpr int kScarecrow = 26;
     offerOnly({kScarecrow, 1}, 2, 2);
     DataManager::fight->Money2 = 500;
-    PanelMgr::ShowPanel("DFightShopPanel1", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel1"); }, 2));
-    fight.stepSeconds(2);
+    openRolled("DFightShopPanel1");
     fight.tap("DFightShopPanel1", "m_list/0");
     fight.tap("DFightShopPanel1", "m_list/1");
     fight.stepSeconds(1);
@@ -396,7 +389,6 @@ TEST_F(FightBreakPlay, APickAfterADeployOfferRunsTheActionOnlyOnce) {
 }
 
 TEST_F(FightBreakPlay, ASupplyHoldsTheFightUntilItsVideoHasPaid) {
-    constexpr int16_t kChiliBottle = 5006;
     const int before = PlayerManager::getItemNum(kChiliBottle);
     if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
     ASSERT_TRUE(fight.stepUntil(&MobileAdsManager::IsLoaded));
@@ -411,36 +403,29 @@ TEST_F(FightBreakPlay, ASupplyHoldsTheFightUntilItsVideoHasPaid) {
 
 TEST_F(FightBreakPlay, TheGreetingLeadsIntoTheShopWithItsAction) {
     DataManager::fight->Money2 = 100;
-    PanelMgr::ShowPanel("DFightShoptalkPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShoptalkPanel"); }, 2));
+    open("DFightShoptalkPanel");
     EXPECT_TRUE(paused());
     fight.stepSeconds(0.5f);
     EXPECT_THAT(support::layoutFaults("DFightShoptalkPanel"), testing::IsEmpty());
     fight.tap("DFightShoptalkPanel", "n1");
     ASSERT_TRUE(fight.idleUntil([] { return shows("DFightShopPanel"); }, 2));
     EXPECT_FALSE(shows("DFightShoptalkPanel"));
-    fight.stepSeconds(2);
+    fight.stepSeconds(kRollSeconds);
     fight.tap("DFightShopPanel", "m_list/0");
     EXPECT_EQ(wentOn, 1) << "the shop ran the greeting's action";
     EXPECT_FALSE(paused());
 }
 
 TEST_F(FightBreakPlay, TheBoxPaysItsPrizeAndItFliesToTheTopBar) {
-    fight.player().chapter = 1010;
+    fight.player().chapter = stageKey(1, 10);
     ChapterManager::setBoxLib(1);
-    const auto holdings = [this] {
-        return fight.player().Money + fight.player().Diamonds + PlayerManager::getItemNum(4001) +
-               PlayerManager::getItemNum(3001);
-    };
-    const int before = holdings();
+    const int before = support::boxPrizesHeld();
     if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
     ASSERT_TRUE(fight.stepUntil(&MobileAdsManager::IsLoaded));
-    PanelMgr::ShowPanel("DFightBoxPanel", goOn());
-    ASSERT_TRUE(fight.idleUntil([] { return shows("DFightBoxPanel"); }, 2));
-    fight.stepSeconds(2);
+    openRolled("DFightBoxPanel");
     fight.tap("DFightBoxPanel", "n12");
     ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightBoxPanel"); }, 15));
-    EXPECT_GT(holdings(), before);
+    EXPECT_GT(support::boxPrizesHeld(), before);
     EXPECT_EQ(wentOn, 1);
     EXPECT_TRUE(FightManager::isFighting);
 }
@@ -473,7 +458,9 @@ TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
     EXPECT_NE(clocks().timeScale(), 0);
 }
 
-TEST(FightEndWhole, TheLobbyDropsAFightStoredKnockedDown) {
+/// In a process of its own, a fight whose player is knocked down goes to the background, where the system ends the
+/// game without a word.
+void storeAFightKnockedDown() {
     support::inOwnProcess([] {
         FightStart fight;
         ASSERT_TRUE(fight.enterStage(kStage, kLastMaxWave));
@@ -481,6 +468,10 @@ TEST(FightEndWhole, TheLobbyDropsAFightStoredKnockedDown) {
         ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 3));
         fight.background();
     });
+}
+
+TEST(FightEndWhole, TheLobbyDropsAFightStoredKnockedDown) {
+    storeAFightKnockedDown();
 
     FightStart fight;
     EXPECT_FALSE(DataManager::fight);
@@ -488,14 +479,7 @@ TEST(FightEndWhole, TheLobbyDropsAFightStoredKnockedDown) {
 }
 
 TEST(FightEndWhole, AFightStoredKnockedDownOffersTheReviveWhenTakenUpAndGoesOnAfterIt) {
-    support::inOwnProcess([] {
-        FightStart fight;
-        ASSERT_TRUE(fight.enterStage(kStage, kLastMaxWave));
-        TalentManager::updateHp(-DataManager::fight->hp - 1);
-        ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 3));
-        fight.background();
-        // The process ends here, as when the system kills a game in the background.
-    });
+    storeAFightKnockedDown();
 
     // Taken up at once: the lobby, once its map is in, drops a stored fight with no life left.
     FightStart fight({}, {}, false);

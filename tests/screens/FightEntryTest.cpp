@@ -5,6 +5,7 @@
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
+#include "data/player/Ids.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
@@ -163,7 +164,7 @@ TEST_F(FightEntry, GunCollectionsShowTheirPartsUntilTheirRewardIsTaken) {
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateGunColl);
     EXPECT_FALSE(child("n11").isVisible());
 
-    DataManager::player->chapter = 1005;
+    DataManager::player->chapter = stageKey(1, 5);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateGunColl1);
     EXPECT_FALSE(child("n43").isVisible());
 }
@@ -208,7 +209,7 @@ TEST(FightEntryStart, AReturningPlayerSeesTheStartUpPictureUntilTheMapHasLoaded)
 TEST(FightEntryRoll, StaysHiddenWhileTheRollIsLocked) {
     support::GameDriver game({}, [](PlayerData& player) {
         player.comguide = true;
-        player.chapter = 1005;
+        player.chapter = stageKey(1, 5);
     });
     ASSERT_TRUE(game.stepUntil(
         [] { return PanelMgr::IsShow("DFightEnter") && PanelMgr::GetPanel("DFightEnter")->isReady(); }, 20));

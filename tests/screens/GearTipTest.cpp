@@ -4,6 +4,7 @@
 #include "meta/DataManager.h"
 #include "screens/progression/DItemTipPanel.h"
 #include "support/Screens.h"
+#include "support/game/Items.h"
 #include "support/game/NotificationLog.h"
 #include "support/game/Panels.h"
 
@@ -11,12 +12,12 @@ namespace GameWorld {
 namespace {
 
 using support::GameDriver;
+using support::kSpareParts;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kTip = DItemTipPanel::NAME;
-constexpr int16_t kSpareParts = 3001;
 
 class GearTip : public testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "data/GlobalFunction.h"
 #include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/RollManager.h"
 #include "platform/services/Adverts.h"
@@ -73,7 +74,7 @@ protected:
 
     support::GameDriver game{{.seed = 11}, [](PlayerData& player) {
                                  player.comguide = true;
-                                 player.chapter = 1008;
+                                 player.chapter = stageKey(1, 8);
                                  player.power = 10;
                              }};
 };

@@ -15,15 +15,16 @@
 #include "services/MobileAdsManager.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Items.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
 
+using support::kBrassKey;
 using testing::Contains;
 using testing::Not;
 
-constexpr int16_t kChestKey = 4001;
 constexpr int16_t kSuperChestKey = 4002;
 constexpr const char* kChestScreen = "DBusinessBuyBoxPanel";
 constexpr const char* kAdvert = "DMainAdPanel";
@@ -72,7 +73,7 @@ protected:
     int prizesHeld() const {
         int held = static_cast<int>(player.equip.size());
         for (const auto& [id, count] : player.item) {
-            if (id >= ItemId::FirstItem && id != kChestKey && id != kSuperChestKey) held += count;
+            if (id >= ItemId::FirstItem && id != kBrassKey && id != kSuperChestKey) held += count;
         }
         return held;
     }
@@ -117,7 +118,7 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         SCOPED_TRACE(c.what);
         setFreeIn(0, 3600);
         setFreeIn(1, c.cooling ? 3600 : -1);
-        player.item[kChestKey] = c.chest == 0 ? c.keys : 0;
+        player.item[kBrassKey] = c.chest == 0 ? c.keys : 0;
         player.item[kSuperChestKey] = c.chest == 1 ? c.keys : 0;
         player.Diamonds = c.gems;
         const int before = prizesHeld();
@@ -128,7 +129,7 @@ TEST_F(ShopPlay, AChestOpensFreeByKeyAndForGems) {
         ASSERT_TRUE(game.stepUntil([] { return shows(kChestScreen); }, 2));
         EXPECT_EQ(prizesHeld(), before + 1);
         EXPECT_EQ(player.Diamonds, c.gemsLeft);
-        EXPECT_EQ(PlayerManager::getItemNum(c.chest == 0 ? kChestKey : kSuperChestKey), c.keysLeft);
+        EXPECT_EQ(PlayerManager::getItemNum(c.chest == 0 ? kBrassKey : kSuperChestKey), c.keysLeft);
         if (c.page == ShopManager::ForFree) {
             EXPECT_GT(ShopManager::getPrizeTime(c.chest), shop().box->list[c.chest + 1].cd - 5);
         }

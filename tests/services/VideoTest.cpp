@@ -15,6 +15,7 @@
 #include "platform/services/Analytics.h"
 #include "services/MobileAdsManager.h"
 #include "support/Failures.h"
+#include "support/game/Items.h"
 #include "support/game/NotificationLog.h"
 #include "support/game/ServicesDriver.h"
 
@@ -218,8 +219,7 @@ TEST_F(Video, ThePlacesKindsRaiseTheIncomeAndFeedWithoutGems) {
 }
 
 TEST_F(Video, TheFightsKindsPayTheSupplyAndTheBox) {
-    constexpr int kChili = 5006;
-    TacticalPackageManager::VoideItem = kChili;
+    TacticalPackageManager::VoideItem = kChiliBottle;
     earn(VideoReward::Supply);
     EXPECT_EQ(player.Supply, 1);
 

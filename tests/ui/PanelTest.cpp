@@ -2,6 +2,7 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
+#include "data/player/Ids.h"
 #include "meta/NewGuideManager.h"
 #include "platform/core/Timers.h"
 #include "support/Screens.h"
@@ -111,9 +112,9 @@ TEST_F(Panels, ArePlacedByTheirRow) {
 }
 
 TEST_F(Panels, ALockedOneSaysWhatItTakes) {
-    table()["Box"].open = {0, 5, 3002};
+    table()["Box"].open = {0, 5, stageKey(3, 2)};
     game.player().level = 4;
-    game.player().chapter = 3001;
+    game.player().chapter = stageKey(3, 1);
     EXPECT_FALSE(PanelMgr::ShowPanel("Box", true));
     EXPECT_THAT(toast(), ElementsAre("Unlocks at level 5"));
 
@@ -125,14 +126,15 @@ TEST_F(Panels, ALockedOneSaysWhatItTakes) {
     game.stepSeconds(0.3f);
     EXPECT_FALSE(PanelMgr::IsShow("DTipCenter"));
 
-    game.player().chapter = 3002;
+    game.player().chapter = stageKey(3, 2);
     EXPECT_TRUE(PanelMgr::ShowPanel("Box", true));
 }
 
 TEST_F(Panels, ChildrenAppearByTheRulesOfTheRow) {
     Probe& box = open("Box");
-    table()["Box"].show.edit()["m_ok"] = {0, 5, 3002};
-    const std::tuple<int, int, bool> cases[] = {{4, 3002, false}, {5, 3002, true}, {5, 3001, false}};
+    table()["Box"].show.edit()["m_ok"] = {0, 5, stageKey(3, 2)};
+    const std::tuple<int, int, bool> cases[] = {
+        {4, stageKey(3, 2), false}, {5, stageKey(3, 2), true}, {5, stageKey(3, 1), false}};
     for (const auto& [level, stage, isVisible] : cases) {
         game.player().level = level;
         game.player().chapter = stage;

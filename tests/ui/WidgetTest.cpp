@@ -4,6 +4,7 @@
 #include "meta/EquipManager.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Items.h"
 #include "ui/PanelMgr.h"
 #include "ui/widgets/DTextField.h"
 #include "ui/widgets/ItemRener.h"
@@ -12,10 +13,10 @@
 namespace GameWorld {
 namespace {
 
+using support::kSpareParts;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int16_t kParts = 3001;
 constexpr int16_t kPistol = 101;
 
 class Widgets : public testing::Test {
@@ -32,12 +33,12 @@ protected:
 
 TEST_F(Widgets, ACellShowsACountOrALevelAndKeepsWhatItShows) {
     ui::Component& cell = show("Common", "Item");
-    ItemRener::showItem(cell, kParts, {}, 2);
+    ItemRener::showItem(cell, kSpareParts, {}, 2);
     EXPECT_THAT(support::visibleTexts(cell), ElementsAre("2"));
-    ItemRener::showItem(cell, kParts);
+    ItemRener::showItem(cell, kSpareParts);
     ItemRener::showItem(cell, 31999, {}, 9);
     EXPECT_THAT(support::visibleTexts(cell), IsEmpty());
-    EXPECT_EQ(cell._key, Value(kParts));
+    EXPECT_EQ(cell._key, Value(kSpareParts));
 
     const auto piece = makeRef<EquipData>(kPistol, 7, false);
     ItemRener::showItem(cell, piece);
@@ -76,9 +77,9 @@ TEST_F(Widgets, OnlyTheEquipmentScreenMarksWhatCanBeDone) {
 TEST_F(Widgets, TheSelectorKeepsToWhatIsOwnedAndNeeded) {
     auto& list = show("Probes", "Showcase").child<ui::List>("picks");
     const auto piece = makeRef<EquipData>(kPistol, false);
-    const auto selector = makeRef<ItemSelect>(Params{kParts, piece, piece->clone()}, list);
+    const auto selector = makeRef<ItemSelect>(Params{kSpareParts, piece, piece->clone()}, list);
     const auto tap = [&](int row, const char* button = "container") { game.tap(list.itemAt(row).child(button)); };
-    PlayerManager::addItem(kParts, 3 - PlayerManager::getItemNum(kParts));
+    PlayerManager::addItem(kSpareParts, 3 - PlayerManager::getItemNum(kSpareParts));
     selector->_needEquipNum = 1;
     selector->refresh();
 
@@ -95,9 +96,9 @@ TEST_F(Widgets, TheSelectorKeepsToWhatIsOwnedAndNeeded) {
 
     tap(2);
     selector->_itemList.pop_back();
-    PlayerManager::addItem(kParts, -2);
+    PlayerManager::addItem(kSpareParts, -2);
     selector->refresh();
-    EXPECT_EQ(selector->_select.at(kParts), 1);
+    EXPECT_EQ(selector->_select.at(kSpareParts), 1);
     EXPECT_THAT(selector->_selectEquip, IsEmpty());
 }
 

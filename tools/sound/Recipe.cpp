@@ -17,6 +17,9 @@ using platform::Element;
 constexpr float kLongestSound = 120;
 constexpr float kShortestFade = 0.0001f;
 constexpr int kBeatsPerBar = 4;
+constexpr float kSecondsPerMinute = 60;
+constexpr float kUsualTempo = 120;    // beats a minute
+constexpr float kConcertPitch = 440;  // the A above middle C, in hertz
 
 struct Vowel {
     std::string_view name;
@@ -36,20 +39,23 @@ void allowOnly(const Element& element, std::string_view names) {
 /// "A4", "C#5" or "Eb3" in hertz.
 std::optional<float> parseNoteName(std::string_view name) {
     constexpr std::string_view kScale = "C D EF G A B";
-    constexpr int kConcertA = 4 * 12 + 9;
+    constexpr int kConcertA = 4 * kSemitonesPerOctave + 9;
+    constexpr int kHighestOctave = 9;
     const size_t letter = name.empty() ? kScale.npos : kScale.find(name.front());
     if (letter == kScale.npos || name.size() < 2) return std::nullopt;
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
     const std::optional<int> octave = platform::parseInt(name.substr(accidental == 0 ? 1 : 2));
-    if (!octave || *octave < 0 || *octave > 9) return std::nullopt;
-    const int semitone = *octave * 12 + static_cast<int>(letter) + accidental;
-    return 440 * std::exp2(static_cast<float>(semitone - kConcertA) / 12);
+    if (!octave || *octave < 0 || *octave > kHighestOctave) return std::nullopt;
+    const int semitone = *octave * kSemitonesPerOctave + static_cast<int>(letter) + accidental;
+    return kConcertPitch * std::exp2(static_cast<float>(semitone - kConcertA) / kSemitonesPerOctave);
 }
 
 class LayerReader {
 public:
     LayerReader(const Element& layer, const Element& sound)
-        : layer_(layer), beat_(60 / sound.number("tempo", 120)), swing_(sound.number("swing", 0)) {}
+        : layer_(layer),
+          beat_(kSecondsPerMinute / sound.number("tempo", kUsualTempo)),
+          swing_(sound.number("swing", 0)) {}
 
     Layer read() const {
         if (layer_.tag != "layer") layer_.reject("is not a layer");
@@ -131,7 +137,7 @@ private:
     }
 
     std::vector<Sweep> chord(std::string_view word) const {
-        if (word == "x") return {words("pitch").empty() ? Sweep{440} : sweep("pitch")};
+        if (word == "x") return {words("pitch").empty() ? Sweep{kConcertPitch} : sweep("pitch")};
         std::vector<Sweep> pitches;
         for (const std::string& note : platform::split(word, '+')) pitches.push_back({frequency(note)});
         return pitches;
@@ -178,7 +184,8 @@ Recipe readRecipe(const Element& sound) {
     recipe.loudness = sound.number("loudness", -18);
     recipe.drive = sound.number("drive", 0);
     recipe.room = sound.number("room", 0);
-    recipe.loop = sound.number("loop", sound.number("beats", 0) * 60 / sound.number("tempo", 120));
+    recipe.loop =
+        sound.number("loop", sound.number("beats", 0) * kSecondsPerMinute / sound.number("tempo", kUsualTempo));
     if (!(recipe.loop >= 0 && recipe.loop <= kLongestSound)) sound.reject("has a loop of an impossible length");
     return recipe;
 }

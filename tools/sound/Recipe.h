@@ -13,6 +13,8 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise };
 /// Frequencies in hertz, spread evenly over a note, with a glide from each to the next.
 using Sweep = std::vector<float>;
 
+constexpr int kSemitonesPerOctave = 12;
+
 /// A slow oscillator that bends the pitch (depth in semitones) or dips the volume (depth 0 to 1).
 struct Wobble {
     float rate = 0;

@@ -17,14 +17,22 @@ constexpr float kPeakCeiling = 0.89f;  // 1 dB of headroom for the player's resa
 constexpr float kSilence = 0.002f;
 constexpr float kRoomTail = 0.9f;
 constexpr float kFormantResonance = 5;
-constexpr size_t kControlPeriod = 16;  // Samples between updates of pitches and cut-offs.
+constexpr size_t kControlPeriod = 16;   // Samples between updates of pitches and cut-offs.
+constexpr float kRumbleCutoff = 28;     // hertz, below hearing
+constexpr float kFlatResonance = 0.7f;  // no peak at the cut-off
+constexpr float kLoudnessWindow = 0.1f;
+constexpr float kEndFade = 0.005f;
+constexpr float kRingingRoom = 0.05f;  // seconds after the last note, for the drive and the room to ring out
+// Shares of the sample rate: a filter goes wild at a half, and a tone beyond it folds back as another.
+constexpr float kHighestCutoff = 0.47f;
+constexpr float kHighestStep = 0.49f;
 
 size_t toSamples(float seconds) {
     return static_cast<size_t>(std::lround(seconds * kRate));
 }
 
 float semitones(float count) {
-    return std::exp2(count / 12);
+    return std::exp2(count / kSemitonesPerOctave);
 }
 
 float sine(float turns) {
@@ -55,7 +63,7 @@ public:
     bool isUsed() const { return !cutoff_.empty(); }
 
     void tune(float progress) {
-        if (isUsed()) slope_ = std::tan(kPi * std::min(valueAt(cutoff_, progress) / kRate, 0.47f));
+        if (isUsed()) slope_ = std::tan(kPi * std::min(valueAt(cutoff_, progress) / kRate, kHighestCutoff));
     }
 
     Bands process(float input) {
@@ -123,7 +131,7 @@ private:
     void tune(float time) {
         const float progress = time / note_.length;
         const float bend = layer_.vibrato.depth * sine(layer_.vibrato.rate * time);
-        step_ = std::min(valueAt(note_.pitch, progress) * semitones(bend) / kRate, 0.49f);
+        step_ = std::min(valueAt(note_.pitch, progress) * semitones(bend) / kRate, kHighestStep);
         twinStep_ = step_ * semitones(layer_.detune);
         for (Filter* filter : {&lowpass_, &highpass_, &bandpass_, &firstFormant_, &secondFormant_}) {
             filter->tune(progress);
@@ -197,8 +205,8 @@ void addRoom(Samples& mix, float amount) {
 
 // Speakers cannot play what lies below hearing, and it would only use up headroom.
 void removeRumble(Samples& mix) {
-    const Sweep cutoff = {28};
-    Filter filter(cutoff, 0.7f);
+    const Sweep cutoff = {kRumbleCutoff};
+    Filter filter(cutoff, kFlatResonance);
     filter.tune(0);
     for (float& sample : mix) sample = filter.process(sample).high;
 }
@@ -216,7 +224,7 @@ float peakOf(const Samples& mix) {
 }
 
 float loudestLevelOf(const Samples& mix) {
-    const size_t window = toSamples(0.1f);
+    const size_t window = toSamples(kLoudnessWindow);
     double energy = 0;
     double most = 0;
     for (size_t i = 0; i < mix.size(); ++i) {
@@ -236,7 +244,7 @@ void setLoudness(Samples& mix, float decibels) {
 
 void endCleanly(Samples& mix) {
     while (!mix.empty() && std::abs(mix.back()) < kSilence) mix.pop_back();
-    const size_t fade = std::min(mix.size(), toSamples(0.005f));
+    const size_t fade = std::min(mix.size(), toSamples(kEndFade));
     for (size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
@@ -249,7 +257,7 @@ std::vector<float> synthesise(const Recipe& recipe) {
         for (const Note& note : layer.notes) Voice(layer, note, noise).addTo(mix);
     }
     for (float& sample : mix) sample = saturate(sample, recipe.drive);
-    mix.resize(mix.size() + toSamples(0.05f));
+    mix.resize(mix.size() + toSamples(kRingingRoom));
     if (recipe.room > 0) addRoom(mix, recipe.room);
     removeRumble(mix);
     if (recipe.loop > 0) foldIntoLoop(mix, std::max<size_t>(toSamples(recipe.loop), 1));

@@ -90,11 +90,11 @@ std::vector<float> Element::numbers(std::string_view name) const {
     return read(*this, name, std::optional(std::vector<float>()), "a list of numbers", parseNumbers);
 }
 
-Vec2 Element::vec2(std::string_view name, std::optional<Vec2> fallback) const {
+Vec2 Element::vec2(std::string_view name, const std::optional<Vec2>& fallback) const {
     return read(*this, name, fallback, "one or two numbers", parseVector<Vec2>);
 }
 
-Vec3 Element::vec3(std::string_view name, std::optional<Vec3> fallback) const {
+Vec3 Element::vec3(std::string_view name, const std::optional<Vec3>& fallback) const {
     return read(*this, name, fallback, "one or three numbers", parseVector<Vec3>);
 }
 

@@ -40,8 +40,8 @@ struct Element {
     /// Empty when the attribute is missing.
     std::vector<float> numbers(std::string_view name) const;
     /// One number stands for all of the vector's.
-    Vec2 vec2(std::string_view name, std::optional<Vec2> fallback = {}) const;
-    Vec3 vec3(std::string_view name, std::optional<Vec3> fallback = {}) const;
+    Vec2 vec2(std::string_view name, const std::optional<Vec2>& fallback = {}) const;
+    Vec3 vec3(std::string_view name, const std::optional<Vec3>& fallback = {}) const;
     /// "#rgb", "#rrggbb" or "#rrggbbaa".
     Color color(std::string_view name, std::optional<Color> fallback = {}) const;
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-void throwFailure(std::string message) {
+void throwFailure(const std::string& message) {
     throw std::runtime_error(message);
 }
 

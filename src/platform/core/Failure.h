@@ -10,7 +10,7 @@
 namespace platform {
 
 /// Throws a `std::runtime_error`. It ends the current callback, not the game.
-[[noreturn]] void throwFailure(std::string message);
+[[noreturn]] void throwFailure(const std::string& message);
 
 /// Throws with a formatted message, which should name what is missing or wrong.
 template <class... Args>

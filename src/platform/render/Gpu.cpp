@@ -1,6 +1,7 @@
 #include "platform/render/Gpu.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -9,6 +10,8 @@ namespace platform::gpu {
 namespace {
 
 constexpr int kSmoothSamples = 4;
+// The longest remarks of a shader compiler or linker that a failure shows.
+constexpr std::size_t kRemarksLength = 1024;
 constexpr std::string_view kShaderPreamble = "#version 300 es\nprecision highp float;\n#line 1\n";
 
 GLenum layoutOf(PixelFormat format) {
@@ -39,7 +42,7 @@ std::string attachShader(GLuint program, GLenum stage, std::string_view source) 
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
-    char remarks[1024] = {};
+    char remarks[kRemarksLength] = {};
     glGetShaderInfoLog(shader, sizeof remarks, nullptr, remarks);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -137,7 +140,7 @@ Program::Program(std::string_view name, std::string_view vertexSource, std::stri
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
     if (linked) return;
 
-    char linkRemarks[1024] = {};
+    char linkRemarks[kRemarksLength] = {};
     glGetProgramInfoLog(id_, sizeof linkRemarks, nullptr, linkRemarks);
     glDeleteProgram(id_);
     throw std::runtime_error("shader " + std::string(name) + " does not compile: " + remarks + linkRemarks);

@@ -93,14 +93,14 @@ Material::Material(Ref<Shader> shader) : shader_(std::move(shader)), properties_
 Ref<Material> Material::read(const Element& element) {
     const Ref<Shader> shader = Shader::find(element.text("shader", kLit));
     if (!shader) element.reject(fmt::format("there is no shader \"{}\"", element.text("shader")));
-    const Ref<Material> material = makeRef<Material>(shader);
+    Ref<Material> material = makeRef<Material>(shader);
     for (const auto& [name, value] : readProperties(element)) material->set(name, value);
     material->setSprite(readSprite(element, Sprite::Beam));
     return material;
 }
 
 Ref<Material> Material::copy() const {
-    const Ref<Material> twin = makeRef<Material>(shader_);
+    Ref<Material> twin = makeRef<Material>(shader_);
     twin->properties_ = properties_;
     twin->look_ = look_;
     return twin;

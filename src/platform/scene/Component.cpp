@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/core/Lasting.h"
 #include "platform/scene/ComponentCalls.h"

@@ -1,5 +1,7 @@
 #include "platform/scene/ComponentCalls.h"
 
+#include <utility>
+
 #include "platform/core/Lasting.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

@@ -1,6 +1,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/Scene.h"
 

@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
 
+#include <utility>
+
 #include "platform/core/Lasting.h"
 
 namespace platform {

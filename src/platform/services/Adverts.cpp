@@ -35,7 +35,7 @@ Adverts::Adverts() = default;
 Adverts::~Adverts() = default;
 
 void Adverts::initialize(Action done) {
-    timers().after(0, this, [done] { done(); });
+    timers().after(0, this, [done = std::move(done)] { done(); });
 }
 
 void Adverts::open(const RewardedAdEvents& events) {

@@ -50,7 +50,7 @@ bool isPlainName(std::string_view name) {
 /// The first machine to use a folder names its player.
 std::string playerIdIn(const Path& folder) {
     const Path file = folder / "player-id";
-    const std::string stored(trimmed(Files::readText(file).value_or("")));
+    std::string stored(trimmed(Files::readText(file).value_or("")));
     if (isPlainName(stored)) return stored;
     const std::string seed = device().uniqueId + std::to_string(clocks().utcMilliseconds());
     const std::string fresh = sha256Hex(seed).substr(0, kPlayerIdLength);
@@ -139,14 +139,14 @@ bool Cloud::isAvailable() const {
 }
 
 void Cloud::signIn(Callback<bool> done) {
-    timers().after(0, this, [this, done] {
+    timers().after(0, this, [this, done = std::move(done)] {
         if (const std::optional<Path> folder = cloudFolder()) playerId_ = playerIdIn(*folder);
         done(isSignedIn());
     });
 }
 
 void Cloud::open(const std::string& name, Callback<CloudStatus, const CloudSlot&> done) {
-    timers().after(0, this, [this, name, done] {
+    timers().after(0, this, [this, name, done = std::move(done)] {
         const CloudStatus status = accessIf(isPlainName(name));
         if (status != CloudStatus::Success) return done(status, {name});
         resolveConflicts(slotFile(name));
@@ -156,7 +156,7 @@ void Cloud::open(const std::string& name, Callback<CloudStatus, const CloudSlot&
 }
 
 void Cloud::read(const CloudSlot& slot, Callback<CloudStatus, const Bytes&> done) {
-    timers().after(0, this, [name = slot.name, status = accessIf(slot.isOpen()), done] {
+    timers().after(0, this, [name = slot.name, status = accessIf(slot.isOpen()), done = std::move(done)] {
         if (status != CloudStatus::Success || !Files::exists(slotFile(name))) return done(status, {});
         const std::optional<SlotContent> content = readSlot(slotFile(name));
         if (!content) return done(CloudStatus::InternalError, {});
@@ -172,7 +172,7 @@ void Cloud::commit(const CloudSlot& slot, const CloudUpdate& update, const Bytes
     if (status == CloudStatus::Success && !Files::write(slotFile(slot.name), encodeSlot(update, bytes))) {
         status = CloudStatus::InternalError;
     }
-    timers().after(0, this, [slot, status, done] { done(status, slot); });
+    timers().after(0, this, [slot, status, done = std::move(done)] { done(status, slot); });
 }
 
 CloudStatus Cloud::accessIf(bool isValidRequest) const {

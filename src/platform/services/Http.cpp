@@ -1,5 +1,6 @@
 #include "platform/services/Http.h"
 
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>

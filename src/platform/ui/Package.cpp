@@ -161,8 +161,10 @@ const Item& itemAt(std::string_view url) {
 }
 
 void createLater(std::string_view package, std::string_view item, Callback<Component&> done) {
-    timers().after(0, done.id().owner(),
-                   [url = fmt::format("{}{}/{}", kScheme, package, item), done] { done(create(url)); });
+    const Owner owner = done.id().owner();
+    timers().after(0, owner, [url = fmt::format("{}{}/{}", kScheme, package, item), done = std::move(done)] {
+        done(create(url));
+    });
 }
 
 }  // namespace platform::ui

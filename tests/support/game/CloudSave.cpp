@@ -1,5 +1,6 @@
 #include "support/game/CloudSave.h"
 
+#include "data/player/Ids.h"
 #include "meta/DataManager.h"
 #include "support/game/Panels.h"
 
@@ -14,7 +15,7 @@ Ref<PlayerData> cloudCopy() {
     copy->exp = 300;
     copy->Money = 128400;
     copy->Diamonds = 350;
-    copy->chapter = 2005;
+    copy->chapter = stageKey(2, 5);
     copy->comguide = true;
     copy->Talent = {{1, 3}, {2, 2}, {4, 1}};
     for (const auto& [slot, id] : {std::pair<uint8_t, int16_t>{0, 203}, {50, 104}, {1, 1102}, {2, 1201}, {5, 1503}}) {

@@ -1,15 +1,12 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TacticalCfg.h"
 #include "fight/run/TalentManager.h"
+#include "support/game/Items.h"
 #include "support/game/Panels.h"
 
 using namespace GameWorld;
 
-namespace {
-
-constexpr int16_t kChiliBottle = 5006;
-
-}  // namespace
+using support::kChiliBottle;
 
 PANEL_SETUP(DFightSupplyPanel) {
     return kChiliBottle;

@@ -13,6 +13,7 @@
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
+#include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Object.h"
 #include "support/Screens.h"
+#include "support/game/Items.h"
 #include "support/game/Player.h"
 #include "ui/PanelMgr.h"
 
@@ -34,6 +36,19 @@ constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
 /// The monster kind of a bush that a lurker hides in.
 constexpr int kBushKind = 19;
+// What a box can pay besides money.
+// Far enough round the player, up and down, to take in the whole level, and on either side.
+constexpr float kWholeLevel = 200, kWholeHeight = 50;
+constexpr int kAnyCamp = 0;
+// A drag turns the view by the settings' sensitivity, in degrees a pixel; in one aim the finger moves at most this
+// share of the screen's width, and is lifted and put back in the middle when it would leave this share round the
+// middle.
+constexpr float kLeastSensitivity = 0.01f, kAimReach = 0.3f, kFingerRoom = 0.45f;
+// The throw's ring follows the finger by half of its pull, in steps of at most this many pixels, with the finger kept
+// this share of the screen clear of its edges.
+constexpr float kRingFollows = 0.5f, kRingStep = 40, kEdgeMargin = 0.05f;
+// A finger moves over this many frames, as a real one would.
+constexpr int kMoveFrames = 4;
 
 /// What the fight's screens offer to go on, tried in this order: a window and the button in it.
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
@@ -50,7 +65,8 @@ Ref<MonsterObject> nearestLivingMonster() {
     if (!player || !player->isInitized) return nullptr;
     Ref<MonsterObject> best;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(player->getCurPosition(), 200, 50, 0)) {
+    for (const Ref<MonsterObject>& monster :
+         FightManager::GetMonstersByRadius(player->getCurPosition(), kWholeLevel, kWholeHeight, kAnyCamp)) {
         // Those on the player's own side, such as a crab, are no targets.
         if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
         // Nor are the milk-tea van and the bushes that lurkers hide in, which no shot brings down.
@@ -66,7 +82,8 @@ Ref<MonsterObject> nearestLivingMonster() {
 
 /// The projectile that a lesson rings for the player to shoot down, while one flies.
 Ref<SkillObject> ringedProjectile() {
-    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0), 200, 50, 0)) {
+    for (const Ref<MonsterObject>& monster :
+         FightManager::GetMonstersByRadius(Vec3(0), kWholeLevel, kWholeHeight, kAnyCamp)) {
         const Ref<SkillObject> shot = monster->skillComponent ? monster->skillComponent->curSkill : nullptr;
         if (shot && !shot->isDisposed && shot->blieGuideing && shot->loadObject) return shot;
     }
@@ -144,6 +161,12 @@ void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player) {
     player.chapterStar = {std::vector<int>(stages, kFullStars)};
     player.chapter = kStagesPerChapter + stages;
     player.power = kPlentyOfStamina;
+}
+
+int boxPrizesHeld() {
+    const PlayerData& player = *DataManager::player;
+    return player.Money + player.Diamonds + PlayerManager::getItemNum(kBrassKey) +
+           PlayerManager::getItemNum(kSpareParts);
 }
 
 FightStart::FightStart(const DriverOptions& options, const std::function<void(PlayerData&)>& prepare, bool settle)
@@ -265,15 +288,14 @@ void FightStart::aimAt(platform::Vec3 point) {
     }
     if (std::abs(yaw) < 1 && std::abs(pitch) < 1) return;
     // The player knows how far a drag turns the view: the sensitivity of its settings.
-    const float perPixel = std::max(GunManager::Instance().touchSensitivity, 0.01f);
-    const float reach = size_.x * 0.3f;
+    const float perPixel = std::max(GunManager::Instance().touchSensitivity, kLeastSensitivity);
+    const float reach = size_.x * kAimReach;
     const Vec2 step = glm::clamp(Vec2(yaw, pitch) / perPixel, Vec2(-reach), Vec2(reach));
-    if (glm::any(glm::greaterThan(glm::abs(finger_ + step - centre), size_ * 0.45f))) {
+    if (glm::any(glm::greaterThan(glm::abs(finger_ + step - centre), size_ * kFingerRoom))) {
         release();
         press(centre);
         finger_ = centre;
     }
-    constexpr int kMoveFrames = 4;
     for (int i = 1; i <= kMoveFrames; ++i) move(finger_ + step * (float(i) / kMoveFrames));
     finger_ += step;
 }
@@ -292,10 +314,9 @@ void FightStart::dragTheThrowOnto(platform::Vec3 point) {
         isHolding_ = true;
         return;
     }
-    const Vec2 step =
-        glm::clamp((screenPointOf(point) - screenPointOf(ring->loadObject->position())) * 0.5f, Vec2(-40), Vec2(40));
-    const Vec2 to = glm::clamp(finger_ + step, size_ * 0.05f, size_ * 0.95f);
-    constexpr int kMoveFrames = 4;
+    const Vec2 pull = screenPointOf(point) - screenPointOf(ring->loadObject->position());
+    const Vec2 step = glm::clamp(pull * kRingFollows, Vec2(-kRingStep), Vec2(kRingStep));
+    const Vec2 to = glm::clamp(finger_ + step, size_ * kEdgeMargin, size_ * (1 - kEdgeMargin));
     for (int i = 1; i <= kMoveFrames; ++i) move(glm::mix(finger_, to, float(i) / kMoveFrames));
     finger_ = to;
 }

@@ -16,6 +16,9 @@ inline constexpr int kPlainChapter = 2;
 /// A player who is past the tutorial: the first guided fight done, every guide complete, chapter 1 cleared with stars.
 void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player);
 
+/// All that a treasure box's roulette can pay, counted together: the player's gold, gems, brass keys and spare parts.
+int boxPrizesHeld();
+
 /// Enters a stage of the plain chapter, as `FightStart::enterStage` does, in any game: for a screen that only a fight
 /// shows.
 bool enterPlainStage(Driver& driver, int level, int maxWave = 1, float maxSeconds = 60);

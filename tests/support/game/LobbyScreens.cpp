@@ -1,5 +1,6 @@
 #include "support/game/LobbyScreens.h"
 
+#include "data/player/Ids.h"
 #include "support/game/Lobby.h"
 
 namespace support {
@@ -8,7 +9,7 @@ void LobbyScreenTest::start(int gold, int gems, const std::function<void(GameDri
     game.emplace(DriverOptions{}, [&](GameDriver::PlayerData& player) {
         player.comguide = true;
         player.level = 8;
-        player.chapter = 1008;
+        player.chapter = GameWorld::stageKey(1, 8);
         player.Money = gold;
         player.Diamonds = gems;
         player.milkSkin = {{1, true}};

@@ -1,4 +1,5 @@
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "meta/PlaceManager.h"
 #include "support/game/Panels.h"
 #include "support/game/Plots.h"
@@ -39,7 +40,7 @@ PANEL_SETUP(DPlaceMilkPanel) {
 }
 
 PANEL_SETUP(DPlaceSkinPanel) {
-    game.player().chapter = 1008;
+    game.player().chapter = GameWorld::stageKey(1, 8);
     return true;
 }
 

@@ -14,7 +14,9 @@ Vec4 channelsOf(Pixel pixel) {
 
 Pixel pixelOf(Vec4 channels) {
     const float alpha = std::clamp(channels.a, 0.0f, 255.0f);
-    const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, alpha) + 0.5f); };
+    const auto byte = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, alpha)));
+    };
     return {byte(channels.r), byte(channels.g), byte(channels.b), byte(alpha)};
 }
 

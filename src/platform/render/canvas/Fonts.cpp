@@ -1,6 +1,7 @@
 #include "platform/render/canvas/Fonts.h"
 
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -67,9 +68,11 @@ Bitmap whiteBitmapOf(const FT_BitmapGlyphRec& glyph) {
 Bitmap colorBitmapOf(const FT_Bitmap& source) {
     if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
     Bitmap bitmap(Extent{{0, 0}, Vec2(source.width, source.rows)});
+    constexpr std::ptrdiff_t kBytesPerPixel = 4;
     for (int y = 0; y < bitmap.height; ++y) {
+        const unsigned char* line = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
         for (int x = 0; x < bitmap.width; ++x) {
-            const unsigned char* bgra = source.buffer + y * source.pitch + x * 4;
+            const unsigned char* bgra = line + x * kBytesPerPixel;
             bitmap.at(x, y) = {bgra[2], bgra[1], bgra[0], bgra[3]};
         }
     }

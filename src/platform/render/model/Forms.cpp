@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/core/Element.h"
 #include "platform/render/model/Attributes.h"
@@ -18,7 +19,7 @@ constexpr float kSmallest = 1e-3f;
 using ProfileMaker = std::function<Profile(int sides)>;
 
 Form changed(Form form, std::function<void(Surface&)> change) {
-    return [=](float detail) {
+    return [form = std::move(form), change = std::move(change)](float detail) {
         Surface surface = form(detail);
         change(surface);
         return surface;
@@ -47,7 +48,7 @@ Form turned(const Element& element, float radius, ProfileMaker profileAt) {
     // Facets and dents are part of the look, so they must not change with the distance.
     constexpr int kFacetedSides = 8;
     if (turning.sides == 0 && (element.flag("flat", false) || element.has("lumps"))) turning.sides = kFacetedSides;
-    return [=](float detail) {
+    return [turning, radius, profileAt = std::move(profileAt)](float detail) {
         return turnedSurface(profileAt(turning.sides > 0 ? turning.sides : sidesFor(radius, detail)), turning, detail);
     };
 }

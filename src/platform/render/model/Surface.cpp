@@ -227,8 +227,10 @@ Surface boxSurface(Vec3 size, float rounding, float detail) {
     const int perQuarter = steps + 1;
     const int columns = 4 * perQuarter;
     const int rows = 2 * perQuarter - 1;
+    // Each quarter starts at the angle where the one before ended, on the next corner: a flat side lies between.
     const auto angleOf = [&](int index) {
-        return static_cast<float>(index - index / perQuarter) / static_cast<float>(steps) * kHalfTurn / 2;
+        const int repeats = index / perQuarter;
+        return static_cast<float>(index - repeats) / static_cast<float>(steps) * kHalfTurn / 2;
     };
     Surface surface;
     surface.addGrid(columns, rows, [&](int column, int row) {
