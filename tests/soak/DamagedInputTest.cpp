@@ -67,6 +67,8 @@ constexpr std::string_view kAwkwardTokens[] = {"-1",
                                                "\"a\":1",
                                                "{\"ace\":1}"};
 constexpr int kDeepNesting = 100'000;
+/// Far more than a start of the game and a few seconds of its fight take, the longest that one mutation runs.
+constexpr unsigned kSecondsForOneMutation = 300;
 
 /// One to four seeded edits of any kind to any place.
 Bytes damaged(ByteSpan original, Random& chance) {
@@ -129,7 +131,9 @@ void forEachMutation(const std::string& test, const std::function<void(Random& c
     const uint64_t first = support::soakSeed();
     for (int64_t index = 0; index < count && !testing::Test::HasFailure(); ++index) {
         const uint64_t seed = first + uint64_t(index);
-        SCOPED_TRACE(support::repeatHint("DamagedInput." + test, seed, " " + countName + "=1"));
+        const std::string hint = support::repeatHint("DamagedInput." + test, seed, " " + countName + "=1");
+        SCOPED_TRACE(hint);
+        const support::HintOnDeath onDeath(hint, kSecondsForOneMutation);
         Random chance(seed);
         try {
             readOne(chance);

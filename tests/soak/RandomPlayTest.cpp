@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "data/config/ChapterCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/LanguageList.h"
 #include "data/player/PlayerData.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -32,6 +34,10 @@ constexpr int kFramesBetweenLooks = 3600;
 constexpr float kSecondsToGetHome = 120;
 constexpr int kSecondsInADay = 86'400;
 constexpr int kMostSessions = 3;
+/// A chapter's map is the scene of this number plus the chapter's.
+constexpr int kMapSceneBase = 100;
+/// Far more than a seed's frames take under the sanitizers: a seed that runs longer has hung.
+constexpr unsigned kSecondsForOneSeed = 600;
 
 /// Each seed plays this many frames from its save; `OVERRIPE_SOAK_FRAMES` frames in all are shared among the seeds.
 int64_t framesPerSeed() {
@@ -141,16 +147,30 @@ void tapAButton(FightStart& game, platform::Random& chance) {
     }
 }
 
+/// A player on the map who picks an open stage of the chapter shown and taps Fight. Random touches seldom find a
+/// stand on the map, so without this a save past the first lessons would hardly ever fight.
+void headIntoAFight(Player& player, platform::Random& chance) {
+    if (FightManager::isFighting || !PanelMgr::IsShow("DFightEnter")) return;
+    const int shown = ChapterManager::_curSceneId - kMapSceneBase;
+    const ChapterCfg::C_c_cfg* chapter = ChapterManager::getChapter(shown);
+    if (!chapter) return;
+    const int furthest = DataManager::player->chapter;
+    const int open = furthest / kStagesPerChapter == shown ? furthest % kStagesPerChapter : chapter->list.rowCount();
+    player.enterStage(shown * kStagesPerChapter + chance.between(1, std::max(open, 1)));
+}
+
 /// One random thing that a person, a phone or a night could do. Its own generator, so that the game's draws stay
 /// the game's.
-void doSomething(FightStart& game, platform::Random& chance) {
+void doSomething(FightStart& game, Player& player, platform::Random& chance) {
     const Vec2 size = platform::screen().size();
     const auto anywhere = [&] { return Vec2{chance.real(0.0f, size.x), chance.real(0.0f, size.y)}; };
     const int roll = chance.below(0, 100);
     if (roll < 35) {
         game.tap(anywhere());
-    } else if (roll < 55) {
+    } else if (roll < 53) {
         tapAButton(game, chance);
+    } else if (roll < 55) {
+        headIntoAFight(player, chance);
     } else if (roll < 65) {
         game.drag(anywhere(), anywhere(), chance.real(0.05f, 1.0f));
     } else if (roll < 74) {
@@ -184,7 +204,7 @@ void playSession(const Save& start, uint64_t seed, int64_t frames) {
         int nextLook = first + kFramesBetweenLooks;
         expectNoNegativeBalance();
         while (platform::clocks().frameCount() - first < frames) {
-            doSomething(*game, chance);
+            doSomething(*game, player, chance);
             expectNoNegativeBalance();
             if (platform::clocks().frameCount() < nextLook) continue;
             ASSERT_TRUE(getHome(*game, player)) << "stuck on " << Player::whatIsShown() << "\n" << player.lastActions();
@@ -200,8 +220,10 @@ void playSession(const Save& start, uint64_t seed, int64_t frames) {
 /// Plays one seed from the save, on a fresh data folder, in one to three sessions.
 void playSeed(const Save& save, uint64_t seed, int64_t frames) {
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    SCOPED_TRACE(
-        support::repeatHint("RandomPlay." + test, seed, " OVERRIPE_SOAK_FRAMES_PER_SEED=" + std::to_string(frames)));
+    const std::string hint =
+        support::repeatHint("RandomPlay." + test, seed, " OVERRIPE_SOAK_FRAMES_PER_SEED=" + std::to_string(frames));
+    SCOPED_TRACE(hint);
+    const support::HintOnDeath onDeath(hint, kSecondsForOneSeed);
     std::filesystem::remove_all(support::testDataFolder());
     const int sessions = platform::Random(seed).between(1, kMostSessions);
     for (int session = 0; session < sessions && !testing::Test::HasFailure(); ++session) {

@@ -23,4 +23,14 @@ inline std::string repeatHint(const std::string& test, uint64_t seed, const std:
     return "repeat with OVERRIPE_SOAK_SEED=" + std::to_string(seed) + more + " tests_soak --gtest_filter=" + test;
 }
 
+/// While it lives, a crash, a sanitizer's report or a hang past `seconds` prints `hint` before the process ends: then
+/// no failure of the test's own can name the seed.
+class HintOnDeath {
+public:
+    HintOnDeath(const std::string& hint, unsigned seconds);
+    ~HintOnDeath();
+    HintOnDeath(const HintOnDeath&) = delete;
+    HintOnDeath& operator=(const HintOnDeath&) = delete;
+};
+
 }  // namespace support
