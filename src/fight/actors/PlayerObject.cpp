@@ -86,7 +86,6 @@ constexpr int kTutorialThrow = 506;
 constexpr int kBurnLessonStage = 3, kSecondBurnLessonStage = 4;
 
 constexpr float kDamageTipSeconds = 3;
-constexpr int kThrowGuideStep = 2;
 
 constexpr const char* kWalkSound = "Audio_PlayerWalk";
 constexpr const char* kLineMaterial = "Actor/Prefabs/Player/1/A_M_Line.mat";
@@ -111,18 +110,6 @@ void park(Handle<Node> model, const std::string& address) {
     model->setActive(false);
     SceneProxy::AddObjectToNode(SceneProxy::kRecycleNode, model, false, false);
     Pool::recover(address, model);
-}
-
-Vec3 cameraForward() {
-    const Handle<Camera> camera = CameraManager::MainCamera();
-    return camera ? camera->node().forward() : kForward;
-}
-
-bool throwGuideRuns() {
-    using Guide = NewGuideManager;
-    const bool isThrowGuide =
-        Guide::CurGuideType == Guide::Type_UseBurn || Guide::CurGuideType == Guide::Type_UseBurn_2;
-    return isThrowGuide && Guide::CurGuideIndex == kThrowGuideStep;
 }
 
 }  // namespace
@@ -631,7 +618,7 @@ void PlayerObject::onUpdate() {
     if (DataManager::fight) DataManager::fight->fightTime += clocks().delta();
     if (FightManager::TimePause && NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Aim_Tree)) return;
     if (ismoveing) stepWalk();
-    if (throwGuideRuns()) stepThrowGuide();
+    if (burnLessonAtTheThrow()) stepThrowGuide();
     if (FightManager::IsClampIng) stepClamp();
     FightObject::onUpdate();
 }

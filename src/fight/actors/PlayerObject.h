@@ -165,6 +165,11 @@ private:
     void moveComplete();
     void finishWalk();
     void stepThrowGuide();
+    /// A burn lesson runs; the second also asks that it has come to the throw.
+    static bool burnLessonRuns();
+    static bool burnLessonAtTheThrow();
+    /// Where the main camera looks; straight ahead without one.
+    static Vec3 cameraForward();
     void stepClamp();
     void RecoverMult();
     void playRings();

@@ -62,16 +62,20 @@ constexpr int kSecondThrowHintEvent = 6623;
 
 using Guide = NewGuideManager;
 
-bool isThrowGuide() {
-    return Guide::CurGuideType == Guide::Type_UseBurn || Guide::CurGuideType == Guide::Type_UseBurn_2;
-}
+}  // namespace
 
-Vec3 cameraForward() {
+Vec3 PlayerObject::cameraForward() {
     const Handle<Camera> camera = CameraManager::MainCamera();
     return camera ? camera->node().forward() : kForward;
 }
 
-}  // namespace
+bool PlayerObject::burnLessonRuns() {
+    return Guide::CurGuideType == Guide::Type_UseBurn || Guide::CurGuideType == Guide::Type_UseBurn_2;
+}
+
+bool PlayerObject::burnLessonAtTheThrow() {
+    return burnLessonRuns() && Guide::CurGuideIndex == kGuideThrowStep;
+}
 
 const FloatList* PlayerObject::dis() const {
     const auto* skill = GlobalConfigManager::SkillCfg2()->cfg.find(curSkill);
@@ -198,13 +202,13 @@ void PlayerObject::refreshRings() {
     show(IdleEff, EHelpIneState::Idle);
     show(DownEff, EHelpIneState::Down);
     const Handle<EffectObject> marker = Guide::GuideEffect;
-    if (isThrowGuide() && Guide::CurGuideIndex == kGuideThrowStep && marker && marker->baseObject) {
+    if (burnLessonAtTheThrow() && marker && marker->baseObject) {
         marker->baseObject->setPosition(Guidepos);
     }
 }
 
 bool PlayerObject::CanThrowAway() const {
-    if (!isThrowGuide() || Guide::IsComplete()) return true;
+    if (!burnLessonRuns() || Guide::IsComplete()) return true;
     if (!Guide::CurStepCfg || Guide::CurStepCfg->eff < 1) return true;
     const Handle<EffectObject> marker = Guide::GuideEffect;
     if (!DownEff || !DownEff->loadObject || !marker || !marker->loadObject) return false;
