@@ -123,6 +123,10 @@ TEST_F(MonsterLineup, ThePotHeadOnionGuardsUnderItsPan) {
     wearerUpClose(61, "Elude_loop", 3, "Pendant2", "monsters-pot-head-onion");
 }
 
+TEST_F(MonsterLineup, TheTeaTrayOrangeGuardsBehindItsTray) {
+    wearerUpClose(1, "Elude_loop", 2, "Pendant", "monsters-tea-tray-orange");
+}
+
 TEST_F(MonsterLineup, TheCatcherAndTheVanArrive) {
     look({0, 1.9f, 0}, {0.4f, 1.1f, 6});
     spawn(12, {-0.6f, 0, 4.5f}, "Walk", 1, 0.6f).rotate({0, -35, 0});

@@ -111,6 +111,19 @@ const Moment kMoments[] = {
          return m.isOpenElude(MonsterObject::EEludeMode::head) && m.curState == EAnimatorState::Elude_loop;
      },
      3641, true, false, 0.5f},
+    // The tea-tray orange behind its tray, the shots ringing off it with no bar above it; then the tray bursting as
+    // its guard ends.
+    {"kind-tea-tray-orange", 3952,
+     [](MonsterObject& m) {
+         return m.isOpenElude(MonsterObject::EEludeMode::head) && m.curState == EAnimatorState::Elude_loop && m.hidHp;
+     },
+     0, true, false, 0.5f},
+    {"kind-tea-tray-burst", 3952,
+     [](MonsterObject&) {
+         const EffectsManager::Instances* bursts = EffectsManager::GetObjectEffects(0, 52);
+         return bursts && !bursts->empty();
+     },
+     0, true, false, 0.08f},
     {"kind-walnut-brute", 128,
      [](MonsterObject& m) { return m.curState == EAnimatorState::Emerge && m.hp() < m.maxhp; }, 3642, true, false,
      0.25f},

@@ -25,6 +25,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScenePanel.h"
+#include "platform/ui/Ui.h"
 #include "support/Screens.h"
 #include "support/game/MonsterKinds.h"
 #include "ui/PanelMgr.h"
@@ -276,6 +278,45 @@ KindWatch missesBehindItsGuard() {
         if (up && guarded < 0) guarded = boxer.hp();
         if (up) held = held && boxer.hp() == guarded && boxer.curState != EAnimatorState::Walk;
         return guarded >= 0 && !up && held;
+    };
+}
+
+/// Whether the hit-point bar above the monster is on show.
+bool showsItsBar(MonsterObject& monster) {
+    const platform::Handle<Node> mount = monster.GetObjectPendant("Head2");
+    if (!mount || !mount->isActive()) return false;
+    const auto bar =
+        mount->component<platform::ui::ScenePanel>().content().findChild<platform::ui::ProgressBar>("m_hp");
+    return bar && bar->isVisible();
+}
+
+/// Its tray is up only while its guard is: a shot on it rings off for no hit points while the bar stays hidden. As
+/// the guard ends the tray bursts where it was held, with its own effect, and is gone; the bar shows once it is hurt.
+KindWatch burstsItsTrayAfterGuardingBehindIt() {
+    constexpr int kTrayBurst = 52;
+    return [guarded = -1, rang = false, held = true, burst = false, tray = platform::Vec3{}](
+               KindFight&, MonsterObject& orange) mutable {
+        const bool up = orange.isOpenElude(MonsterObject::EEludeMode::head);
+        const platform::Handle<Node> trayNode =
+            orange.pendantObject && orange.pendantObject->isActive() ? orange.pendantObject->findDeep("Tray") : nullptr;
+        // Once burst, the tray is shrunk to nothing until the pendant is taken off.
+        const bool shown = trayNode && trayNode->scale().y > 0.1f;
+        // Before the guard it is hidden; after it, the final check below sees it gone once its burst has played.
+        if (guarded < 0 || up) held = held && (up || !shown);
+        if (up && shown && orange.curState == EAnimatorState::Elude_loop) {
+            if (guarded < 0) guarded = orange.hp();
+            rang = rang || orange.hidHp;
+            held = held && orange.hp() == guarded && !showsItsBar(orange);
+            if (const platform::Handle<Node> mount = orange.pendantObject->findDeep("Effect")) tray = mount->position();
+        }
+        if (guarded < 0 || up) return false;
+        if (!burst) {
+            const EffectsManager::Instances* bursts = EffectsManager::GetObjectEffects(0, kTrayBurst);
+            burst = bursts && std::ranges::any_of(*bursts, [&](const auto& effect) {
+                        return glm::length(effect->position - tray) < 0.4f;
+                    });
+        }
+        return held && rang && burst && !shown && orange.hp() < guarded && showsItsBar(orange);
     };
 }
 
@@ -578,6 +619,8 @@ const KindCase kKinds[] = {
     {.name = "HeadGuard", .monster = 61, .stage = 3641, .behaviour = missesBehindItsGuard},
     // Its saucepan (pendant 3) turns the shots on its guard into a "Miss".
     {.name = "PanGuard", .monster = 3951, .stage = 3951, .behaviour = missesBehindItsGuard},
+    // Its tea tray (pendant 2) is up with its guard, hides the bar while it is, and bursts as the guard ends.
+    {.name = "TrayGuard", .monster = 3952, .stage = 3952, .behaviour = burstsItsTrayAfterGuardingBehindIt},
     {.name = "HardShell", .monster = 128, .stage = 3642, .behaviour = isHurtAsItClimbsOut},
     {.name = "Thicket", .monster = 2412, .stage = 2412, .behaviour = burstsOutOfItsThicket, .holdFire = true},
     {.name = "Airdrop",

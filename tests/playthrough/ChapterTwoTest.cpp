@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{4, {2077, 2502, 25}, 0, 0, "chapter2_pear_guard", {"DNPCTalkPanel"}},
         StageCase{5, {2078, 2403, 2970, 3300}, 3300, 2, "chapter2_eggplant_shaman", {"DNPCTalkPanel"}},
         StageCase{6, {2401, 2402, 2409, 2971}}, StageCase{7, {2412, 2505, 2506, 2507, 2408}, 0, 0, "chapter2_traps"},
-        StageCase{8, {2514, 2508, 2414, 2080}, 0, 0, "chapter2_diver"},
+        StageCase{8, {2514, 2508, 2414, 2080, 3952}, 0, 0, "chapter2_diver"},
         StageCase{9, {2503, 2504, 2509, 2415, 2501, 2979}},
         StageCase{10, {2406, 315, 2405, 3301}, 3301, 3, "chapter2_copter_over_the_orchard", {"DNPCTalkPanel2"}},
         StageCase{11, {61, 128, 2510, 2407, 2512, 2513, 2974, 3951}, 0, 0, "chapter2_onion_boxer"},
