@@ -148,7 +148,8 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
 
     if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == 2) {
         if (pendantObject) {
-            const Handle<Node> mount = GetObjectPendant("Effect", pendantObject);
+            // Looked up on the pendant itself: the mount cache holds the monster's own "Effect".
+            const Handle<Node> mount = pendantMount(BodyPoint::Effect);
             EffectsManager::PlayEff(objectGid, kPendantEffect, {}, (mount ? mount : pendantObject)->position());
         }
         eludeEnd(Mode::head, true, true);

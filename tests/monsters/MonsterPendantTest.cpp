@@ -4,8 +4,12 @@
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/app/App.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
+#include "platform/scene/Node.h"
 #include "support/Driver.h"
+#include "support/game/MonsterKinds.h"
 
 namespace GameWorld {
 namespace {
@@ -75,6 +79,42 @@ TEST(MonsterPendantBalloon, APoppedBalloonBurstsWhereItWasHit) {
     const EffectsManager::Instances* bursts = EffectsManager::GetObjectEffects(0, kBalloonBurst);
     ASSERT_TRUE(bursts && bursts->size() == 1);
     EXPECT_NEAR(glm::length(bursts->front()->position - hit), 0, 0.01f);
+}
+
+// A blast that throws the tea-tray orange behind its guard bursts its tray (pendant 2) with effect 52 where the tray
+// is held, ends the guard and takes the tray off.
+TEST(MonsterPendantTray, ABlastBurstsTheTrayWhereItIsHeld) {
+    constexpr int kTeaTrayOrange = 3952;
+    constexpr int kTrayBurst = 52;
+    const support::KindCase kind{.name = "TrayBlast", .monster = kTeaTrayOrange, .stage = kTeaTrayOrange};
+    support::KindFight fight(kind);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> orange = fight.nextLife(false, 30);
+    ASSERT_TRUE(orange);
+    ASSERT_TRUE(fight.fightUntil(
+        [&] {
+            return orange->curState == EAnimatorState::Elude_loop && orange->pendantObject &&
+                   orange->pendantObject->isActive();
+        },
+        false, 20))
+        << "the tray is up";
+    const Vec3 tray = orange->pendantObject->findDeep("Effect")->position();
+    ASSERT_GT(glm::length(tray - orange->GetObjectPendant("Effect")->position()), 0.3f)
+        << "the tray's burst point is not the orange's own";
+
+    // A chili keg bursting beside it.
+    const Ref<MonsterObject> keg = makeRef<MonsterObject>();
+    keg->monsterTYpe = MonsterKind::DeathBlast;
+    Node& spot = Node::create("Keg");
+    spot.setPosition(orange->getCurPosition() + Vec3(1, 0, 0));
+    keg->baseObject = spot;
+    orange->BlowHandle(keg);
+
+    const EffectsManager::Instances* bursts = EffectsManager::GetObjectEffects(orange->objectGid, kTrayBurst);
+    ASSERT_TRUE(bursts && bursts->size() == 1);
+    EXPECT_NEAR(glm::length(bursts->front()->position - tray), 0, 0.01f);
+    EXPECT_FALSE(orange->isOpenElude(MonsterObject::EEludeMode::head)) << "the guard is over";
+    EXPECT_FALSE(orange->pendantObject) << "the tray is taken off";
 }
 
 }  // namespace
