@@ -98,6 +98,19 @@ bool isThere(const Handle<ui::Object>& target, const std::string& path) {
     return target->isShownOnStage() && (target == NewGuideManager::AssignObj || !isPastTheList(target, path));
 }
 
+/// A modal screen in front of the step's own takes a tap at this point, by its content or by its shade: the finger
+/// would point through it at what the player cannot reach. `screen` holds the target, or is none for the map's stands.
+bool isCovered(Vec2 rootPoint, const ui::Object* screen) {
+    const Handle<ui::Object> hit = ui::root().objectAt(rootPoint);
+    if (!hit || (screen && hit->isUnder(*screen))) return false;
+    if (ui::root().isModalShade(*hit)) return true;
+    for (const ui::Object* on = hit.get(); on; on = on->parent().get()) {
+        const auto* window = dynamic_cast<const ui::Window*>(on);
+        if (window && window->isModal()) return true;
+    }
+    return false;
+}
+
 Rect rectAt(Vec2 corner, Vec2 size) {
     return {corner.x, corner.y, size.x, size.y};
 }
@@ -303,6 +316,11 @@ void NewGuideManager::pointAtWidget(const Step& step, int index) {
         hideFinger(step);
         return;
     }
+    // A popup over the target, as the star chests and their rewards over the main menu: the step waits for it to close.
+    if (isCovered(target->rootBounds().center(), PanelMgr::GetPanel(step.name).get())) {
+        hideFinger(step);
+        return;
+    }
 
     if (step.red > 0) {
         redDotCarrier_ = GlobalFunction::GetChildDepth(content, step.rc);
@@ -328,9 +346,13 @@ void NewGuideManager::pointAtStage(const Step& step, int index) {
     const Handle<Node> stage = ChapterManager::GetLevelObj(step.level % kStagesPerChapter - 1);
     if (!stage || step.open.empty()) return;
 
-    FightManager::pause(step.pause);
     Vec2 corner = ui::root().fromWorld(stage->position(), *ChapterManager::_camera);
     if (CurGuideType == Type_EnterChapter_1_2 && corner.x == kSecondStageX) corner = kSecondStageCorrected;
+    if (isCovered(corner, nullptr)) {
+        hideFinger(step);
+        return;
+    }
+    FightManager::pause(step.pause);
     PanelMgr::ShowPanel(step.open, Params{rectAt(corner, step.size), index != CurGuideIndex, Value()});
 }
 

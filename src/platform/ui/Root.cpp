@@ -74,6 +74,10 @@ Handle<Object> Root::objectAt(Vec2 rootPoint) {
     return hitTestFromParent(rootPoint);
 }
 
+bool Root::isModalShade(const Object& object) const {
+    return &object == &shade_;
+}
+
 std::vector<Handle<Window>> Root::windows() const {
     std::vector<Handle<Window>> found;
     collectWindows(*this, found);

@@ -26,6 +26,8 @@ public:
     bool isTouchOnUi() const;
     /// What a finger at this point would press.
     Handle<Object> objectAt(Vec2 rootPoint);
+    /// Whether it is the shade that the front modal window lays over all behind it, which takes the touches there.
+    bool isModalShade(const Object& object) const;
 
     /// The windows on the stage at any depth, from back to front.
     std::vector<Handle<Window>> windows() const;
