@@ -191,7 +191,11 @@ void NewGuideManager::OnCheckGuide() {
         timers().remove(&OnCheckGuide);
         return;
     }
-    if (PanelMgr::IsShow("DLevelUpPanel")) return;
+    if (PanelMgr::IsShow("DLevelUpPanel")) {
+        // No step changes while the fight's level-up choice is open, but the finger shown does not point through it.
+        if (CurStepCfg && (!CurStepCfg->name.empty() || CurStepCfg->level > 0)) hideFinger(*CurStepCfg);
+        return;
+    }
     if (IsComplete()) {
         finishGuide();
         return;
