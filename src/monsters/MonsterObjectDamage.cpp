@@ -303,8 +303,8 @@ void MonsterObject::bookElude(int damage) {
     const auto* eludeCfg = EludeCfg.get();
     if (emergeEnd) {
         checkElude(_HitColliderName, damage);
-    } else if (eludeCfg &&
-               (eludeCfg->unreal || eludeCfg->dodge || (eludeCfg->head && pend && (pend->id == 3 || pend->id == 2)))) {
+    } else if (eludeCfg && (eludeCfg->unreal || eludeCfg->dodge ||
+                            (eludeCfg->head && pend && (pend->id == kPendantMiss || pend->id == kPendantHidesBar)))) {
         checkElude(_HitColliderName, damage);
         if (isOpenElude(Mode::unreal) || isOpenElude(Mode::dodge) || isOpenElude(Mode::head)) EmergeComple();
     }

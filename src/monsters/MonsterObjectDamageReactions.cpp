@@ -28,6 +28,8 @@ using Mode = MonsterObject::EEludeMode;
 
 /// Its animator "State" while it crumbles.
 constexpr int kTombstoneCrumbling = 5;
+/// The guard's tray: a blast through it bursts it with its own effect.
+constexpr int kPendantHidesBar = 2;
 constexpr int kPendantEffect = 52;
 constexpr int kUpwardSkill = 143;
 constexpr float kUpwardReach = 5;
@@ -146,7 +148,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     }
     if (aiType == AiType::Watermelon && (melon.WamelonMoveing || arc.isParabRun)) return;
 
-    if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == 2) {
+    if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == kPendantHidesBar) {
         if (pendantObject) {
             // Looked up on the pendant itself: the mount cache holds the monster's own "Effect".
             const Handle<Node> mount = pendantMount(BodyPoint::Effect);
