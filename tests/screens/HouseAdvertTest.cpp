@@ -91,8 +91,8 @@ TEST_F(HouseAdvert, CountsDownOpensItsCloseAfterThreeSecondsAndPaysOnceAtTheEnd)
         seen.push_back(closeText());
         EXPECT_EQ(closePage(), tick >= 4 ? 1 : 0) << "tick " << tick;
     }
-    EXPECT_THAT(seen, testing::ElementsAre("Reward in 5s", "Reward in 4s", "Reward in 3s", "Reward in 2s",
-                                           "Reward in 1s", "Get reward!"));
+    EXPECT_THAT(seen, testing::ElementsAre("Reward in 5 s", "Reward in 4 s", "Reward in 3 s", "Reward in 2 s",
+                                           "Reward in 1 s", "Get reward!"));
     EXPECT_FALSE(chestWasOpened());
 
     EXPECT_TRUE(tapClose());
@@ -106,18 +106,18 @@ TEST_F(HouseAdvert, AnEarlyCloseAsksAndStayingGoesOnWhileLeavingPaysNothing) {
     setCountdown(8);
     openAdvert();
     game.stepSeconds(3.5f);
-    ASSERT_EQ(closeText(), "Reward in 5s");
+    ASSERT_EQ(closeText(), "Reward in 5 s");
     EXPECT_FALSE(tapClose());
     ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
     game.stepSeconds(3);
-    EXPECT_EQ(closeText(), "Reward in 5s") << "the countdown waits while it asks";
+    EXPECT_EQ(closeText(), "Reward in 5 s") << "the countdown waits while it asks";
 
     game.tap(kConfirm, "n5");
     game.step();
     EXPECT_FALSE(shows(kConfirm));
-    EXPECT_EQ(closeText(), "Reward in 4s") << "staying ticks once at once";
+    EXPECT_EQ(closeText(), "Reward in 4 s") << "staying ticks once at once";
     game.stepSeconds(1);
-    EXPECT_EQ(closeText(), "Reward in 3s");
+    EXPECT_EQ(closeText(), "Reward in 3 s");
 
     EXPECT_FALSE(tapClose());
     ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
@@ -160,7 +160,7 @@ TEST_F(HouseAdvert, ACloseInTheLastSecondBeforeTheRewardIsDueAsks) {
     setCountdown(4);
     openAdvert();
     game.stepSeconds(3.5f);
-    ASSERT_EQ(closeText(), "Reward in 1s");
+    ASSERT_EQ(closeText(), "Reward in 1 s");
     EXPECT_FALSE(tapClose());
     EXPECT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
     EXPECT_FALSE(chestWasOpened());
