@@ -65,6 +65,12 @@ std::string keyOf(const Value& arg) {
     return key ? *key : std::string();
 }
 
+/// A line over the level shows on its backing, so that the backing is never seen empty.
+void showLine(ui::Text& line, bool visible) {
+    line.setVisible(visible);
+    line.parent()->setVisible(visible);
+}
+
 }  // namespace
 
 REGISTER_PANEL(DFightPanel);
@@ -150,8 +156,8 @@ void DFightPanel::bindClamp() {
 void DFightPanel::bindTexts() {
     bind(m_tipTxt, "n29");
     bind(tipTrans, "t2");
-    bind(m_showmonsterspec, "n28").setText("");
-    bind(guidedest, "n33").setText("");
+    bind(m_showmonsterspec, "specBack/n28").setText("");
+    bind(guidedest, "guideBack/n33").setText("");
     bind(guideEnter, "t5");
     bind(guideLoop, "t6");
     bind(guideOut, "t7");
@@ -242,9 +248,10 @@ void DFightPanel::OnHided() {
     c4->setPage(0);
     timers().remove(this, &DFightPanel::hideBubble);
     m_showmonsterspec->setText("");
-    m_showmonsterspec->setVisible(false);
+    showLine(*m_showmonsterspec, false);
     guide_str.clear();
     guidedest->setText("");
+    showLine(*guidedest, false);
     for (const auto& transition : {guideEnter, guideLoop, guideOut}) transition->stop();
     m_crabtex->setVisible(false);
     changctr->setPage(0);
@@ -487,7 +494,7 @@ void DFightPanel::ShowPlayerAlive(const Value& key) {
 
 void DFightPanel::ShowMonsterSpec(const Value& key) {
     const std::string text = keyOf(key);
-    m_showmonsterspec->setVisible(!text.empty());
+    showLine(*m_showmonsterspec, !text.empty());
     if (!text.empty()) m_showmonsterspec->setText(GlobalConfigManager::getContent(text));
 }
 
@@ -496,19 +503,19 @@ void DFightPanel::ShowGuideDesc(const Value& key) {
     if (text.empty()) {
         guide_str.clear();
         guidedest->setText("");
-        guidedest->setVisible(false);
+        showLine(*guidedest, false);
         return;
     }
     if (guide_str.empty()) {
         guide_str = text;
         guidedest->setText(GlobalConfigManager::getContent(text));
         guideEnter->play({this, &DFightPanel::onGuideEntered});
-        guidedest->setVisible(true);
+        showLine(*guidedest, true);
         return;
     }
     if (text == guide_str) return;
     guideLoop->stop();
-    guidedest->setVisible(true);
+    showLine(*guidedest, true);
     guide_str = text;
     guideOut->play({this, &DFightPanel::onGuideLeft});
 }

@@ -134,7 +134,7 @@ ThrowHint throwHint() {
     if (!NewGuideManager::isRunning() || !findWindow("DFightPanel")) return ThrowHint::None;
     std::string text;
     try {
-        const ui::Object& bubble = childOf("DFightPanel", "n33");
+        const ui::Object& bubble = childOf("DFightPanel", "guideBack/n33");
         if (!bubble.isShown()) return ThrowHint::None;
         text = bubble.text();
     } catch (const std::exception&) {
