@@ -5,11 +5,14 @@
 #include "meta/TaskManager.h"
 #include "platform/core/Preferences.h"
 #include "platform/services/Adverts.h"
+#include "platform/ui/Ui.h"
 #include "screens/lobby/DebugManager.h"
 #include "services/MobileAdsManager.h"
+#include "support/Screens.h"
 #include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
+#include "ui/BasePanel.h"
 #include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
@@ -63,6 +66,16 @@ TEST_F(RollTasksMail, TheTaskBook) {
     game.stepSeconds(0.5f);
     game.tap("DTaskDailyPanel", "progress/m_active");
     camera.photograph("tasks-activity", {"DchapterActivePanel"});
+}
+
+TEST_F(RollTasksMail, TheDailyTasksOfANewPlayer) {
+    player.level = 1;
+    support::waitForLobby(game);
+    support::openPanel(game, "DTaskMainPanel");
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::GetPanel("DTaskDailyPanel")->isReady(); }));
+    ui::List& list = support::childOf("DTaskDailyPanel", "list").as<ui::List>();
+    list.scrollToItem(list.count() - 1, ui::Scroll::AtOnce);
+    camera.photograph("tasks-daily-locked", {"DTaskMainPanel"});
 }
 
 TEST_F(RollTasksMail, TheMailbox) {

@@ -121,6 +121,43 @@ TEST(TaskScreens, ATaskAndAPointChestPayOnceAndTheirDotsGoOut) {
     EXPECT_EQ(game.player().dailyPoint, 20);
 }
 
+// A new player has the pistol alone: the other guns' tasks wait, marked with their level, at the list's end.
+TEST(TaskScreens, ANewPlayersGunTasksWaitForTheLevelThatBringsTheGun) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        prepare(player);
+        player.level = 1;
+        // Reached already, with a shotgun from somewhere else, but still not to be claimed.
+        player.tasks[static_cast<int>(Tasks::ETaskType::Num_Shot_Kill) + 1000] = 30;
+    });
+    support::waitForLobby(game);
+    openTasks(game);
+    ui::List& list = support::childOf(kDaily, "list").as<ui::List>();
+    std::vector<std::string> locked;
+    std::vector<std::string> lockedButtons;
+    for (int row = 0; row < list.count(); ++row) {
+        list.scrollToItem(row, ui::Scroll::AtOnce);
+        game.step();
+        const std::string path = "list/" + std::to_string(row);
+        ui::Object& button = support::childOf(kDaily, path + "/btn");
+        if (button.as<ui::Component>().controller("c1").page() != 3) {
+            EXPECT_TRUE(locked.empty()) << "a task that can be done comes after a locked one, in row " << row;
+            EXPECT_THAT(button.text(), testing::AnyOf("Go", "Claim"));
+            continue;
+        }
+        locked.push_back(support::childOf(kDaily, path + "/tasktxt").text() + " " + button.text());
+        lockedButtons.push_back(path + "/btn");
+    }
+    EXPECT_THAT(locked, testing::UnorderedElementsAre("Defeat 40 zombies with a rifle Lv. 3",
+                                                      "Defeat 30 zombies with a shotgun Lv. 5",
+                                                      "Defeat 3 zombies with a knife Lv. 5"));
+
+    const int gold = game.player().Money;
+    for (const std::string& button : lockedButtons) game.tap(kDaily, button);
+    game.step();
+    EXPECT_EQ(game.player().Money, gold);
+    EXPECT_TRUE(PanelMgr::IsShow(kDaily));
+}
+
 TEST(TaskScreens, AGrowthChainShowsItsNextStepAfterAClaim) {
     support::GameDriver game({}, &prepare);
     support::waitForLobby(game);

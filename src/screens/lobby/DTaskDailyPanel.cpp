@@ -29,6 +29,7 @@ constexpr int kChestTaken = 2;
 constexpr int kClaimPage = 0;
 constexpr int kGoPage = 1;
 constexpr int kDonePage = 2;
+constexpr int kLockedPage = 3;
 
 int typeOf(const TaskManager::TaskChain& chain) {
     return Tasks::kindOf(*chain.front());
@@ -69,7 +70,11 @@ void DTaskDailyPanel::Render::update(const TaskManager::TaskChain& chain) {
             typectr->setPage(kDonePage);
             btn->setText(GlobalConfigManager::getContent("TaskPanel_3"));
             break;
-        case Tasks::Locked: break;
+        // A row that was drawn for another task would otherwise show that task's button.
+        case Tasks::Locked:
+            typectr->setPage(kLockedPage);
+            btn->setText(GlobalConfigManager::getContent("TaskPanel_locked", task->plevel));
+            break;
     }
 }
 
