@@ -7,6 +7,7 @@
 #include "screens/lobby/DChapterRewardPanel.h"
 #include "screens/progression/DItemGetPanel.h"
 #include "support/Process.h"
+#include "support/Screens.h"
 #include "support/game/ChapterScreens.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
@@ -172,6 +173,17 @@ TEST(ChapterRewardScreen, TheGoButtonSwitchesTheMapOnlyToAnotherChapter) {
     game.stepSeconds(0.5f);
     EXPECT_FALSE(PanelMgr::IsShow(kScreen));
     EXPECT_TRUE(game.stepUntil([&] { return game.player().chapter_select == 1; }, 10));
+}
+
+TEST(ChapterRewardScreen, GoOnALockedChapterSaysWhyTheMapStays) {
+    support::GameDriver game({}, support::returningPlayer(1004));
+    support::waitForLobby(game);
+    openFromTheLobby(game);
+    game.tap(kScreen, "rewardlist/1/n2");
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(kScreen));
+    EXPECT_EQ(game.player().chapter_select, 1);
+    EXPECT_THAT(support::visibleTexts("DTipCenter"), testing::Contains("Clear chapter 1 first!"));
 }
 
 // The first chest of the game is shown by the guide: its button in the lobby, then the chest itself.

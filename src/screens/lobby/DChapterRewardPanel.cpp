@@ -6,6 +6,7 @@
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "platform/ui/Ui.h"
+#include "ui/PanelMgr.h"
 #include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
@@ -134,7 +135,12 @@ void DChapterRewardPanel::renderChapter(int index, ui::Component& item) {
 
 void DChapterRewardPanel::onClickGo(ui::TouchEvent& event) {
     const int chapter = event.sender->_key.as<int>();
-    if (chapter != DataManager::player->chapter_select) ChapterManager::change(chapter);
+    // The map cannot switch to a chapter not yet reached, so say why nothing happens.
+    if (!ChapterManager::isUnLockChapter(chapter)) {
+        PanelMgr::showTip(GlobalConfigManager::getContent("chapter_6", chapter - 1));
+    } else if (chapter != DataManager::player->chapter_select) {
+        ChapterManager::change(chapter);
+    }
     hide();
 }
 
