@@ -92,6 +92,7 @@ void DExchangePanel::RenderListItem(int index, ui::Component& cell) {
 
     GlobalFunction::showItemIcon(_shopCfg->id, cell.child<ui::Image>("icon"));
     ItemRener::showItem(cell.child<ui::Component>("item"), (*offer)[kGiven], NAME, (*offer)[kCount]);
+    cell.child("name").setText(GlobalFunction::getItemName(static_cast<int16_t>((*offer)[kGiven])));
     cell.child("price").setText(std::to_string((*offer)[kPrice]));
     const int used = EquipManager::dayExChangeCount(m_tab->page() + 1, row);
     cell.child("num").setText(std::to_string((*offer)[kLimit] - used));
@@ -113,6 +114,10 @@ void DExchangePanel::updateItem() {
     // Exchange currencies come in counts that the player spends one by one: shown in full, not shortened like gold.
     _money3->setText(std::to_string(countOfTab(1)));
     _money4->setText(std::to_string(countOfTab(2)));
+    // Gold and gems have counters of their own already.
+    const ExchangeCfg::C_e_list* second = tabs.find(2);
+    const bool repeats = second && (second->id == ItemId::Gold || second->id == ItemId::Gems);
+    _money4->parent()->setVisible(!repeats);
 }
 
 void DExchangePanel::updateMoney1() {
