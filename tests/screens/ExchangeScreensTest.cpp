@@ -107,6 +107,17 @@ TEST(Exchange, TooFewTicketsShowTheFullPriceInRedAndBuyNothing) {
     EXPECT_EQ(PlayerManager::getItemNum(kTickets), 3);
 }
 
+// Each offer says what it is before it is tapped, and no count shows twice: the gem tab pays in the gems above.
+TEST(Exchange, OffersAreNamedAndTheGemsAreCountedOnce) {
+    auto game = traderWith(46);
+    openShellOffer(game);
+    auto& shell = support::childOf(kExchange, "m_list/m_list/" + std::to_string(kShellSlot));
+    EXPECT_EQ(shell.as<ui::Component>().child("name").text(), "Beach Shell");
+    EXPECT_TRUE(support::childOf(kExchange, "money/m_lvPro").isVisible());
+    EXPECT_FALSE(support::childOf(kExchange, "money/m_power").isVisible());
+    EXPECT_EQ(support::childOf(kExchange, "money/m_lvPro/title").text(), "46");
+}
+
 TEST(Exchange, TheSliderCountsWholeTimesWithinWhatIsLeftAndAffordable) {
     auto game = support::GameDriver({}, [](PlayerData& player) {
         player.comguide = true;
