@@ -123,7 +123,10 @@ std::string GlobalFunction::attName(int index, int value, bool b, bool b2) {
     const CfgText* nameKey = GlobalConfigManager::EquipCfg2()->attName2.find(index);
     if (!nameKey) return "";
     const std::string name = GlobalConfigManager::getContent(*nameKey);
-    return fmt::format("{}[color=#5C1401]{}{}{}[/color]", name, value > 0 ? "+" : "", number, isRate ? "%" : "");
+    // The language says how a name meets its value: English leaves a space, Chinese none.
+    return GlobalConfigManager::getContent(
+        "att_value", name,
+        fmt::format("[color=#5C1401]{}{}{}[/color]", value > 0 ? "+" : "", number, isRate ? "%" : ""));
 }
 
 bool GlobalFunction::isRateAtt(int index) {

@@ -101,7 +101,8 @@ TEST_F(Utilities, NamesItemsAndAttributes) {
     ASSERT_NE(attack, "");
     EXPECT_EQ(GlobalFunction::attName(207), attack);
     EXPECT_EQ(GlobalFunction::attName(99), "");
-    EXPECT_EQ(GlobalFunction::attName(200, 15), attack + "[color=#5C1401]+15[/color]");
+    // In English a space parts the name from its value.
+    EXPECT_EQ(GlobalFunction::attName(200, 15), attack + " [color=#5C1401]+15[/color]");
     EXPECT_EQ(GlobalFunction::attName(201, -250, true, true), "-2.5%");
     EXPECT_EQ(GlobalFunction::attName(201, 300, true, false), "3");
 }
