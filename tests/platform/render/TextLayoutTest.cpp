@@ -26,7 +26,18 @@ TEST(TextLayout, WrapsBetweenWordsAndIdeographs) {
         {"ooooo", "oo", {U"oo", U"oo", U"o"}},
         {"a\nb", "a b c", {U"a\n", U"b"}},
         {"奶茶店开张", "奶茶店", {U"奶茶店", U"开张"}},
+        // Closing punctuation never starts a line, opening punctuation never ends one.
         {"奶茶店。好", "奶茶店", {U"奶茶", U"店。好"}},
+        {"奶茶店，好喝吧", "奶茶店", {U"奶茶", U"店，好", U"喝吧"}},
+        {"奶茶！？好喝", "奶茶", {U"奶", U"茶！？", U"好喝"}},
+        {"奶茶（好喝）", "奶茶（", {U"奶茶", U"（好", U"喝）"}},
+        {"奶茶「好」喝吧", "奶茶「", {U"奶茶", U"「好」", U"喝吧"}},
+        // No paragraph ends in a lone character, with or without its full stop.
+        {"一天比一天奖励多", "一天比一天奖励", {U"一天比一天奖", U"励多"}},
+        {"一天比一天奖励多。", "一天比一天奖励", {U"一天比一天奖", U"励多。"}},
+        {"奶茶店好\n一天比一天奖励多", "一天比一天奖励", {U"奶茶店好\n", U"一天比一天奖", U"励多"}},
+        // English still breaks at spaces only, and may end in one short word.
+        {"ripe red a", "ripe red", {U"ripe red ", U"a"}},
     };
     for (const auto& [text, asWideAs, lines] : cases) {
         const TextLayout layout(text, {.wrap = true}, {TextLayout(asWideAs, {}).size().x, 0});

@@ -62,11 +62,55 @@ bool isIdeographic(char32_t character) {
     return character >= kFirstIdeograph;
 }
 
+constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%，。、！？：；）》」』”…";
+constexpr std::u32string_view kNeverLast = U"(（《「『“";
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%，。、！？：；）》」』”…";
-    constexpr std::u32string_view kNeverLast = U"(（《「『“";
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
+}
+
+/// The inked width of glyphs [begin, end): what follows the last visible one does not count.
+float inkedWidth(std::span<const Glyph> glyphs, std::size_t begin, std::size_t end) {
+    float pen = 0;
+    float inked = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        pen += glyphs[i].advance;
+        if (glyphs[i].character != U' ' && glyphs[i].character != U'\n') inked = pen;
+    }
+    return inked;
+}
+
+bool endsParagraph(std::span<const Glyph> glyphs, const Line& line) {
+    return line.end == glyphs.size() || glyphs[line.end - 1].character == U'\n';
+}
+
+/// A paragraph of Chinese that ends in one character and its punctuation reads as cut off.
+bool isLoneCharacter(std::span<const Glyph> glyphs, const Line& line) {
+    int characters = 0;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        const char32_t character = glyphs[i].character;
+        if (character == U'\n' || kNeverFirst.find(character) != kNeverFirst.npos) continue;
+        if (!isIdeographic(character) || ++characters > 1) return false;
+    }
+    return characters == 1;
+}
+
+/// Gives a lone last character of a paragraph company, by breaking the line before it one place earlier.
+void keepLastCharacterCompany(std::span<const Glyph> glyphs, std::vector<Line>& lines, float limit) {
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        Line& before = lines[k - 1];
+        Line& last = lines[k];
+        if (!endsParagraph(glyphs, last) || endsParagraph(glyphs, before) || !isLoneCharacter(glyphs, last)) continue;
+        for (std::size_t at = before.end - 1; at > before.begin; --at) {
+            if (!mayBreakBetween(glyphs[at - 1].character, glyphs[at].character)) continue;
+            const float width = inkedWidth(glyphs, at, last.end);
+            if (limit > 0 && width > limit + kTolerance) break;
+            before = {before.begin, at, inkedWidth(glyphs, before.begin, at)};
+            last = {at, last.end, width};
+            break;
+        }
+    }
 }
 
 /// The longest line from `begin` that fits `limit` (0 for none); a word that is longer than that is cut.
@@ -81,7 +125,10 @@ Line takeLine(std::span<const Glyph> glyphs, std::size_t begin, float limit) {
         pen += glyphs[i].advance;
         if (character == U' ') continue;
         if (limit > 0 && pen > limit + kTolerance && i > begin) {
-            return atLastBreak.end > begin ? atLastBreak : Line{begin, i, inked};
+            if (atLastBreak.end > begin) return atLastBreak;
+            // Closing punctuation hangs past the edge rather than start the next line, and is not measured.
+            if (kNeverFirst.find(character) == kNeverFirst.npos) return Line{begin, i, inked};
+            continue;
         }
         inked = pen;
     }
@@ -94,6 +141,7 @@ std::vector<Line> breakLines(std::vector<Glyph>& glyphs, float fontSize, float l
     }
     std::vector<Line> lines{takeLine(glyphs, 0, limit)};
     while (lines.back().end < glyphs.size()) lines.push_back(takeLine(glyphs, lines.back().end, limit));
+    if (limit > 0) keepLastCharacterCompany(glyphs, lines, limit);
     if (!glyphs.empty() && glyphs.back().character == U'\n') lines.push_back({glyphs.size(), glyphs.size(), 0});
     return lines;
 }
