@@ -75,6 +75,8 @@ void PlaceManager::OnLvUp(int index) {
 
     pay(price.needitem, price.needmoney);
     ++plot.lv;
+    // The level raises this plot's price, so the income is summed again: a kept sum would show and pay the old
+    // income per period until the next start.
     _fruits_v = kStale;
     DataManager::saveData();
     NotificationIDsMgr::send(NotificationIDs::ID_PlaceLvUp);

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
-#include "data/config/GlobalConfigManager.h"
-#include "data/config/ShopCfg.h"
 #include "meta/ShopManager.h"
 #include "platform/services/Adverts.h"
 #include "screens/lobby/DShopPanel.h"
@@ -11,6 +9,7 @@
 #include "support/game/Items.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
+#include "support/game/Shop.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -61,23 +60,29 @@ TEST(ShopPictures, ASuperChestOpened) {
     game.savePicture("shop-super-chest");
 }
 
-TEST(ShopPictures, AnEpicPrizeBursts) {
-    support::GameDriver game = shopper();
+/// The burst fills the screen, whatever its shape.
+void burstAt(platform::PixelSize window, const std::string& name) {
+    support::GameDriver game({.size = window}, [](PlayerData& player) {
+        player.comguide = true;
+        player.Diamonds = 420;
+    });
     support::waitForLobby(game);
     ShopManager::_shopType = ShopManager::SuperChest;
     ShopManager::_moneyType = ShopManager::WithGems;
-    const auto& pool = GlobalConfigManager::ShopCfg()->box->lib[ShopManager::SuperChest][1].list[1].item2;
-    const IntList* legendary = nullptr;
-    for (const IntList& prize : pool.rows()) {
-        if (prize[2] == 105) legendary = &prize;
-    }
-    ASSERT_TRUE(legendary);
-    support::openPanel(game, "DBusinessBuyBoxPanel", legendary);
+    support::openPanel(game, "DBusinessBuyBoxPanel", &support::epicSuperChestPrize());
     game.stepSeconds(1.8f);
-    game.savePicture("shop-epic-prize-burst");
+    game.savePicture(name + "-burst");
     game.stepSeconds(1);
     EXPECT_THAT(support::layoutFaults("DBusinessBuyBoxPanel"), testing::IsEmpty());
-    game.savePicture("shop-epic-prize");
+    game.savePicture(name);
+}
+
+TEST(ShopPictures, AnEpicPrizeBursts) {
+    burstAt({540, 960}, "shop-epic-prize");
+}
+
+TEST(ShopPictures, AnEpicPrizeBurstsOnATallScreen) {
+    burstAt({540, 1200}, "shop-epic-prize-tall");
 }
 
 TEST(ShopPictures, TenSuperChestsOpened) {

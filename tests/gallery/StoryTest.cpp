@@ -52,6 +52,16 @@ TEST(Story, EveryPage) {
     }
 }
 
+// The first caption, half faded in with its card, is already whole.
+TEST(Story, TheFirstCaptionFadingIn) {
+    support::GameDriver game;
+    ASSERT_TRUE(game.stepUntil([] { return storyIsOn(0) && isReady("DOpeningPanel"); }, 20));
+    const ui::Object& caption = PanelMgr::GetPanel<DOpeningPanel>()->child<ui::Object>("n20");
+    ASSERT_TRUE(game.stepUntil([&] { return caption.alpha() >= 0.5f; }, 3));
+    ASSERT_LT(caption.alpha(), 1);
+    game.savePicture("story-caption-fading-in");
+}
+
 TEST(Story, TalkOverAFight) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));

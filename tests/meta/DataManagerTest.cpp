@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
 #include "data/player/PlayerManager.h"
@@ -29,17 +29,105 @@ int goldOnDisk() {
     return saved.Money;
 }
 
+/// Every field differs from a new record's.
 Ref<FightData> fightInProgress() {
     const Ref<FightData> fight = makeRef<FightData>();
-    fight->version = GlobalFunction::getFightVersion();
-    fight->hp = 321;
-    fight->talent = {{9, 2}, {4, 1}};
-    fight->TaskList[EChapterTaskType::Headshot] = {{1002, EChapterTaskType::Headshot, 5, 2.5f, true, 1, 7}};
-    fight->EquipTaci = {5006, -1, -1};
-    fight->_deploy = {0, 2, 0};
-    fight->sendAwd = {{10, true}};
-    fight->kill = 12;
+    FightData& f = *fight;
+    f.version = GlobalFunction::getFightVersion();
+    f.hp = 321;
+    f.chapter = 2;
+    f.chapter_level = 3;
+    f.CurMaxWave = 4;
+    f.CurPro = 55;
+    f.CurRandGroupIndx = 6;
+    f.exp = 77;
+    f.level = 8;
+    f._aliveCount = 9;
+    f._aliveLeft = 10;
+    f._hpCount = 11;
+    f._shopCount = 13;
+    f.Money = 140;
+    f.Money2 = 150;
+    f.TotalMoney = 1600;
+    f.fightTime = 95.25f;
+    f.talent = {{9, 2}, {4, 1}};
+    f.TalentSelect = {{7, true}, {3, false}};
+    f.TaskList[EChapterTaskType::Headshot] = {{1002, EChapterTaskType::Headshot, 5, 2.5f, true, 1, 7}};
+    f.TaskList[EChapterTaskType::TimeRange] = {{1003, EChapterTaskType::TimeRange, 90, 12, false, 2, 0}};
+    f.DairyMonster = {{1, 40}, {2, 0}};
+    f._deploy = {0, 2, 3};
+    f._isDetonate = true;
+    f.TacticalEnterNum = {{5006, 3}};
+    f.TacticalTempNum = {{5006, 1}, {5007, 2}};
+    f.EquipTaci = {5006, -1, 5007};
+    f.dropItem = {{1, 250}, {2101, 1}};
+    f.DropProb = {{31, 1200}};
+    f.TactProb = {{41, 800}};
+    f.DropNum = 17;
+    f.LevelDropNum = 18;
+    f.MaxWaveDropNum = 19;
+    f.LevelDropNum_Tact = 20;
+    f.MaxWaveDropNum_Tact = 21;
+    f.totalDropNum = 22;
+    f.unTotalDropNUm = 23;
+    f.LevelEquipDropNum = 24;
+    f.MaxWaveEquipDropNum = 25;
+    f.sendAwd = {{10, true}, {20, false}};
+    f.curCD = 1.5f;
+    f.kill = 12;
     return fight;
+}
+
+/// Names the fields of `read` that differ from `written`.
+std::vector<std::string> differences(const FightData& read, const FightData& written) {
+    std::vector<std::string> differ;
+    const auto compare = [&](const char* name, const auto& field) {
+        if (!(read.*field == written.*field)) differ.emplace_back(name);
+    };
+#define FIELD(name) compare(#name, &FightData::name)
+    FIELD(version);
+    FIELD(hp);
+    FIELD(chapter);
+    FIELD(chapter_level);
+    FIELD(CurMaxWave);
+    FIELD(CurPro);
+    FIELD(CurRandGroupIndx);
+    FIELD(exp);
+    FIELD(level);
+    FIELD(_aliveCount);
+    FIELD(_aliveLeft);
+    FIELD(_hpCount);
+    FIELD(_shopCount);
+    FIELD(Money);
+    FIELD(Money2);
+    FIELD(TotalMoney);
+    FIELD(fightTime);
+    FIELD(talent);
+    FIELD(TalentSelect);
+    FIELD(TaskList);
+    FIELD(DairyMonster);
+    FIELD(_deploy);
+    FIELD(_isDetonate);
+    FIELD(TacticalEnterNum);
+    FIELD(TacticalTempNum);
+    FIELD(EquipTaci);
+    FIELD(dropItem);
+    FIELD(DropProb);
+    FIELD(TactProb);
+    FIELD(DropNum);
+    FIELD(LevelDropNum);
+    FIELD(MaxWaveDropNum);
+    FIELD(LevelDropNum_Tact);
+    FIELD(MaxWaveDropNum_Tact);
+    FIELD(totalDropNum);
+    FIELD(unTotalDropNUm);
+    FIELD(LevelEquipDropNum);
+    FIELD(MaxWaveEquipDropNum);
+    FIELD(sendAwd);
+    FIELD(curCD);
+    FIELD(kill);
+#undef FIELD
+    return differ;
 }
 
 /// Leaves a save with 77 gold and a highest max wave of 2, and an interrupted fight.
@@ -150,10 +238,8 @@ TEST(SaveHub, ResumesAnInterruptedFight) {
     GameDriver game(on(15));
     const Ref<FightData> read = DataManager::fight, written = fightInProgress();
     ASSERT_TRUE(read);
-    EXPECT_EQ(std::tie(read->hp, read->EquipTaci, read->_deploy, read->kill),
-              std::tie(written->hp, written->EquipTaci, written->_deploy, written->kill));
-    EXPECT_TRUE(read->talent == written->talent && read->TaskList == written->TaskList);
-    EXPECT_TRUE(read->sendAwd == written->sendAwd);
+    EXPECT_THAT(differences(*read, *written), testing::IsEmpty()) << "every field comes back from the disk";
+    EXPECT_THAT(differences(FightData(), *written), testing::SizeIs(41)) << "and none of them by chance";
 
     PlayerManager::showFightGoto();
     EXPECT_FALSE(Files::exists(DataManager::fightFilePath())) << "it is not offered before the opening guide is done";

@@ -8,6 +8,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "meta/PlaceManager.h"
 #include "meta/ShopManager.h"
+#include "platform/scene/Node.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
@@ -16,6 +17,8 @@
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Items.h"
+#include "support/game/Panels.h"
+#include "support/game/Shop.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -323,6 +326,36 @@ TEST_F(ShopPlay, TheTopBarOpensTheShopAtTheGoldAndTheTabAtTheTop) {
     game.stepSeconds(1);
     EXPECT_EQ(support::childOf(DShopPanel::NAME, "_scroll").as<ui::Component>().scrollPane().position().y, 0);
 }
+
+struct BurstCase {
+    const char* shape;
+    platform::PixelSize window;
+    Vec3 scale;
+};
+
+class EpicBurst : public testing::TestWithParam<BurstCase> {};
+
+// The burst is sized for the 1080 x 1920 design at 100, so it grows with the stage, in the UI's own units, along the
+// side that the window has to spare.
+TEST_P(EpicBurst, FillsTheStageWhateverTheWindowsShape) {
+    support::GameDriver game({.size = GetParam().window}, [](PlayerData& player) { player.comguide = true; });
+    ASSERT_TRUE(game.stepUntil([] { return shows(DMainPanel::NAME); }, 10));
+    ShopManager::_shopType = ShopManager::SuperChest;
+    ShopManager::_moneyType = ShopManager::WithGems;
+    support::openPanel(game, kChestScreen, &support::epicSuperChestPrize());
+    const ui::Graph& burst = support::childOf(kChestScreen, "eff_2").as<ui::Graph>();
+    game.stepSeconds(1.4f);
+    EXPECT_FALSE(burst.shownNode()) << "it waits for the chest to open";
+    ASSERT_TRUE(game.stepUntil([&] { return bool(burst.shownNode()); }, 1));
+    const Vec3 scale = burst.shownNode()->localScale();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(scale[axis], GetParam().scale[axis], 0.01f) << axis;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, EpicBurst,
+                         testing::Values(BurstCase{"TheDesigns", {540, 960}, {100, 100, 100}},
+                                         BurstCase{"Tall", {540, 1200}, {100, 125, 100}},
+                                         BurstCase{"Wide", {720, 960}, {133.33f, 100, 100}}),
+                         [](const auto& info) { return std::string(info.param.shape); });
 
 }  // namespace
 }  // namespace GameWorld

@@ -89,6 +89,7 @@ TEST(Story, ACaptionIsTypedOnlyOnceItHasFadedIn) {
     ASSERT_LT(caption(0).alpha(), 1);
     game.step(2);
     EXPECT_FALSE(story()._start);
+    EXPECT_FALSE(caption(0).typeNext()) << "it fades in whole, with no letter hidden";
 
     ASSERT_TRUE(game.stepUntil([] { return caption(0).alpha() >= 1; }, 3));
     game.stepSeconds(0.1f);

@@ -154,9 +154,11 @@ void SkillComponent::playSkill2(int skillid) {
     }
     if (cfg->au) NewSoundManager::Instance().playSound(cfg->au);
     if (cfg->targetNum == 0) return;
+    // The player's position is at the hands that the camera carries, too high for the band to reach the ground.
+    const auto* player = dynamic_cast<const PlayerObject*>(&caster);
+    const Vec3 origin = player ? player->feet() : caster.getCurPosition();
     int hits = 0;
-    for (const Ref<MonsterObject>& monster :
-         FightManager::GetMonstersByRadius(caster.getCurPosition(), cfg->ran, kAreaHeight, 0)) {
+    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(origin, cfg->ran, kAreaHeight, 0)) {
         if (!caster.isEnemy(monster.get())) continue;
         const int damage = FightManager::DamageCalculate(Ref<BaseObject>(&caster), monster, nullptr, skillid, 0);
         monster->onTakeDamage(nullptr, damage, nullptr, nullptr);

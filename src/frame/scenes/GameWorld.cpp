@@ -67,7 +67,7 @@ void GameWorld::replaceScene(const Ref<SceneBase>& next) {
         return;
     }
     previous->DeleteAllObjExceptMainPlayer();
-    if (previous->IsLoaded() && previous->CurrSceneID == next->CurrSceneID) {
+    if (previous->CurrSceneID == next->CurrSceneID) {
         next->CurrSceneState = SceneState::PREPARE_ASSET_EXCEPT_SCENE;
         next->Keep_Scene_Res = true;
     }

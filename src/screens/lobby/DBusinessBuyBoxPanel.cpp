@@ -186,6 +186,9 @@ void DBusinessBuyBoxPanel::showGrid() {
 }
 
 void DBusinessBuyBoxPanel::showBurst() {
+    // The burst fills the 1080 x 1920 design at 100 and stretches with the stage. The stage is measured in the UI's
+    // units, which already follow the screen's pixels, so it is 1080 x 1920 where the screen has the design's shape
+    // and grows along the side that a screen of another shape has to spare. Pixels would scale the burst twice.
     const Vec2 stage = ui::root().size();
     const Vec3 scale{stage.x * kChestScale / kDesignSize.x, stage.y * kChestScale / kDesignSize.y, kChestScale};
     if (!_model2) _model2 = makeRef<ModelRender>();

@@ -91,8 +91,8 @@ void DLoadingPanel::next() {
 
 void DLoadingPanel::onConfig() {
     GlobalFunction::print("配置预加载完成");
-    LogEventManager::sendLog(kStepTablesLoaded);
     configload = true;
+    reportPreloads();
     // Asking for a table loads it.
     GlobalConfigManager::GuideCfg();
     GlobalConfigManager::TalkCfg2();
@@ -101,9 +101,27 @@ void DLoadingPanel::onConfig() {
 
 void DLoadingPanel::LoadShader() {
     GlobalFunction::print("shader预加载完成");
-    LogEventManager::sendLog(kStepShadersLoaded);
     shaderload = true;
+    reportPreloads();
     loaded();
+}
+
+// A step lower than one already sent is never sent, so each waits for those below it: the shaders' for the tables',
+// and the marks of a slow start for both.
+void DLoadingPanel::reportPreloads() const {
+    if (!configload) return;
+    LogEventManager::sendLog(kStepTablesLoaded);
+    if (shaderload) LogEventManager::sendLog(kStepShadersLoaded);
+}
+
+void DLoadingPanel::reportWaiting() const {
+    if (!configload || !shaderload) return;
+    const float waited = clocks().realTime() - m_loadTime;
+    int passed = 0;
+    for (const int mark : m_loadPre) {
+        if (waited < static_cast<float>(mark)) break;
+        LogEventManager::sendLog(kStepPerMark * ++passed);
+    }
 }
 
 void DLoadingPanel::onEnd() {
@@ -117,10 +135,7 @@ void DLoadingPanel::onTimer() {
         return;
     }
     if (m_pre) m_pre->setFillAmount(ratio(_value, kFullBar));
-
-    const float waited = clocks().realTime() - m_loadTime;
-    const auto passed = std::ranges::count_if(m_loadPre, [&](int mark) { return waited >= static_cast<float>(mark); });
-    LogEventManager::sendLog(kStepPerMark * static_cast<int>(passed));
+    reportWaiting();
 }
 
 void DLoadingPanel::loaded() {
@@ -128,6 +143,7 @@ void DLoadingPanel::loaded() {
 
     GlobalFunction::print("加载完成");
     DataManager::player->init();
+    reportWaiting();
     LogEventManager::sendLog(kStepLoaded);
     timers().remove(this, &DLoadingPanel::onTimer);
     if (m_pre) m_pre->setFillAmount(1);

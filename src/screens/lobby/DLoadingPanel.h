@@ -18,12 +18,18 @@ public:
     /// Takes the start-up picture away.
     void destroy();
 
-private:
-    void next();
+    // What it waits for: the shop table, the shaders, the shortest stay, and the progress tick of each frame.
     void onConfig();
     void LoadShader();
     void onEnd();
     void onTimer();
+
+private:
+    void next();
+    /// Sends the funnel's steps of the preloads that have answered, in their order.
+    void reportPreloads() const;
+    /// Sends a step for each mark of a slow start that has passed, once both preloads are in.
+    void reportWaiting() const;
     /// Goes on once nothing is left to wait for.
     void loaded();
 

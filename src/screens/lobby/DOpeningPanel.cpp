@@ -111,9 +111,8 @@ void DOpeningPanel::Play(int idx) {
     Log::error("playIdx:{},{}", playIdx, clocks().time());
     holder->setVisible(playIdx < kPagesWithModel);
     clocks().setTimeScale(1);
+    // The caption fades in whole; its typing starts once it is fully there.
     transitions[playIdx]->play({this, &DOpeningPanel::onPageTransitionEnded});
-    // Its letters wait for the fade-in, so none shows before the typing starts.
-    _print[playIdx]->startTyping();
     _start = false;
     timers().every(kTypingInterval, this, &DOpeningPanel::onPrint);
     actCharacters(idx);

@@ -3,6 +3,22 @@
 #include "data/config/TacticalCfg.h"
 #include "meta/ShopManager.h"
 #include "support/game/Panels.h"
+#include "support/game/Shop.h"
+
+namespace {
+
+constexpr int16_t kLegendaryGun = 105;
+
+}  // namespace
+
+const GameWorld::IntList& support::epicSuperChestPrize() {
+    using GameWorld::GameScripts::Manager::ShopManager;
+    const auto& pool = GameWorld::GlobalConfigManager::ShopCfg()->box->lib[ShopManager::SuperChest][1].list[1].item2;
+    for (const GameWorld::IntList& prize : pool.rows()) {
+        if (prize[2] == kLegendaryGun) return prize;
+    }
+    throw std::runtime_error("the super chest gives no legendary gun");
+}
 
 // A treasure chest opened for gems, showing the first prize of its first tier.
 PANEL_SETUP(DBusinessBuyBoxPanel) {
