@@ -71,7 +71,7 @@ TEST_F(GearTip, AnItemShownByIdOnlyTells) {
 
 TEST_F(GearTip, TheEvolutionLineNamesWhatItBringsAndAtWhichQuality) {
     open(int16_t{101});
-    EXPECT_THAT(rows(), Contains("Evolve it to gain Pistol damage+5% (Rare)"));
+    EXPECT_THAT(rows(), Contains("Evolve it to gain Pistol damage +5% (Rare)"));
     EXPECT_THAT(rows(), Contains("The first shot of a full magazine hits hardest. (Rare)"));
 }
 
