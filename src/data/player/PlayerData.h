@@ -45,6 +45,9 @@ public:
     /// The content of the file; nothing when it is empty.
     static std::optional<Bytes> readByte();
     static Path filePath();
+    /// A larger save file is damaged: it is set aside unread. A rich player's is about 3 KiB, and a full bag
+    /// (`PlayerManager::kBagRoom`) adds 60 KiB.
+    static constexpr uint64_t kFileLimit = uint64_t{16} << 20;
 
     // The file itself.
     bool _new = false;        ///< there was no file, and `init` has not run
