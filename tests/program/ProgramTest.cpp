@@ -94,7 +94,7 @@ TEST(Program, RefusesAnEmptyDataFolderRatherThanTheDefaultOne) {
     const fs::path home = testFolder() / "home";
     Process::Environment environment = kNoDisplay;
     environment["XDG_DATA_HOME"] = home.string();
-    expectRefusal({buildFolder() / "overripe", "--data-dir", ""}, "--data-dir needs a folder", environment);
+    expectRefusal({buildFolder() / "overripe", "--data-dir", ""}, "--data-dir: expected a folder", environment);
     EXPECT_FALSE(fs::exists(home));
 }
 
