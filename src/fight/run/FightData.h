@@ -17,7 +17,7 @@ namespace GameWorld::GameScripts::Manager {
 class FightData : public Shared {
 public:
     Bytes toBytes() const;
-    /// "FightData.data" is about 200 bytes; a larger file than this is set aside unread.
+    /// "FightData.data" holds one fight's counters; a file larger than this is set aside unread.
     static constexpr uint64_t kFileLimit = uint64_t{1} << 20;
 
     /// Empty when the bytes are damaged or are no such record.

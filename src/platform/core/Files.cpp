@@ -79,7 +79,9 @@ bool exists(const Path& file) {
 }
 
 std::optional<Bytes> read(const Path& file, uint64_t limit) {
-    if (isLargerThan(file, limit)) return std::nullopt;
+    // A pipe or a device under a file's name would never end, or never begin.
+    std::error_code unreadable;
+    if (!fs::is_regular_file(file, unreadable) || isLargerThan(file, limit)) return std::nullopt;
     return OpenFile(file, O_RDONLY).readAll(limit);
 }
 

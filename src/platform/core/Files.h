@@ -36,18 +36,19 @@ bool exists(const Path& file);
 ///
 /// | file | limit | a real one |
 /// |---|---|---|
-/// | a cloud slot (`Cloud`) | `kSlotLimit`, 16 MiB | the player record and 120 bytes |
-/// | "preferences.json" (`Preferences`) | 1 MiB | under 200 bytes |
+/// | a cloud slot (`Cloud`) | `kSlotLimit`, 16 MiB | the player record and about 110 bytes |
+/// | "preferences.json" (`Preferences`) | 1 MiB | about 50 bytes |
 /// | "settings.json" (`loadSettings`) | 1 MiB | under 1 KiB |
 /// | the catalog, installed or cached (`Edition`) | 16 MiB | 23 KiB |
-/// | a bundle (`Bundle::open`) | 256 MiB | 9 KiB to 9 MiB |
+/// | a bundle (`Bundle::open`) | 256 MiB | 10 KiB to 9 MiB |
 /// | an analytics file (`AnalyticsFile`) | its `kMaxBytes`, 512 KiB, at which it is rotated | as much |
 ///
 /// The game's records name theirs beside their readers.
 inline constexpr uint64_t kMebibyte = uint64_t{1} << 20;
 
-/// Nothing when the file is missing, holds more than `limit` bytes, or cannot be read to its end. The size is looked
-/// at before anything is read, and reading stops once it passes the limit, for a file that grows meanwhile.
+/// Nothing when the file is missing, is no plain file (a pipe, a device), holds more than `limit` bytes, or cannot be
+/// read to its end. The size is looked at before anything is read, and reading stops once it passes the limit, for a
+/// file that grows meanwhile.
 std::optional<Bytes> read(const Path& file, uint64_t limit);
 std::optional<std::string> readText(const Path& file, uint64_t limit);
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Binary.h"
 #include "platform/core/Clocks.h"
+#include "platform/core/Failure.h"
 #include "platform/core/Lasting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -234,8 +235,10 @@ void Cloud::completeFinished() {
         reading = readings_.erase(reading);
     }
     for (Reading& reading : finished) {
-        std::vector<SlotFile> files = reading.files.get();
-        reading.finish(files);
+        guarded([&] {
+            std::vector<SlotFile> files = reading.files.get();
+            reading.finish(files);
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/core/Binary.h"
 #include "platform/core/Numbers.h"
@@ -91,7 +92,10 @@ TEST(Files, AFileLargerThanItsLimitIsNotRead) {
     EXPECT_EQ(Files::readText(file, 9), std::nullopt);
     EXPECT_TRUE(Files::isLargerThan(file, 9));
     EXPECT_FALSE(Files::isLargerThan(file.string() + "-missing", 0));
-    // A file that tells no size, such as a device, is cut off by what is read.
+    // Nor is one that is no plain file and could keep the reader waiting or reading for ever.
+    const Path pipe = support::testDataFolder() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Files::read(pipe, 1 << 20), std::nullopt);
     EXPECT_EQ(Files::read("/dev/zero", 1 << 20), std::nullopt);
 }
 
