@@ -35,8 +35,12 @@ platform::PixelSize parseSize(const std::string& text) {
 
 void describeOptions(CLI::App& app, Options& options) {
     const auto setSize = [&options](const std::string& text) { options.size = parseSize(text); };
+    // An empty name would quietly play on the default folder's saves.
     app.add_option("--data-dir", options.dataFolder, "Where saves and settings live [$XDG_DATA_HOME/overripe]")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check([](const std::string& folder) {
+            return folder.empty() ? "expected a folder's name, not an empty one" : "";
+        });
     app.add_option_function<std::string>("--size", setSize, "The window's size [fitted to the desktop]")
         ->type_name("WxH");
     app.add_flag("--verbose", options.verbose, "Show the whole log, not only failures");

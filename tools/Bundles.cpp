@@ -32,7 +32,8 @@ std::vector<std::string> takeMatching(const Element& rule, std::vector<std::stri
 }
 
 void writeIfChanged(const Path& file, const Bytes& bytes) {
-    if (Files::read(file) != bytes && !Files::write(file, bytes)) fail("Cannot write {}", file.string());
+    if (Files::read(file, Bundle::kFileLimit) != bytes && !Files::write(file, bytes))
+        fail("Cannot write {}", file.string());
 }
 
 Bytes encodeBundle(Content& content, const std::vector<std::string>& addresses) {

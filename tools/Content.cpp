@@ -13,6 +13,8 @@ using namespace platform;
 using Steps = std::map<Stage, std::multimap<std::string_view, void (*)(Content&)>>;
 
 constexpr size_t kCacheKeyLength = 16;
+/// Larger than any source or made asset; the packer reads only its own files.
+constexpr uint64_t kSourceLimit = uint64_t{256} << 20;
 
 bool isSource(const Path& file) {
     const std::string name = file.filename().string();
@@ -34,7 +36,7 @@ void Content::addFolder(const Path& folder) {
         if (entry.is_regular_file() && isSource(entry.path())) files.insert(entry.path());
     }
     for (const Path& file : files) {
-        std::optional<std::string> text = Files::readText(file);
+        std::optional<std::string> text = Files::readText(file, kSourceLimit);
         if (!text) fail("Cannot read {}", file.string());
         addSource(file.lexically_relative(folder).string(), std::move(*text), file.string());
     }
@@ -88,7 +90,7 @@ std::string Content::cached(const std::string& name, std::string_view input,
                             const std::function<std::string()>& make) const {
     if (cacheFolder_.empty()) return make();
     const Path file = cacheFolder_ / fmt::format("{}-{}", sha256Hex(input).substr(0, kCacheKeyLength), name);
-    if (std::optional<std::string> kept = Files::readText(file)) return std::move(*kept);
+    if (std::optional<std::string> kept = Files::readText(file, kSourceLimit)) return std::move(*kept);
     std::string made = make();
     if (!Files::writeText(file, made)) fail("Cannot write {}", file.string());
     return made;

@@ -49,7 +49,12 @@ void DataManager::readData() {
     EquipManager::updateStarSkill();
     if (player->cur_version != PlayerData::version) return;
 
-    if (const std::optional<Bytes> bytes = Files::read(fightFilePath())) fight = FightData::fromBytes(*bytes);
+    if (const std::optional<Bytes> bytes = Files::read(fightFilePath(), FightData::kFileLimit)) {
+        fight = FightData::fromBytes(*bytes);
+    } else if (Files::isLargerThan(fightFilePath(), FightData::kFileLimit)) {
+        Log::failure("The resume record is too large to read, and is set aside as {}",
+                     Files::setAside(fightFilePath()).value_or(fightFilePath()).string());
+    }
     ReadDataintoGame();
 }
 
@@ -65,12 +70,20 @@ void DataManager::ReadDataintoGame() {
 
 void DataManager::saveData(bool force) {
     if (!FightManager::canSaveData() || !player) return;
+    if (_heldSaves > 0) {
+        _save = true;
+        return;
+    }
     _save = !force && secondsSince(_lastSaveTime) <= kSecondsBetweenSaves;
     if (_save) return;
 
     _lastSaveTime = clocks().time();
     _save2 = true;
     player->save();
+}
+
+DataManager::SaveTogether::~SaveTogether() {
+    if (--_heldSaves == 0) saveData(true);
 }
 
 Path DataManager::fightFilePath() {

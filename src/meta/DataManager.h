@@ -18,6 +18,16 @@ public:
     /// Writes the player record. Unless forced, a request soon after a write waits for the next tick.
     static void saveData(bool force = false);
 
+    /// While one lives, saves wait; the last to end saves at once. So the changes that it covers, such as a mail's
+    /// attachment and the mark that it was claimed, reach the file together or not at all.
+    class SaveTogether {
+    public:
+        SaveTogether() { ++_heldSaves; }
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+    };
+
     /// Starts the resume record of a new stage, and writes it.
     static void resetFight(int chapter, int level);
     /// Deletes the resume record, or writes it: at once when forced, otherwise with a later tick.
@@ -52,6 +62,7 @@ private:
     static inline float _lastFightDataTime = 0;  ///< above 0: when a write of the resume record is due
     static inline bool _save = false;            ///< a write is pending
     static inline bool _save2 = false;           ///< an upload is pending
+    static inline int _heldSaves = 0;            ///< the `SaveTogether`s that live
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -175,9 +175,16 @@ void MailManager::setMailRead(Ref<Mail> mail) {
 
 void MailManager::receive(Ref<Mail> mail) {
     if (!mail || mail->isreceacces() || isDeleted(mail->key())) return;
-    setMailState(*mail, Mail::kRead);
-    setMailRead(mail);
-    if (mail->hasacces()) PlayerManager::addItem(*mail->award, true, 0);
+    // A mail that would overflow the bag or a purse stays unclaimed, rather than being paid in part.
+    if (mail->hasacces() && !PlayerManager::canHold(*mail->award)) {
+        return Log::warning("Mail {} is not claimed: its attachment does not fit what the player holds", mail->key());
+    }
+    {
+        const DataManager::SaveTogether paidAndMarked;
+        if (mail->hasacces()) PlayerManager::addItem(*mail->award, true, 0);
+        setMailState(*mail, Mail::kRead);
+        setMailRead(mail);
+    }
     NotificationIDsMgr::send(NotificationIDs::ID_ReceiveMaillSucced, mail->id);
 }
 

@@ -6,7 +6,7 @@
 #include "data/config/CfgMapping.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/MailCfg.h"
-#include "data/player/Ids.h"
+#include "data/player/PlayerManager.h"
 #include "frame/WebProxy.h"
 #include "platform/core/Timers.h"
 #include "platform/services/Settings.h"
@@ -49,12 +49,6 @@ std::optional<Reply> readReply(const std::string& text) {
     return std::nullopt;
 }
 
-bool isPayable(const IntList& row) {
-    if (row.size() < 2 || row[0] <= 0 || row[1] < 0 || !std::in_range<int16_t>(row[0])) return false;
-    const auto id = static_cast<int16_t>(row[0]);
-    return id < ItemId::FirstItem || GlobalConfigManager::findItem(id);
-}
-
 template <class Result>
 void request(const std::string& query, const std::string& argument, std::optional<Result> (*read)(const std::string&),
              Callback<const Result*> done) {
@@ -82,10 +76,13 @@ std::optional<MailContent> MailService::readContent(const std::string& text) {
     const std::optional<RequestMailInfoData> reply = readReply<RequestMailInfoData>(text);
     if (!reply) return std::nullopt;
     const MailCfg::C_m_cfg& mail = *reply->args;
-    // Claiming a broken attachment would use the mail up without paying it.
-    if (!std::ranges::all_of(mail.award, isPayable)) return std::nullopt;
-    return MailContent{mail.title, mail.cont, mail.overt,
-                       mail.award ? std::optional(toAwardRows(mail.award)) : std::nullopt};
+    const std::optional<AwardRows> award = mail.award ? std::optional(toAwardRows(mail.award)) : std::nullopt;
+    // Claiming a broken attachment would use the mail up without paying it, and a huge one would not end.
+    if (award && !PlayerManager::canHold(*award)) {
+        Log::warning("A mail from the server is refused: its attachment cannot be held");
+        return std::nullopt;
+    }
+    return MailContent{mail.title, mail.cont, mail.overt, award};
 }
 
 void MailService::fetchList(Callback<const std::vector<int>*> done) {

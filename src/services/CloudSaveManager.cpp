@@ -14,6 +14,14 @@ constexpr const char* kChoiceScreen = "DCloudDataPanel";
 constexpr float kWaitForServiceSeconds = 10;
 constexpr int kLoginSucceeded = 1;
 
+/// Of conflicting copies, the one that was saved most often wins, as it would on the choice screen; a copy that does
+/// not load is no candidate, however long it was played.
+std::optional<int64_t> progressOf(const Bytes& content) {
+    const Ref<PlayerData> record = makeRef<PlayerData>();
+    if (content.empty() || !record->read(content, false)) return std::nullopt;
+    return record->data_version;
+}
+
 }  // namespace
 
 void CloudSaveManager::Init() {
@@ -49,7 +57,7 @@ void CloudSaveManager::OpenSavedGame() {
 
 void CloudSaveManager::OpenSavedGame(const std::string& filename) {
     Log::warning("play 打开存档:{}", filename);
-    cloud().open(filename, &OnSavedGameOpened);
+    cloud().open(filename, &progressOf, &OnSavedGameOpened);
 }
 
 void CloudSaveManager::OnSavedGameOpened(CloudStatus status, const CloudSlot& game) {

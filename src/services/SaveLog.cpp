@@ -36,7 +36,7 @@ void SaveLog::LogToFile(const std::optional<std::string>& str, bool bwithTime, b
     if (!str) return;
     const std::string timeLine = bwithTime ? "\r\n\r\n---------" + localTimeText() + '\n' : "";
     // A failure is not logged: that would queue one more line that cannot be written, in every frame.
-    if (Files::append(filePath(), timeLine + *str + (bAppendLineFeed ? "\n" : ""))) callback();
+    if (Files::appendWithin(filePath(), timeLine + *str + (bAppendLineFeed ? "\n" : ""), kMaxFileBytes)) callback();
 }
 
 void SaveLog::OnReceiveLogMsg(const std::string& condition, const std::string& stackTrace, LogKind type) {

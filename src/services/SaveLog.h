@@ -17,6 +17,8 @@ class SaveLog final : public platform::Component {
 public:
     /// While this many lines wait, as on a full disk, further ones are dropped.
     static constexpr size_t kMaxQueuedLines = 10000;
+    /// A start writes about 8 KiB; past this the file becomes "log.txt.old", replacing the one before.
+    static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 20;
 
     static Path filePath();
 

@@ -200,7 +200,7 @@ TEST_F(PlayerFile, SetsEveryDamagedFileAside) {
 
     std::vector<Bytes> kept;
     for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
-        kept.push_back(*Files::read(file));
+        kept.push_back(*Files::read(file, support::kAnySize));
     std::ranges::sort(kept);
     std::ranges::sort(damaged);
     EXPECT_TRUE(kept == damaged);

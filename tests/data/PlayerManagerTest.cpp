@@ -97,6 +97,15 @@ TEST_F(PlayerService, AmountsStopAtBothEnds) {
     EXPECT_FALSE(PlayerManager::costItem(kScrap, 1));
 }
 
+TEST_F(PlayerService, TheBagTakesNoMorePiecesThanItHasRoomFor) {
+    const int guns = PlayerManager::getItemNum(kGun);
+    PlayerManager::addItem(AwardRows{{kArmor, 2'000'000'000}, {kGun, 5}}, false, 0);
+    EXPECT_EQ(countOf(player.equip), PlayerManager::kBagRoom);
+    EXPECT_EQ(PlayerManager::getItemNum(kGun), guns);
+    EXPECT_FALSE(PlayerManager::canHold({{kTrinket, 1}}));
+    EXPECT_TRUE(PlayerManager::canHold({{kScrap, 5}, {ItemId::Gold, 5}}));
+}
+
 TEST_F(PlayerService, ExperienceTakesItsBonusAndOneLevelAtATime) {
     table.player_exp2 = {0, 200, 50, 50};
     table.lv_max = 3;

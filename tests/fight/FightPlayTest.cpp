@@ -256,7 +256,7 @@ void storeADamagedResumeRecord(const std::function<void(FightData&)>& damage) {
         fight.background();
     });
     const Path file = support::testDataFolder() / "FightData.data";
-    const Ref<FightData> record = FightData::fromBytes(Files::read(file).value());
+    const Ref<FightData> record = FightData::fromBytes(Files::read(file, support::kAnySize).value());
     ASSERT_TRUE(record);
     damage(*record);
     ASSERT_TRUE(Files::write(file, record->toBytes()));

@@ -191,7 +191,8 @@ class CatalogUpdate : public testing::Test {
 protected:
     CatalogUpdate() {
         const Bytes bundle = Bundle::encode({{"news.txt", {.bytes = bytesOf("Ripe!")}}});
-        Catalog catalog = Catalog::decode(Files::read(assets().folder() / Catalog::kFileName).value());
+        Catalog catalog =
+            Catalog::decode(Files::read(assets().folder() / Catalog::kFileName, support::kAnySize).value());
         catalog.bundles.push_back(
             {.name = "news",
              .provider = "SyncBundleProvider",

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "data/LogCapture.h"
+#include "data/player/PlayerManager.h"
 #include "meta/MailManager.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
@@ -11,7 +13,9 @@ namespace GameWorld {
 namespace {
 
 using namespace support;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -158,6 +162,50 @@ TEST(Mailbox, MalformedAnswersLoseNothing) {
     const int gold = game.player().Money;
     MailManager::allReceive();
     EXPECT_EQ(game.player().Money, gold + 70);
+}
+
+TEST(Mailbox, AnAttachmentThatCannotBeHeldIsRefusedUnread) {
+    HttpServer server;
+    server.answer(kList, R"({"args": [{"ace": 1}, {"ace": 1}, {"ace": 1}]})");
+    server.answer(kFirstContent, R"({"args": {"title": "Guns", "award": [[101, 2000000000]]}})");
+    server.answer("/mail?func=getcontent&args=2", R"({"args": {"title": "Gold", "award": [[1, 2147483647], [1, 1]]}})");
+    server.answer("/mail?func=getcontent&args=3", R"({"args": {"title": "Guns", "award": [[101, 2], [1, 9]]}})");
+    ServicesDriver game(withMailAt(server.url("/mail")));
+    const LogCapture log;
+    openMailbox(game);
+    EXPECT_THAT(listedKeys(), ElementsAre(3));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("A mail from the server is refused")).Times(2));
+
+    // The bag fills before the third is claimed: it stays unclaimed, and pays nothing.
+    PlayerData& player = game.player();
+    PlayerManager::addItem(ItemId::StarterGun, PlayerManager::kBagRoom - countOf(player.equip) - 1);
+    const int gold = player.Money;
+    MailManager::allReceive();
+    EXPECT_EQ(player._mailState.at(3), Mail::kNew);
+    EXPECT_EQ(countOf(player.equip), PlayerManager::kBagRoom - 1);
+    EXPECT_EQ(player.Money, gold);
+
+    PlayerManager::removeEquip(player.equip.back());
+    MailManager::allReceive();
+    EXPECT_EQ(player._mailState.at(3), Mail::kRead);
+    EXPECT_EQ(countOf(player.equip), PlayerManager::kBagRoom);
+    EXPECT_EQ(player.Money, gold + 9);
+}
+
+TEST(Mailbox, AClaimAndItsMarkReachTheFileTogether) {
+    HttpServer server;
+    offerTwoMails(server);
+    ServicesDriver game(withMailAt(server.url("/mail")));
+    openMailbox(game);
+    // So that the claim's own requests to save would all wait for the tick.
+    DataManager::saveData(true);
+    const int gold = game.player().Money;
+    MailManager::receive(MailManager::getMailByGidOrId(1));
+
+    const Ref<PlayerData> saved = makeRef<PlayerData>();
+    ASSERT_TRUE(saved->read(PlayerData::readByte().value(), false));
+    EXPECT_EQ(saved->Money, gold + 70);
+    EXPECT_EQ(saved->_mailState.at(1), Mail::kRead);
 }
 
 TEST(Mailbox, ADeadServerLeavesLocalMailsAndStates) {

@@ -82,6 +82,20 @@ TEST(Program, RefusesABadStartInOneLineAndChangesNoFile) {
     writeFile(testDataFolder() / "settings.json", "{\"mail\": ");
     expectRefusal(game({}, buildFolder(), testDataFolder() / "settings.json" / "below"), "cannot write");
     expectRefusal(game({}), "settings.json");
+
+    // Beside the test's data folder, whose files the refusals compare.
+    const fs::path huge = testFolder() / "huge";
+    writeFile(huge / "settings.json", "{}");
+    fs::resize_file(huge / "settings.json", std::uintmax_t{3} << 30);
+    expectRefusal(game({}, buildFolder(), huge), "larger than 1 MiB");
+}
+
+TEST(Program, RefusesAnEmptyDataFolderRatherThanTheDefaultOne) {
+    const fs::path home = testFolder() / "home";
+    Process::Environment environment = kNoDisplay;
+    environment["XDG_DATA_HOME"] = home.string();
+    expectRefusal({buildFolder() / "overripe", "--data-dir", ""}, "--data-dir: expected a folder", environment);
+    EXPECT_FALSE(fs::exists(home));
 }
 
 TEST(Program, RefusesMissingOrDamagedContent) {
@@ -115,6 +129,15 @@ TEST(Program, KeepsASecondCopyOutAndSavesOnASignal) {
         EXPECT_EQ(first.wait(), 0) << first.output();
         EXPECT_THAT(first.output(), HasSubstr("in the background"));
     }
+}
+
+TEST(Program, EndsAtOnceOnASecondSignalOfAnyKind) {
+    Process running(game({"--verbose", "--size", "90x160"}), kOffscreen);
+    running.waitForOutput("The window is open at 90x160");
+    running.signal(SIGINT);
+    running.signal(SIGTERM);
+    // Sent at once, they may be heard in either order: the second ends it.
+    EXPECT_THAT(running.wait(), testing::AnyOf(-SIGINT, -SIGTERM)) << running.output();
 }
 
 TEST(Program, OpensARealWindowThatTakesClicksAndCloses) {

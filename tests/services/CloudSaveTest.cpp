@@ -6,6 +6,7 @@
 #include "platform/core/Binary.h"
 #include "services/CloudSaveManager.h"
 #include "support/Process.h"
+#include "support/game/GameDriver.h"
 #include "support/game/ServicesDriver.h"
 #include "ui/BasePanel.h"
 
@@ -24,11 +25,11 @@ Path slotFile() {
 }
 
 std::string slotContent() {
-    return Files::readText(slotFile()).value_or("");
+    return Files::readText(slotFile(), support::kAnySize).value_or("");
 }
 
 bool slotHoldsTheSaveFile() {
-    return slotContent().find(*Files::readText(PlayerData::filePath())) != std::string::npos;
+    return slotContent().find(*Files::readText(PlayerData::filePath(), support::kAnySize)) != std::string::npos;
 }
 
 void signIn(Driver& game) {
@@ -68,7 +69,7 @@ TEST(CloudSave, EveryUploadReplacesTheSlot) {
     upload(game);
     EXPECT_TRUE(slotHoldsTheSaveFile());
 
-    const Bytes slot = *Files::read(slotFile());
+    const Bytes slot = *Files::read(slotFile(), support::kAnySize);
     BinaryReader header(slot);
     EXPECT_EQ(header.read<double>(), 20 * 60);
     EXPECT_EQ(header.readText(), "Saved game at 2024-05-15 12:20:00");
@@ -162,6 +163,63 @@ TEST(CloudSave, ADamagedRecordInAWholeSlotIsRefused) {
     EXPECT_FALSE(DataManager::_tempPlayer);
     upload(game);
     EXPECT_TRUE(slotHoldsTheSaveFile());
+}
+
+TEST(CloudSave, AHugeSlotIsSetAsideUnreadAndReplaced) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{3} << 30;
+    writeFile(slotFile(), "x");
+    std::filesystem::resize_file(slotFile(), kHuge);
+    ServicesDriver game(kWithCloud);
+    signIn(game);
+    EXPECT_EQ(std::filesystem::file_size(slotFile().string() + ".damaged"), kHuge);
+    upload(game);
+    EXPECT_TRUE(slotHoldsTheSaveFile());
+}
+
+/// The save file of another machine, saved about `saves` times, with this much gold.
+Bytes recordElsewhere(int saves, int gold) {
+    const Path kept = testFolder() / "record";
+    inOwnProcess([&] {
+        GameDriver game({.scene = kEmptyScene});
+        game.player().data_version = saves;
+        game.player().Money = gold;
+        DataManager::saveData(true);
+        std::filesystem::rename(PlayerData::filePath(), kept);
+    });
+    return Files::read(kept, kAnySize).value();
+}
+
+/// Slot files as another machine's sync tool leaves them, each with its content and played time.
+void leaveSlots(const std::vector<std::tuple<std::string, Bytes, double>>& slots) {
+    inOwnProcess([&] {
+        Driver driver({.scene = kEmptyScene, .settings = kWithCloud.settings});
+        cloud().signIn({});
+        driver.step();
+        for (const auto& [name, bytes, playedSeconds] : slots) {
+            std::optional<CloudSlot> opened;
+            const auto noProgress = [](const Bytes&) { return std::optional<int64_t>(); };
+            cloud().open("elsewhere", noProgress,
+                         {forever, [&](CloudStatus, const CloudSlot& slot) { opened = slot; }});
+            driver.step(kRoundTripFrames);
+            cloud().commit(opened.value(), {playedSeconds, "Saved elsewhere"}, bytes, {});
+            driver.step();
+            std::filesystem::rename(testDataFolder() / "elsewhere.slot", testDataFolder() / (name + ".slot"));
+        }
+    });
+}
+
+TEST(CloudSave, OfConflictingCopiesOnlyThoseThatLoadCompeteAndTheMostSavedWins) {
+    const Bytes most = recordElsewhere(300, 3000);
+    const Bytes fewer = recordElsewhere(200, 2000);
+    Bytes damaged = recordElsewhere(900, 9000);
+    damaged.resize(damaged.size() - 20);
+    leaveSlots({{"save2019", fewer, 5}, {"save2019 (conflict 1)", damaged, 1e6}, {"save2019 (conflict 2)", most, 10}});
+
+    ServicesDriver game(kWithCloud);
+    FightManager::isFighting = true;
+    signIn(game);
+    ASSERT_TRUE(DataManager::_tempPlayer);
+    EXPECT_EQ(DataManager::_tempPlayer->Money, 3000);
 }
 
 TEST(CloudSave, SignInWaitsOnceForAMissingService) {

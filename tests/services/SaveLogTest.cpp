@@ -15,7 +15,7 @@ using namespace support;
 const std::string kTimeLine = "\r\n\r\n---------2024-05-15 12:00:00\n";
 
 std::string logText() {
-    return Files::readText(SaveLog::filePath()).value_or("");
+    return Files::readText(SaveLog::filePath(), support::kAnySize).value_or("");
 }
 
 TEST(LogFile, AppendsOneMessageInEachFrameFromAnyThread) {
@@ -43,6 +43,21 @@ TEST(LogFile, AFailedWriteKeepsItsLineAndAddsNone) {
     std::filesystem::remove(SaveLog::filePath());
     driver.step(10);
     EXPECT_EQ(logText(), kTimeLine + "[MSG]:kept--[station]:-[LogType]:Log\n");
+}
+
+TEST(LogFile, KeepsOneOlderFileOnceItIsFull) {
+    Driver driver({.scene = kEmptyScene});
+    const std::string full(SaveLog::kMaxFileBytes - 10, 'x');
+    const Path older = SaveLog::filePath().string() + ".old";
+    ASSERT_TRUE(Files::writeText(older, "the run before last"));
+    ASSERT_TRUE(Files::writeText(SaveLog::filePath(), full));
+    Node::create("Log").addComponent<SaveLog>();
+    Log::warning("abc");
+    driver.step();
+
+    EXPECT_EQ(Files::readText(older, support::kAnySize), full);
+    EXPECT_EQ(logText(), kTimeLine + "Version of the runtime: " + std::string(appVersion()) + kTimeLine +
+                             "[MSG]:abc--[station]:-[LogType]:Warning\n");
 }
 
 }  // namespace

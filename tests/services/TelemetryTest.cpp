@@ -94,7 +94,7 @@ TEST(Telemetry, TheGameReportsItsStartAndItsEnd) {
     EXPECT_EQ(requests[1].path, "/app/app_close");
     EXPECT_EQ(namesIn(requests[1]), "appid appversion account sessiontime udid fps userdata sign ");
     EXPECT_THAT(requests[1].query.at("userdata"), MatchesRegex("score:[0-9]+,maxchapter:1000,diamond:[0-9]+,e:[0-9]+"));
-    EXPECT_THAT(*Files::readText(SaveLog::filePath()),
+    EXPECT_THAT(*Files::readText(SaveLog::filePath(), support::kAnySize),
                 AllOf(HasSubstr("获取的广告ID：none"), Not(ContainsRegex("ripe-(one|two|three)"))));
 }
 

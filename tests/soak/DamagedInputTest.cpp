@@ -180,7 +180,7 @@ TEST(DamagedInput, PlayerRecordsAreReadOrSetAsideWhole) {
     support::GameDriver game({.scene = support::kEmptyScene}, fillTheRecord);
     DataManager::saveData(true);
     const fs::path file = PlayerData::filePath();
-    const Bytes original = platform::Files::read(file).value();
+    const Bytes original = platform::Files::read(file, support::kAnySize).value();
     const support::ExpectFailure refusals("The player record is damaged", /*mayNotHappen=*/true);
     forEachMutation("PlayerRecordsAreReadOrSetAsideWhole", [&](Random& chance) {
         const Bytes bytes = damaged(original, chance);
@@ -197,7 +197,7 @@ TEST(DamagedInput, PlayerRecordsAreReadOrSetAsideWhole) {
         // Refused: the file is kept, whole, for whoever can mend it.
         const fs::path aside = file.string() + ".damaged";
         ASSERT_TRUE(fs::exists(aside));
-        EXPECT_EQ(platform::Files::read(aside), bytes);
+        EXPECT_EQ(platform::Files::read(aside, support::kAnySize), bytes);
         fs::remove(aside);
     });
 }
@@ -227,17 +227,20 @@ void expectReadOrDamaged(const Read& read) {
 }
 
 TEST(DamagedInput, CatalogsAreReadOrRefused) {
-    const Bytes original = platform::Files::read(platform::assets().folder() / platform::Catalog::kFileName).value();
+    const Bytes original =
+        platform::Files::read(platform::assets().folder() / platform::Catalog::kFileName, support::kAnySize).value();
     forEachMutation("CatalogsAreReadOrRefused", [&](Random& chance) {
         expectReadOrDamaged([&] { platform::Catalog::decode(damagedSealed(original, chance)); });
     });
 }
 
 TEST(DamagedInput, BundlesAreReadOrRefused) {
-    const Bytes original = platform::Files::read(platform::assets().folder() / "common.bundle").value();
+    const Bytes original =
+        platform::Files::read(platform::assets().folder() / "common.bundle", support::kAnySize).value();
     std::vector<std::string> addresses;
     for (const auto& entry :
-         platform::Catalog::decode(*platform::Files::read(platform::assets().folder() / platform::Catalog::kFileName))
+         platform::Catalog::decode(
+             *platform::Files::read(platform::assets().folder() / platform::Catalog::kFileName, support::kAnySize))
              .bundles) {
         if (entry.name == "common") addresses = entry.addresses;
     }
@@ -317,7 +320,7 @@ TEST(DamagedInput, TakenResumeRecordsStartTheirFight) {
         fight.background();
         fs::copy_file(DataManager::fightFilePath(), saved);
     });
-    const Bytes original = platform::Files::read(saved).value();
+    const Bytes original = platform::Files::read(saved, support::kAnySize).value();
     const fs::path folder = support::testDataFolder();
     const fs::path player = support::testFolder() / "PlayerData.data";
     fs::copy_file(folder / "PlayerData.data", player);
@@ -357,7 +360,7 @@ TEST(DamagedInput, TakenPlayerRecordsStartTheGame) {
         DataManager::saveData(true);
         fs::copy_file(PlayerData::filePath(), saved);
     });
-    const Bytes original = platform::Files::read(saved).value();
+    const Bytes original = platform::Files::read(saved, support::kAnySize).value();
     const fs::path folder = support::testDataFolder();
     forEachMutation(
         "TakenPlayerRecordsStartTheGame",

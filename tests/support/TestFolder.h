@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ std::filesystem::path testDataFolder();
 
 /// The folder that holds the test programs, the game and the packed content.
 std::filesystem::path buildFolder();
+
+/// A test reads its own files without the game's limits.
+inline constexpr uint64_t kAnySize = UINT64_MAX;
 
 /// Throws when the file cannot be read.
 std::string readFile(const std::filesystem::path& path);

@@ -40,7 +40,7 @@ void await(const Request& request) {
 }
 
 void flipLastByte(const Path& file) {
-    Bytes bytes = Files::read(file).value();
+    Bytes bytes = Files::read(file, support::kAnySize).value();
     bytes.back() ^= 1;
     ASSERT_TRUE(Files::write(file, bytes));
 }

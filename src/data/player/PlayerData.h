@@ -45,6 +45,9 @@ public:
     /// The content of the file; nothing when it is empty.
     static std::optional<Bytes> readByte();
     static Path filePath();
+    /// A larger save file is damaged: it is set aside unread. A new player's is about 200 bytes, and each piece in
+    /// the bag adds 4, so a full bag (`PlayerManager::kBagRoom`) adds 40 KB.
+    static constexpr uint64_t kFileLimit = uint64_t{16} << 20;
 
     // The file itself.
     bool _new = false;        ///< there was no file, and `init` has not run

@@ -259,7 +259,7 @@ private:
 /// Nothing when the file is there but cannot be read. A missing one is made, empty.
 std::optional<Bytes> openSaveFile() {
     const Path file = PlayerData::filePath();
-    if (Files::exists(file)) return Files::read(file);
+    if (Files::exists(file)) return Files::read(file, PlayerData::kFileLimit);
     if (!Files::write(file, {})) Log::failure("Could not create {}", file.string());
     return Bytes();
 }

@@ -2,6 +2,8 @@
 
 #include "data/player/PlayerManager.h"
 
+#include <map>
+
 #include "data/GlobalFunction.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
@@ -47,12 +49,32 @@ void gainLevel(int surplus) {
 }
 
 void addPieces(int16_t id, int count) {
-    for (int made = 0; made < count; ++made) {
+    const int room = std::max(PlayerManager::kBagRoom - countOf(DataManager::player->equip), 0);
+    if (count > room) Log::warning("The bag has room for {} of {} pieces of item {}", room, count, id);
+    for (int made = 0; made < std::min(count, room); ++made) {
         const Ref<EquipData> piece = makeRef<EquipData>(id, false);
         PlayerManager::addEquip(piece);
         PlayerManager::_newEquip[piece] = true;
     }
     RedManager::resetRed(RedManager::EquipCombie, RedManager::kGained);
+}
+
+/// What the player holds of a currency or a stack.
+int64_t heldOf(int16_t id) {
+    const PlayerData& player = *DataManager::player;
+    switch (id) {
+        case ItemId::Gold: return player.Money;
+        case ItemId::Gems: return player.Diamonds;
+        case ItemId::Stamina: return player.power;
+        case ItemId::Experience: return player.exp;
+        default: return valueOr(player.item, id);
+    }
+}
+
+bool isGrantableRow(const std::vector<int>& row) {
+    if (row.size() < 2 || row[0] <= 0 || row[1] < 0 || !std::in_range<int16_t>(row[0])) return false;
+    const auto id = static_cast<int16_t>(row[0]);
+    return id < ItemId::FirstItem || GlobalConfigManager::findItem(id);
 }
 
 void addToStack(int16_t id, int count) {
@@ -131,6 +153,22 @@ void PlayerManager::addExp(int value) {
         gainLevel(total - need);
     }
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateExp2);
+}
+
+bool PlayerManager::canHold(const AwardRows& rows) {
+    if (!std::ranges::all_of(rows, isGrantableRow)) return false;
+    int64_t pieces = countOf(DataManager::player->equip);
+    std::map<int16_t, int64_t> held;
+    for (const std::vector<int>& row : rows) {
+        const auto id = static_cast<int16_t>(row[0]);
+        if (id >= ItemId::FirstItem && GlobalFunction::isEquip(id)) {
+            pieces += row[1];
+        } else {
+            held.try_emplace(id, heldOf(id)).first->second += row[1];
+        }
+    }
+    const auto fitsThePurse = [](const auto& entry) { return entry.second <= std::numeric_limits<int>::max(); };
+    return pieces <= kBagRoom && std::ranges::all_of(held, fitsThePurse);
 }
 
 void PlayerManager::addItem(int16_t id, int num, bool save, bool showAwd, bool refp, std::string_view ItemType,

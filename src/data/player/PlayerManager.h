@@ -86,6 +86,15 @@ public:
 
     // Currencies, items and experience.
 
+    /// The most pieces that the bag holds: a player who kept every piece of a year's play would have a few hundred.
+    /// A grant beyond it is cut to the room that is left.
+    static constexpr int kBagRoom = 10'000;
+
+    /// Whether every row of [item id, count] is one that the player can take whole: an id that the game knows, a
+    /// count of 0 or more, and in all no more than the bag's room and the purses, which stop at the largest int.
+    /// A grant from outside the game is refused when not.
+    static bool canHold(const AwardRows& rows);
+
     /// Adds a signed amount to a currency (see `ItemId`), which stays between 0 and the largest int, and asks for a
     /// save. `b` tells the counters on screen.
     static void updateMoney(int type, int value, bool b = true, std::string_view ItemType = {},

@@ -17,6 +17,9 @@ namespace GameWorld::GameScripts::Manager {
 class FightData : public Shared {
 public:
     Bytes toBytes() const;
+    /// "FightData.data" holds one fight's counters; a file larger than this is set aside unread.
+    static constexpr uint64_t kFileLimit = uint64_t{1} << 20;
+
     /// Empty when the bytes are damaged or are no such record.
     static Ref<FightData> fromBytes(ByteSpan bytes);
 

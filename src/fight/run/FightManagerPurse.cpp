@@ -24,20 +24,20 @@ const IntRows* talentRowsOf(const Ref<EquipData>& piece) {
 
 void FightManager::updateMoney(int value, bool b) {
     if (!DataManager::fight) return;
-    DataManager::fight->Money = std::max(0, DataManager::fight->Money + value);
+    DataManager::fight->Money = std::max(0, saturate(int64_t{DataManager::fight->Money} + value));
     if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdateTempMoney1);
 }
 
 void FightManager::updateMoney2(int value, bool b) {
     if (!DataManager::fight) return;
-    DataManager::fight->Money2 = std::max(0, DataManager::fight->Money2 + value);
+    DataManager::fight->Money2 = std::max(0, saturate(int64_t{DataManager::fight->Money2} + value));
     if (b) NotificationIDsMgr::send(NotificationIDs::ID_UpdateTempMoney2);
 }
 
 void FightManager::bankGold() {
     const int gold = std::exchange(TempGold, 0);
     updateMoney(gold, false);
-    if (DataManager::fight) DataManager::fight->TotalMoney += gold;
+    if (DataManager::fight) DataManager::fight->TotalMoney = saturate(int64_t{DataManager::fight->TotalMoney} + gold);
 }
 
 bool FightManager::useTempItem(int id, bool iscost) {

@@ -147,7 +147,7 @@ std::string IOHelper::TempUrl(const std::string& path) {
 Bytes IOHelper::ReadAllBytes(const std::string& path) {
     if (!Files::exists(path)) fail("There is no file {}", path);
     if (GetFileSize(path) > kLargestRead) fail("Reading more than 2GB with this call is not supported");
-    std::optional<Bytes> bytes = Files::read(path);
+    std::optional<Bytes> bytes = Files::read(path, kLargestRead);
     if (!bytes) fail("Unexpected end of stream");
     return std::move(*bytes);
 }

@@ -12,7 +12,7 @@ constexpr std::string_view kSignature = "overripe bundle 1\n";
 }  // namespace
 
 Ref<Bundle> Bundle::open(const Path& file, uint32_t offset, uint32_t crc) {
-    std::optional<Bytes> bytes = Files::read(file);
+    std::optional<Bytes> bytes = Files::read(file, kFileLimit);
     return bytes ? fromBytes(std::move(*bytes), offset, crc) : nullptr;
 }
 

@@ -17,6 +17,9 @@ public:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
+    /// A larger file is refused unread.
+    static constexpr uint64_t kFileLimit = uint64_t{256} << 20;
+
     /// Opens the bundle that starts `offset` bytes into a file. Empty when there is no sound bundle at that place, or
     /// when `crc` is not 0 and not the bundle's.
     static Ref<Bundle> open(const Path& file, uint32_t offset = 0, uint32_t crc = 0);

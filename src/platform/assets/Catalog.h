@@ -19,6 +19,8 @@ struct BundleOptions {
 /// The index of a packed content folder.
 struct Catalog {
     static constexpr std::string_view kFileName = "catalog.bin";
+    /// A larger catalog is refused unread.
+    static constexpr uint64_t kFileLimit = uint64_t{16} << 20;
     /// Holds the SHA-256 of the catalog's file, for a client to see cheaply whether it has changed.
     static constexpr std::string_view kHashFileName = "catalog.hash";
 

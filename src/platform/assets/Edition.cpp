@@ -30,7 +30,7 @@ void checkBundle(const Catalog::Entry& entry, const Path& file) {
 
 Edition Edition::installedIn(const Path& folder) {
     Edition edition;
-    edition.catalogBytes = Files::read(folder / Catalog::kFileName).value_or(Bytes());
+    edition.catalogBytes = Files::read(folder / Catalog::kFileName, Catalog::kFileLimit).value_or(Bytes());
     edition.installedId = sha256Hex(textOf(edition.catalogBytes));
     try {
         edition.catalog = Catalog::decode(edition.catalogBytes);
@@ -46,8 +46,13 @@ Edition Edition::installedIn(const Path& folder) {
 
 std::optional<Edition> Edition::cachedOver(const Edition& installed) {
     if (Files::dataFolder().empty()) return std::nullopt;
-    std::optional<Bytes> bytes = Files::read(installed.cachedCatalogFile());
-    if (!bytes) return std::nullopt;
+    const Path cached = installed.cachedCatalogFile();
+    std::optional<Bytes> bytes = Files::read(cached, Catalog::kFileLimit);
+    if (!bytes) {
+        if (Files::isLargerThan(cached, Catalog::kFileLimit))
+            Log::warning("Ignoring {}: it is too large", cached.string());
+        return std::nullopt;
+    }
     try {
         return installed.updatedTo(std::move(*bytes));
     } catch (const std::runtime_error& error) {

@@ -26,7 +26,7 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::optional<Bytes> readAll() const {
+    std::optional<Bytes> readAll(uint64_t limit) const {
         Bytes bytes;
         uint8_t block[1 << 16];
         while (true) {
@@ -34,6 +34,7 @@ public:
             if (count == 0) return bytes;
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) bytes.insert(bytes.end(), block, block + count);
+            if (bytes.size() > limit) return std::nullopt;
         }
     }
 
@@ -77,12 +78,15 @@ bool exists(const Path& file) {
     return fs::exists(file, ignored);
 }
 
-std::optional<Bytes> read(const Path& file) {
-    return OpenFile(file, O_RDONLY).readAll();
+std::optional<Bytes> read(const Path& file, uint64_t limit) {
+    // A pipe or a device under a file's name would never end, or never begin.
+    std::error_code unreadable;
+    if (!fs::is_regular_file(file, unreadable) || isLargerThan(file, limit)) return std::nullopt;
+    return OpenFile(file, O_RDONLY).readAll(limit);
 }
 
-std::optional<std::string> readText(const Path& file) {
-    const std::optional<Bytes> bytes = read(file);
+std::optional<std::string> readText(const Path& file, uint64_t limit) {
+    const std::optional<Bytes> bytes = read(file, limit);
     if (!bytes) return std::nullopt;
     return std::string(textOf(*bytes));
 }
@@ -95,6 +99,12 @@ bool write(const Path& file, ByteSpan bytes) {
     return false;
 }
 
+bool isLargerThan(const Path& file, uint64_t limit) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    return !missing && size > limit;
+}
+
 bool writeText(const Path& file, std::string_view text) {
     return write(file, bytesOf(text));
 }
@@ -102,6 +112,13 @@ bool writeText(const Path& file, std::string_view text) {
 bool append(const Path& file, std::string_view text) {
     makeFolderOf(file);
     return OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).writeAll(bytesOf(text));
+}
+
+bool appendWithin(const Path& file, std::string_view text, uint64_t limit) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    if (!missing && size + text.size() > limit) fs::rename(file, file.string() + ".old", missing);
+    return append(file, text);
 }
 
 bool remove(const Path& file) {

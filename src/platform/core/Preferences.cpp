@@ -67,9 +67,10 @@ Preferences::Values& Preferences::values() {
 }
 
 void Preferences::load() {
-    const std::optional<std::string> text = Files::readText(preferencesFile());
-    if (!text) return;
-    const auto stored = nlohmann::json::parse(*text, nullptr, false);
+    const bool isTooLarge = Files::isLargerThan(preferencesFile(), kFileLimit);
+    const std::optional<std::string> text = Files::readText(preferencesFile(), kFileLimit);
+    if (!text && !isTooLarge) return;
+    const auto stored = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!stored.is_object()) {
         Log::failure("{} is damaged and has been set aside", preferencesFile().string());
         Files::setAside(preferencesFile());

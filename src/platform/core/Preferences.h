@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace platform {
 /// A key that is missing, or holds the other kind of number, reads as the fallback.
 class Preferences {
 public:
+    /// A larger file is set aside as damaged, unread.
+    static constexpr uint64_t kFileLimit = uint64_t{1} << 20;
+
     int getInt(std::string_view key, int fallback = 0);
     float getFloat(std::string_view key, float fallback = 0);
     bool has(std::string_view key);

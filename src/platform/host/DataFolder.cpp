@@ -1,18 +1,19 @@
 #include "platform/host/DataFolder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/core/Files.h"
 #include "platform/services/Settings.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr uint64_t kSettingsLimit = uint64_t{1} << 20;
 
 [[noreturn]] void throwUnwritable(const fs::path& folder, int error) {
     throw std::system_error(error, std::generic_category(), "cannot write to the data folder " + folder.string());
@@ -53,12 +54,14 @@ void loadSettings(const fs::path& dataFolder) {
     std::error_code unreachable;
     if (!fs::exists(path, unreachable)) return;
 
-    std::ifstream file(path);
-    if (!file || !fs::is_regular_file(path)) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
+    if (Files::isLargerThan(path, kSettingsLimit)) {
+        throw std::runtime_error("cannot use " + path.string() + ": it is larger than 1 MiB");
+    }
+    const std::optional<std::string> text =
+        fs::is_regular_file(path, unreachable) ? Files::readText(path, kSettingsLimit) : std::nullopt;
+    if (!text) throw std::runtime_error("cannot read " + path.string());
     try {
-        settings().parse(text.view());
+        settings().parse(*text);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot use " + path.string() + ": " + error.what());
     }

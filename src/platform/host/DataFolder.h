@@ -7,7 +7,8 @@ namespace platform {
 /// "$XDG_DATA_HOME/overripe", or its usual place under the home folder. Throws when neither is known.
 std::filesystem::path defaultDataFolder();
 
-/// Reads the folder's "settings.json", when there is one, into `settings()`. Throws when it is malformed.
+/// Reads the folder's "settings.json", when there is one, into `settings()`. Throws when it is malformed, or larger
+/// than 1 MiB, which no settings are.
 void loadSettings(const std::filesystem::path& dataFolder);
 
 /// Keeps every other copy of the game out of a data folder. The lock ends with the process, however that ends.

@@ -12,6 +12,7 @@
 #include "platform/scene/ComponentCalls.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Adverts.h"
+#include "platform/services/Cloud.h"
 #include "platform/services/Http.h"
 #include "platform/ui/Root.h"
 
@@ -25,6 +26,7 @@ void takeInput() {
 
 void deliverCompletions() {
     HttpRequest::completeFinished();
+    cloud().completeFinished();
     updateAssetRequests();
     audio().update(clocks().realDelta());
 }

@@ -4,6 +4,7 @@
 #include "platform/host/Frame.h"
 #include "platform/render/Gpu.h"
 #include "platform/services/Adverts.h"
+#include "platform/services/Cloud.h"
 #include "platform/services/Http.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ HeadlessHost::~HeadlessHost() = default;
 void HeadlessHost::step(bool isDrawn) {
     adverts().waitForEvents();
     HttpRequest::waitForAll(std::chrono::duration<float>(kFrameSeconds));
+    cloud().waitForReads();
     if (isDrawn) {
         runFrame(kFrameSeconds, [this] { display().draw(); });
     } else {

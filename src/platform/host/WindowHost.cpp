@@ -27,12 +27,27 @@ constexpr int kBackgroundPollMilliseconds = 100;
 
 std::atomic<bool> wasSignalled = false;
 
-/// A second signal of the same kind ends the process at once, should it ever hang.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+/// The first asks the game to quit, which saves; a second, of any of the kinds, ends the process at once, should
+/// the first not be heard.
+void onEndingSignal(int number) {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    // Two signals sent at once may reach two threads at once.
+    if (wasSignalled.exchange(true)) {
+        sigaction(number, &plain, nullptr);
+        raise(number);
+        return;
+    }
+    for (const int ending : kEndingSignals) sigaction(ending, &plain, nullptr);
+}
+
 void catchEndingSignals() {
     struct sigaction action {};
-    action.sa_handler = [](int) { wasSignalled = true; };
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+    action.sa_handler = onEndingSignal;
+    action.sa_flags = SA_RESTART;
+    for (const int number : kEndingSignals) sigaction(number, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 }
 

@@ -22,7 +22,8 @@ public:
     WindowHost(const std::filesystem::path& dataFolder, std::optional<PixelSize> windowSize);
     ~WindowHost();
 
-    /// Runs frames until the window is closed, or SIGINT, SIGTERM or SIGHUP arrives.
+    /// Runs frames until the window is closed, or SIGINT, SIGTERM or SIGHUP arrives. A second of those signals ends
+    /// the process at once.
     void run();
 
 private:

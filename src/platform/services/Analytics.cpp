@@ -20,13 +20,6 @@ Path pathOf(const std::string& name) {
     return Files::dataFolder() / "analytics" / (name + ".jsonl");
 }
 
-void makeRoom(const Path& file, size_t bytes) {
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (missing || size + bytes <= AnalyticsFile::kMaxBytes) return;
-    std::filesystem::rename(file, file.string() + ".old", missing);
-}
-
 std::string summaryOf(const Json& entry) {
     std::string summary = entry.at("event");
     for (const auto& [name, value] : entry.at("params").items()) {
@@ -52,13 +45,12 @@ void AnalyticsFile::append(const std::string& event, std::span<const AnalyticsPa
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
     const Path file = pathOf(name_);
-    makeRoom(file, line.size());
-    if (!Files::append(file, line)) Log::warning("Could not write {}", file.string());
+    if (!Files::appendWithin(file, line, AnalyticsFile::kMaxBytes)) Log::warning("Could not write {}", file.string());
 }
 
 std::vector<std::string> AnalyticsFile::read() const {
     std::vector<std::string> summaries;
-    for (const std::string& line : split(Files::readText(pathOf(name_)).value_or(""), '\n')) {
+    for (const std::string& line : split(Files::readText(pathOf(name_), kMaxBytes).value_or(""), '\n')) {
         if (!line.empty()) summaries.push_back(summaryOf(Json::parse(line)));
     }
     return summaries;

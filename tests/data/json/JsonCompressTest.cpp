@@ -6,6 +6,7 @@
 
 #include "data/LogCapture.h"
 #include "data/json/JsonCompress.h"
+#include "support/TestFolder.h"
 
 namespace GameJson {
 namespace {
@@ -23,7 +24,7 @@ Bytes pipedThrough(const std::string& command, ByteSpan input) {
     const Path out = Path(in).replace_extension("out");
     EXPECT_TRUE(Files::write(in, input));
     EXPECT_EQ(std::system(fmt::format("{} < '{}' > '{}'", command, in.string(), out.string()).c_str()), 0) << command;
-    const Bytes output = Files::read(out).value();
+    const Bytes output = Files::read(out, support::kAnySize).value();
     Files::remove(in);
     Files::remove(out);
     return output;

@@ -89,7 +89,7 @@ TEST(Audio, ReachesTheDevice) {
     int peak = 0;
     for (int tries = 0; tries < 500 && peak < kAudible; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const Bytes bytes = Files::read(recording).value_or(Bytes());
+        const Bytes bytes = Files::read(recording, support::kAnySize).value_or(Bytes());
         if (bytes.size() <= kHeaderRoom) continue;
         peak = peakOf({reinterpret_cast<const int16_t*>(&bytes[kHeaderRoom]), (bytes.size() - kHeaderRoom) / 2});
     }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/core/Binary.h"
 #include "platform/core/Numbers.h"
@@ -80,7 +81,31 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(Files::writeText(file, "old"));
     std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
     EXPECT_FALSE(Files::writeText(file, "new"));
-    EXPECT_EQ(Files::readText(file), "old");
+    EXPECT_EQ(Files::readText(file, support::kAnySize), "old");
+}
+
+TEST(Files, AFileLargerThanItsLimitIsNotRead) {
+    const Path file = support::testDataFolder() / "record";
+    ASSERT_TRUE(Files::writeText(file, "0123456789"));
+    EXPECT_EQ(Files::readText(file, 10), "0123456789");
+    EXPECT_FALSE(Files::isLargerThan(file, 10));
+    EXPECT_EQ(Files::readText(file, 9), std::nullopt);
+    EXPECT_TRUE(Files::isLargerThan(file, 9));
+    EXPECT_FALSE(Files::isLargerThan(file.string() + "-missing", 0));
+    // Nor is one that is no plain file and could keep the reader waiting or reading for ever.
+    const Path pipe = support::testDataFolder() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Files::read(pipe, 1 << 20), std::nullopt);
+    EXPECT_EQ(Files::read("/dev/zero", 1 << 20), std::nullopt);
+}
+
+TEST(Files, AFullFileMakesWayForANewOne) {
+    const Path file = support::testDataFolder() / "log";
+    ASSERT_TRUE(Files::appendWithin(file, "12345", 8));
+    ASSERT_TRUE(Files::appendWithin(file, "678", 8));
+    ASSERT_TRUE(Files::appendWithin(file, "9", 8));
+    EXPECT_EQ(Files::readText(file, support::kAnySize), "9");
+    EXPECT_EQ(Files::readText(file.string() + ".old", support::kAnySize), "12345678");
 }
 
 TEST(Preferences, AreReadBackAndADamagedFileIsSetAside) {
@@ -102,7 +127,15 @@ TEST(Preferences, AreReadBackAndADamagedFileIsSetAside) {
     const support::ExpectFailure damaged("damaged");
     ASSERT_TRUE(Files::writeText(Files::dataFolder() / "preferences.json", "{\"vol"));
     EXPECT_EQ(Preferences().getInt("volume", 1), 1);
-    EXPECT_EQ(Files::readText(Files::dataFolder() / "preferences.json.damaged"), "{\"vol");
+    EXPECT_EQ(Files::readText(Files::dataFolder() / "preferences.json.damaged", support::kAnySize), "{\"vol");
+
+    // So is one too large to read, unread.
+    const Path file = Files::dataFolder() / "preferences.json";
+    ASSERT_TRUE(Files::writeText(file, R"({"volume": 5})"));
+    constexpr std::uintmax_t kHuge = std::uintmax_t{3} << 30;
+    std::filesystem::resize_file(file, kHuge);
+    EXPECT_EQ(Preferences().getInt("volume", 1), 1);
+    EXPECT_EQ(std::filesystem::file_size(Files::dataFolder() / "preferences.json.damaged2"), kHuge);
 }
 
 }  // namespace

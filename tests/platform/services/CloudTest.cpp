@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include <gtest/gtest.h>
 
 #include "platform/services/Cloud.h"
@@ -10,6 +12,14 @@ namespace fs = std::filesystem;
 using namespace support;
 using enum CloudStatus;
 
+/// Content that begins with a number has come that far; any other does not load.
+std::optional<int64_t> progressOf(const Bytes& content) {
+    int64_t progress = 0;
+    const std::string_view text = textOf(content);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), progress);
+    return error == std::errc() ? std::optional(progress) : std::nullopt;
+}
+
 class CloudFolder : public testing::Test {
 protected:
     bool signIn() {
@@ -19,10 +29,10 @@ protected:
     }
 
     CloudStatus open(const std::string& name = "save") {
-        cloud().open(name, {forever, [this](CloudStatus result, const CloudSlot& opened) {
-                                status = result;
-                                slot = opened;
-                            }});
+        cloud().open(name, &progressOf, {forever, [this](CloudStatus result, const CloudSlot& opened) {
+                                             status = result;
+                                             slot = opened;
+                                         }});
         return outcome();
     }
 
@@ -94,24 +104,27 @@ TEST_F(CloudFolder, ADamagedSlotIsRefused) {
     }
 }
 
-TEST_F(CloudFolder, TheLongestPlayedOfConflictingCopiesWinsOnce) {
+TEST_F(CloudFolder, OfConflictingCopiesThatLoadTheFurthestWinsOnce) {
     connect();
-    const std::pair<const char*, double> copies[] = {{"long", 900}, {"short", 5}, {"own", 60}};
-    for (const auto& [name, playedSeconds] : copies) {
-        commit(name, playedSeconds);
+    const std::tuple<const char*, const char*, double> copies[] = {
+        {"far", "900", 5}, {"near", "5", 900}, {"junk", "junk", 1e9}, {"own", "60", 60}};
+    for (const auto& [name, text, playedSeconds] : copies) {
+        commit(text, playedSeconds);
         fs::copy_file(folder / "save.slot", testFolder() / name);
         open();
     }
-    fs::rename(testFolder() / "long", folder / "save (conflict 1).slot");
-    fs::rename(testFolder() / "short", folder / "save (conflict 2).slot");
+    fs::rename(testFolder() / "near", folder / "save (conflict 1).slot");
+    fs::rename(testFolder() / "junk", folder / "save (conflict 2).slot");
+    fs::rename(testFolder() / "far", folder / "save (conflict 3).slot");
     open();
     read();
-    EXPECT_EQ(content, "long");
+    EXPECT_EQ(content, "900");
+    EXPECT_TRUE(fs::exists(folder / "save (conflict 2).slot"));
 
-    commit("later", 1);
+    commit("1", 1);
     open();
     read();
-    EXPECT_EQ(content, "later");
+    EXPECT_EQ(content, "1");
 }
 
 }  // namespace
