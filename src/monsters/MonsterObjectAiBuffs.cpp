@@ -205,7 +205,7 @@ void MonsterObject::setMaterial(Ref<Material> material, int /*bufferid*/, bool c
 }
 
 void MonsterObject::LoadMaterialComplete(const Value& obj, const Value& data) {
-    const Ref<Material> material = obj.is<Ref<Material>>() ? obj.ref<Material>() : nullptr;
+    const Ref<Material> material = obj.ref<Material>();
     if (!material) {
         Log::warning("mater load faild:{}", data.is<MaterialWish>() ? data.as<MaterialWish>().bufferid : 0);
         return;

@@ -90,7 +90,7 @@ TEST(MonsterHits, AMarkedPartTakesTheHitInsteadOfTheHitPointsAndTheDeadRefuse) {
 }
 
 // A breakable part's toughness is in ten-thousandths of the maximum hit points: one of 5000 comes off with the hit
-// that brings the damage on it to half of them, and takes its muscle from the ragdoll.
+// that brings the damage on it to exactly half of them, and takes its muscle from the ragdoll.
 TEST(MonsterHits, ABreakablePartComesOffWithHalfTheHitPoints) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
@@ -101,7 +101,7 @@ TEST(MonsterHits, ABreakablePartComesOffWithHalfTheHitPoints) {
     const auto hit = [&](const char* bone) {
         Node& limb = *ragdoll.node().findDeep(bone);
         const Collision contact{.collider = limb.findComponent<Collider>(), .node = &limb, .point = limb.position()};
-        monster->onTakeDamage(nullptr, 300, &contact, nullptr);
+        monster->onTakeDamage(nullptr, 250, &contact, nullptr);
     };
     const auto hasHead = [&] {
         return std::ranges::any_of(ragdoll.muscles(), [](const auto& m) { return m->node().name() == "Bip001 Head"; });
@@ -111,12 +111,12 @@ TEST(MonsterHits, ABreakablePartComesOffWithHalfTheHitPoints) {
     hit("Bip001 Spine1");
     EXPECT_EQ(monster->skDamage.at("Head"), 5000) << "another bone wears nothing";
     hit("Bip001 Head");
-    EXPECT_EQ(monster->skDamage.at("Head"), 2000);
+    EXPECT_EQ(monster->skDamage.at("Head"), 2500);
     EXPECT_TRUE(hasHead());
     EXPECT_TRUE(monster->canRecove);
     hit("Bip001 Head");
-    EXPECT_EQ(monster->skDamage.at("Head"), -1000);
-    EXPECT_FALSE(hasHead()) << "broken off";
+    EXPECT_EQ(monster->skDamage.at("Head"), 0);
+    EXPECT_FALSE(hasHead()) << "broken off at no toughness left";
     EXPECT_EQ(ragdoll.muscles().size(), whole - 1);
     EXPECT_FALSE(monster->canRecove) << "a body without its head is not pooled again";
 }

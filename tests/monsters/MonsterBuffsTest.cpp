@@ -23,6 +23,8 @@ constexpr int kZombie = 1;
 constexpr int kFrozen = 2050, kBurning = 2051, kParalysed = 2052, kShielded = 2056;
 /// A paralysis that ticks and names its pose, as a table may give one.
 constexpr int kShakingParalysis = 8300;
+/// The colour of the frost's material.
+const Color kIce = Color::rgb(0x8fd3ff);
 /// The monsters of the table's kind 19 hide in grass.
 constexpr int kGrassKind = 19;
 
@@ -124,6 +126,39 @@ TEST(MonsterBuffs, AShakingParalysisPlaysItsPoseAndFlashesNowAndThen) {
     for (size_t i = 1; i < flashes.size(); ++i) EXPECT_GE(flashes[i] - flashes[i - 1], 0.4f) << i;
     EXPECT_EQ(brightest, zombie->power) << "the flash lights the rim";
     EXPECT_NE(zombie->curState, EAnimatorState::Paralysis) << "it moves again when the buff ends";
+}
+
+// A buff that names a material dresses the zombie's body in it; the frost gives back what it wore when it goes. One
+// that arrives after the zombie has died is not put on.
+TEST(MonsterBuffs, AFrostsMaterialDressesTheZombieUntilTheFrostGoes) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    GlobalConfigManager::BufferCfg2()->cfg[kFrozen].mat = "Ice";
+    const auto icyParts = [](MonsterObject& zombie) {
+        return std::ranges::count_if(zombie.renderer, [](const Handle<Renderer>& body) {
+            return body && body->sharedMaterial() && body->sharedMaterial()->getColor() == kIce;
+        });
+    };
+    const Ref<MonsterObject> zombie = zombieAhead(fight, true);
+    std::vector<Ref<Material>> worn;
+    for (const Handle<Renderer>& body : zombie->renderer) worn.push_back(body ? body->sharedMaterial() : nullptr);
+    ASSERT_EQ(icyParts(*zombie), 0);
+
+    zombie->bufferComponent->AddBuff(kFrozen);
+    ASSERT_TRUE(fight.stepUntil([&] { return icyParts(*zombie) > 0; }, 2));
+    ASSERT_TRUE(fight.stepUntil([&] { return !zombie->bufferComponent->hasValid(kFrozen); }, 5));
+    fight.step();
+    for (size_t i = 0; i < worn.size(); ++i) {
+        if (zombie->renderer[i]) {
+            EXPECT_EQ(zombie->renderer[i]->sharedMaterial(), worn[i]) << i;
+        }
+    }
+
+    const Ref<MonsterObject> late = zombieAhead(fight, true);
+    late->changeMaterial("Ice", kFrozen, false);
+    late->isDead = true;
+    fight.stepSeconds(1);
+    EXPECT_EQ(icyParts(*late), 0);
 }
 
 // A thicket that catches fire comes out of hiding for good, unless the fire is one that spares it; a grass monster
