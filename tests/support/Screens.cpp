@@ -229,6 +229,12 @@ void findCovers(const ui::Window& window, const std::vector<const ui::Object*>& 
             painted.push_back({index, &object, *box});
     }
     const bool checksTheWorld = !isModalShown();
+    // A modal window in front dims what lies behind it, and may lie over it as a message does.
+    const auto modal = std::ranges::find_if(stage | std::views::reverse, [](const ui::Object* object) {
+        const auto* front = dynamic_cast<const ui::Window*>(object);
+        return front && front->isModal();
+    });
+    const size_t firstOverTheDimmed = modal == stage.rend() ? stage.size() : stage.rend() - modal - 1;
     for (size_t index = 0; index < stage.size(); ++index) {
         const ui::Object& under = *stage[index];
         const bool isWorld = isInTheWorld(under);
@@ -238,7 +244,9 @@ void findCovers(const ui::Window& window, const std::vector<const ui::Object*>& 
         const Handle<ui::Component> scroller = scrollerAbove(under);
         // A picture that lies within a button is its face, as an icon laid on it.
         const bool isButton = !asWrittenText(&under);
+        const bool isDimmed = index < firstOverTheDimmed && firstOverTheDimmed < stage.size();
         const auto isOver = [&](const Painted& over) {
+            if (isDimmed && over.index >= firstOverTheDimmed) return false;
             if (isWorld && !isInTheWorld(*over.object) && !over.object->isUnder(window)) return false;
             if (isButton && contains(*kept, over.box)) return false;
             if (scroller && isBarAcross(*over.object, *scroller)) return false;
