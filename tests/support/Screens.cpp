@@ -202,12 +202,14 @@ Handle<ui::Component> scrollerAbove(const ui::Object& object) {
 /// Whether it lies in a bar across the pane, as the top bar and the tab bar lie across a page that scrolls under them:
 /// scrolling brings what is under it out.
 bool isBarAcross(const ui::Object& over, const ui::Component& scroller) {
+    // On a wider screen than the design a bar may keep to the design's width.
     const Rect view = overlapOf(scroller.rootBounds(), viewOf(scroller, true));
     const bool isVertical = scroller.scrollPane().scrollsVertically();
+    const float across = std::min(isVertical ? view.width : view.height, ui::Root::kDesignSize[isVertical ? 0 : 1]);
     for (Handle<const ui::Object> above = &over; above; above = above->parent()) {
         if (scroller.isUnder(*above)) return false;
         const Rect box = above->rootBounds();
-        if (isVertical ? box.width >= view.width - kTolerance : box.height >= view.height - kTolerance) return true;
+        if ((isVertical ? box.width : box.height) >= across - kTolerance) return true;
     }
     return false;
 }
