@@ -100,6 +100,8 @@ void GlobalFunction::flyMoney(int type, Vec2 start, Vec2 end, int offX, int offY
         if (currency) icon.setUrl(currency->picture);
         icon.setScale(scale);
         icon.setSortingOrder(kIconOrder);
+        // It flies over the screens for a moment, on its way to the purse.
+        icon.setOverlay(true);
         ui::root().addChild(icon);
 
         const Vec2 spot = start + Vec2{scatter(offX), scatter(offY)};
@@ -121,6 +123,7 @@ Handle<ui::Image> GlobalFunction::FlyItemIcon(int item_id, Vec2 start, Vec2 end,
     icon->setUrl(getItemIconPth(static_cast<int16_t>(item_id)));
     icon->setPosition(start);
     icon->_key = item_id;
+    icon->setOverlay(true);
     ui::Component& parent = panel ? *panel->content() : ui::root();
     parent.addChild(*icon);
 

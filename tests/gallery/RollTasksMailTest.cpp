@@ -43,7 +43,7 @@ TEST_F(RollTasksMail, TheLuckyWheel) {
     game.stepSeconds(1.2f);
     game.savePicture("roll-spinning");
     game.stepSeconds(5);
-    game.savePicture("roll-prize");
+    camera.photograph("roll-prize", {"DFightRollPanel", "DItemGetPanel"}, 0);
     PanelMgr::hide("DItemGetPanel");
     game.stepSeconds(0.5f);
     camera.photograph("roll-waiting", {"DFightRollPanel"});

@@ -1,8 +1,10 @@
 #include "support/Screens.h"
 
+#include <ranges>
 #include <regex>
 
 #include "platform/core/Text.h"
+#include "platform/ui/ScenePanel.h"
 
 namespace support {
 namespace {
@@ -80,6 +82,11 @@ std::string faultOfText(const ui::Text& text) {
     return {};
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return overlapOf(outer, inner).width >= inner.width - kTolerance &&
+           overlapOf(outer, inner).height >= inner.height - kTolerance;
+}
+
 bool isTouchTarget(const ui::Object& object) {
     const bool isControl = dynamic_cast<const ui::Button*>(&object) || dynamic_cast<const ui::Slider*>(&object);
     if (!object.listensToTouches() && !isControl) return false;
@@ -87,6 +94,239 @@ bool isTouchTarget(const ui::Object& object) {
         if (!above->isTouchable()) return false;
     }
     return true;
+}
+
+/// Overlaps thinner than this are edges that touch, not covers.
+constexpr float kSmallestCover = 8;
+/// A picture that fills this share of a component frames it.
+constexpr float kFramingShare = 0.8f;
+constexpr Vec2 kSmallestFrame{64, 48};
+/// What covers more of the screen than this is a screen of its own, not a box on it.
+constexpr float kScreenShare = 0.5f;
+
+Rect rootRectOf(const ui::Object& object, const Rect& local) {
+    const Vec2 a = object.toRoot(local.min());
+    const Vec2 b = object.toRoot(local.max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// What it paints, in root units and within its view; empty when it paints nothing of its own.
+std::optional<Rect> paintedBox(const ui::Object& object) {
+    std::optional<Rect> box;
+    if (const ui::Text* text = asWrittenText(&object)) {
+        box = inkOf(*text);
+    } else if (const auto* image = dynamic_cast<const ui::Image*>(&object)) {
+        if (image->hasPicture()) box = rootRectOf(*image, image->pictureBox());
+    } else if (const auto* graph = dynamic_cast<const ui::Graph*>(&object)) {
+        if (graph->hasShape() || graph->shownNode()) box = object.rootBounds();
+    } else if (const auto* component = dynamic_cast<const ui::Component*>(&object)) {
+        if (component->hasBackground()) box = object.rootBounds();
+    }
+    if (box) box = overlapOf(*box, viewOf(object, true));
+    return box && hasArea(*box) ? box : std::nullopt;
+}
+
+bool isDeclaredOverlay(const ui::Object& object) {
+    for (Handle<const ui::Object> above = &object; above; above = above->parent()) {
+        if (above->isOverlay()) return true;
+    }
+    return false;
+}
+
+bool covers(const Rect& over, const Rect& under) {
+    const Rect both = overlapOf(over, under);
+    return both.width >= kSmallestCover && both.height >= kSmallestCover;
+}
+
+/// Whether it is drawn on most of the screen: a backdrop, a shade or a catcher of taps, not a box on it.
+bool isScreenSized(const ui::Object& object) {
+    const Rect box = object.rootBounds();
+    const Rect screen = ui::root().rootBounds();
+    return box.width * box.height > kScreenShare * screen.width * screen.height;
+}
+
+std::optional<Rect> paintedBox(const ui::Object& object);
+
+bool paintsAnything(const ui::Object& object, const std::vector<const ui::Object*>& seen) {
+    return std::ranges::any_of(seen,
+                               [&](const ui::Object* inner) { return inner->isUnder(object) && paintedBox(*inner); });
+}
+
+/// The part of a text or a button that must stay uncovered; empty for anything else.
+std::optional<Rect> keptClearBox(const ui::Object& object, const std::vector<const ui::Object*>& seen) {
+    if (const ui::Text* text = asWrittenText(&object)) return overlapOf(inkOf(*text), viewOf(*text, true));
+    if (dynamic_cast<const ui::Button*>(&object) && isTouchTarget(object) && !isScreenSized(object) &&
+        paintsAnything(object, seen)) {
+        return overlapOf(object.rootBounds(), viewOf(object, true));
+    }
+    return {};
+}
+
+/// Its path, and its text if it has one. What the world's panels draw is named by the package's item.
+std::string describe(const ui::Object& object) {
+    std::string path = object.path();
+    if (!object.isUnder(ui::root())) {
+        const ui::Object* top = &object;
+        while (top->parent() && top->parent()->parent()) top = top->parent().get();
+        const std::string item = top->item() ? top->item()->name() : std::string();
+        path = fmt::format("world:{}/{}", item, path);
+    }
+    // An unnamed one by what it is.
+    if (object.name().empty()) {
+        const auto* image = dynamic_cast<const ui::Image*>(&object);
+        const std::string what = image ? image->url() : object.item() ? object.item()->name() : nameOf(typeid(object));
+        path = fmt::format("{}/({})", path, what);
+    }
+    const ui::Text* text = asWrittenText(&object);
+    return text ? fmt::format("\"{}\" \"{}\"", path, text->plainText()) : fmt::format("\"{}\"", path);
+}
+
+/// Whether it is drawn by a panel of the world, which lies under the whole root.
+bool isInTheWorld(const ui::Object& object) {
+    return !object.isUnder(ui::root());
+}
+
+bool isModalShown() {
+    return std::ranges::any_of(ui::root().windows(), [](const Handle<ui::Window>& window) {
+        return window->isModal() && window->isShownOnStage();
+    });
+}
+
+Handle<ui::Component> scrollerAbove(const ui::Object& object) {
+    for (Handle<ui::Component> above = object.parent(); above; above = above->parent()) {
+        if (above->scrolls()) return above;
+    }
+    return {};
+}
+
+/// Whether it lies in a bar across the pane, as the top bar and the tab bar lie across a page that scrolls under them:
+/// scrolling brings what is under it out.
+bool isBarAcross(const ui::Object& over, const ui::Component& scroller) {
+    // On a wider screen than the design a bar may keep to the design's width.
+    const Rect view = overlapOf(scroller.rootBounds(), viewOf(scroller, true));
+    const bool isVertical = scroller.scrollPane().scrollsVertically();
+    const float across = std::min(isVertical ? view.width : view.height, ui::Root::kDesignSize[isVertical ? 0 : 1]);
+    for (Handle<const ui::Object> above = &over; above; above = above->parent()) {
+        if (scroller.isUnder(*above)) return false;
+        const Rect box = above->rootBounds();
+        if ((isVertical ? box.width : box.height) >= across - kTolerance) return true;
+    }
+    return false;
+}
+
+/// The window's texts and buttons against what is drawn after them; and the texts of the world's panels against what
+/// the window draws over them, unless a modal window dims them. What hides a text of the world whole is a screen over
+/// the world, not a cover.
+void findCovers(const ui::Window& window, const std::vector<const ui::Object*>& stage,
+                std::vector<std::string>& faults) {
+    struct Painted {
+        size_t index;
+        const ui::Object* object;
+        Rect box;
+    };
+    std::vector<Painted> painted;
+    for (size_t index = 0; index < stage.size(); ++index) {
+        const ui::Object& object = *stage[index];
+        if (const std::optional<Rect> box = paintedBox(object); box && !isDeclaredOverlay(object))
+            painted.push_back({index, &object, *box});
+    }
+    const bool checksTheWorld = !isModalShown();
+    // A modal window in front dims what lies behind it, and may lie over it as a message does.
+    const auto modal = std::ranges::find_if(stage | std::views::reverse, [](const ui::Object* object) {
+        const auto* front = dynamic_cast<const ui::Window*>(object);
+        return front && front->isModal();
+    });
+    const size_t firstOverTheDimmed = modal == stage.rend() ? stage.size() : stage.rend() - modal - 1;
+    for (size_t index = 0; index < stage.size(); ++index) {
+        const ui::Object& under = *stage[index];
+        const bool isWorld = isInTheWorld(under);
+        if (!under.isUnder(window) && !(isWorld && checksTheWorld)) continue;
+        const std::optional<Rect> kept = keptClearBox(under, stage);
+        if (!kept || !hasArea(*kept)) continue;
+        const Handle<ui::Component> scroller = scrollerAbove(under);
+        // A picture that lies within a button is its face, as an icon laid on it.
+        const bool isButton = !asWrittenText(&under);
+        const bool isDimmed = index < firstOverTheDimmed && firstOverTheDimmed < stage.size();
+        const auto isOver = [&](const Painted& over) {
+            if (isDimmed && over.index >= firstOverTheDimmed) return false;
+            if (isWorld && !isInTheWorld(*over.object) && !over.object->isUnder(window)) return false;
+            if (isButton && contains(*kept, over.box)) return false;
+            if (scroller && isBarAcross(*over.object, *scroller)) return false;
+            return over.index > index && !over.object->isUnder(under) && !under.isUnder(*over.object);
+        };
+        if (isWorld && std::ranges::any_of(painted, [&](const Painted& over) {
+                return isOver(over) && !isInTheWorld(*over.object) && contains(over.box, *kept);
+            })) {
+            continue;
+        }
+        // The cover on top, which the player sees.
+        const auto top = std::ranges::find_if(painted | std::views::reverse, [&](const Painted& over) {
+            return isOver(over) && covers(over.box, *kept);
+        });
+        if (top != painted.rend()) {
+            faults.push_back(fmt::format("{} is covered by {}", describe(under), describe(*top->object)));
+        }
+    }
+}
+
+bool holdsShownText(const ui::Component& component) {
+    for (const Handle<ui::Object>& child : component.children()) {
+        if (!child->isShown()) continue;
+        if (dynamic_cast<const ui::TextInput*>(child.get())) return false;
+        if (dynamic_cast<const ui::Text*>(child.get())) return true;
+        if (const auto* inner = dynamic_cast<const ui::Component*>(child.get()); inner && holdsShownText(*inner))
+            return true;
+    }
+    return false;
+}
+
+/// The picture that frames it: its background, or a first child that fills it.
+const ui::Object* frameOf(const ui::Component& component, const std::vector<const ui::Object*>& seen) {
+    if (dynamic_cast<const ui::ProgressBar*>(&component)) return nullptr;
+    if (component.hasBackground()) return &component;
+    const std::vector<ui::Object*> order = component.drawingOrder();
+    const auto first = std::ranges::find_if(order, [&](const ui::Object* child) {
+        return std::ranges::find(seen, child) != seen.end() && paintedBox(*child);
+    });
+    if (first == order.end() || asWrittenText(*first)) return nullptr;
+    const Rect own = component.rootBounds();
+    const Rect framed = overlapOf(*paintedBox(**first), own);
+    return framed.width * framed.height >= kFramingShare * own.width * own.height ? *first : nullptr;
+}
+
+void findEmptyFrames(const ui::Window& window, const std::vector<const ui::Object*>& seen,
+                     std::vector<std::string>& faults) {
+    for (const ui::Object* object : seen) {
+        const auto* component = dynamic_cast<const ui::Component*>(object);
+        if (!component || !object->isUnder(window) || !holdsShownText(*component)) continue;
+        // One that is scrolled partly out of view may show its text in the part that is hidden.
+        const Rect box = object->rootBounds();
+        if (box.width < kSmallestFrame.x || box.height < kSmallestFrame.y || isScreenSized(*object) ||
+            !contains(viewOf(*object, true), box))
+            continue;
+        const ui::Object* frame = frameOf(*component, seen);
+        if (!frame) continue;
+        const bool showsSomething = std::ranges::any_of(seen, [&](const ui::Object* inner) {
+            return inner != frame && inner != object && inner->isUnder(*object) && paintedBox(*inner);
+        });
+        if (!showsSomething) faults.push_back(fmt::format("{} is a framed text box shown empty", describe(*object)));
+    }
+}
+
+void findCountsOverTheirMaximum(const ui::Window& window, const std::vector<const ui::Object*>& seen,
+                                std::vector<std::string>& faults) {
+    static const std::regex kCount(R"((\d+)\s*/\s*(\d+))");
+    for (const ui::Object* object : seen) {
+        const ui::Text* text = asWrittenText(object);
+        if (!text || text->showsSurplus() || !object->isUnder(window)) continue;
+        const std::string plain = text->plainText();
+        for (auto match = std::sregex_iterator(plain.begin(), plain.end(), kCount); match != std::sregex_iterator();
+             ++match) {
+            if (std::stoll((*match)[1]) > std::stoll((*match)[2])) {
+                faults.push_back(fmt::format("{} shows a count over its maximum", describe(*object)));
+            }
+        }
+    }
 }
 
 ui::Window& requireWindow(std::string_view name) {
@@ -163,6 +403,20 @@ std::vector<std::string> layoutFaults(const ui::Object& top) {
 
 std::vector<std::string> layoutFaults(std::string_view window) {
     return layoutFaults(requireWindow(window));
+}
+
+std::vector<std::string> stageFaults(std::string_view name) {
+    const ui::Window& window = requireWindow(name);
+    std::vector<const ui::Object*> stage;
+    for (const Handle<ui::Component>& panel : ui::ScenePanel::stagesDrawn(false)) collectSeen(*panel, 1, stage);
+    collectSeen(ui::root(), 1, stage);
+    std::erase(stage, &ui::root());
+    for (const Handle<ui::Component>& panel : ui::ScenePanel::stagesDrawn(true)) collectSeen(*panel, 1, stage);
+    std::vector<std::string> faults;
+    findCovers(window, stage, faults);
+    findEmptyFrames(window, stage, faults);
+    findCountsOverTheirMaximum(window, stage, faults);
+    return faults;
 }
 
 }  // namespace support

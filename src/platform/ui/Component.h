@@ -86,6 +86,7 @@ public:
     void setIcon(std::string_view url) override;
     Color color() const override { return tint_; }
     void setColor(Color color) override { tint_ = color; }
+    bool hasBackground() const { return background_ != nullptr; }
     void configure(const Element& element) override;
 
 protected:

@@ -23,6 +23,7 @@ public:
     /// caller's to destroy. Null shows nothing again.
     void showNode(Handle<Node> node);
     Handle<Node> shownNode() const { return node_; }
+    bool hasShape() const { return shape_.has_value(); }
 
     void configure(const Element& element) override;
 

@@ -23,6 +23,8 @@ public:
     void setUrl(std::string_view url);
     void setIcon(std::string_view url) override { setUrl(url); }
     bool hasPicture() const { return picture_ != nullptr; }
+    /// Where the picture is drawn, in local units: less than the box when it keeps its shape.
+    Rect pictureBox() const;
     /// Shows the target texture of `camera` in place of a picture.
     void showCamera(Handle<Camera> camera);
 
@@ -43,7 +45,6 @@ protected:
 private:
     void takePicture();
     void clipToFillAmount(Canvas& canvas) const;
-    Rect pictureBox() const;
 
     std::string url_;
     const Picture* picture_ = nullptr;

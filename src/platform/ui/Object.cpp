@@ -149,6 +149,7 @@ void Object::configure(const Element& element) {
     isGreyed_ = element.flag("greyed", isGreyed_);
     isGlowing_ = element.flag("glow", isGlowing_);
     isSolid_ = element.flag("solid", isSolid_);
+    isOverlay_ = element.flag("overlay", isOverlay_);
     setVisible(element.flag("visible", isVisible_));
 }
 

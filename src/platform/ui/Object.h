@@ -174,6 +174,11 @@ public:
     void setSolid(bool solid) { isSolid_ = solid; }
     bool listensToTouches() const;
 
+    /// Declared in its package to lie over other objects on purpose, as a badge or a flying prize does, so that a
+    /// layout check does not call it a cover.
+    bool isOverlay() const { return isOverlay_; }
+    void setOverlay(bool overlay) { isOverlay_ = overlay; }
+
     // Tweens from its present state. They belong to the object: `tweens().kill(object)` ends them.
 
     Tween& tweenPosition(Vec2 position, float seconds);
@@ -268,6 +273,7 @@ private:
     bool isGlowing_ = false;
     bool isTouchable_ = true;
     bool isSolid_ = false;
+    bool isOverlay_ = false;
     bool isStage_ = false;
     bool knowsOfStage_ = false;
     bool isDisposing_ = false;

@@ -76,14 +76,21 @@ void ScenePanel::onDestroyed() {
     if (stage_) stage_->dispose();
 }
 
-void ScenePanel::drawThoseInWorld(Canvas& canvas) {
+// The farthest first, so that the nearer lie on top.
+std::vector<ScenePanel::Stage*> ScenePanel::inWorldByDistance() {
     std::vector<std::pair<float, Stage*>> seen;
     for (const Handle<Stage>& stage : lasting<Stage::Running>().stages) {
         const float distance = stage->isOnScreen() ? 0 : stage->distance();
         if (distance > 0) seen.emplace_back(distance, stage.get());
     }
     std::ranges::stable_sort(seen, std::greater(), &std::pair<float, Stage*>::first);
-    for (const auto& [distance, stage] : seen) stage->draw(canvas);
+    std::vector<Stage*> stages;
+    for (const auto& entry : seen) stages.push_back(entry.second);
+    return stages;
+}
+
+void ScenePanel::drawThoseInWorld(Canvas& canvas) {
+    for (Stage* stage : inWorldByDistance()) stage->draw(canvas);
 }
 
 void ScenePanel::drawThoseOnScreen(Canvas& canvas) {
@@ -92,6 +99,20 @@ void ScenePanel::drawThoseOnScreen(Canvas& canvas) {
         stage->setSize(root().size());
         stage->draw(canvas);
     }
+}
+
+std::vector<Handle<ui::Component>> ScenePanel::stagesDrawn(bool overTheRoot) {
+    std::vector<Handle<ui::Component>> stages;
+    const bool isRootBehind = root().depth() < 0;
+    if (!overTheRoot) {
+        for (Stage* stage : inWorldByDistance()) stages.emplace_back(stage);
+    }
+    if (overTheRoot == isRootBehind) {
+        for (const Handle<Stage>& stage : lasting<Stage::Running>().stages) {
+            if (stage->isOnScreen()) stages.emplace_back(stage.get());
+        }
+    }
+    return stages;
 }
 
 }  // namespace platform::ui

@@ -21,6 +21,10 @@ public:
     /// Made, and its package loaded, on the first call or when the node starts to run.
     ui::Component& content();
 
+    /// What holds each panel's content, in the order in which they are drawn: those drawn under the root, or those
+    /// over it. Their transforms lead to root units. For checks of the layout.
+    static std::vector<Handle<ui::Component>> stagesDrawn(bool overTheRoot);
+
 protected:
     void configure(const Element& element) override;
     void onStarted() override;
@@ -34,6 +38,7 @@ private:
 
     static void drawThoseInWorld(Canvas& canvas);
     static void drawThoseOnScreen(Canvas& canvas);
+    static std::vector<Stage*> inWorldByDistance();
 
     std::string url_;
     Handle<Stage> stage_;

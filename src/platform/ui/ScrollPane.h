@@ -34,6 +34,7 @@ public:
 
     Vec2 viewSize() const;
     Vec2 contentSize() const;
+    bool scrollsVertically() const { return axes_.y != 0; }
     bool isMoving() const { return state_ != State::Resting; }
 
     /// Whether the player can drag it.

@@ -100,6 +100,7 @@ void Text::configureStyle(const Element& element) {
     style_.align = readChoice(element, "align", {"left", "center", "right"}, style_.align);
     style_.verticalAlign = readChoice(element, "valign", {"top", "middle", "bottom"}, style_.verticalAlign);
     style_.lineSpacing = element.number("spacing", style_.lineSpacing);
+    showsSurplus_ = element.flag("surplus", showsSurplus_);
     style_.shrink = element.flag("shrink", style_.shrink);
     style_.wrap = element.flag("wrap", style_.wrap);
     if (element.has("wrap")) choosesWrap_ = false;

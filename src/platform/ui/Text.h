@@ -37,6 +37,10 @@ public:
     bool typeNext();
     void finishTyping() { typed_ = kAll; }
 
+    /// Declared in its package to show what one has of what one needs ("3/1"), which may pass the need, so that a
+    /// layout check does not take it for a count over its maximum.
+    bool showsSurplus() const { return showsSurplus_; }
+
     void configure(const Element& element) override;
 
 protected:
@@ -63,6 +67,7 @@ private:
     int typed_ = kAll;
     /// Until a package or the game decides, it wraps whenever its box has room for more than one line.
     bool choosesWrap_ = true;
+    bool showsSurplus_ = false;
 };
 
 /// A text that the player types into after tapping it.

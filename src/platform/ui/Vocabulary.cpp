@@ -19,7 +19,7 @@ struct Tag {
 constexpr Tag kTags[] = {
     {"any object", Role::Base, "",
      "name pos x y size w h at inset pivot pivotAnchor scale rotation alpha visible touchable enabled greyed glow "
-     "order solid show"},
+     "order solid overlay show"},
     {"component", Role::Object, "any object", "background tint padding clip scroll paged text icon slot"},
     {"any flow", Role::Base, "component", "flow gap align justify columns"},
     {"row", Role::Object, "any flow", ""},
@@ -28,7 +28,7 @@ constexpr Tag kTags[] = {
     {"button", Role::Object, "any flow", "kind selected page squash sound"},
     {"bar", Role::Object, "component", "value min max label"},
     {"slider", Role::Object, "bar", ""},
-    {"text", Role::Object, "any object", "text font color outline shadow align valign wrap shrink spacing"},
+    {"text", Role::Object, "any object", "text font color outline shadow align valign wrap shrink spacing surplus"},
     {"input", Role::Object, "text", "prompt"},
     {"image", Role::Object, "any object", "src color fit flip reveal amount"},
     {"graph", Role::Object, "any object", "shape fill radius outline shadow"},

@@ -7,6 +7,7 @@
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Timers.h"
+#include "platform/ui/ScenePanel.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DBuyPowerPanel.h"
 #include "screens/lobby/DMainPanel.h"
@@ -62,6 +63,8 @@ void DMainTopPanel::CreateComponents() {
 
 void DMainTopPanel::OnShowed() {
     content()->onTouchBegin.add(this, &DMainTopPanel::onTouchBegin);
+    hideLabelsUnderTheBar();
+    timers().everyFrame(this, &DMainTopPanel::hideLabelsUnderTheBar);
     updatePower();
     updateLv();
     updateMoney1();
@@ -78,7 +81,22 @@ void DMainTopPanel::OnShowed() {
 
 void DMainTopPanel::OnHided() {
     timers().remove(this, &DMainTopPanel::onTimer);
+    timers().remove(this, &DMainTopPanel::hideLabelsUnderTheBar);
+    showLabelsAgain();
     content()->onTouchBegin.removeAll(this);
+}
+
+void DMainTopPanel::hideLabelsUnderTheBar() {
+    const float barBottom = rootBounds().max().y;
+    for (const Handle<ui::Component>& stage : ui::ScenePanel::stagesDrawn(false)) {
+        // One that fills the screen is a picture behind the lobby, not a label.
+        if (stage->size() == ui::root().size()) continue;
+        stage->setAlpha(stage->rootBounds().min().y < barBottom ? 0.0f : 1.0f);
+    }
+}
+
+void DMainTopPanel::showLabelsAgain() {
+    for (const Handle<ui::Component>& stage : ui::ScenePanel::stagesDrawn(false)) stage->setAlpha(1);
 }
 
 void DMainTopPanel::HandleNotification(int notify_id, const Value& arg) {

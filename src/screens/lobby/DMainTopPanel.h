@@ -33,6 +33,9 @@ private:
     void onClickMoney1();
     void onClickMoney2();
     void onTouchBegin(ui::TouchEvent& event);
+    /// Hides what the map's panels show while it lies under the bar, as the map scrolls it up there.
+    void hideLabelsUnderTheBar();
+    void showLabelsAgain();
 
     Handle<ui::Button> m_power;
     Handle<ui::ProgressBar> powerBar;               ///< "n42"

@@ -41,9 +41,10 @@ constexpr Vec3 kModelPosition{0, 0, 1};
 constexpr Vec3 kModelScale{2, 2, 2};
 constexpr Vec3 kModelRotation{0, 180, 0};
 constexpr float kCellScale = 0.85f;
-constexpr int kColumns = 5;
-constexpr float kFirstColumn = 72;
-constexpr float kColumnStep = 188;
+// Between the lobby's side menus, which stand over the tab's edges.
+constexpr int kColumns = 4;
+constexpr float kFirstColumn = 190;
+constexpr float kColumnStep = 180;
 constexpr float kTitleHeight = 90;
 /// Below the rows: the bag's own header and margins.
 constexpr int kBagMargin = 290;

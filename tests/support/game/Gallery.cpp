@@ -12,6 +12,7 @@ void Photographer::photograph(const std::string& picture, std::initializer_list<
     settleAndSave(picture, settle);
     for (const std::string& window : windows) {
         EXPECT_THAT(layoutFaults(window), testing::IsEmpty()) << window << " in " << picture;
+        EXPECT_THAT(stageFaults(window), testing::IsEmpty()) << window << " in " << picture;
     }
     if (!options_.hide) return;
     for (const std::string& window : windows) GameWorld::PanelMgr::hide(window);

@@ -17,7 +17,8 @@ struct PhotographerOptions {
 };
 
 /// Takes a test's pictures for `./check gallery`. Each lets the screens settle, saves the picture, and then expects no
-/// layout fault in what it shows, so that no picture goes into the gallery unchecked.
+/// layout fault in what it shows (`layoutFaults`, and `stageFaults` for a window), so that no picture goes into the
+/// gallery unchecked.
 ///
 ///     support::Photographer camera{game, {.settle = 1.5f, .hide = true}};
 ///     camera.photograph("box-question", {"DMessageBox"});

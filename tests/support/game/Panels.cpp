@@ -102,8 +102,13 @@ void forEachPanel(const std::function<void(const std::string& name)>& body, int 
     const Path list = testDataFolder() / "panels.txt";
     inOwnProcess([&] { writeFile(list, fmt::format("{}", fmt::join(panelsInTheTable(), " "))); });
 
-    const std::vector<std::string> names = split(readFile(list), ' ');
+    std::vector<std::string> names = split(readFile(list), ' ');
     ASSERT_FALSE(names.empty());
+    // To look at a few while mending them.
+    if (const char* only = std::getenv("OVERRIPE_PANELS")) {
+        const std::vector<std::string> wanted = split(only, ',');
+        std::erase_if(names, [&](const std::string& name) { return std::ranges::find(wanted, name) == wanted.end(); });
+    }
     for (size_t index = shard; index < names.size(); index += shards) {
         SCOPED_TRACE(names[index]);
         std::filesystem::remove_all(testDataFolder());

@@ -15,7 +15,8 @@ bool registerPanelSetup(const std::string& name, PanelSetup setup);
 platform::Value setUpPanel(GameDriver& game, const std::string& name);
 
 /// Runs `body` for each row of the panel table that has a screen, each in a process and data folder of its own; a row
-/// without one must be locked above the last level. Only every `shards`th row from `shard` on, to share them out.
+/// without one must be locked above the last level. Only every `shards`th row from `shard` on, to share them out, and
+/// only those named in OVERRIPE_PANELS ("DShopPanel,DMailMainPanel") when that is set.
 void forEachPanel(const std::function<void(const std::string& name)>& body, int shard = 0, int shards = 1);
 /// Boots the game for a player past every lesson at the top level, opens the panel unlocked with its setup, and lets
 /// it settle for a second, and its numbers until they stop counting. A tab opens on its page of its host, with its own

@@ -1,0 +1,53 @@
+// The layout check on screens made to break each of its rules.
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "support/Screens.h"
+#include "support/game/Lobby.h"
+
+namespace GameWorld {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kTopLevel = 99;
+
+TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
+    // A player with the side menus full.
+    support::GameDriver game({}, [](support::GameDriver::PlayerData& player) {
+        player.comguide = true;
+        player.level = kTopLevel;
+    });
+    support::waitForLobby(game);
+    ui::loadPackage("LayoutFaults");
+    ui::Window& window = ui::make<ui::Window>();
+    window.setName("BrokenLayout");
+    window.setContent(ui::create("LayoutFaults", "BrokenLayout"));
+    // Under the main menu and the top bar, as a tab of the lobby lies.
+    window.setSortingOrder(-1);
+    window.show();
+    game.stepSeconds(0.2f);
+    game.savePicture("layout-fixture");
+
+    std::vector<std::string> faults = support::stageFaults("BrokenLayout");
+    const std::vector<std::string> layout = support::layoutFaults("BrokenLayout");
+    faults.insert(faults.end(), layout.begin(), layout.end());
+    const std::string all = fmt::format("{}", fmt::join(faults, "\n"));
+    for (const char* fault : {
+             R"("BrokenLayout/underTheBar" "Under the bar" is covered by "DMainTopPanel/)",
+             R"("BrokenLayout/covered" "Covered" is covered by "BrokenLayout/cover")",
+             R"("Cut by its parent" is cut off)",
+             R"("Past the edge" is cut off)",
+             R"("BrokenLayout/emptyBubble" is a framed text box shown empty)",
+             R"("BrokenLayout/overItsMaximum" "24/18" shows a count over its maximum)",
+             R"("BrokenLayout/underTheMenu" "Under the menu" is covered by "DMainPanel/)",
+         }) {
+        EXPECT_THAT(all, HasSubstr(fault));
+    }
+    for (const char* kept : {"badged", "fullBubble", "underItsMaximum"}) EXPECT_THAT(all, Not(HasSubstr(kept)));
+    EXPECT_EQ(faults.size(), 7u) << all;
+}
+
+}  // namespace
+}  // namespace GameWorld
