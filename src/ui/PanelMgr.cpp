@@ -7,6 +7,7 @@
 #include "frame/helpers/ReflectHelper.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Package.h"
 #include "ui/BaseTabPanel.h"
 #include "ui/NotificationIDsMgr.h"
@@ -58,6 +59,13 @@ Handle<BasePanel> PanelMgr::ShowPanel(const std::string& panelName, const Value&
     if (shows) return show(panelName, nullptr, param);
     hide(panelName);
     return nullptr;
+}
+
+Handle<BasePanel> PanelMgr::ShowPanelByJump(std::string_view jump) {
+    const size_t dot = jump.find('.');
+    const std::string name(jump.substr(0, dot));
+    const std::optional<int> param = dot == std::string_view::npos ? std::nullopt : parseInt(jump.substr(dot + 1));
+    return param ? ShowPanel(name, *param) : ShowPanel(name);
 }
 
 Handle<BasePanel> PanelMgr::show(const std::string& panelName, Handle<ui::Component> parent, const Value& param) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Game.h"
@@ -27,6 +28,9 @@ public:
 
     /// No parameter toggles, false hides, and anything else shows. Answers the panel if it was opened.
     static Handle<BasePanel> ShowPanel(const std::string& panelName, const Value& param = {});
+    /// Opens a panel as the tables name it, "DMainPanel" or "DMainPanel.4": a whole number after the dot is its
+    /// parameter; without one, or with anything else there, it is toggled like `ShowPanel` with no parameter.
+    static Handle<BasePanel> ShowPanelByJump(std::string_view jump);
     /// Opens it, inside `parent` if there is one. Empty when it is locked, or has no table row or no class.
     static Handle<BasePanel> show(const std::string& panelName, Handle<ui::Component> parent, const Value& param);
     /// A window that is still loading stays.

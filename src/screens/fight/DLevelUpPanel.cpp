@@ -24,7 +24,7 @@ void DLevelUpPanel::CreateComponents() {
 
 void DLevelUpPanel::OnShowed() {
     m_refresh->setVisible(true);
-    m_list2->setCount(std::max(GlobalConfigManager::FightCfg2()->relation.size() - 1, 0));
+    m_list2->setCount(GlobalConfigManager::FightCfg2()->relation.rowCount());
 }
 
 void DLevelUpPanel::onClickItem(ui::Component& cell) {

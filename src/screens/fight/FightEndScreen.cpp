@@ -97,7 +97,7 @@ void FightObjectives::show(ui::List& list) {
     if (c_cond) {
         for (const IntList& row : c_cond->main.rows()) cond.push_back(&row);
         for (const IntList& row : c_cond->minor.rows()) cond.push_back(&row);
-        main = std::max(c_cond->main.size() - 1, 0);
+        main = c_cond->main.rowCount();
     }
     list.setCount(countOf(cond));
 }

@@ -101,7 +101,7 @@ DChapterGiftPanel::Render::Render(DChapterGiftPanel& owner, ui::Component& item)
 
 void DChapterGiftPanel::Render::update(const Level& level) {
     _cfg = &level;
-    itemList->setCount(std::max(level.award.size() - 1, 0));
+    itemList->setCount(level.award.rowCount());
     nameGift->setText(GlobalConfigManager::getContent(level.title));
 
     const int week = DirectGiftManager::getWeekIndex(level.node_type);
@@ -307,7 +307,7 @@ void DChapterGiftPanel::updateFirst() {
         return;
     }
     const ShopCfg::C_s_immbuy2* first = DirectGiftManager::getImmCfgByType(DirectGiftManager::FirstTime);
-    firstList->setCount(first ? std::max(weekLevels(*first, kFirstWeek).size() - 1, 0) : 0);
+    firstList->setCount(first ? weekLevels(*first, kFirstWeek).rowCount() : 0);
 }
 
 void DChapterGiftPanel::onTime() {

@@ -31,7 +31,7 @@ void DChapterNew::OnShowed() {
     icon->setIcon(EquipManager::getIconPath(IconKind::Chapter, chapter));
     _tal = record.lockTal;
     m_list->setVisible(static_cast<bool>(_tal));
-    if (_tal) m_list->setCount(std::max(_tal.size() - 1, 0));
+    if (_tal) m_list->setCount(_tal.rowCount());
 }
 
 void DChapterNew::renderTal(int index, ui::Component& item) {

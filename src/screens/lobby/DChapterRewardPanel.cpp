@@ -77,7 +77,7 @@ void DChapterRewardPanel::HandleNotification(int notify_id, const Value& /*arg*/
 
 void DChapterRewardPanel::update() {
     if (!isReady()) return;
-    rewardlist->setCount(std::max(GlobalConfigManager::ChapterCfg2()->cfg.size() - 1, 0));
+    rewardlist->setCount(GlobalConfigManager::ChapterCfg2()->cfg.rowCount());
 }
 
 void DChapterRewardPanel::renderChapter(int index, ui::Component& item) {
@@ -179,7 +179,7 @@ void DChapterRewardPanel::showBoxPop(ui::Button& box) {
     awdcom->setPosition({top.x + half > screen.width() ? screen.width() - half : top.x, top.y});
     posarrow->setX(top.x - awdcom->x() + half - posarrow->width() / 2);
 
-    boxlist->setCount(boxawd ? std::max(boxawd->awd.size() - 1, 0) : 0);
+    boxlist->setCount(boxawd ? boxawd->awd.rowCount() : 0);
     boxtrans->play();
 }
 

@@ -20,7 +20,7 @@ void DLanguagePanel::CreateComponents() {
 void DLanguagePanel::OnShowed() {
     _pending = -1;
     // Entry 0 of the names is a placeholder.
-    m_list->setCount(std::max(GlobalConfigManager::languageList()->list.size() - 1, 0));
+    m_list->setCount(GlobalConfigManager::languageList()->list.rowCount());
 }
 
 void DLanguagePanel::renderItem(int index, ui::Component& item) {

@@ -262,13 +262,7 @@ void DMainPanel::renderMenuItem(int side, int index, ui::Component& item) {
 
 // An entry may give its screen a number after a dot, as the tables' jumps do: "DChapterNew.2".
 void DMainPanel::onClickMenuItem(ui::Component& item) {
-    const auto& entry = item._obj.as<std::string>();
-    const size_t dot = entry.find('.');
-    if (dot == std::string::npos) {
-        PanelMgr::ShowPanel(entry);
-        return;
-    }
-    PanelMgr::ShowPanel(entry.substr(0, dot), parseInt(entry.substr(dot + 1)).value_or(0));
+    PanelMgr::ShowPanelByJump(item._obj.as<std::string>());
 }
 
 void DMainPanel::addRedTimer() {

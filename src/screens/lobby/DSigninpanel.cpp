@@ -46,7 +46,7 @@ void DSigninpanel::Render::update(int day) {
     _day = day;
     awdcfg = &days()[day];
     dayTextField->setText(GlobalConfigManager::getContent("signin_1", day));
-    itemList->setCount(std::max(awdcfg->size() - 1, 0));
+    itemList->setCount(awdcfg->rowCount());
 
     const SigninManager::DayState state = SigninManager::canGetAwd(day);
     sigController->setPage(state);
@@ -106,7 +106,7 @@ void DSigninpanel::update() {
     if (!isReady()) return;
     // A day that was tomorrow's may be claimable now; the row that still is tomorrow's claims the countdown again.
     timeRender = nullptr;
-    dayList->setCount(std::max(days().size() - 1, 0));
+    dayList->setCount(days().rowCount());
 }
 
 void DSigninpanel::renderDay(int index, ui::Component& item) {

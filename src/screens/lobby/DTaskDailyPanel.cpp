@@ -164,13 +164,7 @@ void DTaskDailyPanel::onClickTask(ui::TouchEvent& touch) {
 
 void DTaskDailyPanel::goTo(const std::string& go) {
     if (go.empty()) return;
-    const std::size_t dot = go.find('.');
-    const std::optional<int> param = dot == std::string::npos ? std::nullopt : parseInt(go.substr(dot + 1));
-    if (param) {
-        PanelMgr::ShowPanel(go.substr(0, dot), *param);
-    } else {
-        PanelMgr::ShowPanel(go.substr(0, dot));
-    }
+    PanelMgr::ShowPanelByJump(go);
     PanelMgr::hide("DTaskMainPanel");
 }
 

@@ -54,7 +54,7 @@ void DTaskGrowPanel::Render::update(const TaskCfg::C_t_task& step, int stepIndex
 
     const Tasks::State state = Tasks::getTaskState(type, Tasks::Growth, index);
     statectr->setPage(state == Tasks::Claimable ? kClaimPage : state == Tasks::Claimed ? kDonePage : kWaitPage);
-    list->setCount(std::max(task->awd.size() - 1, 0));
+    list->setCount(task->awd.rowCount());
 }
 
 void DTaskGrowPanel::Render::renderAward(int cell, ui::Component& object) {

@@ -64,7 +64,7 @@ void DchapterActivePanel::refresh() {
     const int points = TaskManager::getDailyPoint2();
     m_value->setText(std::to_string(points));
 
-    const int count = std::max(awards().size() - 1, 0);
+    const int count = awards().rowCount();
     m_list->setCount(count);
     m_list->resizeToFit();
     if (m_list2) {

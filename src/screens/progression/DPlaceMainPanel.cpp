@@ -240,7 +240,7 @@ void DPlaceMainPanel::HandleNotification(int notify_id, const Value& arg) {
 }
 
 int DPlaceMainPanel::floorCount() {
-    const int plots = std::max(table().fruits.size() - 1, 0);
+    const int plots = table().fruits.rowCount();
     const int ownedFloors = (PlaceManager::fruits_maxIndex() + kPlotsPerFloor - 1) / kPlotsPerFloor;
     return std::min((plots + kPlotsPerFloor - 1) / kPlotsPerFloor, ownedFloors + kFloorsAhead);
 }
