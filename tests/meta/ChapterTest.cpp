@@ -195,6 +195,7 @@ TEST(ChapterContent, EachStageHasAGoalForEachOfItsThreeStars) {
     constexpr int kStarsPerStage = 3;
     support::GameDriver game({.scene = support::kEmptyScene});
     const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
+    ASSERT_GE(table.cfg.size(), 3) << "two chapters";
     for (int chapter = 1; chapter < table.cfg.size(); ++chapter) {
         const ChapterCfg::C_c_cfg& record = table.cfg[chapter];
         const int stages = record.list.rowCount();
