@@ -159,6 +159,19 @@ Handle<ui::Object> PanelMgr::clone(Handle<ui::Object> obj) {
     return obj->item()->create();
 }
 
+void PanelMgr::hideDialogs(const std::string& keep) {
+    std::vector<Handle<BasePanel>> shown;
+    for (const auto& [panelName, panel] : panel_obj) {
+        if (panel && panelName != keep && !panel->_isChildPanel && panel->isModal() && panel->isOnStage()) {
+            shown.push_back(panel);
+        }
+    }
+    // Hiding runs the panels' own hooks, which may open or cache others.
+    for (const Handle<BasePanel>& panel : shown) {
+        if (panel) panel->hide();
+    }
+}
+
 void PanelMgr::Dispose(const std::string& panelName) {
     if (const Handle<BasePanel> panel = GetPanel(panelName)) {
         if (const Handle<BaseTabPanel> host = panel.as<BaseTabPanel>()) host->ChangeChildSelect(BaseTabPanel::kNoTab);

@@ -75,6 +75,10 @@ public:
     /// A fresh object from the package item that `obj` was made from, if there is one.
     static Handle<ui::Object> clone(Handle<ui::Object> obj);
 
+    /// Hides every dialog that blocks what lies behind it, but `keep`: when the lobby is left, none of its popups may
+    /// stay over the fight and take its touches.
+    static void hideDialogs(const std::string& keep);
+
     static void Dispose(const std::string& panelName);
     /// Applies the player's language, destroys every panel, the caller's too, and opens the main screen anew.
     static void changeLanguage();

@@ -142,7 +142,7 @@ TEST(ChapterMap, ClearedStagesShowTheirStarsAndOnlyTheNextIsOpen) {
     EXPECT_FALSE(gift(11).isActive());
 
     const auto plateText = Map::totalStar->content().child("n11").text();
-    EXPECT_EQ(plateText, "4/18");
+    EXPECT_EQ(plateText, "4 stars\nFly on at 18") << "the chapter's stars, and the helicopter's need";
     EXPECT_EQ(Map::totalStar->content().controller("c1").page(), 3);
 }
 

@@ -189,6 +189,26 @@ TEST_F(Chapters, TheMapFollowsTheChaptersPath) {
     EXPECT_EQ(ChapterManager::GetChapterRate(2), 1);
 }
 
+// The screens show three stars and three goals for every stage, so each stage has three goals, one for each star; and
+// a chapter's star boxes and its flight on ask for no more stars than its stages hold.
+TEST(ChapterContent, EachStageHasAGoalForEachOfItsThreeStars) {
+    constexpr int kStarsPerStage = 3;
+    support::GameDriver game({.scene = support::kEmptyScene});
+    const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
+    ASSERT_GE(table.cfg.size(), 3) << "two chapters";
+    for (int chapter = 1; chapter < table.cfg.size(); ++chapter) {
+        const ChapterCfg::C_c_cfg& record = table.cfg[chapter];
+        const int stages = record.list.rowCount();
+        for (int level = 1; level <= stages; ++level) {
+            const C_c_cfg_list_cond* cond = Objectives::getTaskCond(chapter, level);
+            ASSERT_TRUE(cond) << chapter << "-" << level;
+            EXPECT_EQ(cond->main.rows().size() + cond->minor.rows().size(), kStarsPerStage) << chapter << "-" << level;
+        }
+        EXPECT_LE(record.star, kStarsPerStage * stages) << "chapter " << chapter << " flies on";
+        EXPECT_LE(ChapterManager::getChapterMaxStar(chapter), kStarsPerStage * stages) << "chapter " << chapter;
+    }
+}
+
 TEST(Milestones, PayOnceAlsoAcrossARestart) {
     support::inOwnProcess([] {
         support::GameDriver game({.scene = support::kEmptyScene});

@@ -91,6 +91,7 @@ TEST(Campaign, ThePlayerGoesOnToClearChapterTwo) {
     EXPECT_GT(talentsSpun, 0) << "talents were bought";
     EXPECT_GT(orchardTaps, int(std::size(kCaptives))) << "the plots were planted and their zombies levelled";
     EXPECT_FALSE(player.sawAVideo()) << "nothing needed a video";
+    EXPECT_THAT(player.brokenPromises(), testing::IsEmpty()) << "each win paid what its stage's card promised";
     // The second visit to the talents after 1-10; the shotgun of 2-1 worn in the pistol's place and levelled,
     // switched to in 2-2 and evolved after it: each lesson's last step was followed.
     for (const auto& [lesson, lastStep] : {std::pair{Guide::Type_Talent_2, 3},

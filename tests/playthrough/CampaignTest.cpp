@@ -222,6 +222,7 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     const PlayerData& record = game.player();
     EXPECT_EQ(record.chapter, stageKey(kChapter + 1, 0)) << "chapter 2 is begun";
     EXPECT_FALSE(player.sawAVideo()) << "nothing needed a video";
+    EXPECT_THAT(player.brokenPromises(), testing::IsEmpty()) << "each win paid what its stage's card promised";
     EXPECT_GE(ChapterManager::getChapterStar(kChapter), ChapterManager::getChapter(kChapter)->star)
         << "enough stars to fly on";
     for (int level = 1; level <= stages; ++level) EXPECT_GE(ChapterManager::getLevelStar(stageKey(kChapter, level)), 1);

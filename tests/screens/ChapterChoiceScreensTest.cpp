@@ -121,6 +121,16 @@ int milestoneCount() {
     return GlobalConfigManager::FightCfg2()->ChapterAwdCfg.size();
 }
 
+/// The pages of the three milestones' "state": 0 claimed, 1 shown below, 2 further on; -1 for none.
+std::vector<int> milestoneStates() {
+    std::vector<int> states;
+    for (const char* icon : {"icon0", "icon1", "icon2"}) {
+        const auto& milestone = support::childOf(kMilestones, icon).as<ui::Component>();
+        states.push_back(milestone.isVisible() ? milestone.controller("state").page() : -1);
+    }
+    return states;
+}
+
 TEST(Milestones, OneIsClaimedByTouchShownAsPaidAndNotPaidAgainAfterARestart) {
     support::inOwnProcess([] {
         support::GameDriver game = playerAt(1001);
@@ -130,8 +140,9 @@ TEST(Milestones, OneIsClaimedByTouchShownAsPaidAndNotPaidAgainAfterARestart) {
         game.stepSeconds(0.5f);
         EXPECT_FALSE(support::childOf(kMilestones, "icon0").isVisible()) << "there is none before the first";
         EXPECT_EQ(support::childOf(kMilestones, "icon1/ChapTxt").text(), "Chapter 1");
-        EXPECT_EQ(support::childOf(kMilestones, "icon1/SectionTxt").text(), "1");
-        EXPECT_EQ(support::childOf(kMilestones, "icon2/SectionTxt").text(), "2");
+        EXPECT_EQ(support::childOf(kMilestones, "icon1/SectionTxt").text(), "1-1");
+        EXPECT_EQ(support::childOf(kMilestones, "icon2/SectionTxt").text(), "1-2");
+        EXPECT_EQ(milestoneStates(), (std::vector{-1, 1, 2})) << "the first is the one shown; the second lies ahead";
         // Its cells show what it pays, from the first row on.
         const auto& first = GlobalConfigManager::FightCfg2()->ChapterAwdCfg[1].list;
         ASSERT_EQ(support::childOf(kMilestones, "ItemList").as<ui::List>().count(), first.size());
@@ -146,6 +157,8 @@ TEST(Milestones, OneIsClaimedByTouchShownAsPaidAndNotPaidAgainAfterARestart) {
         support::closeRewards(game);
         EXPECT_THAT(support::visibleTexts(kMilestones), Contains("Clear stage 1-2 to claim this!"));
         EXPECT_FALSE(support::childOf(kMilestones, "GetBtn").isShown());
+        EXPECT_EQ(milestoneStates(), (std::vector{0, 1, 2})) << "the road moved on: the claimed one is marked so";
+        EXPECT_EQ(support::childOf(kMilestones, "icon1/SectionTxt").text(), "1-2");
     });
 
     support::GameDriver game;
@@ -206,7 +219,7 @@ TEST(Milestones, ARecordOfTheFormatBeforeThemReadsAsNoneClaimed) {
     support::openPanel(game, kMilestones);
     game.stepSeconds(0.5f);
     EXPECT_TRUE(support::childOf(kMilestones, "GetBtn").isEnabled());
-    EXPECT_EQ(support::childOf(kMilestones, "icon1/SectionTxt").text(), "1");
+    EXPECT_EQ(support::childOf(kMilestones, "icon1/SectionTxt").text(), "1-1");
 }
 
 // The map of chapters.

@@ -46,13 +46,14 @@ protected:
 
 TEST_F(LevelDetail, ShowsTheLevelItsCostAndDrops) {
     GlobalConfigManager::ChapterCfg2()->pshow.edit()[stageKey(kChapter, 2)].drop =
-        IntRows{IntList{}, IntList{0, 1, 300}, IntList{0, 3001, 2}};
+        IntRows{IntList{}, IntList{3, 1, 300}, IntList{1, 3001, 2}, IntList{2, 4001, 1}};
     open(2);
-    EXPECT_THAT(support::visibleTexts("DFightEnter2"), testing::IsSupersetOf({"Stage 2-2", "Fight!", "6"}));
+    EXPECT_THAT(support::visibleTexts("DFightEnter2"),
+                testing::IsSupersetOf({"Stage 2-2", "Fight!", "6", "300+", "First win", "Chance"}));
     EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
 
     const auto& drops = child("n44/n4").as<ui::List>();
-    ASSERT_EQ(drops.count(), 2);
+    ASSERT_EQ(drops.count(), 3);
     EXPECT_EQ(drops.itemAt(1)._key.as<int16_t>(), 3001);
     game.tap("DFightEnter2", "n44/n4/1");
     game.stepSeconds(0.5f);

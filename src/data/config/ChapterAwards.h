@@ -18,12 +18,20 @@ struct C_c_pshow_mode : BaseCfg {
     void parse(const JsonObject& json) override;
 };
 
+/// How the entry screen promises a drop: element 0 of a row of `C_c_pshow::drop`, [promise, item id, count].
+enum class DropPromise {
+    EveryWin = 0,  ///< that many at every win
+    FirstWin = 1,  ///< that many at the first win only
+    Chance = 2,    ///< up to that many, by chance
+    AtLeast = 3,   ///< that many or more: the stage's gold, and what is picked up and talents add
+};
+
 /// What a stage's entry screen shows.
 struct C_c_pshow : BaseCfg {
     CfgRef<C_c_pshow_mode> mode;  ///< its monster
     CfgText desc;                 ///< text key of the description
     CfgText tip;                  ///< text key of a tip
-    IntRows drop;                 ///< award rows on show
+    IntRows drop;                 ///< [_, [`DropPromise`, item id, count]...]: what a win pays
 
     JSON_FIELDS(mode, desc, tip, drop)
     void parse(const JsonObject& json) override;

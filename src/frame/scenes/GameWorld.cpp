@@ -37,6 +37,7 @@ void GameWorld::ChangeScene() {
     const int chapter = region_id;
     if (!GlobalConfigManager::ChapterCfg2()->cfg.has(chapter)) return;
     PanelMgr::hide("DMainPanel");
+    PanelMgr::hideDialogs("DFightLoadingPanel");
     // A stage outside the tables has no level scene to build.
     if (!FightManager::EnterChapter(chapter, level, maxwave)) return;
     region_id = FightManager::LevelCfg->sid;

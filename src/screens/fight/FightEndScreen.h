@@ -11,6 +11,10 @@ namespace GameWorld::UI::Panel {
 /// What the victory, special victory and defeat screens share: the 3D victory effect, the rewards of the stage and the
 /// account level bar that moves from its value before the fight to its value now.
 class FightEndScreen : public BasePanel {
+public:
+    /// The rows of rewards shown, [0, id, count]; row 0 is a placeholder.
+    const AwardRows& shownAwards() const { return _awd; }
+
 protected:
     using BasePanel::BasePanel;
 

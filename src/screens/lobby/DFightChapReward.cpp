@@ -1,5 +1,7 @@
 #include "screens/lobby/DFightChapReward.h"
 
+#include <fmt/format.h>
+
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
@@ -15,6 +17,10 @@ constexpr int kSlots = 3;
 // Pages of "RewardStatus".
 constexpr int kReached = 0;
 constexpr int kAhead = 1;
+// Pages of a milestone's "state".
+constexpr int kClaimedMilestone = 0;
+constexpr int kShownMilestone = 1;
+constexpr int kFurtherMilestone = 2;
 // A milestone's rows are [item id, count], from row 0, as they are paid.
 constexpr int kItemId = 0;
 constexpr int kCount = 1;
@@ -56,10 +62,18 @@ void DFightChapReward::update() {
         if (!milestone) continue;
         _icon[slot]->child("ChapTxt").setText(
             GlobalConfigManager::getContent("chapter_4", milestone->v / kStagesPerChapter));
-        _icon[slot]->child("SectionTxt").setText(std::to_string(milestone->v % kStagesPerChapter));
+        _icon[slot]
+            ->child("SectionTxt")
+            .setText(fmt::format("{}-{}", milestone->v / kStagesPerChapter, milestone->v % kStagesPerChapter));
     }
 
     const int shown = first + 1;
+    // The road moves on as milestones are claimed, so each one says whether it is behind, shown below, or ahead.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int index = first + slot;
+        const int state = index <= claimed ? kClaimedMilestone : index == shown ? kShownMilestone : kFurtherMilestone;
+        _icon[slot]->controller("state").setPage(state);
+    }
     const auto* milestone = milestones().find(shown);
     _curAwd = milestone ? &milestone->list : nullptr;
     ItemList->setCount(_curAwd ? _curAwd->size() : 0);

@@ -156,8 +156,9 @@ void DFightEnter2::updateItem() {
     const auto drops = preview ? preview->drop.rows() : std::span<const IntList>{};
     dropList->setCount(countOf(drops));
     for (int i = 0; i < countOf(drops); ++i) {
-        ItemRener::showItem(dropList->itemAt(i), drops[i][1], NAME, drops[i][2], false, nullptr, false, 0, true,
-                            status);
+        ui::Component& cell = dropList->itemAt(i);
+        ItemRener::showItem(cell, drops[i][1], NAME, drops[i][2], false, nullptr, false, 0, true, status);
+        showPromise(cell, static_cast<DropPromise>(drops[i][0]), drops[i][2]);
     }
 
     equips.clear();
@@ -173,6 +174,15 @@ void DFightEnter2::updateItem() {
         cell.setText(std::to_string(held));
         cell.controller("c1").setPage(held >= 1 ? PackHeld : PackEmpty);
     }
+}
+
+// A drop says whether it comes at every win, at the first only, by chance, or as that much or more.
+void DFightEnter2::showPromise(ui::Component& cell, DropPromise promise, int count) {
+    cell.controller("promise").setPage(static_cast<int>(promise));
+    if (promise != DropPromise::AtLeast) return;
+    ui::Object& number = cell.child("num");
+    number.setVisible(true);
+    number.setText(GlobalConfigManager::getContent("fightEnter2_atLeast", count));
 }
 
 void DFightEnter2::updateTask() {

@@ -8,7 +8,8 @@
 
 namespace GameWorld::GameScripts::CfgByClass {
 struct C_c_cfg_list_cond;
-}
+enum class DropPromise;
+}  // namespace GameWorld::GameScripts::CfgByClass
 
 namespace GameWorld::UI::Panel {
 
@@ -30,6 +31,7 @@ private:
     void updateDesc();
     /// The drop list and the tactical packages carried.
     void updateItem();
+    static void showPromise(ui::Component& cell, DropPromise promise, int count);
     /// The three objective rows.
     void updateTask();
     /// A drop's cell opens its tip.

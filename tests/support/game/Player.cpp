@@ -12,10 +12,12 @@
 #include "platform/scene/Node.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/FightEndScreen.h"
 #include "screens/lobby/DGuideNewPanel1.h"
 #include "screens/progression/DPlaceMainPanel.h"
 #include "screens/progression/PlaceRender.h"
 #include "support/Screens.h"
+#include "support/game/Promises.h"
 #include "ui/PanelMgr.h"
 
 namespace support {
@@ -492,12 +494,27 @@ bool Player::playStage(const std::function<void()>& eachLook) {
             60)) {
         return false;
     }
+    const int stage = stageKey(FightManager::CurChapter, FightManager::CurLevel);
+    const bool firstWin = ChapterManager::getLevelStar(FightManager::CurChapter, FightManager::CurLevel) == 0;
     bool won = false, lost = false;
+    const auto checkTheVictory = [&] {
+        for (const char* name : {"DFightSuccessPanel", "DFightSuccessPanel1"}) {
+            const Handle<FightEndScreen> victory = PanelMgr::GetPanel(name).as<FightEndScreen>();
+            if (won || !isShown(name) || !victory || !victory->isReady()) continue;
+            won = true;
+            for (std::string& fault : support::brokenPromises(stage, firstWin, victory->shownAwards())) {
+                brokenPromises_.push_back(std::move(fault));
+            }
+            for (std::string& fault : support::starFaults(stage, FightManager::CurStar)) {
+                brokenPromises_.push_back(std::move(fault));
+            }
+        }
+    };
     const bool back = game_.playUntil(
         [&] {
             noteWindows();
             if (eachLook) eachLook();
-            won |= isShown("DFightSuccessPanel") || isShown("DFightSuccessPanel1");
+            checkTheVictory();
             if (isShown("DFightDefeatPanel")) lost = true;
             // A lesson in the fight points too, at a shop's offer say.
             if (!followTheFinger()) goOnInTheFight();

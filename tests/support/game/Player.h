@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/game/FightStart.h"
 
@@ -78,6 +79,10 @@ public:
     /// Whether a video played while it looked: a video that the fight's own player asked for, say for a revive.
     bool sawAVideo() const { return sawAVideo_; }
 
+    /// At each win, what the stage's entry screen promised and what the victory paid, and the stars against the goals,
+    /// where they disagree.
+    const std::vector<std::string>& brokenPromises() const { return brokenPromises_; }
+
     /// What is shown and what the player did last, for a failure's message.
     std::string lastActions() const;
 
@@ -108,6 +113,7 @@ private:
     /// Guide kinds and steps whose finger was followed.
     std::set<std::pair<int, int>> followed_;
     bool sawAVideo_ = false;
+    std::vector<std::string> brokenPromises_;
 };
 
 }  // namespace support

@@ -1,0 +1,40 @@
+// Stage cards as a player past both chapters sees them, at two shapes of window: what a win pays, and how it comes.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "data/player/Ids.h"
+#include "platform/host/Screen.h"
+#include "support/game/Gallery.h"
+#include "support/game/Lobby.h"
+#include "support/game/Panels.h"
+#include "ui/PanelMgr.h"
+
+namespace GameWorld {
+namespace {
+
+class StageCards : public testing::TestWithParam<platform::PixelSize> {};
+
+TEST_P(StageCards, SayHowEachDropComes) {
+    const platform::PixelSize size = GetParam();
+    support::GameDriver game({.size = size}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = stageKey(2, 15);
+    });
+    support::Photographer camera{game};
+    support::waitForLobby(game);
+    // 1-5 pays its first win's rifle, parts and tokens, and gold; 2-6 may drop parts and a rifle.
+    for (const auto& [chapter, level] : {std::pair{1, 5}, std::pair{2, 6}}) {
+        game.player().chapter_select = chapter;
+        support::openPanel(game, "DFightEnter2", level);
+        camera.photograph(fmt::format("stage-card-{}-{}-{}x{}", chapter, level, size.width, size.height),
+                          {"DFightEnter2"});
+        PanelMgr::ShowPanel("DFightEnter2", false);
+        game.stepSeconds(0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageCards,
+                         testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}));
+
+}  // namespace
+}  // namespace GameWorld
