@@ -43,6 +43,7 @@ public:
 
 private:
     static void flushDueWrites();
+    static void writePlayer();
     static void rollDayOver();
     static void rollWeekOver();
 
@@ -52,6 +53,7 @@ private:
     static inline float _lastFightDataTime = 0;  ///< above 0: when a write of the resume record is due
     static inline bool _save = false;            ///< a write is pending
     static inline bool _save2 = false;           ///< an upload is pending
+    static inline bool _saveFails = false;       ///< the last write of the player record failed
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -125,6 +125,12 @@ Bytes damagedSealed(ByteSpan sealed, Random& chance) {
     return platform::seal(signature, damaged(platform::unseal(signature, sealed).content, chance));
 }
 
+/// The same for a player record, whose checksum is made anew half the time.
+Bytes damagedRecord(ByteSpan record, Random& chance) {
+    if (chance.below(0, 2) == 0) return damaged(record, chance);
+    return PlayerData::withChecksum(damaged(record.first(record.size() - PlayerData::kChecksumSize), chance));
+}
+
 /// Runs `readOne(chance)` for each seed, `count` of them, and names the seed of a failure.
 void forEachMutation(const std::string& test, const std::function<void(Random& chance)>& readOne,
                      int64_t count = mutations(), const std::string& countName = "OVERRIPE_SOAK_MUTATIONS") {
@@ -144,10 +150,11 @@ void forEachMutation(const std::string& test, const std::function<void(Random& c
 }
 
 /// Damage that the reader takes.
-Bytes takenDamage(ByteSpan original, Random& chance, bool (*isTaken)(ByteSpan)) {
+Bytes takenDamage(ByteSpan original, Random& chance, bool (*isTaken)(ByteSpan),
+                  Bytes (*damage)(ByteSpan, Random&) = damaged) {
     Bytes bytes;
     do {
-        bytes = damaged(original, chance);
+        bytes = damage(original, chance);
     } while (!isTaken(bytes));
     return bytes;
 }
@@ -181,9 +188,11 @@ TEST(DamagedInput, PlayerRecordsAreReadOrSetAsideWhole) {
     DataManager::saveData(true);
     const fs::path file = PlayerData::filePath();
     const Bytes original = platform::Files::read(file).value();
+    // Without the record before it, a refused record gives a new player.
+    fs::remove(PlayerData::previousFilePath());
     const support::ExpectFailure refusals("The player record is damaged", /*mayNotHappen=*/true);
     forEachMutation("PlayerRecordsAreReadOrSetAsideWhole", [&](Random& chance) {
-        const Bytes bytes = damaged(original, chance);
+        const Bytes bytes = damagedRecord(original, chance);
         ASSERT_TRUE(platform::Files::write(file, bytes));
         const Ref<PlayerData> record = makeRef<PlayerData>();
         record->read();
@@ -363,7 +372,8 @@ TEST(DamagedInput, TakenPlayerRecordsStartTheGame) {
         "TakenPlayerRecordsStartTheGame",
         [&](Random& chance) {
             const Bytes bytes = takenDamage(
-                original, chance, [](ByteSpan bytes) { return !bytes.empty() && PlayerData().read(bytes, false); });
+                original, chance, [](ByteSpan bytes) { return !bytes.empty() && PlayerData().read(bytes, false); },
+                damagedRecord);
             fs::remove_all(folder);
             ASSERT_TRUE(platform::Files::write(folder / "PlayerData.data", bytes));
             support::inOwnProcess([&] {
