@@ -36,6 +36,7 @@
 #include "data/json/RawValue.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Edition.h"
+#include "platform/assets/Xml.h"
 
 namespace GameWorld::GameScripts::Manager {
 namespace {
@@ -114,11 +115,22 @@ void checkItemTable(const Document& asset) {
     const std::string_view name = nameOf(asset.address(), ".txt");
     ItemTable items;
     if (name == "ItemCfg") items.readRows(std::string(name), asset.bytes());
-    if (name.starts_with("ItemNameCfg")) items.readNames(std::string(name), asset.bytes());
+    if (!name.starts_with("ItemNameCfg")) return;
+    // Names are read only for the items that there are.
+    const std::string rows = GlobalConfigManager::LoadPath("ItemCfg.txt");
+    if (const std::optional<Bytes> bytes = AssetProxy::LoadByte(rows)) items.readRows(rows, *bytes);
+    items.readNames(std::string(name), asset.bytes());
+}
+
+/// As `platform::ui::loadTranslation` reads it.
+void checkTranslation(const Document& asset) {
+    const Element strings = parseXml(asset.text(), asset.address());
+    for (const Element& entry : strings.children) entry.text("of");
 }
 
 [[maybe_unused]] const bool kTablesChecked = platform::registerContentCheck("GameCfg/", ".json", &checkTable) &&
-                                             platform::registerContentCheck("GameCfg/", ".txt", &checkItemTable);
+                                             platform::registerContentCheck("GameCfg/", ".txt", &checkItemTable) &&
+                                             platform::registerContentCheck("GameCfg/", ".xml", &checkTranslation);
 
 }  // namespace
 }  // namespace GameWorld::GameScripts::Manager
