@@ -288,7 +288,10 @@ TEST_F(CatalogUpdate, AnUpdateThatTheGameCannotReadIsRefusedAndLeavesNothing) {
 // content that came with the game is used; downloads that a stopped update staged go too.
 TEST_F(CatalogUpdate, AKeptUpdateThatFailsToLoadIsDroppedAtTheStart) {
     Files::setDataFolder(support::testDataFolder());
-    publish({{"news.txt", "Rotten"}, {kTable, R"({"box": {"list": [)"}});
+    // The names are checked against the items of the content that came with the game.
+    publish({{"news.txt", "Rotten"},
+             {"GameCfg/ItemNameCfg0.txt", "101\tPea shooter\tIt shoots."},
+             {kTable, R"({"box": {"list": [)"}});
     const Path installedCatalog = assets().folder() / Catalog::kFileName;
     const std::string installedId = sha256Hex(textOf(Files::read(installedCatalog).value()));
     ASSERT_TRUE(Files::write(Edition::cacheFolder() / (installedId + ".catalog"), catalog.encode()));

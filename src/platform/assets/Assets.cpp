@@ -57,8 +57,9 @@ Assets::~Assets() = default;
 
 void Assets::mount() {
     installed_ = std::make_unique<Edition>(Edition::installedIn(folder_));
-    std::optional<Edition> update = Edition::cachedOver(*installed_);
-    use(update ? std::move(*update) : *installed_);
+    // The checks of a cached update may read other assets meanwhile.
+    use(*installed_);
+    if (std::optional<Edition> update = Edition::cachedOver(*installed_)) use(std::move(*update));
     // Templates and scenes name layers, so these come before anything is loaded.
     if (const Ref<Document> layers = find<Document>("layers.xml")) collisionMatrix().configure(layers->tree());
 }
