@@ -159,7 +159,8 @@ TEST(SaveHub, AFullDiskKeepsTheLastRecordAndTheGameKeepsTrying) {
         platform::PixelSize size;
         const char* picture;
     };
-    for (const Case& each : {Case{0, {540, 960}, "save-failed-en"}, Case{1, {600, 1300}, "save-failed-zh"}}) {
+    for (const Case& each : {Case{0, {540, 960}, "save-failed-en"}, Case{1, {600, 1300}, "save-failed-zh-tall"},
+                             Case{0, {600, 1300}, "save-failed-en-tall"}, Case{1, {540, 960}, "save-failed-zh"}}) {
         inOwnProcess([&] {
             const SmallDisk disk;
             if (!disk.isMounted()) GTEST_SKIP() << "this test mounts a filesystem, which takes a root user";
