@@ -425,14 +425,15 @@ public:
     /// Publishes a new lie.
     void lie(Random& chance) {
         platform::Catalog catalog = ours_;
-        platform::Bundle::Entries entries;
-        std::vector<std::string> texts;
+        std::map<std::string, std::string> texts;
         for (int count = chance.between(1, 3); count > 0; --count) {
             auto table = tables_.begin();
             std::advance(table, chance.below(0, int(tables_.size())));
-            texts.push_back(damaged(table->second, chance));
-            entries[table->first] = {.bytes = platform::bytesOf(texts.back())};
+            texts[table->first] = damaged(table->second, chance);
         }
+        // The entries point into the texts, which stay put from here on.
+        platform::Bundle::Entries entries;
+        for (const auto& [address, text] : texts) entries[address] = {.bytes = platform::bytesOf(text)};
         const Bytes sealed = platform::Bundle::encode(entries);
         Bytes bundle = sealed;
         platform::Catalog::Entry patch{.name = "lies",
