@@ -26,6 +26,7 @@ constexpr float kSecondsBetweenSaves = 3;
 constexpr float kSecondsBetweenUploads = 300;
 constexpr float kFightWriteDelay = 1;
 constexpr float kNoWriteDue = -1;
+constexpr float kSecondsOfTheWarning = 6;
 /// Fewer videos than fill the chest carry over to the next day.
 constexpr int kVideosPerChest = 5;
 
@@ -77,9 +78,20 @@ void DataManager::saveData(bool force) {
     _save = !force && secondsSince(_lastSaveTime) <= kSecondsBetweenSaves;
     if (_save) return;
 
-    _lastSaveTime = clocks().time();
     _save2 = true;
-    player->save();
+    writePlayer();
+}
+
+void DataManager::writePlayer() {
+    _lastSaveTime = clocks().time();
+    if (player->save()) {
+        _saveFails = false;
+        return;
+    }
+    // The file on disk is still the last good record. The tick tries again, and the player learns why once.
+    _save = true;
+    if (std::exchange(_saveFails, true)) return;
+    PanelMgr::showTip(GlobalConfigManager::getContent("save_failed"), kSecondsOfTheWarning);
 }
 
 DataManager::SaveTogether::~SaveTogether() {
@@ -132,8 +144,7 @@ void DataManager::onNextDay() {
 void DataManager::flushDueWrites() {
     if (_save && secondsSince(_lastSaveTime) > kSecondsBetweenSaves) {
         _save = false;
-        _lastSaveTime = clocks().time();
-        player->save();
+        writePlayer();
     }
     if (_lastFightDataTime > 0 && clocks().time() > _lastFightDataTime) {
         _lastFightDataTime = kNoWriteDue;

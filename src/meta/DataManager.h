@@ -53,6 +53,7 @@ public:
 
 private:
     static void flushDueWrites();
+    static void writePlayer();
     static void rollDayOver();
     static void rollWeekOver();
 
@@ -63,6 +64,7 @@ private:
     static inline bool _save = false;            ///< a write is pending
     static inline bool _save2 = false;           ///< an upload is pending
     static inline int _heldSaves = 0;            ///< the `SaveTogether`s that live
+    static inline bool _saveFails = false;       ///< the last write of the player record failed
 };
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -159,15 +159,15 @@ TEST_F(PlayerFile, WritesBackEveryFieldByteForByte) {
     store(saveOfVersion(PlayerData::version, 41).bytes);
     PlayerData player;
     player.read();
-    player.save();
-    EXPECT_EQ(PlayerData::readByte(), saveOfVersion(PlayerData::version, 42).bytes);
+    ASSERT_TRUE(player.save());
+    EXPECT_EQ(PlayerData::readByte(), PlayerData::withChecksum(saveOfVersion(PlayerData::version, 42).bytes));
 }
 
 TEST_F(PlayerFile, CutsWideNumbersToTheirField) {
     PlayerData player;
     player.Talent[1] = 300;
     player.chapter = 33001;
-    player.save();
+    ASSERT_TRUE(player.save());
 
     PlayerData loaded;
     loaded.read();
@@ -240,6 +240,40 @@ TEST_F(PlayerFile, ALanguageALevelOrAChapterThatTheGameLacksIsNotShown) {
     }
 }
 
+// Any one byte changed, or the file cut, is refused, unless all that it touched is the checksum's trailer: then the
+// fields read as a record written before checksums. A record without one still reads.
+TEST_F(PlayerFile, TheChecksumRefusesEveryChangedByte) {
+    const Bytes fields = saveOfVersion(PlayerData::version).bytes;
+    const Bytes whole = PlayerData::withChecksum(fields);
+    const auto isTaken = [](const Bytes& bytes) { return PlayerData().read(bytes, false); };
+    const auto isInTheMark = [&](size_t offset) { return offset >= fields.size() && offset < fields.size() + 4; };
+    for (size_t offset = 0; offset < whole.size(); ++offset) {
+        for (const uint8_t change : {0x01, 0x80, 0xff}) {
+            Bytes bytes = whole;
+            bytes[offset] ^= change;
+            EXPECT_EQ(isTaken(bytes), isInTheMark(offset)) << "at " << offset;
+        }
+    }
+    for (size_t length = 1; length < whole.size(); ++length) {
+        EXPECT_EQ(isTaken(Bytes(whole.begin(), whole.begin() + length)), length >= fields.size()) << length;
+    }
+    EXPECT_TRUE(isTaken(whole));
+    EXPECT_TRUE(isTaken(fields));
+}
+
+TEST_F(PlayerFile, NoPurseIsReadBelowEmpty) {
+    HandWritten f = saveOfVersion(PlayerData::version);
+    const auto putAt = [&](int offset, int number) {
+        for (int byte = 0; byte < 4; ++byte) f.bytes[offset + byte] = static_cast<uint8_t>(number >> (8 * byte));
+    };
+    constexpr int kExperience = 15, kStamina = 19, kGold = 27, kGems = 31, kFirstItemCount = 41;
+    for (const int offset : {kExperience, kStamina, kGold, kGems, kFirstItemCount}) putAt(offset, -1);
+    PlayerData player;
+    ASSERT_TRUE(player.read(f.bytes, false));
+    EXPECT_EQ(std::tuple(player.exp, player.power, player.Money, player.Diamonds, player.item.at(3002)),
+              std::tuple(0, 0, 0, 0, 0));
+}
+
 TEST_F(PlayerFile, AFailedWriteLeavesTheOldFile) {
     const Bytes old = saveOfVersion(6).bytes;
     store(old);
@@ -248,14 +282,14 @@ TEST_F(PlayerFile, AFailedWriteLeavesTheOldFile) {
 
     std::filesystem::create_directory(PlayerData::filePath().string() + ".tmp");
     const ExpectFailure reported("Could not write");
-    player.save();
+    EXPECT_FALSE(player.save());
     EXPECT_EQ(PlayerData::readByte(), old);
 }
 
 TEST_F(PlayerFile, ANewRecordIsNotSavedBeforeItsInit) {
     PlayerData player;
     player.read();
-    player.save();
+    EXPECT_TRUE(player.save());
     EXPECT_TRUE(player._new);
     EXPECT_TRUE(Files::exists(PlayerData::filePath()));
     EXPECT_FALSE(PlayerData::readByte());

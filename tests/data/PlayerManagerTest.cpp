@@ -95,6 +95,13 @@ TEST_F(PlayerService, AmountsStopAtBothEnds) {
     EXPECT_EQ(PlayerManager::getItemNum(kScrap), 1);
     EXPECT_TRUE(PlayerManager::costItem(kScrap, 4));
     EXPECT_FALSE(PlayerManager::costItem(kScrap, 1));
+
+    // A grant of less than nothing, as a damaged mail or table may hold, empties a purse and no more.
+    player.item[kScrap] = 3;
+    PlayerManager::addItem(AwardRows{{ItemId::Gold, -1}, {ItemId::Gems, -100}, {ItemId::Stamina, -100}, {kScrap, -5}},
+                           false, 0, 1);
+    EXPECT_EQ(std::tuple(player.Money, player.Diamonds, player.power, PlayerManager::getItemNum(kScrap)),
+              std::tuple(kMost - 1, 0, 0, 0));
 }
 
 TEST_F(PlayerService, TheBagTakesNoMorePiecesThanItHasRoomFor) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/ShopCfg.h"
 #include "frame/assets/AddressableMgr.h"
 #include "frame/assets/AddressableUpdate.h"
 #include "frame/assets/AssetBundleOffsetProvider.h"
@@ -8,6 +10,7 @@
 #include "frame/assets/SyncBundleProvider.h"
 #include "frame/assets/UIManager.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Bundle.h"
 #include "platform/assets/Edition.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Digest.h"
@@ -15,6 +18,7 @@
 #include "support/Driver.h"
 #include "support/Failures.h"
 #include "support/HttpServer.h"
+#include "support/Process.h"
 #include "support/game/Objects.h"
 
 namespace GameWorld {
@@ -186,22 +190,29 @@ TEST_F(AssetLoading, APackageCallsBackInOrderOnceAllThatItNeedsIsThere) {
     EXPECT_EQ(order.back(), 5);
 }
 
-/// A content server whose catalog has one more bundle than ours.
+/// A content server whose catalog has one more bundle than ours; the last bundle that names an address serves it.
 class CatalogUpdate : public testing::Test {
 protected:
-    CatalogUpdate() {
-        const Bytes bundle = Bundle::encode({{"news.txt", {.bytes = bytesOf("Ripe!")}}});
-        Catalog catalog =
-            Catalog::decode(Files::read(assets().folder() / Catalog::kFileName, support::kAnySize).value());
+    CatalogUpdate() { publish({{"news.txt", "Ripe!"}}); }
+
+    /// Serves our catalog with one more bundle, of these texts by address, after `alter` has changed our bundles.
+    void publish(const std::map<std::string, std::string>& texts, const std::function<void(Catalog&)>& alter = {}) {
+        Bundle::Entries entries;
+        for (const auto& [address, text] : texts) entries[address] = {.bytes = bytesOf(text)};
+        patch = Bundle::encode(entries);
+        catalog = Catalog::decode(Files::read(assets().folder() / Catalog::kFileName, support::kAnySize).value());
+        if (alter) alter(catalog);
+        std::vector<std::string> addresses;
+        for (const auto& [address, text] : texts) addresses.push_back(address);
         catalog.bundles.push_back(
             {.name = "news",
              .provider = "SyncBundleProvider",
-             .options = {sha256Hex(textOf(bundle)), Bundle::fromBytes(bundle)->crc(), countOf(bundle)},
-             .addresses = {"news.txt"}});
+             .options = {sha256Hex(textOf(patch)), Bundle::fromBytes(patch)->crc(), countOf(patch)},
+             .addresses = addresses});
         const std::string encoded(textOf(catalog.encode()));
         server.answer("/catalog.hash", sha256Hex(encoded));
         server.answer("/catalog.bin", encoded);
-        server.answer("/news.bundle", std::string(textOf(bundle)));
+        server.answer("/news.bundle", std::string(textOf(patch)));
     }
 
     /// Starts the real game, and answers whether the news arrives.
@@ -212,6 +223,18 @@ protected:
         return isUpdated;
     }
 
+    /// The files that content updates have left in the data folder.
+    static std::vector<std::string> keptFiles() {
+        std::vector<std::string> files;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Edition::cacheFolder(), ignored)) {
+            if (entry.is_regular_file()) files.push_back(entry.path().filename());
+        }
+        return files;
+    }
+
+    Bytes patch;
+    Catalog catalog;
     support::HttpServer server;
 };
 
@@ -233,6 +256,54 @@ TEST_F(CatalogUpdate, ALyingServerChangesNothing) {
     server.answer("/news.bundle", "Rotten!");
     EXPECT_FALSE(updatesFrom(server.url()));
     EXPECT_EQ(server.requests().back().path, "/news.bundle");
+}
+
+// An update is read whole, as the game reads it, before it is kept: a sealed one with a malformed table, or one that
+// drops what the game needs, is refused, and what it downloaded goes with it.
+TEST_F(CatalogUpdate, AnUpdateThatTheGameCannotReadIsRefusedAndLeavesNothing) {
+    const auto dropShop = [](Catalog& ours) {
+        for (Catalog::Entry& entry : ours.bundles) std::erase(entry.addresses, kTable);
+    };
+    const auto labelNothing = [](Catalog& ours) { ours.labels["shader"].push_back("Nowhere.shader"); };
+    const std::pair<std::map<std::string, std::string>, std::function<void(Catalog&)>> lies[] = {
+        {{{"news.txt", "Rotten"}, {kTable, R"({"box": {"list": [)"}}, {}},
+        {{{"news.txt", "Rotten"}, {kTable, R"({"box": 7})"}}, {}},
+        {{{"news.txt", "Rotten"}, {"GameCfg/language0.json", R"({"save_failed": [1]})"}}, {}},
+        {{{"news.txt", "Rotten"}, {"GameCfg/ItemCfg.txt", "1001\tnot a number"}}, {}},
+        {{{"news.txt", "Rotten"}, {"Effect/Test/Spark.prefab", "<scene/>"}}, {}},
+        {{{"news.txt", "Rotten"}}, dropShop},
+        {{{"news.txt", "Rotten"}}, labelNothing},
+    };
+    for (const auto& [texts, alter] : lies) {
+        publish(texts, alter);
+        support::inOwnProcess([&] {
+            EXPECT_FALSE(updatesFrom(server.url()));
+            EXPECT_TRUE(keptFiles().empty()) << testing::PrintToString(keptFiles());
+        });
+        EXPECT_EQ(server.requests().back().path, "/news.bundle");
+    }
+}
+
+// An update that an earlier edition of the game kept, and that this one cannot read, is dropped at the start, and the
+// content that came with the game is used; downloads that a stopped update staged go too.
+TEST_F(CatalogUpdate, AKeptUpdateThatFailsToLoadIsDroppedAtTheStart) {
+    Files::setDataFolder(support::testDataFolder());
+    // The names are checked against the items of the content that came with the game.
+    publish({{"news.txt", "Rotten"},
+             {"GameCfg/ItemNameCfg0.txt", "101\tPea shooter\tIt shoots."},
+             {kTable, R"({"box": {"list": [)"}});
+    const Path installedCatalog = assets().folder() / Catalog::kFileName;
+    const std::string installedId = sha256Hex(textOf(Files::read(installedCatalog, support::kAnySize).value()));
+    ASSERT_TRUE(Files::write(Edition::cacheFolder() / (installedId + ".catalog"), catalog.encode()));
+    ASSERT_TRUE(Files::write(Edition::bundleFileIn(Edition::cacheFolder(), catalog.bundles.back()), patch));
+    ASSERT_TRUE(Files::write(Edition::stagingFolder() / "left.bundle", patch));
+
+    const support::LogRecord log;
+    Driver driver;
+    EXPECT_FALSE(assets().contains("news.txt"));
+    EXPECT_EQ(log.count("Dropping the cached content update"), 1);
+    EXPECT_TRUE(keptFiles().empty()) << testing::PrintToString(keptFiles());
+    EXPECT_TRUE(GlobalConfigManager::ShopCfg());
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
+#include <cerrno>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "data/GlobalFunction.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
 #include "meta/PlaceManager.h"
 #include "meta/RedManager.h"
+#include "support/Failures.h"
 #include "support/Process.h"
+#include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -141,6 +150,137 @@ void interruptAFight(const std::string& version = "") {
         DataManager::saveFightData(false, true);
         DataManager::saveData(true);
     });
+}
+
+// A damaged record falls back to the good one that the save before the last left beside it, and only then to a new
+// player. Each damage is a real file, read by a new start of the game.
+TEST(SaveHub, ADamagedRecordFallsBackToTheOneBeforeIt) {
+    Files::setDataFolder(support::testDataFolder());
+    inOwnProcess([] {
+        GameDriver game(on(15));
+        for (const int gold : {100, 200}) {
+            game.player().Money = gold;
+            DataManager::saveData(true);
+        }
+    });
+    const Bytes last = Files::read(PlayerData::filePath(), support::kAnySize).value();
+    const Bytes before = Files::read(PlayerData::previousFilePath(), support::kAnySize).value();
+    constexpr int kGoldByte = 28;
+    const std::pair<const char*, std::function<void(Bytes&)>> damages[] = {
+        {"a byte of the gold", [](Bytes& bytes) { bytes[kGoldByte] ^= 0x80; }},
+        {"the format version", [](Bytes& bytes) { bytes[0] = 3; }},
+        {"the checksum", [](Bytes& bytes) { bytes.back() ^= 1; }},
+        {"a byte more", [](Bytes& bytes) { bytes.insert(bytes.begin() + kGoldByte, 0); }},
+        {"cut in half", [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"emptied", [](Bytes& bytes) { bytes.clear(); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        Bytes bytes = last;
+        damage(bytes);
+        ASSERT_TRUE(Files::write(PlayerData::filePath(), bytes));
+        ASSERT_TRUE(Files::write(PlayerData::previousFilePath(), before));
+        inOwnProcess([&] {
+            const support::ExpectFailure reported("The player record is damaged", /*mayNotHappen=*/true);
+            GameDriver game(on(15));
+            EXPECT_EQ(game.player().Money, 100) << what;
+        });
+        std::filesystem::remove(PlayerData::filePath().string() + ".damaged");
+    }
+
+    // Killed between setting the last record aside and putting the new one in its place.
+    ASSERT_TRUE(Files::remove(PlayerData::filePath()));
+    inOwnProcess([&] {
+        GameDriver game(on(15));
+        EXPECT_EQ(game.player().Money, 100);
+    });
+
+    Bytes damagedBefore = before;
+    damagedBefore[kGoldByte] ^= 1;
+    ASSERT_TRUE(Files::write(PlayerData::previousFilePath(), damagedBefore));
+    ASSERT_TRUE(Files::write(PlayerData::filePath(), Bytes(last.begin(), last.begin() + 20)));
+    inOwnProcess([&] {
+        const support::ExpectFailure reported("damaged");
+        GameDriver game(on(15));
+        EXPECT_EQ(game.player().Money, 0);
+        EXPECT_EQ(game.player().level, 1);
+    });
+}
+
+/// The data folder on a filesystem of its own, 1 MiB large, that the test fills and empties.
+class SmallDisk {
+public:
+    SmallDisk() : folder_(support::testDataFolder()) {
+        isMounted_ = mount("overripe-test", folder_.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (isMounted_) umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool isMounted() const { return isMounted_; }
+
+    /// Writes a file until not one more byte fits.
+    void fill() const {
+        const int file = open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        const std::vector<char> block(1 << 16);
+        for (size_t size = block.size(); size > 0; size /= 2) {
+            while (write(file, block.data(), size) == ssize_t(size)) {
+            }
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        close(file);
+    }
+    void empty() const { std::filesystem::remove(folder_ / "filler"); }
+
+private:
+    Path folder_;
+    bool isMounted_ = false;
+};
+
+// A full disk keeps the last good record; the player is told in their language, once, and the game keeps trying
+// until there is room again.
+TEST(SaveHub, AFullDiskKeepsTheLastRecordAndTheGameKeepsTrying) {
+    struct Case {
+        int language;
+        platform::PixelSize size;
+        const char* picture;
+    };
+    for (const Case& each : {Case{0, {540, 960}, "save-failed-en"}, Case{1, {600, 1300}, "save-failed-zh-tall"},
+                             Case{0, {600, 1300}, "save-failed-en-tall"}, Case{1, {540, 960}, "save-failed-zh"}}) {
+        inOwnProcess([&] {
+            const SmallDisk disk;
+            if (!disk.isMounted()) GTEST_SKIP() << "this test mounts a filesystem, which takes a root user";
+            GameDriver game({.clock = {2024, 5, 15, 12, 0, 0}, .size = each.size}, [&](PlayerData& player) {
+                player.comguide = true;
+                player.language = each.language;
+            });
+            game.player().Money = 100;
+            DataManager::saveData(true);
+            ASSERT_EQ(goldOnDisk(), 100);
+
+            disk.fill();
+            const support::ExpectFailure reported("Could not write");
+            PlayerManager::updateMoney(ItemId::Gold, 50);
+            DataManager::saveData(true);
+            EXPECT_EQ(goldOnDisk(), 100);
+            const std::string warning = GlobalConfigManager::getContent("save_failed");
+            ASSERT_FALSE(warning.empty());
+            game.step(20);
+            EXPECT_EQ(support::visibleTexts("DTipCenter"), std::vector{warning});
+            game.savePicture(each.picture);
+
+            game.stepSeconds(kTick * 3);
+            EXPECT_EQ(goldOnDisk(), 100);
+            EXPECT_GE(reported.count(), 3) << "a write in each tick";
+            EXPECT_FALSE(PanelMgr::IsShow("DTipCenter")) << "the player is told once";
+
+            disk.empty();
+            game.stepSeconds(kTick);
+            EXPECT_EQ(goldOnDisk(), 150);
+        });
+    }
 }
 
 TEST(SaveHub, ThrottlesSavesAndDropsThoseOfAFight) {

@@ -203,11 +203,12 @@ TEST(Milestones, ARecordOfTheFormatBeforeThemReadsAsNoneClaimed) {
         });
         support::waitForLobby(game);
     });
-    // The same record in format 6: the version in front, and without the two fields that 7 added at the end.
+    // The same record in format 6: the version in front, and without the two fields that 7 added at the end, nor the
+    // checksum after them.
     const std::filesystem::path file = support::testDataFolder() / "PlayerData.data";
     std::string bytes = support::readFile(file);
     constexpr size_t kAddedIn7 = sizeof(int32_t) + sizeof(uint8_t);
-    bytes.resize(bytes.size() - kAddedIn7);
+    bytes.resize(bytes.size() - PlayerData::kChecksumSize - kAddedIn7);
     bytes[0] = 6;
     bytes[1] = 0;
     support::writeFile(file, bytes);

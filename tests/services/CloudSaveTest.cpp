@@ -52,6 +52,7 @@ void playElsewhere() {
         DataManager::saveData(true);
         upload(game);
         Files::remove(PlayerData::filePath());
+        Files::remove(PlayerData::previousFilePath());
     });
 }
 
@@ -155,6 +156,7 @@ TEST(CloudSave, ADamagedRecordInAWholeSlotIsRefused) {
         std::filesystem::resize_file(PlayerData::filePath(), PlayerData::readByte()->size() - 20);
         upload(game);
         Files::remove(PlayerData::filePath());
+        Files::remove(PlayerData::previousFilePath());
     });
     ASSERT_NE(slotContent(), "");
     ServicesDriver game(kWithCloud);

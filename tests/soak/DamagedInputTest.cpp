@@ -2,6 +2,8 @@
 // with an error of its own kind, and a refused record is kept aside.
 #include <gtest/gtest.h>
 
+#include "data/config/GlobalConfigManager.h"
+#include "data/config/ShopCfg.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightData.h"
@@ -11,14 +13,20 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/Bundle.h"
 #include "platform/assets/Catalog.h"
+#include "platform/assets/ContentUpdate.h"
+#include "platform/assets/Edition.h"
 #include "platform/assets/Seal.h"
 #include "platform/core/Binary.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Random.h"
 #include "platform/host/DataFolder.h"
+#include "platform/host/Frame.h"
+#include "platform/services/Digest.h"
+#include "platform/services/Http.h"
 #include "platform/services/Settings.h"
 #include "soak/Soak.h"
 #include "support/Failures.h"
+#include "support/HttpServer.h"
 #include "support/Process.h"
 #include "support/game/Player.h"
 #include "ui/PanelMgr.h"
@@ -125,6 +133,12 @@ Bytes damagedSealed(ByteSpan sealed, Random& chance) {
     return platform::seal(signature, damaged(platform::unseal(signature, sealed).content, chance));
 }
 
+/// The same for a player record, whose checksum is made anew half the time.
+Bytes damagedRecord(ByteSpan record, Random& chance) {
+    if (chance.below(0, 2) == 0) return damaged(record, chance);
+    return PlayerData::withChecksum(damaged(record.first(record.size() - PlayerData::kChecksumSize), chance));
+}
+
 /// Runs `readOne(chance)` for each seed, `count` of them, and names the seed of a failure.
 void forEachMutation(const std::string& test, const std::function<void(Random& chance)>& readOne,
                      int64_t count = mutations(), const std::string& countName = "OVERRIPE_SOAK_MUTATIONS") {
@@ -144,10 +158,11 @@ void forEachMutation(const std::string& test, const std::function<void(Random& c
 }
 
 /// Damage that the reader takes.
-Bytes takenDamage(ByteSpan original, Random& chance, bool (*isTaken)(ByteSpan)) {
+Bytes takenDamage(ByteSpan original, Random& chance, bool (*isTaken)(ByteSpan),
+                  Bytes (*damage)(ByteSpan, Random&) = damaged) {
     Bytes bytes;
     do {
-        bytes = damaged(original, chance);
+        bytes = damage(original, chance);
     } while (!isTaken(bytes));
     return bytes;
 }
@@ -181,9 +196,11 @@ TEST(DamagedInput, PlayerRecordsAreReadOrSetAsideWhole) {
     DataManager::saveData(true);
     const fs::path file = PlayerData::filePath();
     const Bytes original = platform::Files::read(file, support::kAnySize).value();
+    // Without the record before it, a refused record gives a new player.
+    fs::remove(PlayerData::previousFilePath());
     const support::ExpectFailure refusals("The player record is damaged", /*mayNotHappen=*/true);
     forEachMutation("PlayerRecordsAreReadOrSetAsideWhole", [&](Random& chance) {
-        const Bytes bytes = damaged(original, chance);
+        const Bytes bytes = damagedRecord(original, chance);
         ASSERT_TRUE(platform::Files::write(file, bytes));
         const Ref<PlayerData> record = makeRef<PlayerData>();
         record->read();
@@ -366,7 +383,8 @@ TEST(DamagedInput, TakenPlayerRecordsStartTheGame) {
         "TakenPlayerRecordsStartTheGame",
         [&](Random& chance) {
             const Bytes bytes = takenDamage(
-                original, chance, [](ByteSpan bytes) { return !bytes.empty() && PlayerData().read(bytes, false); });
+                original, chance, [](ByteSpan bytes) { return !bytes.empty() && PlayerData().read(bytes, false); },
+                damagedRecord);
             fs::remove_all(folder);
             ASSERT_TRUE(platform::Files::write(folder / "PlayerData.data", bytes));
             support::inOwnProcess([&] {
@@ -382,6 +400,147 @@ TEST(DamagedInput, TakenPlayerRecordsStartTheGame) {
             });
         },
         starts(), "OVERRIPE_SOAK_STARTS");
+}
+
+int64_t updates() {
+    return support::soakSetting("OVERRIPE_SOAK_UPDATES", 20);
+}
+
+/// A content server that lies, on our own content: its catalog adds a bundle of our tables, damaged, and then tells
+/// one or two more lies about its bundles.
+class LyingServer {
+public:
+    LyingServer() {
+        const platform::Path folder = platform::assets().folder();
+        ours_ = platform::Catalog::decode(platform::Files::read(folder / platform::Catalog::kFileName, support::kAnySize).value());
+        for (const platform::Catalog::Entry& entry : ours_.bundles) {
+            const Ref<platform::Bundle> bundle =
+                platform::Bundle::open(folder / entry.fileName(), entry.offset, entry.options.crc);
+            for (const std::string& address : entry.addresses) {
+                if (address.starts_with("GameCfg/")) tables_[address] = bundle->read(address)->text();
+            }
+        }
+        server_.serveFolder(folder);
+    }
+
+    std::string url() const { return server_.url(); }
+
+    /// Publishes a new lie.
+    void lie(Random& chance) {
+        platform::Catalog catalog = ours_;
+        std::map<std::string, std::string> texts;
+        for (int count = chance.between(1, 3); count > 0; --count) {
+            auto table = tables_.begin();
+            std::advance(table, chance.below(0, int(tables_.size())));
+            texts[table->first] = damaged(table->second, chance);
+        }
+        // The entries point into the texts, which stay put from here on.
+        platform::Bundle::Entries entries;
+        for (const auto& [address, text] : texts) entries[address] = {.bytes = platform::bytesOf(text)};
+        const Bytes sealed = platform::Bundle::encode(entries);
+        Bytes bundle = sealed;
+        platform::Catalog::Entry patch{.name = "lies",
+                                       .provider = "SyncBundleProvider",
+                                       .options = {"", platform::Bundle::fromBytes(bundle)->crc(), countOf(bundle)}};
+        for (const auto& [address, entry] : entries) patch.addresses.push_back(address);
+
+        for (int lies = chance.below(0, 3); lies > 0; --lies) {
+            switch (chance.below(0, 8)) {
+                case 0: bundle = damagedSealed(sealed, chance); break;
+                case 1:
+                    patch.options.size = chance.below(0, 2) ? patch.options.size / 2 : patch.options.size * 4;
+                    break;
+                case 2: patch.offset = uint32_t(chance.between(1, 300)); break;
+                case 3: patch.addresses.push_back("GameCfg/Promised.json"); break;
+                case 4: {
+                    auto& theirs = catalog.bundles[chance.below(0, countOf(catalog.bundles))].addresses;
+                    if (!theirs.empty()) theirs.erase(theirs.begin() + chance.below(0, countOf(theirs)));
+                    break;
+                }
+                case 5: catalog.labels["shader"].push_back("Nowhere.shader"); break;
+                case 6: patch.options.crc ^= 1; break;
+                default: patch.options.hash = ours_.bundles.front().options.hash;
+            }
+        }
+        if (patch.options.hash.empty()) patch.options.hash = platform::sha256Hex(platform::textOf(bundle));
+        catalog.bundles.push_back(patch);
+        published_ = catalog.encode();
+        const std::string encoded(platform::textOf(published_));
+        server_.answer("/catalog.hash", platform::sha256Hex(encoded));
+        server_.answer("/catalog.bin", encoded);
+        server_.answer("/lies.bundle", std::string(platform::textOf(bundle)));
+    }
+
+    const Bytes& published() const { return published_; }
+
+private:
+    platform::Catalog ours_;
+    std::map<std::string, std::string> tables_;
+    Bytes published_;
+    support::HttpServer server_;
+};
+
+void await(const platform::Request& request) {
+    for (int frame = 0; frame < 600 && !request.isDone(); ++frame) {
+        platform::HttpRequest::waitForAll(std::chrono::seconds(20));
+        platform::HttpRequest::completeFinished();
+        platform::runFrame(1.0f / 60, nullptr);
+    }
+    ASSERT_TRUE(request.isDone());
+}
+
+/// Whether the update was kept.
+bool updateFrom() {
+    const auto check = platform::checkForCatalogUpdates();
+    await(*check);
+    if (check->changedCatalogs.empty()) return false;
+    const auto download = platform::updateCatalogs(check->changedCatalogs);
+    await(*download);
+    return download->succeeded();
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+// An update from a lying server is kept whole, and the game then starts on it with every table that it reads at its
+// start, or it is refused and leaves no file behind.
+TEST(DamagedInput, LyingContentUpdatesAreKeptWholeOrLeaveNothing) {
+    platform::Files::setDataFolder(support::testDataFolder());
+    LyingServer server;
+    platform::settings().parse(R"({"content": {"url": ")" + server.url() + "\"}}");
+    const Bytes installed = platform::assets().installedEdition().catalogBytes;
+    forEachMutation(
+        "LyingContentUpdatesAreKeptWholeOrLeaveNothing",
+        [&](Random& chance) {
+            fs::remove_all(platform::Edition::cacheFolder());
+            platform::assets().mount();
+            server.lie(chance);
+            const bool isKept = updateFrom();
+            EXPECT_TRUE(filesIn(platform::Edition::stagingFolder()).empty());
+            if (!isKept) {
+                EXPECT_EQ(platform::assets().edition().catalogBytes, installed);
+                EXPECT_TRUE(filesIn(platform::Edition::cacheFolder()).empty());
+                return;
+            }
+            ASSERT_EQ(platform::assets().edition().catalogBytes, server.published());
+            support::inOwnProcess([&] {
+                platform::assets().mount();
+                EXPECT_EQ(platform::assets().edition().catalogBytes, server.published()) << "a new start drops it";
+                support::GameDriver game;
+                const auto isStarted = [] {
+                    return PanelMgr::IsShow("DMainPanel") || PanelMgr::IsShow("DOpeningPanel");
+                };
+                EXPECT_TRUE(game.stepUntil(isStarted, 20)) << "shown: " << support::Player::whatIsShown();
+                EXPECT_TRUE(GlobalConfigManager::ShopCfg());
+            });
+        },
+        updates(), "OVERRIPE_SOAK_UPDATES");
 }
 
 }  // namespace

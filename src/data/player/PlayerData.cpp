@@ -47,7 +47,8 @@ void PlayerData::init() {
     }
 
     language = deviceLanguage();
-    save();
+    // A new player has nothing to lose yet: a failed save is made again with the first change.
+    static_cast<void>(save());
 }
 
 void PlayerData::keepToTheContent() {
@@ -57,6 +58,10 @@ void PlayerData::keepToTheContent() {
 
     // Levels count from 1; the tables of what a level needs hold nothing at 0.
     level = std::max(level, 1);
+
+    // No purse is below empty, whatever an older or damaged record says.
+    for (int* purse : {&Money, &Diamonds, &power, &exp}) *purse = std::max(*purse, 0);
+    for (auto entry = item.begin(); entry != item.end(); ++entry) entry.value() = std::max(entry->second, 0);
 
     const int lastChapter = std::max(GlobalConfigManager::ChapterCfg2()->cfg.rowCount(), 1);
     chapter_select = std::clamp(chapter_select, 1, lastChapter);

@@ -35,9 +35,11 @@ public:
     /// map shown is of the last chapter at most. The progress itself stays.
     void keepToTheContent();
 
-    /// Writes the file, whole or not at all. Does nothing while the record is new. Ask `DataManager::saveData` instead.
-    void save();
-    /// Fills this fresh record from the file. A damaged file is set aside, and the record is then a new player's.
+    /// Writes the file, whole or not at all, and keeps the good file that it replaces beside it. Does nothing while the
+    /// record is new. False when the file could not be written. Ask `DataManager::saveData` instead.
+    [[nodiscard]] bool save();
+    /// Fills this fresh record from the file. A damaged file is set aside, and the record is then the one before it or,
+    /// failing that, a new player's.
     void read();
     /// Fills this fresh record from a copy of the file; with `rebuild`, `PlayerManager` counts its equipment.
     /// Answers false for damaged bytes, which leave the record as it was.
@@ -48,6 +50,12 @@ public:
     /// A larger save file is damaged: it is set aside unread. A new player's is about 200 bytes, and each piece in
     /// the bag adds 4, so a full bag (`PlayerManager::kBagRoom`) adds 40 KB.
     static constexpr uint64_t kFileLimit = uint64_t{16} << 20;
+    /// The good record that the last save replaced.
+    static Path previousFilePath();
+    /// The bytes of a record with the checksum that a save puts after them.
+    static Bytes withChecksum(ByteSpan record);
+    /// How long that checksum is.
+    static constexpr size_t kChecksumSize = 8;
 
     // The file itself.
     bool _new = false;        ///< there was no file, and `init` has not run

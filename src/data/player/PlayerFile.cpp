@@ -1,4 +1,10 @@
 // "PlayerData.data". Each format version only adds to the one before, and a reader ignores what follows its last field.
+//
+// So the checksum is a trailer after the last field, which older readers pass over: a mark and the CRC-32 of all the
+// bytes before it. A record that does not end in the mark, as every record written before it does not, is read as it
+// stands; one that does is read only if its checksum holds.
+
+#include <zlib.h>
 
 #include "data/GlobalFunction.h"
 #include "data/player/Archive.h"
@@ -256,10 +262,33 @@ private:
     int16_t version_ = PlayerData::version;
 };
 
-/// Nothing when the file is there but cannot be read. A missing one is made, empty.
+constexpr std::string_view kChecksumMark =
+    "\x7f"
+    "crc";
+static_assert(kChecksumMark.size() + sizeof(uint32_t) == PlayerData::kChecksumSize);
+
+uint32_t checksumOf(ByteSpan bytes) {
+    return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
+}
+
+/// The fields of a record, without its checksum. Throws when the checksum is wrong.
+ByteSpan fieldsOf(ByteSpan record) {
+    if (record.size() < PlayerData::kChecksumSize) return record;
+    const ByteSpan fields = record.first(record.size() - PlayerData::kChecksumSize);
+    BinaryReader trailer(record.last(PlayerData::kChecksumSize));
+    if (textOf(trailer.readBytes(kChecksumMark.size())) != kChecksumMark) return record;
+    if (trailer.read<uint32_t>() != checksumOf(fields)) throw DamagedData("the checksum is wrong");
+    return fields;
+}
+
+/// Whether the file on disk is a whole record, which the next save keeps as the one before it.
+bool isFileGood = false;
+
+/// Nothing when the file is there but cannot be read. A missing one is made, empty, unless there is one before it.
 std::optional<Bytes> openSaveFile() {
     const Path file = PlayerData::filePath();
     if (Files::exists(file)) return Files::read(file, PlayerData::kFileLimit);
+    if (Files::exists(PlayerData::previousFilePath())) return Bytes();
     if (!Files::write(file, {})) Log::failure("Could not create {}", file.string());
     return Bytes();
 }
@@ -270,8 +299,20 @@ Path PlayerData::filePath() {
     return Files::dataFolder() / "PlayerData.data";
 }
 
-void PlayerData::save() {
-    if (_new) return;
+Path PlayerData::previousFilePath() {
+    return Files::dataFolder() / "PlayerData.previous.data";
+}
+
+Bytes PlayerData::withChecksum(ByteSpan record) {
+    BinaryWriter out;
+    out.writeBytes(record);
+    out.writeBytes(bytesOf(kChecksumMark));
+    out.write<uint32_t>(checksumOf(record));
+    return out.bytes();
+}
+
+bool PlayerData::save() {
+    if (_new) return true;
 
     // The stamp is all that tells of a new day, so it stays until the rollover has seen it.
     const bool isRolloverDue = GlobalFunction::getDiffDaysFromTime(saveTime) >= 1;
@@ -280,17 +321,43 @@ void PlayerData::save() {
 
     Archive file;
     Layout(file, *this).moveAll();
-    if (!Files::write(filePath(), file.written())) Log::failure("Could not write {}", filePath().string());
+    const Bytes record = withChecksum(file.written());
+    const bool isWritten = Files::write(filePath(), record, isFileGood ? previousFilePath() : Path());
+    if (!isWritten) Log::failure("Could not write {}", filePath().string());
+    // A failed write may have left no file, and then nothing to keep.
+    isFileGood = isWritten;
+    return isWritten;
 }
 
 void PlayerData::read() {
     Log::warning("{}", Files::dataFolder().string());
+    isFileGood = false;
     const std::optional<Bytes> bytes = openSaveFile();
-    if (bytes && read(*bytes, true)) return;
+    if (bytes && !bytes->empty() && read(*bytes, true)) {
+        isFileGood = true;
+        return;
+    }
 
-    const std::optional<Path> aside = Files::setAside(filePath());
-    Log::failure("The player record is damaged, so a new one begins. The old one is {}",
-                 aside.value_or(filePath()).string());
+    // An empty file is a new player's, unless a good record was kept before it: then it is a damaged one.
+    const bool isDamaged = !bytes || !bytes->empty();
+    const std::optional<Path> aside = isDamaged ? Files::setAside(filePath()) : std::nullopt;
+    const std::optional<Bytes> previous = Files::read(previousFilePath(), kFileLimit);
+    if (previous && !previous->empty() && read(*previous, true)) {
+        if (isDamaged) {
+            Log::failure("The player record is damaged, so the one before it is taken. The damaged one is {}",
+                         aside.value_or(filePath()).string());
+        }
+        return;
+    }
+    if (previous) {
+        const std::optional<Path> previousAside = Files::setAside(previousFilePath());
+        Log::failure("The player record before the last is damaged too. It is {}",
+                     previousAside.value_or(previousFilePath()).string());
+    }
+    if (isDamaged) {
+        Log::failure("The player record is damaged, so a new one begins. The old one is {}",
+                     aside.value_or(filePath()).string());
+    }
     _new = true;
 }
 
@@ -302,7 +369,7 @@ bool PlayerData::read(ByteSpan bytes, bool rebuild) {
 
     PlayerData loaded;
     try {
-        Archive file(bytes);
+        Archive file(fieldsOf(bytes));
         Layout(file, loaded).moveAll();
     } catch (const DamagedData& damage) {
         Log::warning("Not a whole player record: {}", damage.what());

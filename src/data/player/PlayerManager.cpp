@@ -79,7 +79,7 @@ bool isGrantableRow(const std::vector<int>& row) {
 
 void addToStack(int16_t id, int count) {
     int& held = DataManager::player->item[id];
-    held = saturate(int64_t{held} + count);
+    held = std::max(saturate(int64_t{held} + count), 0);
     if (GlobalFunction::isPice(id)) RedManager::resetRed(RedManager::ItemCom, RedManager::kGained);
 }
 

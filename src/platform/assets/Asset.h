@@ -19,6 +19,7 @@ public:
 
 private:
     friend class MountedBundle;
+    friend struct Edition;
     std::string address_;
 };
 

@@ -56,9 +56,10 @@ Assets::Assets() : folder_(folderOfProgram() / "content") {
 Assets::~Assets() = default;
 
 void Assets::mount() {
-    Edition installed = Edition::installedIn(folder_);
-    std::optional<Edition> update = Edition::cachedOver(installed);
-    use(update ? std::move(*update) : std::move(installed));
+    installed_ = std::make_unique<Edition>(Edition::installedIn(folder_));
+    // The checks of a cached update may read other assets meanwhile.
+    use(*installed_);
+    if (std::optional<Edition> update = Edition::cachedOver(*installed_)) use(std::move(*update));
     // Templates and scenes name layers, so these come before anything is loaded.
     if (const Ref<Document> layers = find<Document>("layers.xml")) collisionMatrix().configure(layers->tree());
 }
@@ -66,6 +67,11 @@ void Assets::mount() {
 const Edition& Assets::edition() {
     if (!edition_) mount();
     return *edition_;
+}
+
+const Edition& Assets::installedEdition() {
+    if (!installed_) mount();
+    return *installed_;
 }
 
 void Assets::use(Edition edition) {

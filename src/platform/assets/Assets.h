@@ -85,6 +85,8 @@ public:
     /// The catalog in use, and the switch to another. What is loaded stays loaded. For ContentUpdate.h.
     const Edition& edition();
     void use(Edition edition);
+    /// The content that came with the game.
+    const Edition& installedEdition();
 
 private:
     /// A node or scene that holds one load of the asset it was made from.
@@ -101,6 +103,7 @@ private:
 
     Path folder_;
     std::unique_ptr<Edition> edition_;
+    std::unique_ptr<Edition> installed_;
     std::vector<Ref<MountedBundle>> bundles_;
     std::map<std::string, Ref<MountedBundle>, std::less<>> bundleByAddress_;
     std::vector<Borrower> borrowers_;

@@ -91,13 +91,24 @@ Routine install(std::string catalogHash) {
     const Bytes catalogBytes(body.begin(), body.end());
     const Catalog catalog = Catalog::decode(catalogBytes);
 
+    std::vector<std::pair<Path, Path>> downloads;
     for (const Catalog::Entry& entry : catalog.bundles) {
         if (assets().edition().files.contains(entry.options.hash)) continue;
         co_yield fetch(urlOf(entry.fileName()), optionsFor(entry.options), body);
         requireHash(body, entry.options.hash, entry.fileName());
-        store(Edition::cachedBundleFile(entry), bytesOf(body));
+        const Path staged = Edition::bundleFileIn(Edition::stagingFolder(), entry);
+        store(staged, bytesOf(body));
+        downloads.emplace_back(staged, Edition::cachedBundleFile(entry));
     }
+    body.clear();
 
+    // Each asset that is new is read as its users will read it, before anything is kept.
+    assets().edition().updatedTo(catalogBytes, Edition::stagingFolder()).checkWholeOver(assets().installedEdition());
+    for (const auto& [staged, cached] : downloads) {
+        std::error_code error;
+        std::filesystem::rename(staged, cached, error);
+        if (error) fail("Cannot keep {}: {}", cached.string(), error.message());
+    }
     Edition update = assets().edition().updatedTo(catalogBytes);
     store(update.cachedCatalogFile(), catalogBytes);
     removeStaleCacheFiles(update);
@@ -106,6 +117,12 @@ Routine install(std::string catalogHash) {
 
 Routine installAll(std::vector<std::string> ids) {
     for (const std::string& id : ids) co_yield install(id);
+}
+
+// A refused update leaves nothing behind, and a kept one has taken its files already.
+void emptyStaging() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Edition::stagingFolder(), ignored);
 }
 
 Routine download(Ref<BundleOpening> opening, BundleLocation location) {
@@ -127,7 +144,7 @@ Ref<CatalogCheck> checkForCatalogUpdates() {
 
 Ref<Request> updateCatalogs(std::vector<std::string> ids) {
     auto request = makeRef<Request>();
-    runFor(request, installAll(std::move(ids)));
+    runFor(request, installAll(std::move(ids)), &emptyStaging);
     return request;
 }
 

@@ -92,9 +92,17 @@ std::optional<std::string> readText(const Path& file, uint64_t limit) {
 }
 
 bool write(const Path& file, ByteSpan bytes) {
+    return write(file, bytes, {});
+}
+
+bool write(const Path& file, ByteSpan bytes, const Path& formerCopy) {
     makeFolderOf(file);
     const Path temporary = file.string() + ".tmp";
-    if (writeThrough(temporary, bytes) && rename(temporary.c_str(), file.c_str()) == 0) return true;
+    if (writeThrough(temporary, bytes)) {
+        // Between the two renames only the former copy is there, and a reader takes it.
+        if (!formerCopy.empty()) rename(file.c_str(), formerCopy.c_str());
+        if (rename(temporary.c_str(), file.c_str()) == 0) return true;
+    }
     unlink(temporary.c_str());
     return false;
 }

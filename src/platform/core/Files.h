@@ -58,6 +58,8 @@ bool isLargerThan(const Path& file, uint64_t limit);
 /// Replaces the file in one step, making its folders: after a crash or a full disk it is whole, old or new.
 [[nodiscard]] bool write(const Path& file, ByteSpan bytes);
 [[nodiscard]] bool writeText(const Path& file, std::string_view text);
+/// The same, and once the new content is safe the old file becomes `formerCopy`, replacing it.
+[[nodiscard]] bool write(const Path& file, ByteSpan bytes, const Path& formerCopy);
 
 [[nodiscard]] bool append(const Path& file, std::string_view text);
 /// Appends, first moving a file that would grow past `limit` bytes to its name with ".old" (replacing the one that
