@@ -7,6 +7,7 @@
 #include "frame/helpers/LayerHelper.h"
 #include "platform/assets/Assets.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Story.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -14,6 +15,7 @@ namespace {
 
 TEST(DroppedItems, WhatZombiesLeaveFallsOntoTheLaneAndRests) {
     support::GameDriver game;
+    support::dismissStory(game);
     assets().loadSceneNow("Levels_1");
     if (const Handle<Node> picture = Launcher::Instance()->node().find("ui")) picture->setActive(false);
     for (const char* panel : {"DMainPanel", "DOpeningPanel", "DLoadingPanel"}) PanelMgr::hide(panel);

@@ -412,7 +412,8 @@ class LyingServer {
 public:
     LyingServer() {
         const platform::Path folder = platform::assets().folder();
-        ours_ = platform::Catalog::decode(platform::Files::read(folder / platform::Catalog::kFileName, support::kAnySize).value());
+        ours_ = platform::Catalog::decode(
+            platform::Files::read(folder / platform::Catalog::kFileName, support::kAnySize).value());
         for (const platform::Catalog::Entry& entry : ours_.bundles) {
             const Ref<platform::Bundle> bundle =
                 platform::Bundle::open(folder / entry.fileName(), entry.offset, entry.options.crc);
