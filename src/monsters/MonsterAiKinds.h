@@ -43,20 +43,29 @@ struct MonsterKind {
         Ordinary = 0,
         DeathBlast = 1,
         PasserBy = 2,
+        Convert = 3,  ///< comes over to the player's side when it falls
+        Chicken = 4,
         Capturer = 5,
+        DeathBuffer = 6,  ///< gives its "buf" to the allies around it when it dies
         GroundSeeker = 7,
         TutorialNails = 9,
         TutorialMine = 10,
         TutorialSpring = 11,
+        LightningProof = 12,  ///< the thunder chain passes it by
         ShopCar = 13,
         Cow = 14,
         DirectCaster = 15,
         Plane = 16,
         Airdrop = 17,
+        ItemLayer = 18,  ///< stands on the item layer; shell bullets pass through it
+        Grass = 19,      ///< a patch of grass that the grass-hider dives into
         Dancer = 21,
         Helicopter = 22,
     };
 };
+
+/// The kinds up to this one splash at a head-shot kill.
+inline constexpr int kLastSplashingKind = 8;
 
 /// The one monster that the code knows by its own id: the tombstone boss, which never walks, casts its skill on a
 /// fixed pace and dies through a close-up.

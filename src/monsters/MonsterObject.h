@@ -8,6 +8,7 @@
 #include "data/config/MonsterCfg.h"
 #include "fight/actors/FightObject.h"
 #include "fight/effects/EffectObject.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/kinds/ArcFlight.h"
 #include "monsters/kinds/Balloon.h"
 #include "monsters/kinds/BasketBoss.h"
@@ -95,22 +96,22 @@ public:
     float attSpeed = 1;  ///< the animator's "AttSpeed"
     /// Toughness by limb ("skill damage": the table's `pa`).
     OrderedMap<std::string, int> skDamage;
-    float crigRatio = 0;  ///< "rigidity ratio": chance of a stagger, against a draw from 0 to 0.3
-    int exp = 0;          ///< experience at its death
-    int monsterTYpe = 0;  ///< monster kind
+    float crigRatio = 0;                      ///< "rigidity ratio": chance of a stagger, against a draw from 0 to 0.3
+    int exp = 0;                              ///< experience at its death
+    int monsterTYpe = MonsterKind::Ordinary;  ///< monster kind
     float attackRange = 0;
     Vec3 fiextargetpos = kZero;  ///< "fixed target position" of kind 2
     int combatType = 0;          ///< for the damage calculation
     float force = 0;             ///< knock-down force; above 0 lets the ragdoll fall
     float blowforce = 0;         ///< blow-up force
     bool isBoss = false;
-    int deadEff = 0;          ///< death effect
-    int aiType = 0;           ///< its kind of behaviour
-    int aniControllerID = 0;  ///< controller to switch to after loading; below 1 keeps the model's own
-    float walkv = 0;          ///< the speed at which the walk animation plays at rate 1
-    float walkvrecip = 0;     ///< 1 / `walkv`
-    int planteid = 0;         ///< "plant id": the plot opened when this boss is captured
-    int plantstar = 0;        ///< the star of that plot
+    int deadEff = 0;             ///< death effect
+    int aiType = AiType::Plain;  ///< its kind of behaviour
+    int aniControllerID = 0;     ///< controller to switch to after loading; below 1 keeps the model's own
+    float walkv = 0;             ///< the speed at which the walk animation plays at rate 1
+    float walkvrecip = 0;        ///< 1 / `walkv`
+    int planteid = 0;            ///< "plant id": the plot opened when this boss is captured
+    int plantstar = 0;           ///< the star of that plot
     /// 0 counts toward the wave's live monsters at spawn; its removal subtracts it unless it is 1.
     int stat = 0;
     CfgRef<CfgByClass::C_m_cfg_elud> EludeCfg;  ///< its elude windows

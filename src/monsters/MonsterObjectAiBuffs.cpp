@@ -24,7 +24,6 @@ namespace {
 using S = EAnimatorState;
 
 enum BuffMd { kFrozen = 1, kBurning = 2, kParalysed = 4 };
-constexpr int kGrassKind = 19;
 /// A pendant of this type keeps its own look under a buff's.
 constexpr int kOwnLookPendant = 4;
 constexpr float kBurningFlame = 0.28f;
@@ -34,7 +33,7 @@ constexpr int kTextSize = 50;
 constexpr float kArrowHeightShare = 0.66f;
 constexpr float kFarDrop = 12;
 constexpr float kDropNearer = 5;
-constexpr int kLightningProofKinds[] = {12, 14, 18};
+constexpr int kLightningProofKinds[] = {MonsterKind::LightningProof, MonsterKind::Cow, MonsterKind::ItemLayer};
 /// The pendant that only shows while the head elude is open.
 constexpr int kEludePendant = 2;
 /// The strawberry's model.
@@ -59,7 +58,7 @@ bool MonsterObject::hasActiveRagdoll() const {
 }
 
 void MonsterObject::onBufferExuct(int buffid, int md) {
-    if (hasActiveRagdoll() || monsterTYpe == kGrassKind) {
+    if (hasActiveRagdoll() || monsterTYpe == MonsterKind::Grass) {
         if (md == kParalysed) {
             paralyse();
         } else if (md == kBurning) {
@@ -86,7 +85,7 @@ void MonsterObject::paralyse() {
 }
 
 void MonsterObject::burn(int buffid) {
-    if (monsterTYpe == kGrassKind) {
+    if (monsterTYpe == MonsterKind::Grass) {
         setDead(nullptr);
         return;
     }

@@ -63,8 +63,6 @@ constexpr int kNearSkill = 2;
 constexpr int kGuideHitStep = 3000;
 /// Hit effects: the head-shot kill splash, a frozen monster's shards, the explosive's burst.
 constexpr int kHeadKillEffect = 10;
-/// The kinds up to this one splash on a head-shot kill.
-constexpr int kLastSplashKind = 8;
 constexpr int kFrozenHitEffect = 64;
 constexpr int kExplosiveHitEffect = 6;
 constexpr const char* kBloodFont = "ZeRiDiza";
@@ -546,7 +544,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
 
 void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
                                   const std::string& tag) {
-    if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashKind) {
+    if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashingKind) {
         EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
         return;
     }

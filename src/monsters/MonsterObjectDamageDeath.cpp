@@ -50,9 +50,6 @@ namespace {
 constexpr float kTombstoneRemoval = 3;
 constexpr int kNoBlowMonster = 128;
 constexpr int kNoBlowModel = 2;
-constexpr int kConvertKind = 3, kChickenKind = 4;
-constexpr int kDeathBufferKind = 6;
-constexpr int kGrassKind = 19;
 /// Animator "State" values: a dying chicken, the fallen tombstone boss.
 constexpr int kChickenDown = 1, kTombstoneFallen = 6;
 /// Death effects: after a blast in the air, and after a blast.
@@ -197,7 +194,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
 
 std::vector<Ref<MonsterObject>> MonsterObject::blastCandidates(const FloatList* bomb) const {
     if (bomb || isBoss || monsterTYpe == MonsterKind::DeathBlast || aiType == AiType::FrozenPose ||
-        (monsterTYpe == kDeathBufferKind && MonsterCfg->buf)) {
+        (monsterTYpe == MonsterKind::DeathBuffer && MonsterCfg->buf)) {
         return FightManager::GetMonstersByRadius(getCurPosition(), kBlastRadius, kBlastHeight, 0);
     }
     return {};
@@ -435,16 +432,16 @@ void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
                 other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
             }
             break;
-        case kConvertKind:
+        case MonsterKind::Convert:
             canAttack(true);
             camp = kPlayerCamp;
             scheduleRemoval();
             break;
-        case kChickenKind:
+        case MonsterKind::Chicken:
             if (animatorComponent) animatorComponent->SetAnimatorInt("State", kChickenDown);
             scheduleRemoval();
             break;
-        case kDeathBufferKind:
+        case MonsterKind::DeathBuffer:
             if (!MonsterCfg->buf) break;
             for (const Ref<MonsterObject>& other : around) {
                 if (other.get() == this || other->isDead || other->camp != camp) continue;
@@ -460,7 +457,7 @@ void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
             timers().remove(this, &MonsterObject::MonsterEat);
             playAnimation(EAnimatorState::Dead);
             break;
-        case kGrassKind: FightManager::SetGrass(sumParam.valueOr(0)); break;
+        case MonsterKind::Grass: FightManager::SetGrass(sumParam.valueOr(0)); break;
         case MonsterKind::TutorialNails:
         case MonsterKind::TutorialMine:
         case MonsterKind::TutorialSpring: dieAsTutorialTarget(); break;
@@ -628,7 +625,7 @@ void MonsterObject::releaseLifeState() {
     timers().removeAll(this);
     if (bufferComponent) bufferComponent->RemoveAll();
     EffectsManager::Remove(objectGid);
-    if (monsterTYpe == kChickenKind && FightManager::Chicken.get() == this) FightManager::Chicken = nullptr;
+    if (monsterTYpe == MonsterKind::Chicken && FightManager::Chicken.get() == this) FightManager::Chicken = nullptr;
     isArrest = false;
     arrested = false;
     isInitObject = false;

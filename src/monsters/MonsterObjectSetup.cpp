@@ -41,35 +41,6 @@ namespace {
 using State = EAnimatorState;
 using Ids = NotificationIDs;
 
-// Monster kinds (`monsterTYpe`) that the set-up treats apart.
-constexpr int kKindPlain = 0;
-constexpr int kKindDeathBlast = 1;
-constexpr int kKindConvert = 3;
-constexpr int kKindChicken = 4;
-constexpr int kKindCapturer = 5;
-constexpr int kKindGroundSeeker = 7;
-constexpr int kKindTutorialFirst = 9;
-constexpr int kKindTutorialLast = 11;
-constexpr int kKindShopCar = 13;
-constexpr int kKindDirectCaster = 15;
-constexpr int kKindAirdrop = 17;
-constexpr int kKindItemLayer = 18;
-constexpr int kKindDancer = 21;
-constexpr int kKindHelicopter = 22;
-
-// Behaviour kinds (`aiType`).
-constexpr int kAiSelfDestroyer = 1;
-constexpr int kAiGarbage = 4;
-constexpr int kAiThicket = 5;
-constexpr int kAiPumpkin = 6;
-constexpr int kAiNails = 9;
-constexpr int kAiMine = 10;
-constexpr int kAiSpring = 11;
-constexpr int kAiCrab = 12;
-constexpr int kAiBoomer = 21;
-constexpr int kAiLemon = 25;
-constexpr int kAiBasketBoss = 26;
-
 // Monster ids that the rules name.
 constexpr int kMonsterScriptedOpening = 126;
 constexpr int kEnemyLayerMonsterA = 128;
@@ -182,13 +153,14 @@ void MonsterObject::onInitObject() {
 void MonsterObject::placeOnTerrain() {
     if (anistate != static_cast<int>(State::Walk2)) {
         const bool keepsHeight =
-            monsterTYpe == kKindGroundSeeker || monsterTYpe == kKindShopCar ||
-            (MonsterCfg->plb < 1 && (monsterTYpe == kKindAirdrop || monsterTYpe == kKindItemLayer));
-        const bool flies = monsterTYpe == kKindCapturer || sus || aiType == kAiBoomer || MonsterCfg->plb >= 1;
+            monsterTYpe == MonsterKind::GroundSeeker || monsterTYpe == MonsterKind::ShopCar ||
+            (MonsterCfg->plb < 1 && (monsterTYpe == MonsterKind::Airdrop || monsterTYpe == MonsterKind::ItemLayer));
+        const bool flies =
+            monsterTYpe == MonsterKind::Capturer || sus || aiType == AiType::Boomer || MonsterCfg->plb >= 1;
         if (!keepsHeight && !flies) position.y = SceneProxy::PickTerrainY(position);
     }
     // The helicopter's model faces backwards; it is turned once for the object.
-    if (monsterTYpe == kKindHelicopter && !bInitCopterDir && baseObject && baseObject->childCount() > 0 &&
+    if (monsterTYpe == MonsterKind::Helicopter && !bInitCopterDir && baseObject && baseObject->childCount() > 0 &&
         baseObject->child(0).childCount() > 0) {
         baseObject->child(0).child(0).rotate({0, -180, 0});
         bInitCopterDir = true;
@@ -200,7 +172,7 @@ void MonsterObject::playEntryAnimation() {
         playAnimation(State::Born);
         enable(headcollider, false);
         timers().after(kGuideZombieSoundDelay, this, &MonsterObject::PlayAudio);
-    } else if (monsterTYpe == kKindDancer) {
+    } else if (monsterTYpe == MonsterKind::Dancer) {
         playAnimation(State::Dance);
         isDance = true;
         setBaseLayer(LayerHelper::Idx_Logic);
@@ -225,7 +197,7 @@ void MonsterObject::AnimatorControllerInitComple() {
         pendPlayAnimation(emergeEnd ? curState : static_cast<State>(anistate));
     }
     if (animatorComponent) animatorComponent->SetAnimatorFloat("AttSpeed", attSpeed);
-    if (monsterTYpe != kKindPlain) {
+    if (monsterTYpe != MonsterKind::Ordinary) {
         isInitObject = true;
         FightObject::onInitObject();
     }
@@ -249,20 +221,20 @@ void MonsterObject::initComponents() {
                 helmetCollider = helmet->findComponent<Collider>();
             }
         }
-        if (aiType == kAiCrab && loadObject) {
+        if (aiType == AiType::Crab && loadObject) {
             crab.physicalBoneManager = loadObject->findComponentInChildren<BoneJiggle>(Search::All);
             if (crab.physicalBoneManager) crab.physicalBoneManager->setEnabled(false);
             if (rigidbody) rigidbody->freeze = Freeze::All;
         }
     }
-    if (loadObject && isOneOf(aiType, {kAiNails, kAiMine, kAiSpring})) {
+    if (loadObject && isOneOf(aiType, {AiType::NailTrap, AiType::Mine, AiType::SpringTrap})) {
         boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
         halfExtents = loadObject->scale() * 0.5f;
-    } else if (loadObject && aiType == kAiBoomer) {
+    } else if (loadObject && aiType == AiType::Boomer) {
         boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
         halfExtents = {scale, scale, scale};
     }
-    if (monsterTYpe == kKindCapturer && animatorComponent && loadObject && loadObject->childCount() > 0) {
+    if (monsterTYpe == MonsterKind::Capturer && animatorComponent && loadObject && loadObject->childCount() > 0) {
         animatorComponent->TargetAnimator = loadObject->child(0).findComponentInChildren<Animator>(Search::All);
     }
 }
@@ -271,7 +243,7 @@ void MonsterObject::initMonster() {
     // A table without a walk speed would divide by zero; such a monster plays its walk at rate 1.
     walkvrecip = walkv != 0 ? 1 / walkv : 1;
     if (sumParam.isInteger()) isguidezombie = sumParam.toInt() == kGuideZombieParam;
-    if (aiType == kAiThicket) isWatch = true;
+    if (aiType == AiType::Thicket) isWatch = true;
     if (MonsterCfg->refm > 0) FightManager::refmMonster = this;
     isRunAway = false;
     isOpenRunAway = false;
@@ -295,7 +267,8 @@ void MonsterObject::initMonster() {
     emergeEnd = !isEntryState(anistate);
     initKindByType();
 
-    if (isOneOf(monsterTYpe, {kKindDeathBlast, kKindConvert, kKindChicken}) || aiType == kAiPumpkin) {
+    if (isOneOf(monsterTYpe, {MonsterKind::DeathBlast, MonsterKind::Convert, MonsterKind::Chicken}) ||
+        aiType == AiType::Pumpkin) {
         canAttack(false);
         if (alivetime > 0.00001f) timers().add(alivetime, 1, {this, &MonsterObject::DelayRemove}, {.param = true});
     } else {
@@ -311,7 +284,7 @@ void MonsterObject::initMonster() {
         UObjectHelper::Normalize(animatorComponent->targetAnimatorTrans);
     }
     const bool aimGuidePending = NewGuideManager::IsOpen && !NewGuideManager::IsCompleteGudieID(kAimGuide);
-    const bool tutorialTarget = monsterTYpe >= kKindTutorialFirst && monsterTYpe <= kKindTutorialLast;
+    const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
     enable(headcollider, !(tutorialTarget && aimGuidePending) && !(chaptercfg && chaptercfg->att_n));
 
     initKindByAiType();
@@ -320,8 +293,13 @@ void MonsterObject::initMonster() {
     if (MonsterCfg->plb > 0) OnLoadTimeLine(MonsterCfg->plb);
     SetSummon();
     takeLeftWeapon();
-    if (isOneOf(monsterTYpe, {kKindDirectCaster, kKindAirdrop, kKindItemLayer, kKindCapturer}) || sus) ReviseY = false;
-    if (isOneOf(monsterTYpe, {kKindPlain, kKindCapturer, 9, 10, 11})) faceTargetPoint();
+    if (isOneOf(monsterTYpe,
+                {MonsterKind::DirectCaster, MonsterKind::Airdrop, MonsterKind::ItemLayer, MonsterKind::Capturer}) ||
+        sus)
+        ReviseY = false;
+    if (isOneOf(monsterTYpe, {MonsterKind::Ordinary, MonsterKind::Capturer, MonsterKind::TutorialNails,
+                              MonsterKind::TutorialMine, MonsterKind::TutorialSpring}))
+        faceTargetPoint();
     InitTrans();
     initElude();
     shadowTransform = optionalMount(BodyPoint::Shadow);
@@ -375,17 +353,17 @@ void MonsterObject::faceTargetPoint() {
 }
 
 void MonsterObject::initLayer() {
-    if (monsterTYpe == kKindPlain || monsterTYpe == kKindGroundSeeker) {
+    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::GroundSeeker) {
         const bool onEnemy = monsterid == kEnemyLayerMonsterA || monsterid == kEnemyLayerMonsterB ||
-                             aiType == kAiGarbage || aiType == 20;
+                             aiType == AiType::Garbage || aiType == AiType::TreasureBox;
         setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
         if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
             headcollider) {
             moveToLayer(headcollider->node(), LayerHelper::Idx_Enemy);
         }
-    } else if (monsterTYpe == kKindDirectCaster) {
+    } else if (monsterTYpe == MonsterKind::DirectCaster) {
         setBaseLayer(LayerHelper::Idx_Enemy);
-    } else if (monsterTYpe == kKindItemLayer) {
+    } else if (monsterTYpe == MonsterKind::ItemLayer) {
         setBaseLayer(LayerHelper::Idx_Item);
     } else if (camp == 2) {
         setBaseLayer(LayerHelper::Idx_Player);
@@ -424,7 +402,7 @@ void MonsterObject::initPuppet() {
 
 void MonsterObject::ondelaySetPos() {
     FightObject::ondelaySetPos();
-    if (aiType == kAiBoomer && baseObject) {
+    if (aiType == AiType::Boomer && baseObject) {
         baseObject->setLayer(LayerHelper::Idx_Default);
         boomer.bCheckGround = false;
         RigidBody& body = baseObject->findOrAddComponent<RigidBody>();
@@ -435,7 +413,9 @@ void MonsterObject::ondelaySetPos() {
     startEntryCloseUp();
     // Only the lesson is begun here: the monster's own mark is set by its first move, which then shows the sight.
     if (!NewGuideManager::flyGuideOver && NewGuideManager::canGuideFly(*this)) NewGuideManager::flyGuideOver = true;
-    if (isOneOf(monsterTYpe, {kKindPlain, kKindCapturer, 9, 10, 11, kKindHelicopter})) updateRotation(true);
+    if (isOneOf(monsterTYpe, {MonsterKind::Ordinary, MonsterKind::Capturer, MonsterKind::TutorialNails,
+                              MonsterKind::TutorialMine, MonsterKind::TutorialSpring, MonsterKind::Helicopter}))
+        updateRotation(true);
     PlayEmergEffect();
     RevisePosOne = SceneProxy::PickTerrainPos(position);
     const bool fromTheAir = anistate == static_cast<int>(State::Walk2) || anistate == static_cast<int>(State::Walk);
@@ -537,12 +517,12 @@ void MonsterObject::EmergeComple() {
         colliderC = animatorComponent->targetAnimatorTrans->addComponent<ColliderComponent>();
         colliderC->OnTriggeEnterAct = {this, &MonsterObject::OnTriggeEnterAct};
     }
-    if (monsterTYpe == kKindPlain || monsterTYpe == kKindDancer) {
+    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Dancer) {
         emergeAsFighter();
-    } else if (monsterTYpe == kKindShopCar) {
+    } else if (monsterTYpe == MonsterKind::ShopCar) {
         const FloatList* row = FightManager::CurMaxWaveCfg();
         if (row && row->size() >= 6 && (*row)[5] != 0) OnLoadTimeLine(static_cast<int>((*row)[5]));
-    } else if (monsterTYpe == kKindDirectCaster) {
+    } else if (monsterTYpe == MonsterKind::DirectCaster) {
         isskillcomplete(true);
     } else if (spec) {
         if (FightManager::CurWave == 1) {
@@ -569,9 +549,9 @@ void MonsterObject::EmergeComple() {
 }
 
 void MonsterObject::emergeAsFighter() {
-    if (aiType != kAiGarbage) {
+    if (aiType != AiType::Garbage) {
         setBaseLayer(LayerHelper::Idx_Logic);
-        if (aiType == kAiLemon || aiType == kAiBasketBoss) setBaseLayer(LayerHelper::Idx_Enemy);
+        if (aiType == AiType::Lemon || aiType == AiType::BasketBoss) setBaseLayer(LayerHelper::Idx_Enemy);
     }
     if (headcollider && headcollider->node().layer() != LayerHelper::Idx_Logic) {
         headcollider->node().setLayer(LayerHelper::Idx_Logic);
@@ -582,19 +562,19 @@ void MonsterObject::emergeAsFighter() {
         const bool onGround = MonsterCfg->pend && MonsterCfg->pend->type == 3;
         moveTreeToLayer(pendantObject, onGround ? LayerHelper::Idx_Pendant : LayerHelper::Idx_Enemy);
     }
-    canAttack(aiType != kAiPumpkin);
+    canAttack(aiType != AiType::Pumpkin);
     isskillcomplete(true);
     if (rigidbody && collider) collider->setEnabled(true);
     if (isActivePuppet && puppetComponent) {
         puppetComponent->SetPuppetMode(RagdollMode::Active);
         puppetComponent->ClearForce();
         islerpmapp = anistate != static_cast<int>(State::Walk2);
-        if (monsterTYpe != kKindDancer && puppetComponent->puppetController) {
+        if (monsterTYpe != MonsterKind::Dancer && puppetComponent->puppetController) {
             moveTreeToLayer(puppetComponent->puppetController->node(), LayerHelper::Idx_Puppet);
         }
     } else {
         if (rigidbody) rigidbody->setKinematic(true);
-        if (monsterTYpe != kKindDancer && animatorComponent) {
+        if (monsterTYpe != MonsterKind::Dancer && animatorComponent) {
             moveTreeToLayer(animatorComponent->targetAnimatorTrans, LayerHelper::Idx_Enemy);
         }
     }
@@ -606,7 +586,7 @@ void MonsterObject::emergeAsFighter() {
         isInitObject = true;
         FightObject::onInitObject();
     }
-    const bool refreshCloseUp = aiType == kAiSelfDestroyer && nextreset;
+    const bool refreshCloseUp = aiType == AiType::SelfDestroyer && nextreset;
     if (refreshCloseUp) {
         nextreset = false;
         CloseUpManager::AddRestoreAction({this, &MonsterObject::showAimEffectLater});
@@ -716,7 +696,7 @@ void MonsterObject::OnTriggeEnterAct(Collider& other, bool /*entered*/) {
 }
 
 void MonsterObject::ReadHp() {
-    if (monsterTYpe != 14) return;
+    if (monsterTYpe != MonsterKind::Cow) return;
     if (DataManager::fight && sumParam.isInteger()) {
         if (const int* stored = findValue(DataManager::fight->DairyMonster, sumParam.toInt())) setHp(*stored);
     }

@@ -12,6 +12,7 @@
 #include "frame/scenes/SceneProxy.h"
 #include "frame/sound/NewSoundManager.h"
 #include "frame/sound/SoundManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Timeline.h"
 #include "platform/core/Random.h"
@@ -23,29 +24,6 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
-
-// Monster kinds.
-constexpr int kKindChicken = 4;
-constexpr int kKindCapturer = 5;
-constexpr int kKindShopCar = 13;
-constexpr int kKindCow = 14;
-constexpr int kKindPlane = 16;
-constexpr int kKindAirdrop = 17;
-constexpr int kKindHelicopter = 22;
-
-// Behaviour kinds.
-constexpr int kAiSelfDestroyer = 1;
-constexpr int kAiPumpkin = 6;
-constexpr int kAiMine = 10;
-constexpr int kAiSpring = 11;
-constexpr int kAiCrab = 12;
-constexpr int kAiHelmetBoss = 14;
-constexpr int kAiBalloonBoss = 15;
-constexpr int kAiWatermelon = 17;
-constexpr int kAiSwimmer = 18;
-constexpr int kAiGrassHider = 19;
-constexpr int kAiTreasureBox = 20;
-constexpr int kAiLemon = 25;
 
 constexpr int kSelfDestroyerEffect = 22;
 constexpr int kMonsterScriptedOpening = 126;
@@ -66,11 +44,11 @@ std::vector<Vec3> pointsOf(const CfgList<Vec3>& list) {
 
 void MonsterObject::initKindByType() {
     const PlayerObject* player = FightManager::_player.get();
-    if (monsterTYpe == kKindShopCar) {
+    if (monsterTYpe == MonsterKind::ShopCar) {
         if (loadObject) playableDirector = loadObject->findComponentInChildren<TimelinePlayer>(Search::All);
         return;
     }
-    if (monsterTYpe == kKindCapturer) {
+    if (monsterTYpe == MonsterKind::Capturer) {
         if (player && player->baseObject) {
             const Vec3 behind = player->getCurPosition() - player->baseObject->forward() * kEscortBehind;
             position.x = behind.x;
@@ -87,20 +65,20 @@ void MonsterObject::initKindByType() {
         return;
     }
     switch (monsterTYpe) {
-        case kKindCow:
+        case MonsterKind::Cow:
             if (MonsterCfg->eat && MonsterCfg->eat.size() > 2)
                 addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
             break;
-        case kKindPlane:
+        case MonsterKind::Plane:
             if (player && player->baseObject) angle = player->baseObject->eulerAngles();
             InitParadrop();
             GlobalFunction::Helicopter_Fly5 = NewSoundManager::Instance().playSound(kHelicopterSound, 1, true, 1);
             break;
-        case kKindAirdrop:
+        case MonsterKind::Airdrop:
             DropPos = position - kUp * MonsterCfg->dropdis;
             if (player && player->baseObject) angle = player->baseObject->eulerAngles();
             break;
-        case kKindHelicopter:
+        case MonsterKind::Helicopter:
             copter.DropBoomerList = pointsOf(MonsterCfg->dropboomer);
             copter.FlyPosList = pointsOf(MonsterCfg->flymove);
             position = copter.FlyPosList.size() >= 2 ? copter.FlyPosList[1] : kZero;
@@ -111,24 +89,24 @@ void MonsterObject::initKindByType() {
 
 void MonsterObject::initKindByAiType() {
     switch (aiType) {
-        case kAiSelfDestroyer:
+        case AiType::SelfDestroyer:
             PlayEff(kSelfDestroyerEffect, objectGid,
                     {this, [this](EffectObject& effect) { DeadremoveEff.push_back(effect); }});
             break;
-        case kAiPumpkin: initPumpkin(true); break;
-        case kAiMine: isDetonate = false; break;
-        case kAiSpring:
+        case AiType::Pumpkin: initPumpkin(true); break;
+        case AiType::Mine: isDetonate = false; break;
+        case AiType::SpringTrap:
             ReviseY = false;
             position.y -= kSpringLowering;
             break;
-        case kAiCrab: crab.clamDeaded = false; break;
-        case kAiHelmetBoss: initPumpkin(false); break;
-        case kAiBalloonBoss: InitBalluteRnder(); break;
-        case kAiTreasureBox: initBoxMonster(); break;
-        case kAiLemon: InitLemon(); break;
+        case AiType::Crab: crab.clamDeaded = false; break;
+        case AiType::HelmetBoss: initPumpkin(false); break;
+        case AiType::BalloonBoss: InitBalluteRnder(); break;
+        case AiType::TreasureBox: initBoxMonster(); break;
+        case AiType::Lemon: InitLemon(); break;
         default: break;
     }
-    if (monsterTYpe == kKindChicken) {
+    if (monsterTYpe == MonsterKind::Chicken) {
         FightManager::Chicken = this;
         if (MonsterCfg->sk.size() > 1) curSkill = MonsterCfg->sk[1];
     }
@@ -136,13 +114,13 @@ void MonsterObject::initKindByAiType() {
 
 void MonsterObject::emergeByAiType() {
     switch (aiType) {
-        case kAiPumpkin: growthRightWeap(true); break;
-        case kAiMine: NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); break;
-        case kAiBalloonBoss: BalluteInit(); break;
-        case kAiWatermelon: InitWatermelon(); break;
-        case kAiSwimmer: InitSwimming(); break;
-        case kAiGrassHider: InitIntera(); break;
-        case kAiTreasureBox: boxRandPos({}); break;
+        case AiType::Pumpkin: growthRightWeap(true); break;
+        case AiType::Mine: NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); break;
+        case AiType::BalloonBoss: BalluteInit(); break;
+        case AiType::Watermelon: InitWatermelon(); break;
+        case AiType::Swimmer: InitSwimming(); break;
+        case AiType::GrassHider: InitIntera(); break;
+        case AiType::TreasureBox: boxRandPos({}); break;
         default: CheckHPSkill(); break;
     }
 }

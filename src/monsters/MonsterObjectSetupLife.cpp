@@ -1,4 +1,5 @@
 // The data of one life: what a new object starts with, and the reset that makes a pooled one start the same.
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Timers.h"
@@ -34,7 +35,7 @@ void MonsterObject::resetRecordFields() {
     skDamage.clear();
     crigRatio = 0;
     exp = 0;
-    monsterTYpe = 0;
+    monsterTYpe = MonsterKind::Ordinary;
     attackRange = 0;
     fiextargetpos = kZero;
     combatType = 0;
@@ -42,7 +43,7 @@ void MonsterObject::resetRecordFields() {
     blowforce = 0;
     isBoss = false;
     deadEff = 0;
-    aiType = 0;
+    aiType = AiType::Plain;
     aniControllerID = 0;
     walkv = 0;
     walkvrecip = 0;

@@ -2,6 +2,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -9,10 +10,6 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
-
-constexpr int kAiStrawCarrier = 13;
-constexpr int kAiHelmetBoss = 14;
-constexpr int kAiDancingSpawner = 16;
 
 /// [_, first, rest...] from element `from` of a row, as ints.
 IntList skillsFrom(const FloatList& row, int from) {
@@ -35,9 +32,9 @@ void MonsterObject::CheckHPSkill() {
         canAttack(false);
         isskillcomplete(false);
         pskid = 0;
-        if (aiType == kAiStrawCarrier || aiType == kAiDancingSpawner) {
+        if (aiType == AiType::Bikini || aiType == AiType::DancingSpawner) {
             StrawDanceBoss(index);
-        } else if (aiType == kAiHelmetBoss) {
+        } else if (aiType == AiType::HelmetBoss) {
             HelmetElude(index);
         } else {
             PlaySkill(static_cast<int>(row[2]), true);
@@ -54,7 +51,7 @@ void MonsterObject::StrawDanceBoss(int idx) {
     dance.CurLibCfg = library;
     isskillcomplete(false);
     canAttack(false);
-    if (aiType == kAiDancingSpawner) {
+    if (aiType == AiType::DancingSpawner) {
         playAnimation(EAnimatorState::Summon2);
         NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
                                  std::string(GlobalConfigManager::getContent("zombie_3")));

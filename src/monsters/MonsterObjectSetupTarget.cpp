@@ -3,30 +3,12 @@
 #include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/SceneProxy.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/navigation/NavigationAgent.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
-
-// Monster kinds with a target of their own.
-constexpr int kKindPasserBy = 2;
-constexpr int kKindCapturer = 5;
-constexpr int kKindGroundSeeker = 7;
-constexpr int kKindAirdrop = 17;
-constexpr int kKindHelicopter = 22;
-
-// Behaviour kinds with a move target of their own.
-constexpr int kAiPitaya = 3;
-constexpr int kAiGarbage = 4;
-constexpr int kAiCrab = 12;
-constexpr int kAiCrabCarrier = 13;
-constexpr int kAiBalloonBoss = 15;
-constexpr int kAiWatermelon = 17;
-constexpr int kAiGrassHider = 19;
-constexpr int kAiTreasureBox = 20;
-constexpr int kAiGrape = 24;
-constexpr int kAiBasketBoss = 26;
 
 // Resource ids whose models were built facing backwards.
 constexpr int kResourceBackwardsA = 3;
@@ -39,16 +21,16 @@ constexpr float kAimAboveTarget = 2;
 
 Vec3 MonsterObject::getTargetpos() {
     switch (monsterTYpe) {
-        case kKindPasserBy: return fiextargetpos;
-        case kKindCapturer: {
+        case MonsterKind::PasserBy: return fiextargetpos;
+        case MonsterKind::Capturer: {
             const Ref<MonsterObject>& target = FightManager::ArrestMonster;
             if (!target) return kZero;
             const Handle<Node> spine = target->GetObjectPendant(BodyPoint::Spine);
             return spine ? spine->position() : target->getCurPosition();
         }
-        case kKindGroundSeeker: return SceneProxy::PickTerrainPos(getCurPosition()) + kUp * kGroundSeekerLift;
-        case kKindAirdrop: return DropPos;
-        case kKindHelicopter: return copter.FlyPosList.size() >= 3 ? copter.FlyPosList[2] : kZero;
+        case MonsterKind::GroundSeeker: return SceneProxy::PickTerrainPos(getCurPosition()) + kUp * kGroundSeekerLift;
+        case MonsterKind::Airdrop: return DropPos;
+        case MonsterKind::Helicopter: return copter.FlyPosList.size() >= 3 ? copter.FlyPosList[2] : kZero;
         default: break;
     }
     if (repeling) return RepelPos;
@@ -69,14 +51,14 @@ Vec3 MonsterObject::getTargetpos() {
 
 std::optional<Vec3> MonsterObject::kindMoveTarget() const {
     switch (aiType) {
-        case kAiPitaya:
+        case AiType::Pitaya:
             if (pitaya.PitayMoveIng) return pitaya.PitayTargetPos;
             break;
-        case kAiGarbage:
+        case AiType::Garbage:
             if (garbage.GarbageMoveIng) return garbage.GarbageMoveTarget;
             break;
-        case kAiCrab: return crab.CarbTargetPos;
-        case kAiCrabCarrier: {
+        case AiType::Crab: return crab.CarbTargetPos;
+        case AiType::Bikini: {
             const MonsterObject* held = crab.CarbMonster.get();
             if (held && held->objectGid == crab.CarbMonsterGid && !crab.IsPickup && !held->crab.throw_outed &&
                 !held->isDead && !held->isDisposed) {
@@ -84,22 +66,22 @@ std::optional<Vec3> MonsterObject::kindMoveTarget() const {
             }
             break;
         }
-        case kAiBalloonBoss:
+        case AiType::BalloonBoss:
             if (balloon.BalluteMoveIng) return balloon.BalluteMoveTarget;
             break;
-        case kAiWatermelon:
+        case AiType::Watermelon:
             if (melon.WamelonMoveing) return melon.WameMoveTargetPos;
             break;
-        case kAiGrassHider:
+        case AiType::GrassHider:
             if (grass.search_grass) return grass.grass_pos;
             break;
-        case kAiTreasureBox:
+        case AiType::TreasureBox:
             if (box.boxCanMove) return box.targetBoxPos;
             break;
-        case kAiGrape:
+        case AiType::Grape:
             if (grape.GrapeMoveIng) return grape.GrapeMoveTarget;
             break;
-        case kAiBasketBoss:
+        case AiType::BasketBoss:
             if (basket.BasketBossDodgeIng) return basket.BasketBossMoveTarget;
             break;
         default: break;
@@ -130,8 +112,8 @@ Vec3 MonsterObject::attackTargetPoint() {
 void MonsterObject::updateRotation(bool isinit) {
     if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab.throw_outed) return;
     if (!isinit && CanPath()) return;
-    if (!isinit && (aiType == kAiBalloonBoss || aiType == kAiBasketBoss)) return;
-    if (monsterTYpe == kKindAirdrop) return;
+    if (!isinit && (aiType == AiType::BalloonBoss || aiType == AiType::BasketBoss)) return;
+    if (monsterTYpe == MonsterKind::Airdrop) return;
 
     Vec3 target;
     const Ref<BaseObject> attackTarget = pskid > 0 ? getAtttarget() : nullptr;

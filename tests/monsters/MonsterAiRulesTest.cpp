@@ -7,6 +7,7 @@
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/SkillComponent.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/GameDriver.h"
 
@@ -175,19 +176,20 @@ TEST_F(MonsterRules, OnlyTheFourWayDodgerJumpsAside) {
         }
         return seen;
     };
-    EXPECT_THAT(dodgesOf(0), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right));
-    EXPECT_THAT(dodgesOf(23), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right,
-                                                            State::Dodge_Jump_Left, State::Dodge_Jump_Right));
+    EXPECT_THAT(dodgesOf(AiType::Plain), testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right));
+    EXPECT_THAT(dodgesOf(AiType::FourWayDodger),
+                testing::UnorderedElementsAre(State::Dodge_Left, State::Dodge_Right, State::Dodge_Jump_Left,
+                                              State::Dodge_Jump_Right));
 }
 
 TEST_F(MonsterRules, LightningSparesTheKindsThatWithstandItAndTheDead) {
     EXPECT_TRUE(monster->CanLightning());
-    for (const int kind : {12, 14, 18}) {
+    for (const int kind : {MonsterKind::LightningProof, MonsterKind::Cow, MonsterKind::ItemLayer}) {
         monster->monsterTYpe = kind;
         EXPECT_FALSE(monster->CanLightning()) << kind;
     }
-    monster->monsterTYpe = 0;
-    monster->aiType = 5;
+    monster->monsterTYpe = MonsterKind::Ordinary;
+    monster->aiType = AiType::Thicket;
     EXPECT_FALSE(monster->CanLightning());
     monster->isWatch = true;
     EXPECT_TRUE(monster->CanLightning());

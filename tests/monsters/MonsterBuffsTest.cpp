@@ -25,8 +25,6 @@ constexpr int kFrozen = 2050, kBurning = 2051, kParalysed = 2052, kShielded = 20
 constexpr int kShakingParalysis = 8300;
 /// The colour of the frost's material.
 const Color kIce = Color::rgb(0x8fd3ff);
-/// The monsters of the table's kind 19 hide in grass.
-constexpr int kGrassKind = 19;
 
 /// How a zombie looks and stands.
 struct Look {
@@ -185,7 +183,7 @@ TEST(MonsterBuffs, FireBurnsAThicketOutAndAGrassMonsterDown) {
     EXPECT_EQ(lookOf(*spared).flame, 0.28f) << "it burns all the same";
 
     const Ref<MonsterObject> grass = zombieAhead(fight, false);
-    grass->monsterTYpe = kGrassKind;
+    grass->monsterTYpe = MonsterKind::Grass;
     grass->bufferComponent->AddBuff(kBurning);
     EXPECT_TRUE(grass->isDead);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "support/game/LooseMonster.h"
@@ -39,9 +40,9 @@ TEST_F(MonsterKinds, ATreasureBoxNeverRoamsToThePointItStandsOn) {
 }
 
 TEST_F(MonsterKinds, ACowEatsAgainAfterEachWait) {
-    record.mt = 14;
+    record.mt = MonsterKind::Cow;
     record.eat = IntList({0, 3, 5});
-    monster->monsterTYpe = 14;
+    monster->monsterTYpe = MonsterKind::Cow;
     monster->initKindByType();
     EXPECT_TRUE(timers().isPending(monster.get(), &MonsterObject::MonsterEat));
     const float first = *timers().intervalOf({monster.get(), &MonsterObject::MonsterEat});
@@ -58,7 +59,7 @@ TEST_F(MonsterKinds, ACowEatsAgainAfterEachWait) {
 
 TEST_F(MonsterKinds, AHelicopterStartsAtItsFirstFlightPoint) {
     record.flymove = CfgList<Vec3>({{}, {3, 8, 20}, {0, 8, 12}, {-3, 8, 6}});
-    monster->monsterTYpe = 22;
+    monster->monsterTYpe = MonsterKind::Helicopter;
     monster->initKindByType();
     EXPECT_EQ(monster->position, Vec3(3, 8, 20));
     EXPECT_EQ(monster->getTargetpos(), Vec3(0, 8, 12)) << "it heads for the second";
@@ -70,7 +71,7 @@ TEST_F(MonsterKinds, AHelicopterStartsAtItsFirstFlightPoint) {
 
 TEST_F(MonsterKinds, AnAirdropFallsItsDropDistance) {
     record.dropdis = 7;
-    monster->monsterTYpe = 17;
+    monster->monsterTYpe = MonsterKind::Airdrop;
     monster->position = {1, 9, 6};
     monster->initKindByType();
     EXPECT_EQ(monster->DropPos, Vec3(1, 2, 6));

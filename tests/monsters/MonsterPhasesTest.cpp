@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/app/App.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "support/Driver.h"
@@ -79,7 +80,7 @@ TEST_F(MonsterPhases, HitPointPhasesFireOneAtATimeInOrder) {
     record.hsk = FloatRows({FloatList(), FloatList({0, 0.7f, 301}), FloatList({0, 0.4f, 302})});
     monster->MonsterCfg = &record;
     // A straw boss: its rows name wave libraries, and these name none, so no skill needs casting here.
-    monster->aiType = 13;
+    monster->aiType = AiType::Bikini;
     monster->emergeEnd = true;
     monster->maxhp = 100;
     monster->_hp = 30;

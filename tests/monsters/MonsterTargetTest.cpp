@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "support/game/LooseMonster.h"
 
@@ -29,16 +30,16 @@ TEST_F(MonsterTarget, APushComesBeforeTheWalkAndTheWalkBeforeARun) {
 }
 
 TEST_F(MonsterTarget, KindsGoWhereTheirOwnMoveTakesThem) {
-    monster->monsterTYpe = 2;
+    monster->monsterTYpe = MonsterKind::PasserBy;
     monster->fiextargetpos = {5, 0, 5};
     EXPECT_EQ(monster->getTargetpos(), Vec3(5, 0, 5));
 
-    monster->monsterTYpe = 0;
-    monster->aiType = 12;
+    monster->monsterTYpe = MonsterKind::Ordinary;
+    monster->aiType = AiType::Crab;
     monster->crab.CarbTargetPos = {1, 0, 1};
     EXPECT_EQ(monster->getTargetpos(), Vec3(1, 0, 1)) << "a crab always heads for its point";
 
-    monster->aiType = 20;
+    monster->aiType = AiType::TreasureBox;
     monster->box.targetBoxPos = {2, 0, 2};
     EXPECT_NE(monster->getTargetpos(), Vec3(2, 0, 2)) << "a box only while it may move";
     monster->box.boxCanMove = true;

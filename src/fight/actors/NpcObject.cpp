@@ -10,6 +10,7 @@
 #include "frame/scenes/SceneProxy.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/TalkManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kFirstSkill = 2;
 constexpr float kSearchRadius = 1000;
 constexpr int kProtectTheHostage = 4;
-constexpr int kPlainMonster = 0;
 constexpr float kLookAhead = 0.8f;
 constexpr int kSamplesPerSegment = 10;
 constexpr float kChestHeight = 1.2f;
@@ -133,7 +133,7 @@ Ref<MonsterObject> NpcObject::getMonster() const {
     const Vec3 here = getCurPosition();
     for (const Ref<MonsterObject>& monster :
          FightManager::GetMonstersByRadius(here, kSearchRadius, kSearchRadius, kMonsterCamp)) {
-        if (monster->isDead || !isEnemy(monster.get()) || monster->monsterTYpe != kPlainMonster) continue;
+        if (monster->isDead || !isEnemy(monster.get()) || monster->monsterTYpe != MonsterKind::Ordinary) continue;
         const float distance = glm::distance(here, monster->getCurPosition());
         if (distance < best) {
             best = distance;

@@ -5,6 +5,7 @@
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/physics/Physics.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kKeyOffset = 10;
 constexpr int kTalentOffset = 15;
 constexpr int kDefaultCloseUp = 18;
-constexpr int kMineAiType = 10;
 constexpr float kMineReach = 100;
 constexpr float kMineHeight = 1;
 constexpr float kMineSearch = 1000;
@@ -30,7 +30,7 @@ const CfgList<CfgList<C_c_lib_cfg_list_monsters>>* optionsOf(int key) {
 }
 
 bool isLiveMine(const MonsterObject& monster) {
-    return monster.aiType == kMineAiType && !monster.isDead && !monster.isDetonate;
+    return monster.aiType == AiType::Mine && !monster.isDead && !monster.isDetonate;
 }
 
 /// What the choice does once the camera is back.

@@ -22,6 +22,7 @@
 #include "meta/TacticalPackageManager.h"
 #include "meta/TalkManager.h"
 #include "meta/TaskManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Preferences.h"
@@ -41,8 +42,6 @@ constexpr int kPlayerResource = 1;
 constexpr float kOpeningTalkDelay = 1;
 constexpr float kFirstFightDoneDelay = 2;
 constexpr float kStopDanceDelay = 3;
-/// Dancing monsters of the tutorial stage.
-constexpr int kDancerType = 21;
 constexpr float kNearPlayer = 100;
 /// A car id above this opens the shop.
 constexpr int kShowsCar = 1;
@@ -303,7 +302,7 @@ void FightManager::onStopDance() {
     if (!_player) return;
     for (const Ref<MonsterObject>& monster :
          GetMonstersByRadius(_player->getCurPosition(), kNearPlayer, kNearPlayer, 0)) {
-        if (monster->monsterTYpe == kDancerType && !monster->isDead) monster->DanceOver();
+        if (monster->monsterTYpe == MonsterKind::Dancer && !monster->isDead) monster->DanceOver();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "meta/PlaceManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/Timeline.h"
 #include "platform/core/Clocks.h"
@@ -30,8 +31,6 @@ constexpr int kCaptureStartNode = 13300;
 constexpr int kCaptureEndNode = 13400;
 constexpr float kCaptureTurnSeconds = 1.5f;
 constexpr float kClampTurnSeconds = 0.1f;
-/// The flying monsters that can be summoned again.
-constexpr int kFlyerAiType = 15;
 
 constexpr const char* kAircraftAddress = "Actor/Prefabs/Monster/57/A_P_Monster_57_Root.prefab";
 constexpr int kAircraftModel = 57;
@@ -150,7 +149,7 @@ void FightManager::BreakCrab() {
 }
 
 void FightManager::RebuildFirstFlyMonster() {
-    std::vector<Ref<MonsterObject>> flyers = GetMonstersByAiType(kFlyerAiType, 1);
+    std::vector<Ref<MonsterObject>> flyers = GetMonstersByAiType(AiType::BalloonBoss, 1);
     for (auto it = flyers.rbegin(); it != flyers.rend(); ++it) (*it)->SummonFlySpel(false);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Random.h"
@@ -42,9 +43,6 @@ constexpr int kOnTheGround = 1;
 constexpr float kNear = 100;
 constexpr float kAroundPlayerHeight = 1;
 constexpr int kAnimalCamp = 2;
-constexpr int kStandingAnimal = 14;
-/// Monsters that can be carried off.
-constexpr int kCarriedAiType = 12;
 
 std::vector<Ref<MonsterObject>> livingAroundPlayer() {
     const Ref<PlayerObject>& player = FightManager::_player;
@@ -170,14 +168,14 @@ std::vector<Ref<MonsterObject>> FightManager::GetMonterTypes(int monstertype) {
 Ref<MonsterObject> FightManager::GetNearDairy(Vec3 point) {
     const Ref<SceneBase> scene = GameWorld::Instance().Cur_Scene;
     if (!scene) return nullptr;
-    return nearest(scene->GetKindByRadius(kStandingAnimal, point, kNear, kNear, kAnimalCamp), point,
+    return nearest(scene->GetKindByRadius(MonsterKind::Cow, point, kNear, kNear, kAnimalCamp), point,
                    [](const MonsterObject& monster) { return !monster.isDead; });
 }
 
 Ref<MonsterObject> FightManager::GetNearMonster(Vec3 point) {
     return nearest(GetMonstersByRadius(point, kNear, 1, kAnimalCamp), point, [](const MonsterObject& monster) {
-        return monster.aiType == kCarriedAiType && !monster.isDead && !monster.isDisposed &&
-               !monster.crab.throw_outed && !monster.crab.IsLock;
+        return monster.aiType == AiType::Crab && !monster.isDead && !monster.isDisposed && !monster.crab.throw_outed &&
+               !monster.crab.IsLock;
     });
 }
 

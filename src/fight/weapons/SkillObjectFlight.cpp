@@ -16,6 +16,7 @@
 #include "frame/scenes/SceneProxy.h"
 #include "frame/sound/NewSoundManager.h"
 #include "meta/NewGuideManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/animation/WaypointPath.h"
@@ -46,7 +47,6 @@ constexpr int kSlowTalent = 31;  // the talent that slows monster projectiles
 constexpr int kSlowGuideBuff = 22;
 constexpr int kSlowGuideEffect = 51;
 constexpr float kSlowGuideRatio = 0.16666f;
-constexpr int kCrabCarrier = 18;  // monster kind whose shell bullets pass through
 
 constexpr float kLifetime = 10;
 constexpr float kGuideLifetime = 20;
@@ -187,7 +187,7 @@ void SkillObject::setUpPassThrough() {
             boxCollider->setTrigger(false);
         }
         if (!line) _canThrough = 0;
-        for (const Ref<MonsterObject>& carrier : FightManager::GetMonterTypes(kCrabCarrier)) {
+        for (const Ref<MonsterObject>& carrier : FightManager::GetMonterTypes(MonsterKind::ItemLayer)) {
             if (const Handle<BoxCollider> shell =
                     carrier->loadObject ? carrier->loadObject->findComponentInChildren<BoxCollider>(Search::All)
                                         : nullptr) {

@@ -3,6 +3,7 @@
 #include "fight/components/AnimatorComponent.h"
 #include "fight/components/PuppetComponent.h"
 #include "fight/weapons/SkillComponent.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/physics/Ragdoll.h"
@@ -12,7 +13,6 @@ namespace {
 
 using S = EAnimatorState;
 
-constexpr int kGrassKind = 19;
 constexpr float kGrassSearchRange = 100;
 constexpr float kJumpDistance = 1;
 
@@ -31,7 +31,7 @@ void MonsterObject::SearchGrass() {
         Ref<MonsterObject> nearest;
         float best = kGrassSearchRange;
         const Vec3 here = getCurPosition();
-        for (const Ref<MonsterObject>& candidate : FightManager::GetMonterTypes(kGrassKind)) {
+        for (const Ref<MonsterObject>& candidate : FightManager::GetMonterTypes(MonsterKind::Grass)) {
             const float d = distance(here, candidate->getCurPosition());
             if (candidate->isDead || d > best) continue;
             best = d;
@@ -93,7 +93,7 @@ void MonsterObject::InteraWatchEnd() {
 }
 
 void MonsterObject::InteraStartWatch(const Value& /*obj*/) {
-    const std::vector<Ref<MonsterObject>> patches = FightManager::GetMonterTypes(kGrassKind);
+    const std::vector<Ref<MonsterObject>> patches = FightManager::GetMonterTypes(MonsterKind::Grass);
     if (patches.empty()) {
         // With no grass left near the player it would wait inside a grass that is gone.
         InteraGrassDead();

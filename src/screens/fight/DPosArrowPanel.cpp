@@ -3,6 +3,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/CameraManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "platform/render/Camera.h"
@@ -91,8 +92,8 @@ void DPosArrowPanel::UpdatePosArrow() {
         // A pooled monster that has come back under another gid is no longer the one watched.
         if (!monster || monster->objectGid != monsterObjects[i].gid || monster->isDead || monster->isDisposed) continue;
         const Vec3 point = monster->getUIShowPosition();
-        if (FightManager::IsInView(point) || !monster->isInitedPosition || monster->monsterTYpe != 0 ||
-            (monster->MonsterCfg && monster->MonsterCfg->posarrow)) {
+        if (FightManager::IsInView(point) || !monster->isInitedPosition ||
+            monster->monsterTYpe != MonsterKind::Ordinary || (monster->MonsterCfg && monster->MonsterCfg->posarrow)) {
             continue;
         }
         ui::Object& arrow = arrowFor(i);
