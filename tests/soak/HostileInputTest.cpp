@@ -46,7 +46,7 @@ uint64_t makeHuge(const fs::path& file, uint64_t limit, Random& chance) {
 }
 
 /// What becomes of a huge file of its kind.
-enum class Fate { SetAside, MovedToOld, Ignored };
+enum class Fate { SetAside, MovedToOld, Dropped };
 
 struct HugeKind {
     std::string name;
@@ -74,7 +74,7 @@ const HugeKind kKinds[] = {
     {"LogFile", [] { return testDataFolder() / "log.txt"; }, SaveLog::kMaxFileBytes, Fate::MovedToOld},
     {"AnalyticsFile", [] { return testDataFolder() / "analytics" / "design.jsonl"; },
      platform::AnalyticsFile::kMaxBytes, Fate::MovedToOld},
-    {"CachedCatalog", cachedCatalogFile, platform::Catalog::kFileLimit, Fate::Ignored},
+    {"CachedCatalog", cachedCatalogFile, platform::Catalog::kFileLimit, Fate::Dropped},
 };
 
 class HugeFiles : public testing::TestWithParam<HugeKind> {};
@@ -115,7 +115,7 @@ TEST_P(HugeFiles, AreSetAsideOrPassedOverAndTheGameStarts) {
         switch (kind.fate) {
             case Fate::SetAside: EXPECT_EQ(fs::file_size(file.string() + ".damaged"), size); break;
             case Fate::MovedToOld: EXPECT_EQ(fs::file_size(file.string() + ".old"), size); break;
-            case Fate::Ignored: EXPECT_EQ(fs::file_size(file), size); break;
+            case Fate::Dropped: EXPECT_FALSE(fs::exists(file)); break;
         }
     }
 }

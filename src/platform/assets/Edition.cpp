@@ -74,8 +74,11 @@ std::optional<Edition> Edition::cachedOver(const Edition& installed) {
     const Path cached = installed.cachedCatalogFile();
     std::optional<Bytes> bytes = Files::read(cached, Catalog::kFileLimit);
     if (!bytes) {
-        if (Files::isLargerThan(cached, Catalog::kFileLimit))
-            Log::warning("Ignoring {}: it is too large", cached.string());
+        // A catalog too large to read fails each start as surely as a damaged one, and holds its room meanwhile.
+        if (Files::isLargerThan(cached, Catalog::kFileLimit)) {
+            Log::warning("Dropping the cached content update: {} is too large", cached.string());
+            removeQuietly(cacheFolder());
+        }
         return std::nullopt;
     }
     try {
