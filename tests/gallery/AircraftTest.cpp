@@ -5,6 +5,7 @@
 #include "frame/app/Launcher.h"
 #include "platform/assets/Assets.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Story.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -19,7 +20,9 @@ TEST(Aircraft, TheOpeningsPlaneFliesOverTheLevelAndTheViewFollowsIt) {
     game.step(10);
     // Only the fight's view: no start-up picture, no story, no lobby.
     if (const Handle<Node> picture = Launcher::Instance()->node().find("ui")) picture->setActive(false);
-    for (const char* panel : {"DMainPanel", "DOpeningPanel", "DLoadingPanel"}) PanelMgr::hide(panel);
+    // A new player's story comes up once loading is over, over everything: wait for it to put it away.
+    support::dismissStory(game);
+    for (const char* panel : {"DMainPanel", "DLoadingPanel"}) PanelMgr::hide(panel);
     FightManager::isFighting = true;
     CloseUpManager::MainCameraCM1->setPosition(kEye);
     CloseUpManager::MainCameraCM1->lookAt({0, 1.2f, 10});

@@ -9,6 +9,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/Scene.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Story.h"
 #include "ui/PanelMgr.h"
 
 namespace GameWorld {
@@ -22,7 +23,9 @@ TEST(CloseUp, TheViewSwingsInOnAZombieThatWalksUp) {
     assets().loadSceneNow("Levels_1");
     // Only the fight's view: no start-up picture, no lobby.
     if (const Handle<Node> picture = Launcher::Instance()->node().find("ui")) picture->setActive(false);
-    for (const char* panel : {"DMainPanel", "DOpeningPanel", "DLoadingPanel"}) PanelMgr::hide(panel);
+    // A new player's story comes up once loading is over, over everything: wait for it to put it away.
+    support::dismissStory(game);
+    for (const char* panel : {"DMainPanel", "DLoadingPanel"}) PanelMgr::hide(panel);
     FightManager::isFighting = true;
     CloseUpManager::MainCameraCM1->setPosition(kEye);
     CloseUpManager::MainCameraCM1->lookAt({0, 1.2f, 10});
@@ -38,6 +41,7 @@ TEST(CloseUp, TheViewSwingsInOnAZombieThatWalksUp) {
     CloseUpManager::Closer(&body, kBossEntry, Value(), nullptr, false, true, true);
     game.stepSeconds(GlobalConfigManager::CloseUpCfg()->cfg[kBossEntry].time_s + 0.3f);
     EXPECT_GT(game.savePicture("closeup-boss-entry").differenceFrom(before), 0.05f);
+    EXPECT_FALSE(PanelMgr::IsShow("DOpeningPanel")) << "nothing but the fight's view";
 
     CloseUpManager::Restore();
     ASSERT_TRUE(game.stepUntil([] { return !CloseUpManager::isRun; }, 5));

@@ -18,7 +18,9 @@ TEST(DroppedItems, WhatZombiesLeaveFallsOntoTheLaneAndRests) {
     support::dismissStory(game);
     assets().loadSceneNow("Levels_1");
     if (const Handle<Node> picture = Launcher::Instance()->node().find("ui")) picture->setActive(false);
-    for (const char* panel : {"DMainPanel", "DOpeningPanel", "DLoadingPanel"}) PanelMgr::hide(panel);
+    // A new player's story comes up once loading is over, over everything: wait for it to put it away.
+    support::dismissStory(game);
+    for (const char* panel : {"DMainPanel", "DLoadingPanel"}) PanelMgr::hide(panel);
     CloseUpManager::MainCameraCM1->setPosition({0, 1.7f, 0});
     CloseUpManager::MainCameraCM1->lookAt({0, 0.2f, 6.5f});
 
@@ -44,6 +46,7 @@ TEST(DroppedItems, WhatZombiesLeaveFallsOntoTheLaneAndRests) {
             << "the aim ray never takes gold or tokens";
     }
     game.savePicture("dropped-items");
+    EXPECT_FALSE(PanelMgr::IsShow("DOpeningPanel")) << "nothing but the fight's view";
 }
 
 }  // namespace

@@ -35,7 +35,12 @@ void armed(PlayerData& player) {
 
 class FightHud : public testing::Test {
 protected:
-    FightHud() {
+    // The hand is chosen in the lobby's settings, before the fight that mirrors the player's arms to it.
+    explicit FightHud(int hand = 0)
+        : fight{{}, [hand](PlayerData& player) {
+                    FightManager::setFightState(hand);
+                    armed(player);
+                }} {
         EXPECT_TRUE(fight.enterStage(1));
         fight.stepSeconds(1);
         for (const int item : {kBurnItem, 5002}) {
@@ -49,7 +54,7 @@ protected:
         closingCamera.photograph(picture, {panel}, seconds);
     }
 
-    support::FightStart fight{{}, &armed};
+    support::FightStart fight;
     support::Photographer camera{fight, {.settle = 1.2f}};
     support::Photographer closingCamera{fight, {.settle = 1.2f, .hide = true}};
 };
@@ -61,7 +66,6 @@ TEST_F(FightHud, TheControlsInPlay) {
     streak.kill = 6;
     streak.combeItems.push_back({.killNum = 6});
     NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
-    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_1"));
     NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip,
                              std::string(GlobalConfigManager::getContent("fightTalentDes_3")));
     auto& bar = PanelMgr::GetPanel<DFightTopPanel>()->as<DFightTopPanel>();
@@ -70,11 +74,21 @@ TEST_F(FightHud, TheControlsInPlay) {
     NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
                              std::string(GlobalConfigManager::getContent("zombie_1")));
     camera.photograph("fight-hud", {"DFightPanel", "DFightTopPanel"}, 0.4f);
+}
 
-    FightManager::setFightState(1);
-    support::openPanel(fight, "DFightPanel", -1);
+// A lesson's line stays up until the player does what it says; no talent or wave is due meanwhile.
+TEST_F(FightHud, ALessonsLine) {
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_1"));
+    camera.photograph("fight-hud-lesson-line", {"DFightPanel"}, 0.4f);
+}
+
+class LeftHandedFightHud : public FightHud {
+protected:
+    LeftHandedFightHud() : FightHud(1) {}
+};
+
+TEST_F(LeftHandedFightHud, TheControlsAndTheGunOnTheLeft) {
     camera.photograph("fight-hud-left-handed", {"DFightPanel"});
-    FightManager::setFightState(0);
 }
 
 TEST_F(FightHud, InPlay) {

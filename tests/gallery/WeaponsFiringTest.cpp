@@ -12,6 +12,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/host/Screen.h"
+#include "support/Screens.h"
 #include "support/game/FightStart.h"
 
 namespace GameWorld {
@@ -20,6 +21,11 @@ namespace {
 using support::FightStart;
 
 constexpr int kZombie = 1;
+
+// The reload button counts the rounds of what is in hand; a weapon that fires none shows no count.
+bool showsARoundCount() {
+    return support::childOf("DFightPanel", "m_addBullet/m_bullet_cur").isShownOnStage();
+}
 
 bool isFlying(int skillId) {
     for (const auto& [gid, object] : GameWorld::Instance().Cur_Scene->ObjList()) {
@@ -84,6 +90,7 @@ TEST(WeaponsFiring, EachWeaponFiresAtAZombie) {
         fight.step(shown.thrown || shown.skill == 503 ? 14 : 1);
         EXPECT_TRUE(fired);
         fight.savePicture(fmt::format("weapon-{}", shown.weapon));
+        EXPECT_TRUE(showsARoundCount());
         if (!shown.thrown) fight.release();
         fight.stepSeconds(1.5f);
         if (!zombie->isDead) FightManager::RemoveObject(zombie);
@@ -116,6 +123,7 @@ TEST(WeaponsFiring, TheKnifeSlashesAndTheNetAndClawAreHeld) {
             EXPECT_EQ(player.curState, EAnimatorState::Attack_end);
         }
         fight.savePicture(fmt::format("weapon-{}", weapon));
+        EXPECT_FALSE(showsARoundCount());
         fight.release();
         fight.stepSeconds(1);
         if (!zombie->isDead) FightManager::RemoveObject(zombie);

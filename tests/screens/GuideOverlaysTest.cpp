@@ -205,7 +205,19 @@ TEST_F(GuideOverlays, TheBubbleTakesItsTextAndStyleFromTheStep) {
         EXPECT_EQ(bubble.overcom2->text(), GlobalConfigManager::getContent(text)) << "trans " << trans;
         EXPECT_EQ(bubble.transctr->page(), page);
         EXPECT_TRUE(bubble.transitions[page]->isPlaying());
+        EXPECT_TRUE(bubble.overcom1->isVisible());
         EXPECT_FALSE(bubble.m_airm->isVisible()) << "no marker without a monster";
+        PanelMgr::hide(DGuideNewPanel::NAME);
+    }
+    // A step of no style, or no step at all, has no text for the bubble: it stays away rather than show empty.
+    step.trans = 0;
+    for (const Guide::Step* current : std::initializer_list<const Guide::Step*>{&step, nullptr}) {
+        if (current)
+            makeCurrent(*current);
+        else
+            Guide::CurStepCfg = nullptr;
+        auto& bubble = support::openPanel(game, DGuideNewPanel::NAME, true).as<DGuideNewPanel>();
+        EXPECT_FALSE(bubble.overcom1->isVisible()) << (current ? "trans 0" : "no step");
         PanelMgr::hide(DGuideNewPanel::NAME);
     }
 }

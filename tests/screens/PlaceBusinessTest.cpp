@@ -6,6 +6,7 @@
 #include "frame/Pool.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DEquipTeaAttPanel.h"
@@ -173,6 +174,22 @@ TEST(PlaceScreen, WithoutPlotsTwoFloorsHangBelowTheShopAndOpeningOneAddsAFloor) 
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateAllData);
     ASSERT_EQ(place()._render->size(), 2u);
     EXPECT_FALSE(place()._role->findChild("FloorPlant_2"));
+}
+
+// On a screen wider than the design the tab keeps to the centred column, as the top bar and the tab bar do, and the
+// layers that code makes, the pipes and the queue, go with the floors they belong to.
+TEST(PlaceScreen, KeepsToTheCentredColumnOnAWiderScreen) {
+    support::GameDriver game = orchard({{1, -1}});
+    screen().setNativeResolution({768, 1024});
+    support::openOrchard(game);
+    game.stepSeconds(0.5f);
+    const float left = (ui::root().width() - ui::Root::kDesignSize.x) / 2;
+    ASSERT_GT(left, 100);
+    for (const char* part : {"m_milk", "LastFloor", "_role", "fruit"}) {
+        EXPECT_FLOAT_EQ(onPlace(part).toRoot().x, left) << part;
+    }
+    EXPECT_FLOAT_EQ(place()._pipe->toRoot().x, left);
+    EXPECT_FLOAT_EQ(place()._people->toRoot().x, left + place()._people->x());
 }
 
 TEST(PlaceScreen, HidingLeavesNoProduceInFlightAndNothingAboutToDrop) {

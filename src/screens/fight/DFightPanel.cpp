@@ -24,6 +24,7 @@ namespace {
 constexpr int kMainSlot = 0;
 constexpr int kSecondSlot = 50;
 constexpr int kTemporaryWeapon = 5;
+constexpr int kLastWeaponWithRounds = 5;  // Guns, and the throwables whose one round is the throw.
 constexpr int kTwoGunsTalent = 30;
 constexpr int kMineIcon = 5001;
 constexpr float kForcedReloadDelay = 2.5f;
@@ -345,6 +346,8 @@ void DFightPanel::updateBullet() {
     m_endBullet->setPage(lastBullet ? 1 : 0);
     m_bullet_cur->setText(
         GlobalConfigManager::getContent(lastBullet ? "fight_30" : "fight_29", gun.CurBullet_Num(), gun.ToallBullet));
+    // The knife, the net and the claw fire no rounds: a count for them would be a number the player cannot use.
+    m_bullet_cur->setVisible(gun.gunType() <= kLastWeaponWithRounds);
 }
 
 void DFightPanel::UpdateGunIcon() {

@@ -60,7 +60,9 @@ void DGuideNewPanel::OnShowed() {
     head = nullptr;
     timers().remove(this, &DGuideNewPanel::updateAim);
 
+    // A step of no bubble style, or no step, has nothing to say: no empty bubble.
     const Guide::Step* step = Guide::CurStepCfg;
+    overcom1->setVisible(step && step->trans > 0 && step->trans <= kBubbleStyles);
     if (!step) return;
     overcom2->setText(GlobalConfigManager::getContent(step->trans == kFirstTextStyle ? "Guide_6" : "Guide_7"));
     if (step->trans > 0 && step->trans <= kBubbleStyles) {

@@ -123,13 +123,14 @@ void DPlaceMainPanel::CreateComponents() {
     m_money->itemRenderer = {this, &DPlaceMainPanel::RenderListItem};
     m_num->itemRenderer = {this, &DPlaceMainPanel::RenderListItem2};
 
+    // The two layers lie in columns of the package, which keep them over the floors on any width of screen.
     _pipe = ui::make<ui::Component>();
     _pipe->setTouchable(false);
-    content()->addChild(*_pipe);
+    content()->child<ui::Component>("pipes").addChild(*_pipe);
     _milkRender = makeRef<MilkRender>(*Store2, false);
     _people = ui::make<ui::Component>();
     _people->setTouchable(false);
-    content()->addChild(*_people);
+    content()->child<ui::Component>("people").addChild(*_people);
 
     scroll = content()->scrollPane();
     scroll->onScroll.add(this, &DPlaceMainPanel::refresh);
