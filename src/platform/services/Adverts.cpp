@@ -45,6 +45,7 @@ void Adverts::open(const RewardedAdEvents& events) {
 }
 
 void Adverts::update() {
+    releaseEvents();
     if (!card_) return;
     const AdvertCard::State state = card_->update();
     input().swallow();
@@ -60,16 +61,23 @@ void Adverts::draw() const {
 }
 
 void Adverts::raise(const std::function<void()>& event) {
-    if (!event) return;
+    if (event) raised_.push_back(event);
+}
+
+void Adverts::releaseEvents() {
+    if (raised_.empty()) return;
     if (!thread_) thread_ = std::make_unique<EventThread>();
-    thread_->post(event);
+    for (std::function<void()>& event : raised_) thread_->post(std::move(event));
+    raised_.clear();
 }
 
 void Adverts::waitForEvents() {
+    releaseEvents();
     if (thread_) thread_->waitUntilIdle();
 }
 
 void Adverts::shutDown() {
+    raised_.clear();
     thread_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Ref.h"
@@ -68,11 +69,13 @@ public:
 
     // For hosts.
 
-    /// Runs the card. Call it once in each frame, before anything reads the input.
+    /// Sends the events raised since the last call to the service's thread, then runs the card. Call it once in
+    /// each frame, before anything reads the input.
     void update();
     /// Draws the card over everything else.
     void draw() const;
-    /// Returns when every event raised so far has run.
+    /// Sends the events raised so far to the service's thread, and returns when every one has run. Events wait
+    /// for a frame's end, so that what they leave for the main thread is always taken up in the next frame.
     void waitForEvents();
     /// Ends the service's thread, so that no event outlives the game.
     void shutDown();
@@ -81,9 +84,11 @@ private:
     friend class RewardedAd;
 
     void raise(const std::function<void()>& event);
+    void releaseEvents();
     void open(const RewardedAdEvents& events);
 
     std::unique_ptr<EventThread> thread_;
+    std::vector<std::function<void()>> raised_;
     std::unique_ptr<AdvertCard> card_;
     RewardedAdEvents showing_;
     int loadsStarted_ = 0;
