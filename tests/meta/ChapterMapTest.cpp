@@ -362,7 +362,7 @@ TEST(ChapterMap, NoFlightLeavesTheChapters) {
     EXPECT_EQ(game.player().chapter, 2003);
     EXPECT_EQ(Map::_curSceneId, kSecondMap);
 
-    EXPECT_EQ(Map::totalStar->content().child("n11").text(), "9 stars\nMore chapters soon") << "no stars to fly on at";
+    EXPECT_EQ(Map::totalStar->content().child("n11").text(), "9 stars\nMore to come") << "no stars to fly on at";
     game.player().chapter = stageKey(2, 15);
     game.player().chapterStar[1] = std::vector<int>(15, 1);
     tap(*Map::_plane);
