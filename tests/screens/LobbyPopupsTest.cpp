@@ -94,6 +94,10 @@ TEST(LobbyPopups, TheMultipliedPrizeOfStageTwoStaysInTheLobby) {
     ASSERT_TRUE(PanelMgr::IsShow("DItemGetPanel1"));
     EXPECT_FALSE(support::Player::fingerTip()) << "the finger points through the prize";
     game.savePicture("lobby_popups_stage_two_prize");
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(1);
+    EXPECT_FALSE(support::Player::fingerTip());
+    game.savePicture("lobby_popups_stage_two_prize-768x1024");
     ASSERT_NO_THROW(game.tap("DItemGetPanel1", "m_close2")) << "its button is behind the lobby";
     ASSERT_TRUE(game.stepUntil([] { return support::Player::fingerTip().has_value(); }, 5));
 
