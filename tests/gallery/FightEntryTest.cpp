@@ -42,6 +42,10 @@ TEST(FightEntryPicture, ASpecialLevel) {
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
     game.savePicture("level-detail-special");
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    game.savePicture("level-detail-special-768x1024");
 }
 
 }  // namespace
