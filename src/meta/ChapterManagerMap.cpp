@@ -138,7 +138,9 @@ void showTotalStars() {
     ChapterManager::totalStar = node->component<ui::ScenePanel>();
     const int chapter = player().chapter_select;
     ui::Component& content = ChapterManager::totalStar->content();
-    content.child("n11").setText(GlobalConfigManager::getContent("chapter_14", ChapterManager::getChapterStar(chapter),
+    // The last chapter's helicopter goes nowhere, so its plate names no stars to fly on at.
+    const char* key = ChapterManager::getChapter(chapter + 1) ? "chapter_14" : "chapter_16";
+    content.child("n11").setText(GlobalConfigManager::getContent(key, ChapterManager::getChapterStar(chapter),
                                                                  ChapterManager::getChapter(chapter)->star));
     content.controller("c1").setPage(kPlateTotalStars);
 }

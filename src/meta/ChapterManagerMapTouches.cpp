@@ -95,15 +95,17 @@ void ChapterManager::clickItem(int gid) {
             PanelMgr::showTip(GlobalConfigManager::getContent("chapter_10"));
             return;
         }
+        // The last chapter's helicopter has nowhere to go, whatever the stars.
+        if (!getChapter(record.chapter_select + 1)) {
+            PanelMgr::showTip(GlobalConfigManager::getContent("chapter_7"));
+            return;
+        }
         const int stars = getChapterStar(record.chapter_select);
         const int needed = getChapter(record.chapter_select)->star;
         if (stars < needed) {
             PanelMgr::showTip(GlobalConfigManager::getContent("chapter_13", stars, needed));
             return;
         }
-        // The last chapter's aircraft has nowhere to go.
-        if (!getChapter(record.chapter_select + 1)) return;
-
         _move->setEnabled(false);
         if (_planeAni) _planeAni->setInt("State", kPlaneFlying);
         ui::root().setVisible(false);

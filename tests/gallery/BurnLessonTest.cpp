@@ -12,6 +12,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/NewGuideManager.h"
 #include "meta/TacticalPackageManager.h"
@@ -119,6 +120,76 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BurnLessonCase{"Stage1_3", 3, Guide::Type_UseBurn, "Guide_3520", 1, "burn-lesson"},
                     BurnLessonCase{"Stage1_4", 4, Guide::Type_UseBurn_2, "Guide_3521", 0, "burn-lesson-two"}),
     [](const testing::TestParamInfo<BurnLessonCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+/// Where the ring that marks the throw's landing stands on the screen, if it shows.
+std::optional<support::Driver::Vec2> ringOnScreen(support::FightStart& fight) {
+    const Ref<EffectObject> ring = FightManager::_player ? FightManager::_player->DownEff : nullptr;
+    if (!ring || !ring->loadObject || !ring->loadObject->isActiveInHierarchy()) return std::nullopt;
+    return fight.screenPointOf(ring->loadObject->position());
+}
+
+// A finger drags the bottle's aim up from the middle of the screen: the throw goes farther and the view lifts with it
+// until the throw's reach ends, and the ring where it lands stays in sight on the ground all the way.
+class BurnLessonDrag : public testing::TestWithParam<platform::PixelSize> {};
+
+TEST_P(BurnLessonDrag, TheViewLiftsWithTheThrowOnlyAsFarAsItsReach) {
+    const platform::PixelSize shape = GetParam();
+    const std::string name = fmt::format("burn-lesson-drag-{}x{}", shape.width, shape.height);
+    support::FightStart fight({.size = shape}, [&](PlayerData& player) {
+        player.guides.erase(uint8_t(Guide::Type_UseBurn));
+        player.guides.erase(uint8_t(Guide::Type_UseBurn_2));
+        player.item[kChiliBottle] = 1;
+        player.TaciPags[kChiliBottle] = makeRef<TactPagData>(kChiliBottle);
+    });
+    GameScripts::Scenes::GameWorld::Instance().destroyLoading();
+    FightManager::enter(1, 3, 2);
+    ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
+    TacticalPackageManager::Equip(kChiliBottle, true);
+    Player player(fight);
+    ASSERT_TRUE(fight.playUntil([&] { return Guide::CurGuideType == Guide::Type_UseBurn && Player::fingerTip(); }, 40));
+    ASSERT_TRUE(player.followTheFinger());
+    ASSERT_TRUE(fight.playUntil([] { return Guide::GuideEffect && Guide::GuideEffect->loadObject; }, 10));
+    fight.release();
+    fight.stepSeconds(0.5f);
+    const PlayerObject& avatar = *FightManager::_player;
+    const GunManager& gun = GunManager::Instance();
+    const support::Driver::Vec2 size = screen().size();
+    const support::Driver::Vec2 start = size * 0.5f;
+    fight.press(start);
+    fight.stepSeconds(0.5f);
+    ASSERT_TRUE(ringOnScreen(fight));
+    const float pitchAtStart = gun.targetAngles.x;
+    fight.savePicture(name + "-start");
+
+    bool pictured = false;
+    for (float up = 10; up <= size.y * 0.45f; up += 10) {
+        fight.move(start + support::Driver::Vec2(0, up));
+        fight.step();
+        const auto ring = ringOnScreen(fight);
+        ASSERT_TRUE(ring) << up;
+        EXPECT_GT(ring->y, size.y * 0.05f) << "the ring left the bottom of the screen at " << up;
+        EXPECT_LT(ring->y, size.y * 0.5f) << "the ring rose above the middle at " << up;
+        if (!pictured && avatar.range > 12.5f) {
+            fight.savePicture(name + "-half");
+            pictured = true;
+        }
+    }
+    EXPECT_TRUE(avatar.cirmax) << "the drag was long enough to reach the end of the throw";
+    // The view is in degrees, with negative pitches above the start.
+    EXPECT_GT(gun.targetAngles.x, pitchAtStart - 10) << "the view lifted into the sky";
+    fight.savePicture(name + "-farthest");
+    fight.release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BurnLessonDrag,
+                         testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace GameWorld

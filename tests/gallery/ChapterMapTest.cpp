@@ -2,6 +2,7 @@
 
 #include "data/player/Ids.h"
 #include "meta/ChapterManager.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "support/game/ChapterMap.h"
 
@@ -63,6 +64,12 @@ TEST(ChapterMapGallery, TheSecondChapterCleared) {
     support::GameDriver game = playerAt(2015, 12);
     support::showMap(game, 2);
     picture(game, ChapterManager::GetChapterRate(15), "map-chapter2-top");
+    // The last chapter's helicopter has nowhere to fly.
+    ChapterManager::clickItem(ChapterManager::_plane->instanceId());
+    game.stepSeconds(0.5f);
+    game.savePicture("map-chapter2-top-helicopter");
+    screen().setNativeResolution({768, 1024});
+    picture(game, ChapterManager::GetChapterRate(15), "map-chapter2-top-768x1024");
 }
 
 TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {

@@ -6,6 +6,7 @@
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
+#include "platform/host/Screen.h"
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/Gallery.h"
@@ -41,6 +42,10 @@ TEST(FightEntryPicture, ASpecialLevel) {
     game.stepSeconds(1.5f);
     EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
     game.savePicture("level-detail-special");
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(1);
+    EXPECT_THAT(support::layoutFaults("DFightEnter2"), testing::IsEmpty());
+    game.savePicture("level-detail-special-768x1024");
 }
 
 }  // namespace
@@ -76,6 +81,10 @@ TEST(FightEntryPicture, TheLobbyOverTheMap) {
             game.stepSeconds(2);
             EXPECT_THAT(support::layoutFaults("DFightEnter"), testing::IsEmpty());
             game.savePicture(fmt::format("fight-entry-{}", progress / kStagesPerChapter));
+            screen().setNativeResolution({768, 1024});
+            game.stepSeconds(1);
+            EXPECT_THAT(support::layoutFaults("DFightEnter"), testing::IsEmpty());
+            game.savePicture(fmt::format("fight-entry-{}-768x1024", progress / kStagesPerChapter));
         });
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/host/Screen.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
+#include "ui/renders/HeadRender2.h"
 
 namespace GameWorld {
 namespace {
@@ -129,6 +130,39 @@ TEST(WeaponsFiring, TheKnifeSlashesAndTheNetAndClawAreHeld) {
         if (!zombie->isDead) FightManager::RemoveObject(zombie);
     }
 }
+
+// The pistol hits a zombie in the middle of the sight, and the numbers of its hits pop out of the point hit.
+class DamageNumbers : public testing::TestWithParam<platform::PixelSize> {};
+
+TEST_P(DamageNumbers, PopOutOfTheSight) {
+    const platform::PixelSize shape = GetParam();
+    const std::string name = fmt::format("damage-number-{}x{}", shape.width, shape.height);
+    FightStart fight({.size = shape});
+    ASSERT_TRUE(fight.enterStage(1));
+    PlayerObject& player = *FightManager::_player;
+    ASSERT_TRUE(fight.stepUntil([&] { return player._weapon && player.curState == EAnimatorState::Idle; }, 5));
+    const Ref<MonsterObject> zombie =
+        MonsterManager::CreateMonsterByid(kZombie, false, player.getCurPosition() + Vec3(0.3f, 0, 8), {});
+    ASSERT_TRUE(fight.stepUntil([&] { return zombie->isInitized && zombie->isInitedPosition; }, 5));
+    fight.stepSeconds(0.5f);
+    Vec2 finger = screen().size() * 0.5f;
+    fight.press(finger);
+    const int full = zombie->hp();
+    const auto numbers = [&] { return zombie->hp() < full ? 1u : 0u; };
+    for (int i = 0; i < 60 * 4 && numbers() == 0; ++i)
+        dragToward(fight, finger, zombie->getCurPosition() + Vec3(0, 1.2f, 0));
+    ASSERT_GT(numbers(), 0u);
+    fight.savePicture(name + "-shot");
+    fight.step(6);
+    fight.savePicture(name + "-0.1s");
+    fight.step(12);
+    fight.savePicture(name + "-0.3s");
+    fight.release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DamageNumbers,
+                         testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace GameWorld

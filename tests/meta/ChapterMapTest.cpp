@@ -362,6 +362,13 @@ TEST(ChapterMap, NoFlightLeavesTheChapters) {
     EXPECT_EQ(game.player().chapter, 2003);
     EXPECT_EQ(Map::_curSceneId, kSecondMap);
 
+    EXPECT_EQ(Map::totalStar->content().child("n11").text(), "9 stars\nMore to come") << "no stars to fly on at";
+    game.player().chapter = stageKey(2, 15);
+    game.player().chapterStar[1] = std::vector<int>(15, 1);
+    tap(*Map::_plane);
+    EXPECT_TRUE(game.stepUntil([] { return hasToast("More chapters soon!"); }, 2)) << "not a count of stars";
+    EXPECT_FALSE(mapRoot()->fly_end_out->isPlaying());
+
     game.player().chapter_select = 1;
     Map::onPlane2();
     EXPECT_EQ(game.player().chapter_select, 1);

@@ -134,6 +134,8 @@ TEST_F(FightEndPlay, VictoryShowsTheStarsAndPaysTheFirstClearOnce) {
         win();
         const BasePanel& screen = *PanelMgr::GetPanel("DFightSuccessPanel");
         EXPECT_EQ(screen.controller("stars/star").page(), FightManager::CurStar);
+        EXPECT_EQ(support::childOf("DFightSuccessPanel", "card/m_people").text(), "Farmers saved: 6")
+            << "the last max wave's farmers";
         EXPECT_TRUE(leaveBy("DFightSuccessPanel", "getBtn"));
     }
     const int levelGems = (fight.player().level - level) * GlobalConfigManager::FightCfg2()->level_diamond;

@@ -21,6 +21,7 @@
 namespace GameWorld {
 namespace {
 
+using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr int kChapter = 2;
@@ -118,6 +119,8 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
     EXPECT_EQ(child("ChapterReward").text(), "2/2");
     EXPECT_EQ(child("ChapterReward").as<ui::Component>().controller("status").page(), 1);
     EXPECT_TRUE(child("ChapterReward/m_model").isVisible());
+    EXPECT_THAT(support::visibleTexts(child("ChapterReward")), ElementsAre("Claim"))
+        << "not the box's own count over itself";
 
     // With nothing left to claim, the chapter on view shows its own goal: the next box past its stars.
     DataManager::player->ChapterStarAwd[1][2] = true;
@@ -126,6 +129,7 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
     EXPECT_EQ(child("ChapterReward").text(), "7/10");
     EXPECT_EQ(child("ChapterReward").as<ui::Component>().controller("status").page(), 0);
     EXPECT_FALSE(child("ChapterReward/m_model").isVisible());
+    EXPECT_THAT(support::visibleTexts(child("ChapterReward")), ElementsAre("7/10"));
 }
 
 TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {

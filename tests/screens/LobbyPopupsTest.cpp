@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "screens/progression/DItemGetPanel1.h"
 #include "support/Screens.h"
+#include "support/game/ChapterScreens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
 #include "support/game/Player.h"
@@ -54,8 +55,8 @@ TEST(LobbyPopups, NoneOutlivesTheLobbyNorTakesTheFightsTouches) {
     fight.savePicture("lobby_popups_left_for_a_fight");
 }
 
-// A new player multiplies stage 1-2's prize by a video: its rewards stay open over the lobby, and the guide leads on
-// into stage 1-3 all the same. They do not follow into its fight.
+// A new player multiplies stage 1-2's prize by a video: its rewards stay open in front of the lobby, the guide waits
+// for them to be closed and then leads on into stage 1-3. They do not follow into its fight.
 TEST(LobbyPopups, TheMultipliedPrizeOfStageTwoStaysInTheLobby) {
     FightStart game(FightStart::Newcomer{});
     support::Player player(game);
@@ -82,6 +83,23 @@ TEST(LobbyPopups, TheMultipliedPrizeOfStageTwoStaysInTheLobby) {
     ASSERT_TRUE(game.stepUntil(advertWatched, 60)) << player.whatIsShown();
     ASSERT_TRUE(game.stepUntil([] { return !FightManager::isFighting && FightStart::isLobbySettled(); }, 60));
     EXPECT_TRUE(PanelMgr::IsShow("DItemGetPanel1")) << "the prize is still open in the lobby";
+    // The blueprint's part comes first, over the prize.
+    ASSERT_TRUE(support::waitForPanel(game, "DCollectPanel"));
+    game.stepSeconds(2);
+    game.tap("DCollectPanel", "btn_JH");
+    game.stepSeconds(1);
+    game.tap("DCollectPanel", "m_close2");
+    game.stepSeconds(3);
+    // The prize stays in front of the lobby that came after it, and the guide waits for it.
+    ASSERT_TRUE(PanelMgr::IsShow("DItemGetPanel1"));
+    EXPECT_FALSE(support::Player::fingerTip()) << "the finger points through the prize";
+    game.savePicture("lobby_popups_stage_two_prize");
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(1);
+    EXPECT_FALSE(support::Player::fingerTip());
+    game.savePicture("lobby_popups_stage_two_prize-768x1024");
+    ASSERT_NO_THROW(game.tap("DItemGetPanel1", "m_close2")) << "its button is behind the lobby";
+    ASSERT_TRUE(game.stepUntil([] { return support::Player::fingerTip().has_value(); }, 5));
 
     ASSERT_TRUE(player.enterStage(stageKey(1, 3))) << player.lastActions();
     ASSERT_TRUE(game.stepUntil(FightStart::isInPlay, 60));

@@ -175,6 +175,41 @@ TEST_F(Renders, BarsGrowWithDistanceAndNumbersGoBackToThePool) {
     EXPECT_EQ(Pool::getObjectNumBySign("blood"), 3);
 }
 
+/// The damage number of the head that shows `text`.
+const ui::Text* numberShowing(const ui::Component& head, const std::string& text) {
+    for (const Handle<ui::Object>& child : head.children()) {
+        if (const auto* holder = dynamic_cast<const ui::Component*>(child.get())) {
+            if (const ui::Text* found = numberShowing(*holder, text)) return found;
+        } else if (const auto* number = dynamic_cast<const ui::Text*>(child.get()); number && number->text() == text) {
+            return number;
+        }
+    }
+    return nullptr;
+}
+
+// The point hit is under the sight: a number that comes out of it is see-through there and whole once it has popped
+// out, while one that bursts above it shows whole at once. The motion is the same either way.
+TEST_F(Renders, NumbersComeOutOfThePointHitSeeThrough) {
+    const support::HeadedZombie zombie({0, 0, 5}, 100);
+    for (const int motion : {HeadRender2::Scatter, HeadRender2::Rise, HeadRender2::Burst}) {
+        zombie.head->blood(motion, "", {0, 1, 5}, {}, false, {}, 50, motion);
+    }
+    const auto alphaOf = [&](int motion) {
+        const ui::Text* number = numberShowing(*zombie.bars, std::to_string(motion));
+        return number ? number->alpha() : -1;
+    };
+    game.step();
+    for (const int motion : {HeadRender2::Scatter, HeadRender2::Rise}) EXPECT_LT(alphaOf(motion), 0.1f) << motion;
+    EXPECT_EQ(alphaOf(HeadRender2::Burst), 1);
+    game.stepSeconds(0.35f);
+    for (const int motion : {HeadRender2::Scatter, HeadRender2::Rise, HeadRender2::Burst}) {
+        EXPECT_EQ(alphaOf(motion), 1) << motion;
+    }
+    const ui::Text* rising = numberShowing(*zombie.bars, std::to_string(HeadRender2::Rise));
+    ASSERT_TRUE(rising);
+    EXPECT_LT(rising->y(), -110) << "it rose 120 and has begun to sink";
+}
+
 TEST_F(Renders, NumbersLeaveAHeadWhoseRenderWasDropped) {
     support::HeadedZombie zombie({0, 0, 5}, 100);
     for (const int motion : {1, 2, 3}) zombie.head->blood(motion, "", {0, 1, 5}, {}, false, {}, 50, motion);

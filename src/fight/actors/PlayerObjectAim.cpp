@@ -29,8 +29,10 @@ namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
 constexpr float kGravity = -9.8f;
-/// How far the throw reaches for each pixel that the finger moves up.
-constexpr float kDragMetresPerPixel = 0.02f;
+/// How far the throw reaches for each degree that the same drag lifts the view. The view lifts with the throw until
+/// the throw's reach ends, so most of a metre a degree keeps the ring on the ground in sight: a throw from its start to
+/// its farthest lifts the view by a few degrees, not into the sky, at any touch sensitivity.
+constexpr float kThrowMetresPerDegree = 0.8f;
 constexpr float kLineTextureRepeat = 1.176f;
 constexpr Vec3 kRingLift{0.1f, 0.1f, 0.1f};
 constexpr float kGuideLift = 0.1f;
@@ -151,7 +153,8 @@ void PlayerObject::updateHelpLine(EHelpIneState state) {
 void PlayerObject::updateTarget() {
     const FloatList* distances = dis();
     if (!distances || distances->size() < 3 || !SpawnBulletTrans) return;
-    range = std::clamp(range + input().pointerDelta().y * kDragMetresPerPixel, (*distances)[1], (*distances)[2]);
+    const float degrees = input().pointerDelta().y * GunManager::Instance().touchSensitivity;
+    range = std::clamp(range + degrees * kThrowMetresPerDegree, (*distances)[1], (*distances)[2]);
     cirmax = range >= (*distances)[2];
     cirmin = range <= (*distances)[1];
     TargetPos = SceneProxy::PickTerrainPos(SpawnBulletTrans->position() + cameraForward() * range);

@@ -6,6 +6,18 @@ namespace platform::ui {
 
 void Window::show() {
     isPopup_ = false;
+    // A screen that comes while a modal window is open, as the lobby after a fight that left its rewards open, comes
+    // behind it: what the modal window asks is still what the player answers first.
+    if (isFullScreen_ && !isModal_ && !parent()) {
+        const std::vector<Handle<Object>> windows = root().children();
+        for (size_t index = 0; index < windows.size(); ++index) {
+            const Handle<Window> window = windows[index].as<Window>();
+            if (window && window->isModal() && window->isShown()) {
+                root().addChildAt(*this, static_cast<int>(index));
+                return;
+            }
+        }
+    }
     root().addChild(*this);
 }
 

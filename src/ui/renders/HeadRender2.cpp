@@ -98,11 +98,18 @@ void fly(ui::Text& number, int type, const Action& done) {
 
     number.setScale(1);
     number.tweenPosition(target, kPopSeconds).ease(Ease::SineIn);
+    // The point hit is where the sight is: the number comes out of it see-through and is whole once it has left it,
+    // so that a gun firing on keeps its sight readable.
+    number.setAlpha(0);
+    tweens()
+        .value(number, 0.0f, 1.0f, kPopSeconds, [&number](float alpha) { number.setAlpha(alpha); })
+        .ease(Ease::SineIn);
     const Action thenDrift(number, [&number, type, done] { drift(number, type, done); });
     number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(thenDrift);
 }
 
 void burst(ui::Text& number, const Action& done) {
+    number.setAlpha(1);
     number.setY(-kRiseHeight);
     number.setScale(kBurstStartScale);
     const float shrinksAt = kBurstSeconds + kBurstHoldSeconds;

@@ -1,6 +1,8 @@
 #include "support/game/Player.h"
 
 #include "data/config/ChapterCfg.h"
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
@@ -502,7 +504,17 @@ bool Player::playStage(const std::function<void()>& eachLook) {
             const Handle<FightEndScreen> victory = PanelMgr::GetPanel(name).as<FightEndScreen>();
             if (won || !isShown(name) || !victory || !victory->isReady()) continue;
             won = true;
-            for (std::string& fault : support::brokenPromises(stage, firstWin, victory->shownAwards())) {
+            AwardRows paid = victory->shownAwards();
+            // A special stage's victory shows no collection piece: the collection screen pays it in the lobby next.
+            if (std::string_view(name) == "DFightSuccessPanel1") {
+                const FightCfg& table = *GlobalConfigManager::FightCfg2();
+                for (const IntRows* collection : {&table.chapter_coll, &table.chapter_coll1}) {
+                    for (const IntList& row : collection->rows()) {
+                        if (row[1] == DataManager::player->chapter) paid.push_back({0, row[2], 1});
+                    }
+                }
+            }
+            for (std::string& fault : support::brokenPromises(stage, firstWin, paid)) {
                 brokenPromises_.push_back(std::move(fault));
             }
             for (std::string& fault : support::starFaults(stage, FightManager::CurStar)) {
