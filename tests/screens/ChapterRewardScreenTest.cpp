@@ -155,6 +155,13 @@ TEST(ChapterRewardScreen, ThePopupTogglesByTheBoxsPlaceAndPointsAtTheBox) {
     EXPECT_FALSE(popup.isShownOnStage() && popup.alpha() > 0);
 }
 
+/// Taps a chapter row's Go, which closes the screen whatever it then does.
+void tapGo(support::GameDriver& game, int row) {
+    game.tap(kScreen, "rewardlist/" + std::to_string(row) + "/n2");
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(PanelMgr::IsShow(kScreen));
+}
+
 TEST(ChapterRewardScreen, TheGoButtonSwitchesTheMapOnlyToAnotherChapter) {
     support::GameDriver game({}, [](PlayerData& player) {
         support::returningPlayer(2001)(player);
@@ -163,15 +170,11 @@ TEST(ChapterRewardScreen, TheGoButtonSwitchesTheMapOnlyToAnotherChapter) {
     });
     support::waitForLobby(game);
     openFromTheLobby(game);
-    game.tap(kScreen, "rewardlist/1/n2");
-    game.stepSeconds(0.5f);
-    EXPECT_FALSE(PanelMgr::IsShow(kScreen));
+    tapGo(game, 1);
     EXPECT_EQ(game.player().chapter_select, 2);
 
     openFromTheLobby(game);
-    game.tap(kScreen, "rewardlist/0/n2");
-    game.stepSeconds(0.5f);
-    EXPECT_FALSE(PanelMgr::IsShow(kScreen));
+    tapGo(game, 0);
     EXPECT_TRUE(game.stepUntil([&] { return game.player().chapter_select == 1; }, 10));
 }
 
@@ -179,9 +182,7 @@ TEST(ChapterRewardScreen, GoOnALockedChapterSaysWhyTheMapStays) {
     support::GameDriver game({}, support::returningPlayer(1004));
     support::waitForLobby(game);
     openFromTheLobby(game);
-    game.tap(kScreen, "rewardlist/1/n2");
-    game.stepSeconds(0.5f);
-    EXPECT_FALSE(PanelMgr::IsShow(kScreen));
+    tapGo(game, 1);
     EXPECT_EQ(game.player().chapter_select, 1);
     EXPECT_THAT(support::visibleTexts("DTipCenter"), testing::Contains("Clear chapter 1 first!"));
 }

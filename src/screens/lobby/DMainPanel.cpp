@@ -16,7 +16,6 @@
 #include "meta/RedManager.h"
 #include "meta/ShopManager.h"
 #include "meta/TalkManager.h"
-#include "platform/core/Text.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DFightEnter.h"

@@ -4,7 +4,6 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "meta/TimeToolManager.h"
-#include "platform/core/Text.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/TaskRows.h"
