@@ -556,7 +556,6 @@ private:
     void showPendantLater(const Value& state);
     void syncPooledPendant();
     Handle<Node> pendantMount(BodyPoint point) const;
-    float eatDelay() const;
     Handle<Node> optionalMount(BodyPoint point);
     std::optional<Vec3> kindMoveTarget() const;
     Vec3 attackTargetPoint();
@@ -609,7 +608,6 @@ private:
     /// Chooses this frame's walk; false ends the AI step.
     bool decideMovement();
     void walkTheWay(bool onGround);
-    void walkWatching();
     void walkInTheAir();
     void startDodge();
     void walkUnreal();
@@ -619,7 +617,6 @@ private:
     void followPush();
     void keepAboveFloor();
     void dieWithArrestTarget();
-    void watchFromThicket();
     void drown(float depth);
 
 public:
@@ -667,7 +664,6 @@ private:
     /// The arrivals that end the kind's own move; true when nothing else follows.
     bool arriveByKind();
     void arriveByAiType();
-    void catchArrestTarget();
     void endArrestCatch();
     void endArrestCaged();
     void bringDeathSpawns();
@@ -717,8 +713,6 @@ public:
 
 private:
     void castPlainSkill();
-    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
-    int throwWeapon(bool leftHand);
     void thicketEvent(int show);
     /// Finds the spawner's two hands, once.
     void findHands();
@@ -856,8 +850,6 @@ public:
     void CheckBoomerGround();
     /// The healer's aura.
     void updateHealAura();
-    /// The nail trap, mine, spring trap and falling boomer.
-    void updateTrap();
     void OnRissing();
     void BalluetDropGround();
     void BlowBallute(const Value& obj);
@@ -1105,7 +1097,6 @@ private:
     void playKillSound(int soundClass);
     void spawnFollowers();
     void countTheKill();
-    void scheduleRemoval();
     void dieAsOrdinary(const Collision* collision, Ref<BaseObject> origobj,
                        const std::vector<Ref<MonsterObject>>& around, int& soundClass);
     void fallAsRagdoll(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
@@ -1113,8 +1104,6 @@ private:
     void holdForArrest();
     void throwCarDoor();
     void dieByKind(const std::vector<Ref<MonsterObject>>& around);
-    void dieAsTutorialTarget();
-    void selfDestroyerBlast();
     void releasePendant();
     void clearKindAtDeath();
     // The steps of `onRemove`.
@@ -1125,6 +1114,18 @@ private:
     void hideModel();
 
 public:
+    // Steps of the common code that the kinds' own steps call.
+
+    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
+    int throwWeapon(bool leftHand);
+    void walkWatching();
+    void watchFromThicket();
+    void catchArrestTarget();
+    float eatDelay() const;
+    void scheduleRemoval();
+    void dieAsTutorialTarget();
+    void selfDestroyerBlast();
+
     /// Whether chained lightning may leap to it.
     bool CanLightning() const;
 

@@ -6,6 +6,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -190,33 +191,22 @@ void MonsterObject::endEntry(EAnimatorState state) {
 }
 
 void MonsterObject::endAttack() {
-    switch (aiType) {
-        case AiType::Garbage: GarbageAttackComplete(); break;
-        case AiType::Lemon: LemonAttackComplete(); break;
-        case AiType::BasketBoss: BasketBossAttackComplete(); break;
-        case AiType::Pumpkin:
-            playAnimation(S::Idle);
-            SetAttack(true);
-            timers().add(MonsterCfg ? MonsterCfg->grow : 0, 1, {this, &MonsterObject::growthRightWeap});
-            break;
-        case AiType::SpringTrap: SpringAniCheck(true); break;
-        case AiType::GrassHider: InteraAttackEnd(); break;
-        case AiType::TreasureBox: removeBox(); break;
-        default:
-            playAnimation(S::Idle);
-            if (isbindpick) {
-                searstate = 0;
-                playAnimation(S::Idle, true);
-            }
-            if (SkillComponent::GetSkillQte(curSkill) < 1) {
-                startCooldown();
-                isskillcomplete(true);
-            } else {
-                onMonsterReturn();
-            }
-            if (isBoss && isskillcomplete() && CurDefense != S::Null) playAnimation(CurDefense);
-            CheckHPSkill();
-            break;
+    if (const auto step = behaviourOf(aiType).attackEnd) {
+        step(*this);
+    } else {
+        playAnimation(S::Idle);
+        if (isbindpick) {
+            searstate = 0;
+            playAnimation(S::Idle, true);
+        }
+        if (SkillComponent::GetSkillQte(curSkill) < 1) {
+            startCooldown();
+            isskillcomplete(true);
+        } else {
+            onMonsterReturn();
+        }
+        if (isBoss && isskillcomplete() && CurDefense != S::Null) playAnimation(CurDefense);
+        CheckHPSkill();
     }
     if (MonsterCfg && MonsterCfg->r == kLooseLeftWeapon && LeftWeaponRig) LeftWeaponRig->node().setActive(true);
 }

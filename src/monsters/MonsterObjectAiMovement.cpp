@@ -16,6 +16,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Polyline.h"
@@ -177,27 +178,9 @@ void MonsterObject::translateComplete() {
 }
 
 bool MonsterObject::arriveByKind() {
-    switch (monsterTYpe) {
-        case MonsterKind::PasserBy: DelayRemove({}); return true;
-        case MonsterKind::Capturer:
-            if (!std::exchange(pathed, true)) catchArrestTarget();
-            return true;
-        case MonsterKind::GroundSeeker:
-            if (const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr) {
-                body->setActive(false);
-            }
-            return true;
-        case MonsterKind::Airdrop: PopPanel(); return true;
-        case MonsterKind::Helicopter:
-            copter.bDropBoomer = copter.bDropBoomRand = false;
-            if (GlobalFunction::Helicopter_Fly5 > 0) {
-                NewSoundManager::Instance().stop(GlobalFunction::Helicopter_Fly5, StopMode::Fade, kHelicopterFade);
-                GlobalFunction::Helicopter_Fly5 = 0;
-            }
-            FightManager::RemoveObject(this);
-            return true;
-        default: return false;
-    }
+    const auto step = kindRulesOf(monsterTYpe).arrive;
+    if (step) step(*this);
+    return step != nullptr;
 }
 
 void MonsterObject::catchArrestTarget() {
@@ -214,34 +197,8 @@ void MonsterObject::endArrestCatch() {
 }
 
 void MonsterObject::arriveByAiType() {
-    switch (aiType) {
-        case AiType::Pitaya:
-            isskillcomplete(true);
-            canAttack(true);
-            pitaya.PitayMoveIng = false;
-            return;
-        case AiType::Garbage:
-            if (!garbage.GarbageMoveIng) return;
-            canAttack(true);
-            isskillcomplete(true);
-            garbage.GarbageMoveIng = false;
-            playAnimation(S::Idle2);
-            return;
-        case AiType::Crab: return CrabMoveComplete();
-        case AiType::BalloonBoss: return BalluteMoveComplete();
-        case AiType::Watermelon: return WamelonMoveComplete(false);
-        case AiType::GrassHider: grass.search_grass = false; return;
-        case AiType::TreasureBox: return boxMoveComplete();
-        case AiType::Grape:
-            if (!grape.GrapeMoveIng) return;
-            grape.GrapeMoveIng = false;
-            grape.CanGrapeIdle = true;
-            GrapeAttack();
-            return;
-        default:
-            if (searstate == kSearching) searstate = kCarrying;
-            return;
-    }
+    if (const auto step = behaviourOf(aiType).arrive) return step(*this);
+    if (searstate == kSearching) searstate = kCarrying;
 }
 
 bool MonsterObject::isGround() {

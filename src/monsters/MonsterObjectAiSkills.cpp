@@ -12,6 +12,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -188,27 +189,8 @@ void MonsterObject::onAttackRealStart(int state, const IntList& parm) {
         return;
     }
     if (MonsterCfg && MonsterCfg->r == kLooseLeftWeapon && LeftWeaponRig) LeftWeaponRig->node().setActive(false);
-    const bool threeEntries = parm && parm.size() >= 3;
-    switch (aiType) {
-        case AiType::Pumpkin:
-        case AiType::HelmetBoss: {
-            if (!threeEntries) return FightObject::onAttackRealStart(state, parm);
-            const int left = throwWeapon(parm[2] == 1);
-            if (aiType == AiType::HelmetBoss || left > 0) FightObject::onAttackRealStart(state, parm);
-            return;
-        }
-        case AiType::Spawner:
-        case AiType::DancingSpawner:
-            if (threeEntries) return SpawnMonster(parm[2]);
-            return FightObject::onAttackRealStart(state, parm);
-        case AiType::Bikini:
-            if (BikiniSkill()) FightObject::onAttackRealStart(state, parm);
-            return;
-        case AiType::BalloonBoss:
-            if (balloon.CurBalluteHp > 0) FightObject::onAttackRealStart(state, parm);
-            return;
-        default: return FightObject::onAttackRealStart(state, parm);
-    }
+    const auto step = behaviourOf(aiType).attackStart;
+    if (!step || step(*this, state, parm)) FightObject::onAttackRealStart(state, parm);
 }
 
 int MonsterObject::throwWeapon(bool leftHand) {

@@ -17,6 +17,7 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -335,72 +336,13 @@ void MonsterObject::walkOwnMove() {
         playAnimation(S::Idle);
         return;
     }
-    const auto walkWhen = [this](bool moving) {
-        if (!moving) return;
-        playAnimation(S::Walk);
-        isMove = true;
-    };
-    switch (aiType) {
-        case AiType::Pitaya: walkWhen(pitaya.PitayMoveIng); break;
-        case AiType::Garbage: walkWhen(garbage.GarbageMoveIng); break;
-        case AiType::Crab: walkWhen(crab.CarbCanMove); break;
-        case AiType::Bikini: walkWhen(crab.BikiniMoveIng && isskillcomplete()); break;
-        case AiType::TreasureBox: walkWhen(box.boxCanMove); break;
-        case AiType::Grape: walkWhen(grape.GrapeMoveIng); break;
-        case AiType::Lemon: walkWhen(lemon.LemonMoveIng); break;
-        case AiType::BalloonBoss:
-            if (balloon.BalluteMoveIng && balloon.CurBalluteHp > 0) {
-                playAnimation(S::Walk2);
-                isMove = true;
-            }
-            break;
-        case AiType::Watermelon:
-            if (melon.WamelonMoveing) {
-                playAnimation(S::Elude_loop);
-                isMove = true;
-            }
-            break;
-        case AiType::GrassHider:
-            if (grass.search_grass) {
-                isMove = true;
-                if (!grass.Jumping && !grass.PreJump) playAnimation(S::Walk);
-            }
-            break;
-        case AiType::BasketBoss:
-            if (basket.BasketBossDodgeIng) isMove = true;
-            break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).ownMove) step(*this);
     if (IsTransing) isMove = true;
 }
 
 bool MonsterObject::walkToTarget(bool onGround) {
-    switch (aiType) {
-        case AiType::Thicket: walkWatching(); return true;
-        case AiType::Bikini: {
-            const Ref<MonsterObject> held = crab.CarbMonster.get();
-            if (crab.BikiniMoveIng || !held || held->isDead || held->isDisposed) {
-                playAnimation(S::Walk);
-                isMove = true;
-            }
-            return true;
-        }
-        case AiType::Swimmer:
-            if (isWatch) return true;
-            if (swimmer.Swimming) {
-                if (curState != S::Diving_start) {
-                    playAnimation(S::Diving_walk);
-                    isMove = true;
-                }
-            } else if (curState != S::GetUpProne) {
-                playAnimation(S::Walk);
-                isMove = true;
-            }
-            return true;
-        case AiType::Lemon:
-            if (!lemon.LemonMoveIng) return false;
-            break;
-        default: break;
+    if (const auto step = behaviourOf(aiType).walkToTarget) {
+        if (const std::optional<bool> walked = step(*this)) return *walked;
     }
     if (isangering) {
         playAnimation(S::Walk_anger);
@@ -485,24 +427,7 @@ void MonsterObject::dieWithArrestTarget() {
 }
 
 void MonsterObject::updateAiType() {
-    switch (aiType) {
-        case AiType::Healer: return updateHealAura();
-        case AiType::Pitaya: return UpdatePitaya();
-        case AiType::Thicket: return watchFromThicket();
-        case AiType::NailTrap:
-        case AiType::Mine:
-        case AiType::SpringTrap:
-        case AiType::Boomer: return updateTrap();
-        case AiType::Crab: return CrabUpdate();
-        case AiType::Bikini: return BikiniUpdate();
-        case AiType::BalloonBoss: return BalluetDropGround();
-        case AiType::Swimmer:
-            if (emergeEnd) UpdateSwimming();
-            return;
-        case AiType::GrassHider: return SearchGrass();
-        case AiType::Grape: return UpdateRangeMonsterEffect();
-        default: return;
-    }
+    if (const auto step = behaviourOf(aiType).update) step(*this);
 }
 
 void MonsterObject::watchFromThicket() {

@@ -14,6 +14,7 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Timeline.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
@@ -25,19 +26,13 @@
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
-constexpr int kSelfDestroyerEffect = 22;
 constexpr int kMonsterScriptedOpening = 126;
-constexpr float kSpringLowering = 0.2f;
 constexpr float kEscortBehind = 2;
 constexpr float kWatermelonLead = 2;
 constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
 void addFightTimer(float seconds, MonsterObject& monster, void (MonsterObject::*method)(const Value&)) {
     timers().add(seconds, 1, {&monster, method}, {.scaled = true, .rate = &FightManager::Timerate});
-}
-
-std::vector<Vec3> pointsOf(const CfgList<Vec3>& list) {
-    return list ? list.items() : std::vector<Vec3>{};
 }
 
 }  // namespace
@@ -64,48 +59,11 @@ void MonsterObject::initKindByType() {
         if (loadObject) playableDirector = loadObject->findComponentInChildren<TimelinePlayer>(Search::All);
         return;
     }
-    switch (monsterTYpe) {
-        case MonsterKind::Cow:
-            if (MonsterCfg->eat && MonsterCfg->eat.size() > 2)
-                addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
-            break;
-        case MonsterKind::Plane:
-            if (player && player->baseObject) angle = player->baseObject->eulerAngles();
-            InitParadrop();
-            GlobalFunction::Helicopter_Fly5 = NewSoundManager::Instance().playSound(kHelicopterSound, 1, true, 1);
-            break;
-        case MonsterKind::Airdrop:
-            DropPos = position - kUp * MonsterCfg->dropdis;
-            if (player && player->baseObject) angle = player->baseObject->eulerAngles();
-            break;
-        case MonsterKind::Helicopter:
-            copter.DropBoomerList = pointsOf(MonsterCfg->dropboomer);
-            copter.FlyPosList = pointsOf(MonsterCfg->flymove);
-            position = copter.FlyPosList.size() >= 2 ? copter.FlyPosList[1] : kZero;
-            break;
-        default: break;
-    }
+    if (const auto step = kindRulesOf(monsterTYpe).setUp) step(*this);
 }
 
 void MonsterObject::initKindByAiType() {
-    switch (aiType) {
-        case AiType::SelfDestroyer:
-            PlayEff(kSelfDestroyerEffect, objectGid,
-                    {this, [this](EffectObject& effect) { DeadremoveEff.push_back(effect); }});
-            break;
-        case AiType::Pumpkin: initPumpkin(true); break;
-        case AiType::Mine: isDetonate = false; break;
-        case AiType::SpringTrap:
-            ReviseY = false;
-            position.y -= kSpringLowering;
-            break;
-        case AiType::Crab: crab.clamDeaded = false; break;
-        case AiType::HelmetBoss: initPumpkin(false); break;
-        case AiType::BalloonBoss: InitBalluteRnder(); break;
-        case AiType::TreasureBox: initBoxMonster(); break;
-        case AiType::Lemon: InitLemon(); break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).setUp) step(*this);
     if (monsterTYpe == MonsterKind::Chicken) {
         FightManager::Chicken = this;
         if (MonsterCfg->sk.size() > 1) curSkill = MonsterCfg->sk[1];
@@ -113,16 +71,8 @@ void MonsterObject::initKindByAiType() {
 }
 
 void MonsterObject::emergeByAiType() {
-    switch (aiType) {
-        case AiType::Pumpkin: growthRightWeap(true); break;
-        case AiType::Mine: NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); break;
-        case AiType::BalloonBoss: BalluteInit(); break;
-        case AiType::Watermelon: InitWatermelon(); break;
-        case AiType::Swimmer: InitSwimming(); break;
-        case AiType::GrassHider: InitIntera(); break;
-        case AiType::TreasureBox: boxRandPos({}); break;
-        default: CheckHPSkill(); break;
-    }
+    if (const auto step = behaviourOf(aiType).emerge) return step(*this);
+    CheckHPSkill();
 }
 
 float MonsterObject::eatDelay() const {

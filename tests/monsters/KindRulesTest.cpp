@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/run/FightManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "platform/scene/Node.h"
@@ -178,20 +179,25 @@ TEST_F(KindRules, TheWanderingKindsWalkAroundTheirSpawnPoint) {
     monster->position = {-6, 0, 3};
     const auto near = [this](Vec3 to) { return std::abs(to.x + 6) <= 1.5f && std::abs(to.z - 3) <= 1.5f && to.y == 0; };
 
+    monster->aiType = AiType::Garbage;
     monster->garbage.CanGarbageMove = true;
     monster->GarbageAttackComplete();
     EXPECT_TRUE(monster->garbage.GarbageMoveIng);
     EXPECT_TRUE(near(monster->garbage.GarbageMoveTarget));
     EXPECT_FALSE(monster->canAttack());
-    monster->GarbageMoveComplete();
-    EXPECT_TRUE(monster->canAttack());
+    monster->translateComplete();
+    EXPECT_TRUE(monster->canAttack()) << "the arrival ends the garbage's move";
     EXPECT_FALSE(monster->garbage.GarbageMoveIng);
+    monster->canAttack(false);
+    monster->translateComplete();
+    EXPECT_FALSE(monster->canAttack()) << "an arrival outside its move is not the end of one";
 
+    monster->aiType = AiType::Grape;
     monster->UpdateRangeMonsterEffect();
     EXPECT_TRUE(monster->grape.GrapeMoveIng) << "a grape starts its life wandering";
     EXPECT_TRUE(near(monster->grape.GrapeMoveTarget));
-    monster->GrapeMoveComplete();
-    EXPECT_TRUE(monster->grape.CanGrapeIdle);
+    monster->translateComplete();
+    EXPECT_TRUE(monster->grape.CanGrapeIdle) << "the arrival ends the grape's move";
     monster->UpdateRangeMonsterEffect();
     EXPECT_TRUE(pending(&MonsterObject::GrapeCountDown)) << "it rests before the next walk";
 }

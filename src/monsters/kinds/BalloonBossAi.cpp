@@ -6,6 +6,7 @@
 #include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -140,6 +141,29 @@ void MonsterObject::ClearBalluteBoss() {
     const Ref<Material>& material = balloon.BalluteRender->material();
     if (material && material->hasProperty("_Alpha")) material->setFloat("_Alpha", 0);
     balloon.BalluteRender->node().setActive(false);
+}
+
+Behaviour balloonBossBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.InitBalluteRnder(); },
+        .emerge = [](MonsterObject& m) { m.BalluteInit(); },
+        .update = [](MonsterObject& m) { m.BalluetDropGround(); },
+        .ownMove =
+            [](MonsterObject& m) {
+                if (!m.balloon.BalluteMoveIng || m.balloon.CurBalluteHp <= 0) return;
+                m.playAnimation(EAnimatorState::Walk2);
+                m.isMove = true;
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.balloon.BalluteMoveIng) return m.balloon.BalluteMoveTarget;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.BalluteMoveComplete(); },
+        // Without its balloon it casts nothing.
+        .attackStart = [](MonsterObject& m, int, const IntList&) { return m.balloon.CurBalluteHp > 0; },
+        .clearAtDeath = [](MonsterObject& m) { m.ClearBalluteBoss(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearBalluteBoss(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

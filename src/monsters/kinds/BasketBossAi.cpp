@@ -1,6 +1,7 @@
 // The basket boss dodges three times to the side after every attack, staying within reach of its base.
 #include "fight/components/AnimatorComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -89,6 +90,21 @@ void MonsterObject::ClearBasketBoss() {
     basket.CanBasketBossDodge = false;
     basket.BasketBossDodgeIng = false;
     timers().remove(this, &MonsterObject::BasketBossCountDown);
+}
+
+Behaviour basketBossBehaviour() {
+    return {
+        .ownMove =
+            [](MonsterObject& m) {
+                if (m.basket.BasketBossDodgeIng) m.isMove = true;
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.basket.BasketBossDodgeIng) return m.basket.BasketBossMoveTarget;
+            return std::nullopt;
+        },
+        .attackEnd = [](MonsterObject& m) { m.BasketBossAttackComplete(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearBasketBoss(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

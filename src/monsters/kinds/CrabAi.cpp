@@ -6,6 +6,8 @@
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -185,6 +187,46 @@ bool MonsterObject::BikiniCanPlaySkill(int skill) const {
     if (skill != kThrow) return true;
     const MonsterObject* target = crab.CarbMonster.get();
     return target && target->objectGid == crab.CarbMonsterGid && !target->crab.throw_outed;
+}
+
+Behaviour crabBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.crab.clamDeaded = false; },
+        .update = [](MonsterObject& m) { m.CrabUpdate(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab.CarbCanMove); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> { return m.crab.CarbTargetPos; },
+        .arrive = [](MonsterObject& m) { m.CrabMoveComplete(); },
+        .clearAtDeath = [](MonsterObject& m) { m.ClearCarbData(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearCarbData(); },
+    };
+}
+
+Behaviour bikiniBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.BikiniUpdate(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab.BikiniMoveIng && m.isskillcomplete()); },
+        .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
+            const Ref<MonsterObject> held = m.crab.CarbMonster.get();
+            if (m.crab.BikiniMoveIng || !held || held->isDead || held->isDisposed) {
+                m.playAnimation(EAnimatorState::Walk);
+                m.isMove = true;
+            }
+            return true;
+        },
+        // It heads for its crab until it holds it.
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            const MonsterObject* held = m.crab.CarbMonster.get();
+            if (held && held->objectGid == m.crab.CarbMonsterGid && !m.crab.IsPickup && !held->crab.throw_outed &&
+                !held->isDead && !held->isDisposed) {
+                return held->getCurPosition();
+            }
+            return std::nullopt;
+        },
+        .attackStart = [](MonsterObject& m, int, const IntList&) { return m.BikiniSkill(); },
+        .death = [](MonsterObject& m) { m.BikiniDead(); },
+        .clearAtDeath = [](MonsterObject& m) { m.ClearnStraw(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearnStraw(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,5 +1,6 @@
 // The garbage monster moves to a random point near its spawn point after every attack.
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -26,10 +27,24 @@ void MonsterObject::GarbageStartMove() {
 }
 
 void MonsterObject::GarbageMoveComplete() {
+    if (!garbage.GarbageMoveIng) return;
     canAttack(true);
     isskillcomplete(true);
     garbage.GarbageMoveIng = false;
     playAnimation(EAnimatorState::Idle2);
+}
+
+Behaviour garbageBehaviour() {
+    return {
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.garbage.GarbageMoveIng); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.garbage.GarbageMoveIng) return m.garbage.GarbageMoveTarget;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.GarbageMoveComplete(); },
+        .attackEnd = [](MonsterObject& m) { m.GarbageAttackComplete(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearGarbage(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

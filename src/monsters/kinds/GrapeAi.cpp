@@ -5,6 +5,7 @@
 #include "fight/effects/EffectsManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 
@@ -105,6 +106,19 @@ void MonsterObject::ClearGrape() {
     grape.CanGrapeMove = false;
     grape.GrapeMoveIng = false;
     timers().remove(this, &MonsterObject::GrapeCountDown);
+}
+
+Behaviour grapeBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.UpdateRangeMonsterEffect(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.grape.GrapeMoveIng); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.grape.GrapeMoveIng) return m.grape.GrapeMoveTarget;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.GrapeMoveComplete(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearGrape(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -5,6 +5,7 @@
 #include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/physics/Ragdoll.h"
 
@@ -135,6 +136,26 @@ void MonsterObject::InteraDead() {
     Ref<MonsterObject> other;
     FightManager::HasMonterAiType(aiType, other);
     if (!other || other.get() == this) FightManager::delay_grass_end();
+}
+
+Behaviour grassHiderBehaviour() {
+    return {
+        .emerge = [](MonsterObject& m) { m.InitIntera(); },
+        .update = [](MonsterObject& m) { m.SearchGrass(); },
+        .ownMove =
+            [](MonsterObject& m) {
+                if (!m.grass.search_grass) return;
+                m.isMove = true;
+                if (!m.grass.Jumping && !m.grass.PreJump) m.playAnimation(EAnimatorState::Walk);
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.grass.search_grass) return m.grass.grass_pos;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.grass.search_grass = false; },
+        .attackEnd = [](MonsterObject& m) { m.InteraAttackEnd(); },
+        .clearAtDeath = [](MonsterObject& m) { m.InteraDead(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,5 +1,6 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
@@ -121,6 +122,42 @@ void MonsterObject::AddforcePum() {
     });
     // Its parts lie scattered, so this object is not taken again.
     canRecove = false;
+}
+
+namespace {
+
+// An attack event of three entries throws the weapon of hand parm[2] (1 the left).
+bool throwsWeapon(const IntList& parm) {
+    return parm && parm.size() >= 3;
+}
+
+}  // namespace
+
+Behaviour pumpkinBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.initPumpkin(true); },
+        .emerge = [](MonsterObject& m) { m.growthRightWeap(true); },
+        // A weapon thrown with no hits left lands no blow.
+        .attackStart = [](MonsterObject& m, int,
+                          const IntList& parm) { return !throwsWeapon(parm) || m.throwWeapon(parm[2] == 1) > 0; },
+        .attackEnd =
+            [](MonsterObject& m) {
+                m.playAnimation(EAnimatorState::Idle);
+                m.SetAttack(true);
+                timers().add(m.MonsterCfg ? m.MonsterCfg->grow : 0, 1, {&m, &MonsterObject::growthRightWeap});
+            },
+    };
+}
+
+Behaviour helmetBossBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.initPumpkin(false); },
+        .attackStart =
+            [](MonsterObject& m, int, const IntList& parm) {
+                if (throwsWeapon(parm)) m.throwWeapon(parm[2] == 1);
+                return true;
+            },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -2,6 +2,8 @@
 // needs no distance; then it stands and casts.
 #include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/KindSteps.h"
 #include "platform/core/Timers.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -54,6 +56,20 @@ void MonsterObject::LemonAttackComplete() {
 void MonsterObject::DelayHideSheild(const Value& /*param*/) {
     if (lemon.tfLemonShield) lemon.tfLemonShield->setActive(false);
     if (lemon.tfBoneLemonSheild) lemon.tfBoneLemonSheild->setActive(false);
+}
+
+Behaviour lemonBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.InitLemon(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.lemon.LemonMoveIng); },
+        // It walks to its target only while its own walk runs.
+        .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
+            if (!m.lemon.LemonMoveIng) return false;
+            return std::nullopt;
+        },
+        .attackEnd = [](MonsterObject& m) { m.LemonAttackComplete(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearLemon(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -2,6 +2,7 @@
 #include "fight/buffs/BufferComponent.h"
 #include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 
@@ -94,6 +95,28 @@ void MonsterObject::ClearPitay() {
     pitaya.PitayaIng = false;
     pitaya.PitayMoveIng = false;
     pitaya.PitayaCurPro = 0;
+}
+
+Behaviour pitayaBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.UpdatePitaya(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.pitaya.PitayMoveIng); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.pitaya.PitayMoveIng) return m.pitaya.PitayTargetPos;
+            return std::nullopt;
+        },
+        .arrive =
+            [](MonsterObject& m) {
+                m.isskillcomplete(true);
+                m.canAttack(true);
+                m.pitaya.PitayMoveIng = false;
+            },
+        .clearAtDeath =
+            [](MonsterObject& m) {
+                m.showCirclePro(false, false);
+                m.pitaya = {};
+            },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

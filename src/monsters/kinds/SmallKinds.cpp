@@ -1,9 +1,18 @@
+#include "monsters/kinds/SmallKinds.h"
+
+#include "fight/effects/EffectObject.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/core/Timers.h"
 
-// Small operations of kinds that have no other file of their own here: the garbage kind's walk restart, the box's
-// reward flag and a tap handler.
+// Small operations of kinds that have no other file of their own here: the self-destroyer, the garbage kind's walk
+// restart, the box's reward flag and a tap handler.
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+constexpr int kSelfDestroyerEffect = 22;
+
+}  // namespace
 
 void MonsterObject::GarbageCountDown(const Value&) {
     garbage.CanGarbageMove = true;
@@ -22,6 +31,17 @@ void MonsterObject::ClearParad() {
 
 void MonsterObject::Click() {
     playAnimation(EAnimatorState::Emerge);
+}
+
+Behaviour selfDestroyerBehaviour() {
+    return {
+        .setUp =
+            [](MonsterObject& m) {
+                m.PlayEff(kSelfDestroyerEffect, m.objectGid,
+                          {&m, [&m](EffectObject& effect) { m.DeadremoveEff.push_back(effect); }});
+            },
+        .death = [](MonsterObject& m) { m.selfDestroyerBlast(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -9,6 +9,7 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
 #include "platform/physics/Physics.h"
@@ -119,5 +120,15 @@ void MonsterObject::RestSpring() {
 }
 
 void MonsterObject::SetSpring(const Value&) {}
+
+Behaviour thicketBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.watchFromThicket(); },
+        .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
+            m.walkWatching();
+            return true;
+        },
+    };
+}
 
 }  // namespace GameWorld::GameScripts::GameObjects

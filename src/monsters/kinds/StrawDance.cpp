@@ -4,6 +4,7 @@
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -56,6 +57,29 @@ void MonsterObject::ClearnStraw() {
     dance.effectDance = {};
     timers().remove(this, &MonsterObject::checkMOnsterZero);
     timers().remove(this, &MonsterObject::StartSummonMonster);
+}
+
+namespace {
+
+// An attack event of three entries is the spawn of hand parm[2] instead of a blow.
+bool spawnByHand(MonsterObject& m, int, const IntList& parm) {
+    if (!parm || parm.size() < 3) return true;
+    m.SpawnMonster(parm[2]);
+    return false;
+}
+
+}  // namespace
+
+Behaviour spawnerBehaviour() {
+    return {.attackStart = spawnByHand};
+}
+
+Behaviour dancingSpawnerBehaviour() {
+    return {
+        .attackStart = spawnByHand,
+        .clearAtDeath = [](MonsterObject& m) { m.ClearnStraw(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearnStraw(); },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

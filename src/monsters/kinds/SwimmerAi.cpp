@@ -2,6 +2,7 @@
 #include "fight/components/PuppetComponent.h"
 #include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Ragdoll.h"
@@ -45,6 +46,30 @@ int MonsterObject::GetDeepArea() {
 
 bool MonsterObject::IsWater() {
     return static_cast<bool>(raycast(getCurPosition() + kUp * kRayStart, -kUp, kRayLength, LayerHelper::Water));
+}
+
+Behaviour swimmerBehaviour() {
+    return {
+        .emerge = [](MonsterObject& m) { m.InitSwimming(); },
+        .update =
+            [](MonsterObject& m) {
+                if (m.emergeEnd) m.UpdateSwimming();
+            },
+        .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
+            using S = EAnimatorState;
+            if (m.isWatch) return true;
+            if (m.swimmer.Swimming) {
+                if (m.curState != S::Diving_start) {
+                    m.playAnimation(S::Diving_walk);
+                    m.isMove = true;
+                }
+            } else if (m.curState != S::GetUpProne) {
+                m.playAnimation(S::Walk);
+                m.isMove = true;
+            }
+            return true;
+        },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -3,6 +3,7 @@
 #include "fight/components/PuppetComponent.h"
 #include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Ragdoll.h"
@@ -71,6 +72,21 @@ void MonsterObject::clearBoxData() {
     box.boxCanMove = false;
     box.targetBoxPos = kZero;
     box.lastRandIndex = 0;
+}
+
+Behaviour treasureBoxBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.initBoxMonster(); },
+        .emerge = [](MonsterObject& m) { m.boxRandPos({}); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.box.boxCanMove); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.box.boxCanMove) return m.box.targetBoxPos;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.boxMoveComplete(); },
+        .attackEnd = [](MonsterObject& m) { m.removeBox(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.box = {}; },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -5,6 +5,7 @@
 #include "frame/helpers/LayerHelper.h"
 #include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
 
@@ -61,6 +62,30 @@ void MonsterObject::ClearWamelon() {
     melon.WamelonMoveing = false;
     canAttack(true);
     isskillcomplete(true);
+}
+
+Behaviour watermelonBehaviour() {
+    return {
+        .emerge = [](MonsterObject& m) { m.InitWatermelon(); },
+        .ownMove =
+            [](MonsterObject& m) {
+                if (!m.melon.WamelonMoveing) return;
+                m.playAnimation(EAnimatorState::Elude_loop);
+                m.isMove = true;
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.melon.WamelonMoveing) return m.melon.WameMoveTargetPos;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.WamelonMoveComplete(false); },
+        .clearAtDeath =
+            [](MonsterObject& m) {
+                m.melon.HitTagret = false;
+                m.melon.WamelonMoveing = false;
+                m.canAttack(true);
+                m.isskillcomplete(true);
+            },
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
