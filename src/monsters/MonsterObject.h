@@ -9,23 +9,7 @@
 #include "fight/actors/FightObject.h"
 #include "fight/effects/EffectObject.h"
 #include "monsters/MonsterAiKinds.h"
-#include "monsters/kinds/ArcFlight.h"
-#include "monsters/kinds/Balloon.h"
-#include "monsters/kinds/BasketBoss.h"
-#include "monsters/kinds/Boomer.h"
-#include "monsters/kinds/Crab.h"
-#include "monsters/kinds/Garbage.h"
-#include "monsters/kinds/Grape.h"
-#include "monsters/kinds/GrassHider.h"
-#include "monsters/kinds/GrownWeapons.h"
-#include "monsters/kinds/Helicopter.h"
-#include "monsters/kinds/Lemon.h"
-#include "monsters/kinds/Pitaya.h"
-#include "monsters/kinds/Spring.h"
-#include "monsters/kinds/StrawDance.h"
-#include "monsters/kinds/Swimmer.h"
-#include "monsters/kinds/TreasureBox.h"
-#include "monsters/kinds/Watermelon.h"
+#include "monsters/kinds/KindStates.h"
 #include "platform/physics/Contacts.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
@@ -46,6 +30,24 @@ class TimelinePlayer;
 }  // namespace platform
 
 namespace GameWorld::GameScripts::GameObjects {
+struct ArcFlight;
+struct BalloonState;
+struct BasketBossState;
+struct BoomerState;
+struct CopterState;
+struct CrabState;
+struct GarbageState;
+struct GrapeState;
+struct GrassHiderState;
+struct GrownWeapons;
+struct LemonState;
+struct PitayaState;
+struct SpringState;
+struct StrawDance;
+struct SwimmerState;
+struct TreasureBoxState;
+struct WatermelonState;
+enum class ELeaveState;
 class ColliderComponent;
 class EffectObject;
 class PickUpObject;
@@ -361,26 +363,58 @@ public:
     int _thunderBuff = 0;
     float _thunderRate = 0;
 
-    // -- The special kinds' own state.
+    // -- The special kinds' own state: each kind's type is in its header under kinds/, and a life starts with none.
 
-    ArcFlight arc;
-    CrabState crab;
-    SpringState spring;
-    GrownWeapons weapons;
-    BoomerState boomer;
-    CopterState copter;
-    BalloonState balloon;
-    StrawDance dance;
-    PitayaState pitaya;
-    WatermelonState melon;
-    SwimmerState swimmer;
-    GrassHiderState grass;
-    TreasureBoxState box;
-    GrapeState grape;
-    LemonState lemon;
-    BasketBossState basket;
-    GarbageState garbage;
+    /// The life's state of type `T`, made fresh when first used.
+    template <class T>
+    T& state() {
+        return kindStates_.get<T>();
+    }
+    /// The same, or a fresh one when the life has not used it.
+    template <class T>
+    const T& state() const {
+        return kindStates_.view<T>();
+    }
 
+    ArcFlight& arc();
+    const ArcFlight& arc() const;
+    CrabState& crab();
+    const CrabState& crab() const;
+    SpringState& spring();
+    const SpringState& spring() const;
+    GrownWeapons& weapons();
+    const GrownWeapons& weapons() const;
+    BoomerState& boomer();
+    const BoomerState& boomer() const;
+    CopterState& copter();
+    const CopterState& copter() const;
+    BalloonState& balloon();
+    const BalloonState& balloon() const;
+    StrawDance& dance();
+    const StrawDance& dance() const;
+    PitayaState& pitaya();
+    const PitayaState& pitaya() const;
+    WatermelonState& melon();
+    const WatermelonState& melon() const;
+    SwimmerState& swimmer();
+    const SwimmerState& swimmer() const;
+    GrassHiderState& grass();
+    const GrassHiderState& grass() const;
+    TreasureBoxState& box();
+    const TreasureBoxState& box() const;
+    GrapeState& grape();
+    const GrapeState& grape() const;
+    LemonState& lemon();
+    const LemonState& lemon() const;
+    BasketBossState& basket();
+    const BasketBossState& basket() const;
+    GarbageState& garbage();
+    const GarbageState& garbage() const;
+
+private:
+    KindStates kindStates_;
+
+public:
     // -- Operations.
 
     /// Makes this object like a new one, for the next life it is taken from the pool for. Every topic resets its own

@@ -7,7 +7,9 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/GrassHider.h"
 #include "monsters/kinds/KindSteps.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Ragdoll.h"
@@ -216,7 +218,7 @@ void MonsterObject::endEludeStart() {
         playAnimation(S::Elude_loop);
         pendPlayAnimation(S::Elude_loop);
         PlayPendEffect();
-        if (aiType == AiType::Watermelon) melon.WamelonMoveing = true;
+        if (aiType == AiType::Watermelon) melon().WamelonMoveing = true;
     } else if (aiType == AiType::Garbage) {
         GarbageStartMove();
     } else {
@@ -241,8 +243,8 @@ void MonsterObject::endWatch() {
 
 void MonsterObject::endJump() {
     playAnimation(S::Watch_loop);
-    const Ref<MonsterObject> target = grass.target_grass.get();
-    if (target && target->objectGid == grass.target_grassGid && !target->isDead) {
+    const Ref<MonsterObject> target = grass().target_grass.get();
+    if (target && target->objectGid == grass().target_grassGid && !target->isDead) {
         target->playAnimation(S::Watch_loop);
     }
     if (aiType == AiType::GrassHider) InteraJumpComplete();
@@ -258,7 +260,7 @@ void MonsterObject::endSummon(EAnimatorState state) {
     canAttack(true);
     isskillcomplete(true);
     startCooldown();
-    if (grass.Predive) {
+    if (grass().Predive) {
         InteraPreWatchEnd({});
     } else {
         playAnimation(S::Idle);

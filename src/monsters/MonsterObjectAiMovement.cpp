@@ -17,6 +17,12 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/Helicopter.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/TreasureBox.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Polyline.h"
@@ -76,7 +82,7 @@ void MonsterObject::Translate() {
     moveForward = normalized(disObjectSub);
     moveDistance = length(disObjectSub);
     moveSpeed = (espSpeed + repelSpeed + runAwaySpeed + TransSpeed) * 0.01f;
-    if ((melon.WamelonMoveing || grass.Jumping) && MonsterCfg) moveSpeed *= MonsterCfg->sp;
+    if ((melon().WamelonMoveing || grass().Jumping) && MonsterCfg) moveSpeed *= MonsterCfg->sp;
     if (flyspeed != 0 && !isGround()) {
         moveSpeed *= flyspeed;
         if (NewGuideManager::flyGuideOver && monsterid == kFlyingTutorialMonster && flyGuide) {
@@ -115,15 +121,15 @@ void MonsterObject::setWalkAnimationSpeed() {
 }
 
 void MonsterObject::dropBoomerOnTheWay() {
-    if (copter.bDropBoomer) return;
+    if (copter().bDropBoomer) return;
     // The list keeps the table's placeholder at 0, which is no drop point.
-    if (!copter.bDropBoomRand && copter.DropBoomerList.size() > 1) {
-        copter.bDropBoomRand = true;
-        const int last = static_cast<int>(copter.DropBoomerList.size()) - 1;
-        copter.v3DropBoomerPos = copter.DropBoomerList[rng().between(1, last)];
+    if (!copter().bDropBoomRand && copter().DropBoomerList.size() > 1) {
+        copter().bDropBoomRand = true;
+        const int last = static_cast<int>(copter().DropBoomerList.size()) - 1;
+        copter().v3DropBoomerPos = copter().DropBoomerList[rng().between(1, last)];
     }
-    if (!copter.bDropBoomRand || distance(curObjectPos, copter.v3DropBoomerPos) >= kDropReach) return;
-    copter.bDropBoomer = true;
+    if (!copter().bDropBoomRand || distance(curObjectPos, copter().v3DropBoomerPos) >= kDropReach) return;
+    copter().bDropBoomer = true;
     MonsterManager::Parse(nullptr, kDroppedBoomer, false, curObjectPos, sumParam, nullptr, 0, 0);
 }
 
@@ -150,7 +156,7 @@ bool MonsterObject::StartPath(float x, float y, float z, float speed) {
         return false;
     }
     if (navMeshAgent->isStopped) navMeshAgent->isStopped = false;
-    if (rigidbody && !rigidbody->isKinematic() && !melon.WamelonMoveing) rigidbody->setKinematic(true);
+    if (rigidbody && !rigidbody->isKinematic() && !melon().WamelonMoveing) rigidbody->setKinematic(true);
     const Vec3 point(x, y, z);
     if (navMeshAgent->destination() != point) navMeshAgent->setDestination(point);
     if (navMeshAgent->speed != speed) navMeshAgent->speed = speed;
@@ -204,7 +210,7 @@ void MonsterObject::arriveByAiType() {
 bool MonsterObject::isGround() {
     const Vec3 from = getCurPosition() + Vec3(0, kGroundRayStart, 0);
     sigd = static_cast<bool>(raycast(from, -kUp, CheckGroundDis, LayerHelper::Ground));
-    if (sigd && emergeEnd && !isDead && !spring.IsSpringTrigg) setShadow(true);
+    if (sigd && emergeEnd && !isDead && !spring().IsSpringTrigg) setShadow(true);
     return sigd;
 }
 
@@ -284,7 +290,7 @@ void MonsterObject::bringDeathSpawns() {
 }
 
 void MonsterObject::PopPanel() {
-    if (std::exchange(box.isPop, true)) return;
+    if (std::exchange(box().isPop, true)) return;
     DelayRemove({});
     FightManager::WaveNode(FightManager::kNodeKong1);
     PanelMgr::ShowPanel("DFightKongTouPanel", sumParam);
@@ -322,7 +328,7 @@ void MonsterObject::beginAttack() {
 }
 
 void MonsterObject::CrabMoveComplete() {
-    crab.CarbCanMove = false;
+    crab().CarbCanMove = false;
     playAnimation(S::Idle);
 }
 

@@ -17,7 +17,11 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Balloon.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -193,7 +197,7 @@ void MonsterObject::aiUpdate() {
     leaveIfFallenOut();
     if (isDead) return;
 
-    if (arc.isParab) {
+    if (arc().isParab) {
         ParabRun();
         return;
     }
@@ -221,7 +225,7 @@ void MonsterObject::aiUpdate() {
     translateByKind();
     showTutorialTarget();
     followPush();
-    if (balloon.Rising) OnRissing();
+    if (balloon().Rising) OnRissing();
     TimeRefreshSkill();
     keepAboveFloor();
     CheckSpringGround();
@@ -266,8 +270,8 @@ bool MonsterObject::decideMovement() {
 }
 
 void MonsterObject::walkTheWay(bool onGround) {
-    if (aiType == AiType::Watermelon && !melon.HitTagret) {
-        if (melon.WamelonMoveing) {
+    if (aiType == AiType::Watermelon && !melon().HitTagret) {
+        if (melon().WamelonMoveing) {
             playAnimation(S::Elude_loop);
         } else if (curState != S::Elude_start && curState != S::Elude_loop) {
             playAnimation(S::Walk);
@@ -436,7 +440,7 @@ void MonsterObject::watchFromThicket() {
         DestroyThick();
         return;
     }
-    if (!isWatch || spring.IsSpringTrigg) return;
+    if (!isWatch || spring().IsSpringTrigg) return;
     playAnimation(S::Watch, curState != S::Watch);
     pendPlayAnimation(S::Watch);
     canAttack(false);

@@ -27,7 +27,10 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "monsters/kinds/ArcFlight.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -177,7 +180,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     if (!isArrest) scheduleRemoval();
     if (!runAway) spawnFollowers();
 
-    if (arc.isParabRun && aiType == AiType::Crab) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Aerial_Crab);
+    if (arc().isParabRun && aiType == AiType::Crab) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Aerial_Crab);
     if (aiType == AiType::Swimmer && IsWater()) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Water_Monster);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateArrow);
 
@@ -526,7 +529,7 @@ void MonsterObject::onRemove() {
     _deadHandled = false;
     _countedDead = false;
     isShowArrow = false;
-    spring.begCheck = false;
+    spring().begCheck = false;
     _thunderMonster = nullptr;
     _thunderMonsterGid = 0;
     FightObject::onRemove();
@@ -560,7 +563,7 @@ void MonsterObject::endQteAndDefence() {
     dodgeData.clear();
     KeepEnd();
     CurDefense = EAnimatorState::Null;
-    box.isPop = false;
+    box().isPop = false;
 }
 
 void MonsterObject::releaseLifeState() {

@@ -13,6 +13,8 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Muscle.h"
 #include "platform/physics/Ragdoll.h"
@@ -146,7 +148,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     } else {
         return;
     }
-    if (aiType == AiType::Watermelon && (melon.WamelonMoveing || arc.isParabRun)) return;
+    if (aiType == AiType::Watermelon && (melon().WamelonMoveing || arc().isParabRun)) return;
 
     if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == kPendantHidesBar) {
         if (pendantObject) {

@@ -6,6 +6,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
 #include "platform/navigation/NavigationAgent.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -64,7 +65,7 @@ Vec3 MonsterObject::attackTargetPoint() {
 }
 
 void MonsterObject::updateRotation(bool isinit) {
-    if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab.throw_outed) return;
+    if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab().throw_outed) return;
     if (!isinit && CanPath()) return;
     if (!isinit && (aiType == AiType::BalloonBoss || aiType == AiType::BasketBoss)) return;
     if (monsterTYpe == MonsterKind::Airdrop) return;

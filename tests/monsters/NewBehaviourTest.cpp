@@ -19,19 +19,20 @@ constexpr int kBrute = 2075;
 /// How far to the side of its spawn point it heads.
 constexpr float kStep = 3;
 
-struct Seen {
+/// What it keeps for one life.
+struct SidestepperState {
     int updates = 0;
     int arrivals = 0;
-    int deaths = 0;
 };
-Seen seen;
+/// Its deaths, which outlive the lives.
+int deaths = 0;
 
 Behaviour sidestepperBehaviour() {
     return {
-        .update = [](MonsterObject&) { ++seen.updates; },
+        .update = [](MonsterObject& m) { ++m.state<SidestepperState>().updates; },
         .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> { return m.position + Vec3(kStep, 0, 0); },
-        .arrive = [](MonsterObject&) { ++seen.arrivals; },
-        .death = [](MonsterObject&) { ++seen.deaths; },
+        .arrive = [](MonsterObject& m) { ++m.state<SidestepperState>().arrivals; },
+        .death = [](MonsterObject&) { ++deaths; },
     };
 }
 
@@ -52,16 +53,17 @@ TEST(NewBehaviour, ItsStepsRunInAFight) {
     ASSERT_TRUE(fight.idleUntil([&] { return monster->isInitized && monster->emergeEnd; }, 10));
     EXPECT_EQ(monster->aiType, kSidestepper);
 
-    ASSERT_TRUE(fight.idleUntil([] { return seen.arrivals > 0; }, 30)) << "it heads for its own point";
+    const SidestepperState& own = monster->state<SidestepperState>();
+    ASSERT_TRUE(fight.idleUntil([&] { return own.arrivals > 0; }, 30)) << "it heads for its own point";
     const Vec3 at = monster->getCurPosition();
     EXPECT_LT(distance(Vec3(at.x, 0, at.z), monster->position + Vec3(kStep, 0, 0)), 1)
         << "to the side, not at the player";
-    EXPECT_GT(seen.updates, 10) << "its step runs with every AI step";
+    EXPECT_GT(own.updates, 10) << "its step runs with every AI step";
 
     monster->setDead(nullptr);
     ASSERT_TRUE(fight.idleUntil([&] { return monster->isDead; }, 5));
     fight.idleUntil([] { return false; }, 2);
-    EXPECT_EQ(seen.deaths, 1) << "its death step runs once";
+    EXPECT_EQ(deaths, 1) << "its death step runs once";
 }
 
 }  // namespace

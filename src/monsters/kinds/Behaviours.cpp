@@ -3,10 +3,24 @@
 
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/BasketBoss.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/Grape.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/GrownWeapons.h"
 #include "monsters/kinds/KindSteps.h"
+#include "monsters/kinds/Lemon.h"
+#include "monsters/kinds/Pitaya.h"
 #include "monsters/kinds/SmallKinds.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/StrawDance.h"
+#include "monsters/kinds/Swimmer.h"
 #include "monsters/kinds/Traps.h"
+#include "monsters/kinds/TreasureBox.h"
+#include "monsters/kinds/Watermelon.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {

@@ -1,3 +1,5 @@
+#include "monsters/kinds/GrownWeapons.h"
+
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
@@ -48,8 +50,10 @@ bool showGrown(const Hand& hand) {
 // ---- Grown weapons.
 
 void MonsterObject::initPumpkin(bool initPum) {
-    findWeapon(GetObjectPendant(BodyPoint::LeftHand), "l_r", "l_w", "l_e", {weapons.l_w, weapons.l_a, weapons.l_e});
-    findWeapon(GetObjectPendant(BodyPoint::RightHand), "r_r", "r_w", "r_e", {weapons.r_w, weapons.r_a, weapons.r_e});
+    findWeapon(GetObjectPendant(BodyPoint::LeftHand), "l_r", "l_w", "l_e",
+               {weapons().l_w, weapons().l_a, weapons().l_e});
+    findWeapon(GetObjectPendant(BodyPoint::RightHand), "r_r", "r_w", "r_e",
+               {weapons().r_w, weapons().r_a, weapons().r_e});
     if (initPum) initBlowPum();
 }
 
@@ -58,21 +62,21 @@ void MonsterObject::InitHelmetBoss() {
 }
 
 void MonsterObject::growthRightWeap(const Value& obj) {
-    if (weapons.r_e) weapons.r_e->setActive(true);
+    if (weapons().r_e) weapons().r_e->setActive(true);
     const bool thenLeft = obj.is<bool>();
     timers().after(kGrowthSeconds, this, [this, thenLeft] {
-        showGrown({weapons.r_w, weapons.r_a, weapons.r_e});
+        showGrown({weapons().r_w, weapons().r_a, weapons().r_e});
         if (thenLeft) growthLeftWeap({});
     });
 }
 
 void MonsterObject::growthLeftWeap(const Value&) {
-    if (weapons.l_e) weapons.l_e->setActive(true);
+    if (weapons().l_e) weapons().l_e->setActive(true);
     timers().after(kGrowthSeconds, this, [this] {
-        if (weapons.l_e) weapons.l_e->setActive(false);
-        showGrown({weapons.l_w, weapons.l_a, weapons.l_e});
+        if (weapons().l_e) weapons().l_e->setActive(false);
+        showGrown({weapons().l_w, weapons().l_a, weapons().l_e});
         if (aiType == AiType::HelmetBoss) {
-            PlaySkill(weapons.helmet_skill, true);
+            PlaySkill(weapons().helmet_skill, true);
         } else {
             SetAttack(false);
         }
@@ -87,8 +91,8 @@ void MonsterObject::UpdatePumBorken(const Collision* collision, int damage) {
     const IntList& broken = MonsterCfg->broken;
     const float whole = static_cast<float>(broken.valueOr(2));
     const std::string part = _HitColliderName;
-    if (!weapons.PumBorkenData.contains(part)) weapons.PumBorkenData[part] = whole;
-    float& points = weapons.PumBorkenData[part];
+    if (!weapons().PumBorkenData.contains(part)) weapons().PumBorkenData[part] = whole;
+    float& points = weapons().PumBorkenData[part];
     points = std::max(0.0f, points - (broken.valueOr(1) == kByHits ? 1.0f : static_cast<float>(damage)));
     if (!_HitColliderObject) return;
     const Handle<Renderer> look = _HitColliderObject->findComponentInChildren<Renderer>(Search::All);
@@ -106,7 +110,7 @@ void MonsterObject::RemovePumBorken() {
         }
         if (const Handle<RigidBody> body = node.findComponent<RigidBody>()) body->setKinematic(true);
     });
-    weapons.PumBorkenData.clear();
+    weapons().PumBorkenData.clear();
 }
 
 void MonsterObject::AddforcePum() {
@@ -158,6 +162,14 @@ Behaviour helmetBossBehaviour() {
                 return true;
             },
     };
+}
+
+GrownWeapons& MonsterObject::weapons() {
+    return state<GrownWeapons>();
+}
+
+const GrownWeapons& MonsterObject::weapons() const {
+    return state<GrownWeapons>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

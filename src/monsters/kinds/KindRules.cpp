@@ -13,6 +13,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Helicopter.h"
 #include "platform/core/Timers.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -93,14 +94,15 @@ KindRules helicopter() {
     return {
         .setUp =
             [](MonsterObject& m) {
-                m.copter.DropBoomerList = pointsOf(m.MonsterCfg->dropboomer);
-                m.copter.FlyPosList = pointsOf(m.MonsterCfg->flymove);
-                m.position = m.copter.FlyPosList.size() >= 2 ? m.copter.FlyPosList[1] : kZero;
+                m.copter().DropBoomerList = pointsOf(m.MonsterCfg->dropboomer);
+                m.copter().FlyPosList = pointsOf(m.MonsterCfg->flymove);
+                m.position = m.copter().FlyPosList.size() >= 2 ? m.copter().FlyPosList[1] : kZero;
             },
-        .targetPos = [](MonsterObject& m) { return m.copter.FlyPosList.size() >= 3 ? m.copter.FlyPosList[2] : kZero; },
+        .targetPos =
+            [](MonsterObject& m) { return m.copter().FlyPosList.size() >= 3 ? m.copter().FlyPosList[2] : kZero; },
         .arrive =
             [](MonsterObject& m) {
-                m.copter.bDropBoomer = m.copter.bDropBoomRand = false;
+                m.copter().bDropBoomer = m.copter().bDropBoomRand = false;
                 if (GlobalFunction::Helicopter_Fly5 > 0) {
                     NewSoundManager::Instance().stop(GlobalFunction::Helicopter_Fly5, StopMode::Fade, kHelicopterFade);
                     GlobalFunction::Helicopter_Fly5 = 0;
@@ -223,6 +225,14 @@ const KindRules& kindRulesOf(int kind) {
     static const KindRules ordinary;
     const auto found = table.find(kind);
     return found != table.end() ? found->second : ordinary;
+}
+
+CopterState& MonsterObject::copter() {
+    return state<CopterState>();
+}
+
+const CopterState& MonsterObject::copter() const {
+    return state<CopterState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -3,6 +3,8 @@
 #include "fight/effects/EffectObject.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "platform/core/Timers.h"
 
 // Small operations of kinds that have no other file of their own here: the self-destroyer, the garbage kind's walk
@@ -15,18 +17,18 @@ constexpr int kSelfDestroyerEffect = 22;
 }  // namespace
 
 void MonsterObject::GarbageCountDown(const Value&) {
-    garbage.CanGarbageMove = true;
+    garbage().CanGarbageMove = true;
     GarbageStartMove();
 }
 
 void MonsterObject::ClearGarbage() {
-    garbage.CanGarbageMove = false;
-    garbage.GarbageMoveIng = false;
+    garbage().CanGarbageMove = false;
+    garbage().GarbageMoveIng = false;
     timers().remove(this, &MonsterObject::GarbageCountDown);
 }
 
 void MonsterObject::ClearParad() {
-    box.isPop = false;
+    box().isPop = false;
 }
 
 void MonsterObject::Click() {

@@ -4,6 +4,7 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
+#include "monsters/kinds/Swimmer.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Ragdoll.h"
 
@@ -19,24 +20,24 @@ constexpr float kRayLength = 1;
 
 void MonsterObject::UpdateSwimming() {
     if (isWatch) return;
-    swimmer.curarea = GetDeepArea();
-    if (swimmer.curarea != swimmer.laterarea) {
-        if (swimmer.laterarea == SwimmerState::kDeepWater) {
-            swimmer.Swimming = false;
+    swimmer().curarea = GetDeepArea();
+    if (swimmer().curarea != swimmer().laterarea) {
+        if (swimmer().laterarea == SwimmerState::kDeepWater) {
+            swimmer().Swimming = false;
             if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
             if (blueberry) blueberry->setLayer(LayerHelper::Idx_Enemy);
             playAnimation(S::GetUpProne);
         }
-        swimmer.laterarea = swimmer.curarea;
+        swimmer().laterarea = swimmer().curarea;
     }
-    if (swimmer.curarea != SwimmerState::kDeepWater || swimmer.Swimming) return;
+    if (swimmer().curarea != SwimmerState::kDeepWater || swimmer().Swimming) return;
     if (!timers().isPending(this, &MonsterObject::SwimmWatch)) {
         timers().add(MonsterCfg->Watch_s, 1, {this, &MonsterObject::SwimmWatch}, KindSteps::fightRate());
     }
     playAnimation(S::Diving_start);
     if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Disabled);
     if (blueberry) blueberry->setLayer(LayerHelper::Idx_Logic);
-    swimmer.Swimming = true;
+    swimmer().Swimming = true;
 }
 
 int MonsterObject::GetDeepArea() {
@@ -58,7 +59,7 @@ Behaviour swimmerBehaviour() {
         .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
             using S = EAnimatorState;
             if (m.isWatch) return true;
-            if (m.swimmer.Swimming) {
+            if (m.swimmer().Swimming) {
                 if (m.curState != S::Diving_start) {
                     m.playAnimation(S::Diving_walk);
                     m.isMove = true;
@@ -70,6 +71,14 @@ Behaviour swimmerBehaviour() {
             return true;
         },
     };
+}
+
+SwimmerState& MonsterObject::swimmer() {
+    return state<SwimmerState>();
+}
+
+const SwimmerState& MonsterObject::swimmer() const {
+    return state<SwimmerState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -7,6 +7,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Boomer.h"
 #include "monsters/kinds/Traps.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Physics.h"
@@ -116,10 +117,10 @@ void updateSpringTrap(MonsterObject& trap) {
 }
 
 void updateFallingBoomer(MonsterObject& boomer) {
-    if (boomer.boomer.bCheckGround || !boomer.boxCollider) return;
+    if (boomer.boomer().bCheckGround || !boomer.boxCollider) return;
     for (const Victim& victim : boxVictims(boomer, LayerHelper::Puppet | LayerHelper::Logic, true)) {
-        if (victim.monster->boomer.bTrigBoomer) continue;
-        victim.monster->boomer.bTrigBoomer = true;
+        if (victim.monster->boomer().bTrigBoomer) continue;
+        victim.monster->boomer().bTrigBoomer = true;
         hurtByTrap(boomer, *victim.monster, victim.collider);
     }
 }

@@ -6,6 +6,7 @@
 #include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
 
@@ -26,9 +27,9 @@ void MonsterObject::WamelonMoveComplete(bool fly) {
         if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
         return;
     }
-    if (melon.HitTagret) return;
-    melon.HitTagret = true;
-    melon.WamelonMoveing = false;
+    if (melon().HitTagret) return;
+    melon().HitTagret = true;
+    melon().WamelonMoveing = false;
     if (const Ref<BaseObject> target = getAtttarget())
         target->onTakeDamage(nullptr, MonsterCfg->hitda, nullptr, nullptr);
     const Vec3 here = getCurPosition();
@@ -40,13 +41,13 @@ void MonsterObject::WamelonMoveComplete(bool fly) {
 }
 
 void MonsterObject::WamelonBreakRoll(bool paralysis) {
-    if (!melon.WamelonMoveing) return;
+    if (!melon().WamelonMoveing) return;
     if (animatorComponent && animatorComponent->targetAnimatorTrans) {
         animatorComponent->targetAnimatorTrans->setLayer(LayerHelper::Idx_Logic);
     }
     if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
-    melon.HitTagret = false;
-    melon.WamelonMoveing = false;
+    melon().HitTagret = false;
+    melon().WamelonMoveing = false;
     if (paralysis) {
         if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
         canAttack(true);
@@ -58,8 +59,8 @@ void MonsterObject::WamelonBreakRoll(bool paralysis) {
 }
 
 void MonsterObject::ClearWamelon() {
-    melon.HitTagret = false;
-    melon.WamelonMoveing = false;
+    melon().HitTagret = false;
+    melon().WamelonMoveing = false;
     canAttack(true);
     isskillcomplete(true);
 }
@@ -69,23 +70,31 @@ Behaviour watermelonBehaviour() {
         .emerge = [](MonsterObject& m) { m.InitWatermelon(); },
         .ownMove =
             [](MonsterObject& m) {
-                if (!m.melon.WamelonMoveing) return;
+                if (!m.melon().WamelonMoveing) return;
                 m.playAnimation(EAnimatorState::Elude_loop);
                 m.isMove = true;
             },
         .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
-            if (m.melon.WamelonMoveing) return m.melon.WameMoveTargetPos;
+            if (m.melon().WamelonMoveing) return m.melon().WameMoveTargetPos;
             return std::nullopt;
         },
         .arrive = [](MonsterObject& m) { m.WamelonMoveComplete(false); },
         .clearAtDeath =
             [](MonsterObject& m) {
-                m.melon.HitTagret = false;
-                m.melon.WamelonMoveing = false;
+                m.melon().HitTagret = false;
+                m.melon().WamelonMoveing = false;
                 m.canAttack(true);
                 m.isskillcomplete(true);
             },
     };
+}
+
+WatermelonState& MonsterObject::melon() {
+    return state<WatermelonState>();
+}
+
+const WatermelonState& MonsterObject::melon() const {
+    return state<WatermelonState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
