@@ -2,7 +2,6 @@
 #include <map>
 
 #include "monsters/MonsterAiKinds.h"
-#include "monsters/MonsterObject.h"
 #include "monsters/kinds/Balloon.h"
 #include "monsters/kinds/BasketBoss.h"
 #include "monsters/kinds/Behaviour.h"
@@ -11,7 +10,6 @@
 #include "monsters/kinds/Grape.h"
 #include "monsters/kinds/GrassHider.h"
 #include "monsters/kinds/GrownWeapons.h"
-#include "monsters/kinds/KindSteps.h"
 #include "monsters/kinds/Lemon.h"
 #include "monsters/kinds/Pitaya.h"
 #include "monsters/kinds/SmallKinds.h"
@@ -67,12 +65,6 @@ const Behaviour& behaviourOf(int aiType) {
 bool registerBehaviour(int aiType, const Behaviour& behaviour) {
     behaviours()[aiType] = behaviour;
     return true;
-}
-
-void KindSteps::walkWhile(MonsterObject& monster, bool moving) {
-    if (!moving) return;
-    monster.playAnimation(EAnimatorState::Walk);
-    monster.isMove = true;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

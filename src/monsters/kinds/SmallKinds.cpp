@@ -4,6 +4,7 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/KindSteps.h"
 #include "monsters/kinds/TreasureBox.h"
 #include "platform/core/Timers.h"
 
@@ -44,6 +45,12 @@ Behaviour selfDestroyerBehaviour() {
             },
         .death = [](MonsterObject& m) { m.selfDestroyerBlast(); },
     };
+}
+
+void KindSteps::walkWhile(MonsterObject& monster, bool moving) {
+    if (!moving) return;
+    monster.playAnimation(EAnimatorState::Walk);
+    monster.isMove = true;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
