@@ -31,7 +31,7 @@ struct Watched {
     KindFight fight;
 };
 
-TEST(KindsPicture, ACarrierLiftsItsCrab) {
+TEST(TrickyKindsPictures, ACarrierLiftsItsCrab) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> carrier = find(2402);
@@ -41,7 +41,7 @@ TEST(KindsPicture, ACarrierLiftsItsCrab) {
     watched.fight.savePicture("kind-crab-carrier");
 }
 
-TEST(KindsPicture, AThrownCrabFlies) {
+TEST(TrickyKindsPictures, AThrownCrabFlies) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> crab = find(2401);
@@ -50,14 +50,14 @@ TEST(KindsPicture, AThrownCrabFlies) {
     watched.fight.savePicture("kind-crab-flying");
 }
 
-TEST(KindsPicture, ACrabClampsTheHand) {
+TEST(TrickyKindsPictures, ACrabClampsTheHand) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] { return FightManager::IsClampIng; }));
     watched.fight.stepSeconds(0.6f);
     watched.fight.savePicture("kind-crab-clamp");
 }
 
-TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
+TEST(TrickyKindsPictures, APumpkinBruteGrowsItsClubs) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
@@ -67,7 +67,7 @@ TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
     watched.fight.savePicture("kind-pumpkin-grows");
 }
 
-TEST(KindsPicture, APumpkinBruteHurlsAClub) {
+TEST(TrickyKindsPictures, APumpkinBruteHurlsAClub) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
@@ -78,7 +78,7 @@ TEST(KindsPicture, APumpkinBruteHurlsAClub) {
     watched.fight.savePicture("kind-pumpkin-throw");
 }
 
-TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
+TEST(TrickyKindsPictures, TheDurianKnightSendsShotsBack) {
     Watched watched(2404);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -98,7 +98,7 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
     fight.savePicture("kind-helmet-boss");
 }
 
-TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
+TEST(TrickyKindsPictures, TheDurianKnightSwingsItsGrownClubs) {
     Watched watched(2404);
     ASSERT_TRUE(watched.until(
         [] {
@@ -110,7 +110,7 @@ TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
     watched.fight.savePicture("kind-helmet-boss-swing");
 }
 
-TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
+TEST(TrickyKindsPictures, TheStrawberryQueenHoldsHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> queen = find(2405);
@@ -120,7 +120,7 @@ TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
     watched.fight.savePicture("kind-queen-holds");
 }
 
-TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
+TEST(TrickyKindsPictures, TheStrawberryQueenTossesHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& sprout) {
@@ -130,7 +130,7 @@ TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
     watched.fight.savePicture("kind-queen-tosses");
 }
 
-TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
+TEST(TrickyKindsPictures, TheHelicopterComesOverTheBarn) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> copter = find(2406);
@@ -139,7 +139,7 @@ TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
     watched.fight.savePicture("kind-helicopter");
 }
 
-TEST(KindsPicture, TheHelicopterDropsABoomer) {
+TEST(TrickyKindsPictures, TheHelicopterDropsABoomer) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
@@ -148,7 +148,7 @@ TEST(KindsPicture, TheHelicopterDropsABoomer) {
     watched.fight.savePicture("kind-helicopter-boomer");
 }
 
-TEST(KindsPicture, ABoomerLiesInTheLane) {
+TEST(TrickyKindsPictures, ABoomerLiesInTheLane) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
@@ -158,7 +158,7 @@ TEST(KindsPicture, ABoomerLiesInTheLane) {
     watched.fight.savePicture("kind-boomer-landed");
 }
 
-TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
+TEST(TrickyKindsPictures, TheCrateCabbagesArmourCracks) {
     Watched watched(2407);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -174,7 +174,7 @@ TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
     fight.savePicture("kind-breakable-cracked");
 }
 
-TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
+TEST(TrickyKindsPictures, TheCrateCabbagesArmourBurstsOff) {
     Watched watched(2407);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -189,7 +189,7 @@ TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
     fight.savePicture("kind-breakable-burst");
 }
 
-TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
+TEST(TrickyKindsPictures, TheCherryBomberRunsUpWithItsFuseLit) {
     Watched watched(2408);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> bomber = find(2408);
@@ -198,7 +198,7 @@ TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
     watched.fight.savePicture("kind-bomber-fuse");
 }
 
-TEST(KindsPicture, TheCherryBomberGoesOff) {
+TEST(TrickyKindsPictures, TheCherryBomberGoesOff) {
     Watched watched(2408);
     Ref<MonsterObject> bomber;
     ASSERT_TRUE(watched.until([&] {
@@ -209,7 +209,7 @@ TEST(KindsPicture, TheCherryBomberGoesOff) {
     watched.fight.savePicture("kind-bomber-blast");
 }
 
-TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
+TEST(TrickyKindsPictures, TheLimeNinjaCartwheelsAside) {
     Watched watched(2409);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -224,7 +224,7 @@ TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
     fight.savePicture("kind-four-way-dodger");
 }
 
-TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
+TEST(TrickyKindsPictures, TheKiwiCreeperPeeksOutOfItsThicket) {
     Watched watched(2412);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> creeper = find(2412);
@@ -235,7 +235,7 @@ TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
     watched.fight.savePicture("kind-thicket");
 }
 
-TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
+TEST(TrickyKindsPictures, TheKiwiCreeperBurstsOut) {
     Watched watched(2412);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> creeper = find(2412);
@@ -245,7 +245,7 @@ TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
     watched.fight.savePicture("kind-thicket-burst");
 }
 
-TEST(KindsPicture, ASpringThrowsAZombieUp) {
+TEST(TrickyKindsPictures, ASpringThrowsAZombieUp) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
     const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(2075, true, {0.5f, 0, 9}, {});
@@ -259,7 +259,7 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     fight.savePicture("kind-spring-landing");
 }
 
-TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
+TEST(TrickyKindsPictures, TheChiliKegScaldsTheZombiesAroundIt) {
     Watched watched(2414);
     ASSERT_TRUE(watched.fight.enter());
     Ref<MonsterObject> keg;
@@ -273,7 +273,7 @@ TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
     watched.fight.savePicture("kind-death-blast");
 }
 
-TEST(KindsPicture, ThePassionFruitDrummerLeadsTheWay) {
+TEST(TrickyKindsPictures, ThePassionFruitDrummerLeadsTheWay) {
     Watched watched(2415);
     ASSERT_TRUE(watched.until([] { return find(2415) && find(2075); }));
     watched.fight.stepSeconds(1.5f);
