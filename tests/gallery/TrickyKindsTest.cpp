@@ -36,7 +36,7 @@ struct Watched {
     KindFight fight;
 };
 
-TEST(KindsPicture, ACarrierLiftsItsCrab) {
+TEST(TrickyKindsPictures, ACarrierLiftsItsCrab) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> carrier = find(2402);
@@ -46,7 +46,7 @@ TEST(KindsPicture, ACarrierLiftsItsCrab) {
     watched.fight.savePicture("kind-crab-carrier");
 }
 
-TEST(KindsPicture, AThrownCrabFlies) {
+TEST(TrickyKindsPictures, AThrownCrabFlies) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> crab = find(2401);
@@ -55,14 +55,14 @@ TEST(KindsPicture, AThrownCrabFlies) {
     watched.fight.savePicture("kind-crab-flying");
 }
 
-TEST(KindsPicture, ACrabClampsTheHand) {
+TEST(TrickyKindsPictures, ACrabClampsTheHand) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] { return FightManager::IsClampIng; }));
     watched.fight.stepSeconds(0.6f);
     watched.fight.savePicture("kind-crab-clamp");
 }
 
-TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
+TEST(TrickyKindsPictures, APumpkinBruteGrowsItsClubs) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
@@ -72,7 +72,7 @@ TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
     watched.fight.savePicture("kind-pumpkin-grows");
 }
 
-TEST(KindsPicture, APumpkinBruteHurlsAClub) {
+TEST(TrickyKindsPictures, APumpkinBruteHurlsAClub) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
@@ -83,7 +83,7 @@ TEST(KindsPicture, APumpkinBruteHurlsAClub) {
     watched.fight.savePicture("kind-pumpkin-throw");
 }
 
-TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
+TEST(TrickyKindsPictures, TheDurianKnightSendsShotsBack) {
     Watched watched(2404);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -103,7 +103,7 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
     fight.savePicture("kind-helmet-boss");
 }
 
-TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
+TEST(TrickyKindsPictures, TheDurianKnightSwingsItsGrownClubs) {
     Watched watched(2404);
     ASSERT_TRUE(watched.until(
         [] {
@@ -115,7 +115,7 @@ TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
     watched.fight.savePicture("kind-helmet-boss-swing");
 }
 
-TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
+TEST(TrickyKindsPictures, TheStrawberryQueenHoldsHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> queen = find(2405);
@@ -125,7 +125,7 @@ TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
     watched.fight.savePicture("kind-queen-holds");
 }
 
-TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
+TEST(TrickyKindsPictures, TheStrawberryQueenTossesHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& sprout) {
@@ -135,7 +135,7 @@ TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
     watched.fight.savePicture("kind-queen-tosses");
 }
 
-TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
+TEST(TrickyKindsPictures, TheHelicopterComesOverTheBarn) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> copter = find(2406);
@@ -144,7 +144,7 @@ TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
     watched.fight.savePicture("kind-helicopter");
 }
 
-TEST(KindsPicture, TheHelicopterDropsABoomer) {
+TEST(TrickyKindsPictures, TheHelicopterDropsABoomer) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
@@ -153,7 +153,7 @@ TEST(KindsPicture, TheHelicopterDropsABoomer) {
     watched.fight.savePicture("kind-helicopter-boomer");
 }
 
-TEST(KindsPicture, ABoomerLiesInTheLane) {
+TEST(TrickyKindsPictures, ABoomerLiesInTheLane) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
@@ -163,7 +163,7 @@ TEST(KindsPicture, ABoomerLiesInTheLane) {
     watched.fight.savePicture("kind-boomer-landed");
 }
 
-TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
+TEST(TrickyKindsPictures, TheCrateCabbagesArmourCracks) {
     Watched watched(2407);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -179,7 +179,7 @@ TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
     fight.savePicture("kind-breakable-cracked");
 }
 
-TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
+TEST(TrickyKindsPictures, TheCrateCabbagesArmourBurstsOff) {
     Watched watched(2407);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -194,7 +194,7 @@ TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
     fight.savePicture("kind-breakable-burst");
 }
 
-TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
+TEST(TrickyKindsPictures, TheCherryBomberRunsUpWithItsFuseLit) {
     Watched watched(2408);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> bomber = find(2408);
@@ -203,7 +203,7 @@ TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
     watched.fight.savePicture("kind-bomber-fuse");
 }
 
-TEST(KindsPicture, TheCherryBomberGoesOff) {
+TEST(TrickyKindsPictures, TheCherryBomberGoesOff) {
     Watched watched(2408);
     Ref<MonsterObject> bomber;
     ASSERT_TRUE(watched.until([&] {
@@ -214,7 +214,7 @@ TEST(KindsPicture, TheCherryBomberGoesOff) {
     watched.fight.savePicture("kind-bomber-blast");
 }
 
-TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
+TEST(TrickyKindsPictures, TheLimeNinjaCartwheelsAside) {
     Watched watched(2409);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -229,7 +229,7 @@ TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
     fight.savePicture("kind-four-way-dodger");
 }
 
-TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
+TEST(TrickyKindsPictures, TheKiwiCreeperPeeksOutOfItsThicket) {
     Watched watched(2412);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> creeper = find(2412);
@@ -240,7 +240,7 @@ TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
     watched.fight.savePicture("kind-thicket");
 }
 
-TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
+TEST(TrickyKindsPictures, TheKiwiCreeperBurstsOut) {
     Watched watched(2412);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> creeper = find(2412);
@@ -250,7 +250,7 @@ TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
     watched.fight.savePicture("kind-thicket-burst");
 }
 
-TEST(KindsPicture, ASpringThrowsAZombieUp) {
+TEST(TrickyKindsPictures, ASpringThrowsAZombieUp) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
     const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(2075, true, {0.5f, 0, 9}, {});
@@ -264,7 +264,7 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     fight.savePicture("kind-spring-landing");
 }
 
-TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
+TEST(TrickyKindsPictures, TheChiliKegScaldsTheZombiesAroundIt) {
     Watched watched(2414);
     ASSERT_TRUE(watched.fight.enter());
     Ref<MonsterObject> keg;
@@ -278,7 +278,7 @@ TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
     watched.fight.savePicture("kind-death-blast");
 }
 
-TEST(KindsPicture, ThePassionFruitDrummerLeadsTheWay) {
+TEST(TrickyKindsPictures, ThePassionFruitDrummerLeadsTheWay) {
     Watched watched(2415);
     ASSERT_TRUE(watched.until([] { return find(2415) && find(2075); }));
     watched.fight.stepSeconds(1.5f);

@@ -35,7 +35,7 @@ void openTab(support::GameDriver& game, const char* button) {
     game.stepSeconds(1);
 }
 
-TEST(P2Pictures, TheTalentRoulette) {
+TEST(OrchardAndTalentsPictures, TheTalentRoulette) {
     support::GameDriver game = player([](PlayerData& player) {
         player.Talent = {{1, 3}, {2, 2}, {3, 10}, {5, 1}, {7, 4}};
     });
@@ -62,7 +62,7 @@ TEST(P2Pictures, TheTalentRoulette) {
     game.savePicture("talent-risen");
 }
 
-TEST(P2Pictures, TheZombieLevelUp) {
+TEST(OrchardAndTalentsPictures, TheZombieLevelUp) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 3, 1, 20);
         support::ownPlot(player, 4, 3, 1);
@@ -94,7 +94,7 @@ void show(support::GameDriver& game, const std::string& panel, const Value& para
     support::Photographer(game, {.settle = 1.5f, .hide = true}).photograph(picture, {panel});
 }
 
-TEST(P2Pictures, ThePlaceSideScreens) {
+TEST(OrchardAndTalentsPictures, ThePlaceSideScreens) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 4);
         support::ownPlot(player, 2, 2);
@@ -116,7 +116,7 @@ TEST(P2Pictures, ThePlaceSideScreens) {
          "place-star-bonus-zombie");
 }
 
-TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
+TEST(OrchardAndTalentsPictures, TheTeaShopAndTheFruitScreens) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 4);
         player.item[6002] = 12;
