@@ -782,8 +782,6 @@ private:
     void endGetUp();
     /// Out of hiding, ready to fight.
     void endAppear();
-    /// A swimmer has looked out of the water and waits under it.
-    void endDivingWatch();
     /// A defence pose is raised (it holds) or lowered (the monster fights again).
     void endDefense(EAnimatorState state);
     void endWatch();

@@ -37,9 +37,6 @@ void MonsterObject::startCooldown() {
 }
 
 void MonsterObject::endAttackStart() {
-    if (aiType == AiType::Pitaya) return StartAccumukator(false);
-    if (aiType == AiType::TreasureBox) return prepareLeave();
-    if (aiType == AiType::SpringTrap) return SpringAniCheck(true);
     playAnimation(S::Attack_loop);
 }
 
@@ -69,18 +66,12 @@ void MonsterObject::endUnrealStart() {
 }
 
 void MonsterObject::endDodge() {
-    if (aiType == AiType::BasketBoss) return BasketBossDodgeComplete();
     canAttack(true);
     eludeEnd(EEludeMode::dodge, true, false);
     playAnimation(S::Walk, true);
 }
 
 void MonsterObject::endGetUp() {
-    if (aiType == AiType::Grape) return canAttack(true);
-    if (aiType == AiType::BalloonBoss) {
-        playAnimation(S::Emerge2);
-        return;
-    }
     isskillcomplete(true);
     playAnimation(S::Idle);
 }
@@ -92,15 +83,6 @@ void MonsterObject::endAppear() {
     canAttack(true);
     if (hp() < maxhp) showBlood(true, true);
     playAnimation(S::Idle);
-}
-
-void MonsterObject::endDivingWatch() {
-    if (aiType != AiType::Swimmer) return;
-    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
-    playAnimation(S::Diving_idle);
-    // Like its watch, the dive back waits while the fight is paused.
-    timers().add(MonsterCfg ? MonsterCfg->Watch_e : 0, 1, {this, &MonsterObject::SwimmWatch_End},
-                 KindSteps::fightRate());
 }
 
 void MonsterObject::endDefense(EAnimatorState state) {
@@ -115,6 +97,7 @@ void MonsterObject::endDefense(EAnimatorState state) {
 }
 
 void MonsterObject::onAnimatorEnd(EAnimatorState state) {
+    if (const auto step = behaviourOf(aiType).animationEnd; step && step(*this, state)) return;
     switch (state) {
         case S::Emerge:
         case S::Grass_Emerge:
@@ -129,10 +112,7 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
         case S::Attack_end2: return endAttack();
         case S::Elude_start: return endEludeStart();
         case S::Elude_end: return endEludeEnd();
-        case S::Attack_start2:
-            if (aiType == AiType::Bikini) return BikiniAttack();
-            playAnimation(S::Attack_loop2);
-            return;
+        case S::Attack_start2: playAnimation(S::Attack_loop2); return;
         case S::Unreal_start: return endUnrealStart();
         case S::Unreal_loopshow: playAnimation(S::Unreal_walk); return;
         case S::Dodge_Left:
@@ -161,11 +141,9 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
             isWatch = false;
             playAnimation(S::Diving_walk);
             return;
-        case S::Diving_watch: return endDivingWatch();
+        case S::Diving_watch: return;
         case S::Jump: return endJump();
-        case S::Watch_end:
-            if (aiType == AiType::GrassHider) InteraWatchEnd();
-            return;
+        case S::Watch_end: return;
         case S::Growths_left:
         case S::Growths_right: return;
         case S::Summon:
@@ -228,11 +206,6 @@ void MonsterObject::endEludeStart() {
 }
 
 void MonsterObject::endWatch() {
-    if (aiType == AiType::GrassHider) {
-        playAnimation(S::Watch_loop);
-        InteraJumpComplete();
-        return;
-    }
     playAnimation(S::Null);
     isWatch = false;
     showBlood(false, true);

@@ -160,20 +160,14 @@ void MonsterObject::castSkill() {
         isskillcomplete(true);
     } else if (!skill || !skill->forw) {
         castPlainSkill();
-    } else if (aiType == AiType::Pitaya) {
-        curSkill = pskid;
-        pskid = 0;
-        playAnimation(S::Attack_start);
-    } else if (aiType == AiType::HelmetBoss) {
-        HelmetBossSkill(pskid);
+    } else if (const auto step = behaviourOf(aiType).castForward) {
+        step(*this);
     }
 }
 
 void MonsterObject::castPlainSkill() {
-    if (aiType == AiType::Lemon) {
-        LemonAttack();
-    } else if (aiType == AiType::Grape) {
-        GrapeAttack();
+    if (const auto step = behaviourOf(aiType).castInPlace) {
+        step(*this);
     } else if (camp == kPlayerCamp) {
         if (skillComponent) skillComponent->playSkill2(pskid);
     } else if (camp == kMonsterCamp) {

@@ -27,6 +27,7 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/GrownWeapons.h"
 #include "monsters/kinds/StrawDance.h"
@@ -500,12 +501,7 @@ void MonsterObject::reactToHit(Ref<BaseObject> origobj, const Collision* collisi
         isOpenRunAway = true;
         runAwaySpeed = runAway->speed;
     }
-    if (aiType == AiType::TreasureBox && !emergeEnd) EmergeComple();
-    if (aiType == AiType::Watermelon && maxhp > 0 &&
-        static_cast<float>(hp()) / static_cast<float>(maxhp) < 1 - MonsterCfg->hp_d) {
-        WamelonBreakRoll(false);
-    }
-    if (aiType == AiType::Crab) CarbRandPos();
+    if (const auto step = behaviourOf(aiType).hit) step(*this);
 }
 
 void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,

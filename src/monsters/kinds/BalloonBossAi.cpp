@@ -162,6 +162,13 @@ Behaviour balloonBossBehaviour() {
         .arrive = [](MonsterObject& m) { m.BalluteMoveComplete(); },
         // Without its balloon it casts nothing.
         .attackStart = [](MonsterObject& m, int, const IntList&) { return m.balloon().CurBalluteHp > 0; },
+        // Up again, it rises under its new balloon.
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::GetUpProne && state != EAnimatorState::GetUpSupine) return false;
+                m.playAnimation(EAnimatorState::Emerge2);
+                return true;
+            },
         .clearAtDeath = [](MonsterObject& m) { m.ClearBalluteBoss(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearBalluteBoss(); },
     };

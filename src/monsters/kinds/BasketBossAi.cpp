@@ -104,6 +104,15 @@ Behaviour basketBossBehaviour() {
             return std::nullopt;
         },
         .attackEnd = [](MonsterObject& m) { m.BasketBossAttackComplete(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                using S = EAnimatorState;
+                const bool dodge = state == S::Dodge_Left || state == S::Dodge_Right || state == S::Dodge_Jump_Left ||
+                                   state == S::Dodge_Jump_Right;
+                if (!dodge) return false;
+                m.BasketBossDodgeComplete();
+                return true;
+            },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearBasketBoss(); },
     };
 }

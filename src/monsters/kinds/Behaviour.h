@@ -7,6 +7,7 @@
 
 #include "Game.h"
 #include "data/config/CfgTypes.h"
+#include "fight/actors/EAnimatorState.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -30,8 +31,18 @@ struct Behaviour {
     void (*arrive)(MonsterObject&) = nullptr;
     /// The blow of an attack lands; answers whether the plain blow follows. `parm` is the animation event's.
     bool (*attackStart)(MonsterObject&, int state, const IntList& parm) = nullptr;
+    /// The cast of a skill that it walks into ("forw") once the skill is chosen.
+    void (*castForward)(MonsterObject&) = nullptr;
+    /// The cast of a skill without "forw"; empty: the cast by camp.
+    void (*castInPlace)(MonsterObject&) = nullptr;
     /// The attack's last clip ends; empty: the plain end of an attack.
     void (*attackEnd)(MonsterObject&) = nullptr;
+    /// An animation of its own ends; answers true when that took the place of the plain handling.
+    bool (*animationEnd)(MonsterObject&, EAnimatorState state) = nullptr;
+    /// Its part of a hit's reaction, after the plain one.
+    void (*hit)(MonsterObject&) = nullptr;
+    /// Its part of being thrown up, after the ragdoll's.
+    void (*blownUp)(MonsterObject&) = nullptr;
     /// Its part of the death, after the kind's.
     void (*death)(MonsterObject&) = nullptr;
     /// Its state let go at its death.

@@ -198,6 +198,7 @@ Behaviour crabBehaviour() {
         .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab().CarbCanMove); },
         .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> { return m.crab().CarbTargetPos; },
         .arrive = [](MonsterObject& m) { m.CrabMoveComplete(); },
+        .hit = [](MonsterObject& m) { m.CarbRandPos(); },
         .clearAtDeath = [](MonsterObject& m) { m.ClearCarbData(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearCarbData(); },
     };
@@ -225,6 +226,12 @@ Behaviour bikiniBehaviour() {
             return std::nullopt;
         },
         .attackStart = [](MonsterObject& m, int, const IntList&) { return m.BikiniSkill(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Attack_start2) return false;
+                m.BikiniAttack();
+                return true;
+            },
         .death = [](MonsterObject& m) { m.BikiniDead(); },
         .clearAtDeath = [](MonsterObject& m) { m.ClearnStraw(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearnStraw(); },

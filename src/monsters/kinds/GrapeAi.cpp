@@ -118,6 +118,14 @@ Behaviour grapeBehaviour() {
             return std::nullopt;
         },
         .arrive = [](MonsterObject& m) { m.GrapeMoveComplete(); },
+        .castInPlace = [](MonsterObject& m) { m.GrapeAttack(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::GetUpProne && state != EAnimatorState::GetUpSupine) return false;
+                m.canAttack(true);
+                return true;
+            },
+        .blownUp = [](MonsterObject& m) { EffectsManager::Remove(m.objectGid); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearGrape(); },
     };
 }

@@ -155,6 +155,17 @@ Behaviour grassHiderBehaviour() {
         },
         .arrive = [](MonsterObject& m) { m.grass().search_grass = false; },
         .attackEnd = [](MonsterObject& m) { m.InteraAttackEnd(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state == EAnimatorState::Watch) {
+                    m.playAnimation(EAnimatorState::Watch_loop);
+                    m.InteraJumpComplete();
+                    return true;
+                }
+                if (state != EAnimatorState::Watch_end) return false;
+                m.InteraWatchEnd();
+                return true;
+            },
         .clearAtDeath = [](MonsterObject& m) { m.InteraDead(); },
     };
 }

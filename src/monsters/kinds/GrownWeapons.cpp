@@ -161,6 +161,7 @@ Behaviour helmetBossBehaviour() {
                 if (throwsWeapon(parm)) m.throwWeapon(parm[2] == 1);
                 return true;
             },
+        .castForward = [](MonsterObject& m) { m.HelmetBossSkill(m.pskid); },
     };
 }
 

@@ -68,6 +68,7 @@ Behaviour lemonBehaviour() {
             if (!m.lemon().LemonMoveIng) return false;
             return std::nullopt;
         },
+        .castInPlace = [](MonsterObject& m) { m.LemonAttack(); },
         .attackEnd = [](MonsterObject& m) { m.LemonAttackComplete(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearLemon(); },
     };

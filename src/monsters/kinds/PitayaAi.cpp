@@ -112,6 +112,20 @@ Behaviour pitayaBehaviour() {
                 m.canAttack(true);
                 m.pitaya().PitayMoveIng = false;
             },
+        // It charges for the skill rather than walking into it.
+        .castForward =
+            [](MonsterObject& m) {
+                m.curSkill = m.pskid;
+                m.pskid = 0;
+                m.playAnimation(EAnimatorState::Attack_start);
+            },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Attack_start) return false;
+                m.StartAccumukator(false);
+                return true;
+            },
+        .blownUp = [](MonsterObject& m) { m.BreakAccumuLator(); },
         .clearAtDeath =
             [](MonsterObject& m) {
                 m.showCirclePro(false, false);

@@ -5,6 +5,7 @@
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "monsters/kinds/Swimmer.h"
+#include "platform/core/Timers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Ragdoll.h"
 
@@ -70,6 +71,17 @@ Behaviour swimmerBehaviour() {
             }
             return true;
         },
+        // It has looked out of the water and waits under it.
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Diving_watch) return false;
+                if (m.puppetComponent) m.puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
+                m.playAnimation(EAnimatorState::Diving_idle);
+                // Like its watch, the dive back waits while the fight is paused.
+                timers().add(m.MonsterCfg ? m.MonsterCfg->Watch_e : 0, 1, {&m, &MonsterObject::SwimmWatch_End},
+                             KindSteps::fightRate());
+                return true;
+            },
     };
 }
 

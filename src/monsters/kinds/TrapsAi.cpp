@@ -164,6 +164,12 @@ Behaviour springTrapBehaviour() {
             },
         .update = updateSpringTrap,
         .attackEnd = [](MonsterObject& m) { m.SpringAniCheck(true); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Attack_start) return false;
+                m.SpringAniCheck(true);
+                return true;
+            },
     };
 }
 

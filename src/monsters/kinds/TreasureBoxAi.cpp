@@ -86,6 +86,17 @@ Behaviour treasureBoxBehaviour() {
         },
         .arrive = [](MonsterObject& m) { m.boxMoveComplete(); },
         .attackEnd = [](MonsterObject& m) { m.removeBox(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Attack_start) return false;
+                m.prepareLeave();
+                return true;
+            },
+        // A hit ends its entry at once.
+        .hit =
+            [](MonsterObject& m) {
+                if (!m.emergeEnd) m.EmergeComple();
+            },
         .clearAtRemoval = [](MonsterObject& m) { m.box() = {}; },
     };
 }

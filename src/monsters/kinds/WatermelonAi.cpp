@@ -79,6 +79,13 @@ Behaviour watermelonBehaviour() {
             return std::nullopt;
         },
         .arrive = [](MonsterObject& m) { m.WamelonMoveComplete(false); },
+        // Worn down past its table's "hp_d", it stops rolling.
+        .hit =
+            [](MonsterObject& m) {
+                if (m.maxhp > 0 && static_cast<float>(m.hp()) / static_cast<float>(m.maxhp) < 1 - m.MonsterCfg->hp_d) {
+                    m.WamelonBreakRoll(false);
+                }
+            },
         .clearAtDeath =
             [](MonsterObject& m) {
                 m.melon().HitTagret = false;
