@@ -4,6 +4,11 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrownWeapons.h"
+#include "monsters/kinds/Spring.h"
 #include "platform/scene/Node.h"
 #include "support/game/MonsterKinds.h"
 
@@ -35,7 +40,7 @@ TEST(TrickyKindsPictures, ACarrierLiftsItsCrab) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> carrier = find(2402);
-        return carrier && carrier->crab.IsPickup;
+        return carrier && carrier->crab().IsPickup;
     }));
     watched.fight.stepSeconds(0.2f);
     watched.fight.savePicture("kind-crab-carrier");
@@ -45,7 +50,7 @@ TEST(TrickyKindsPictures, AThrownCrabFlies) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> crab = find(2401);
-        return crab && crab->arc.isParabRun && crab->getCurPosition().z < 6.5f;
+        return crab && crab->arc().isParabRun && crab->getCurPosition().z < 6.5f;
     }));
     watched.fight.savePicture("kind-crab-flying");
 }
@@ -61,7 +66,7 @@ TEST(TrickyKindsPictures, APumpkinBruteGrowsItsClubs) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
-        return brute && brute->weapons.l_e && brute->weapons.l_e->isActive();
+        return brute && brute->weapons().l_e && brute->weapons().l_e->isActive();
     }));
     watched.fight.stepSeconds(0.5f);
     watched.fight.savePicture("kind-pumpkin-grows");
@@ -71,8 +76,8 @@ TEST(TrickyKindsPictures, APumpkinBruteHurlsAClub) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
-        return brute && brute->curState == EAnimatorState::Attack_end2 && brute->weapons.r_w &&
-               !brute->weapons.r_w->isActive();
+        return brute && brute->curState == EAnimatorState::Attack_end2 && brute->weapons().r_w &&
+               !brute->weapons().r_w->isActive();
     }));
     watched.fight.stepSeconds(0.45f);
     watched.fight.savePicture("kind-pumpkin-throw");
@@ -114,7 +119,7 @@ TEST(TrickyKindsPictures, TheStrawberryQueenHoldsHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> queen = find(2405);
-        return queen && queen->arc.lm && queen->arc.rm && queen->curState == EAnimatorState::Idle;
+        return queen && queen->arc().lm && queen->arc().rm && queen->curState == EAnimatorState::Idle;
     }));
     watched.fight.stepSeconds(0.5f);
     watched.fight.savePicture("kind-queen-holds");
@@ -124,7 +129,7 @@ TEST(TrickyKindsPictures, TheStrawberryQueenTossesHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& sprout) {
-            return sprout->arc.isParabRun && sprout->getCurPosition().z < 9;
+            return sprout->arc().isParabRun && sprout->getCurPosition().z < 9;
         });
     }));
     watched.fight.savePicture("kind-queen-tosses");
@@ -152,7 +157,7 @@ TEST(TrickyKindsPictures, ABoomerLiesInTheLane) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
-        return boomer && boomer->boomer.bCheckGround;
+        return boomer && boomer->boomer().bCheckGround;
     }));
     watched.fight.stepSeconds(0.5f);
     watched.fight.savePicture("kind-boomer-landed");
@@ -167,7 +172,7 @@ TEST(TrickyKindsPictures, TheCrateCabbagesArmourCracks) {
             const Ref<MonsterObject> cabbage = find(2407);
             if (!cabbage) return false;
             int cracked = 0;
-            for (const auto& [part, points] : cabbage->weapons.PumBorkenData) cracked += points <= 2 ? 1 : 0;
+            for (const auto& [part, points] : cabbage->weapons().PumBorkenData) cracked += points <= 2 ? 1 : 0;
             return cracked >= 1;
         },
         true, 60));
@@ -254,7 +259,7 @@ TEST(TrickyKindsPictures, ASpringThrowsAZombieUp) {
     // Early in the flight, before it rises behind the top bar.
     fight.stepSeconds(0.2f);
     fight.savePicture("kind-spring-launch");
-    ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring.IsSpringTrigg; }, 8));
+    ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring().IsSpringTrigg; }, 8));
     fight.stepSeconds(0.15f);
     fight.savePicture("kind-spring-landing");
 }

@@ -28,4 +28,8 @@ struct GrapeState {
     std::vector<InAura> listRangeBuffMo;  ///< inside the aura
 };
 
+struct Behaviour;
+/// The grape's steps.
+Behaviour grapeBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects
