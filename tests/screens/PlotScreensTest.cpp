@@ -3,7 +3,9 @@
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
+#include "meta/EquipManager.h"
 #include "meta/PlaceManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DPlaceActivePanel.h"
@@ -198,6 +200,11 @@ TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
     EXPECT_EQ(breakdown.m_list->itemAt(0).child("m_name").text(),
               GlobalConfigManager::getContent(GlobalConfigManager::PlaceCfg2()->fruits[1].n) +
                   GlobalConfigManager::getContent("place_31", 14));
+    // Each row shows its fruit's sign, as the plot in the orchard does, not a portrait of the player.
+    const auto& icon = breakdown.m_list->itemAt(0).child<ui::Image>("m_icon");
+    EXPECT_EQ(icon.url(),
+              EquipManager::getIconPath(IconKind::Zombie, GlobalConfigManager::PlaceCfg2()->fruits[1].icon));
+    EXPECT_TRUE(icon.hasPicture());
     PanelMgr::hide(DPlaceAttPanel::NAME);
     game->step();
 
