@@ -108,7 +108,8 @@ TEST(OrchardAndTalentsPictures, ThePlaceSideScreens) {
     show(game, "DPlaceAttPanel", 1, "place-breakdown-income");
     show(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
     show(game, "DPlaceLightPanel", 1, "place-light");
-    show(game, "DPlaceGetStarPanel", std::string(GlobalConfigManager::getContent("att_100")) + ":40",
+    show(game, "DPlaceGetStarPanel",
+         GlobalConfigManager::getContent("place_starValue", GlobalConfigManager::getContent("att_100"), 40),
          "place-star-bonus");
     // A bonus against one zombie, the longest kind of text the popup gets.
     show(game, "DPlaceGetStarPanel",
