@@ -96,6 +96,19 @@ TEST_F(FightEndPlay, AReviveByVideoStandsThePlayerUp) {
     EXPECT_FALSE(paused());
 }
 
+TEST_F(FightEndPlay, AReviveByVideoBeforeAnyVideoWasLoadedStandsThePlayerUp) {
+    // As in the first stages, before the lobby has loaded a video.
+    MobileAdsManager::rewardedAd = nullptr;
+    knockDown();
+    fight.tap("DFightRelivePanel", "m_ok2");
+    ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightRelivePanel"); }, 15));
+    fight.stepSeconds(1);
+    EXPECT_FALSE(shows("DFightDefeatPanel"));
+    EXPECT_GT(DataManager::fight->hp, 0);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(FightManager::isFighting);
+}
+
 TEST_F(FightEndPlay, AnExtraLifeStandsThePlayerUpWithAFifthAndTheNextKnockDownOffersARevive) {
     DataManager::fight->_aliveCount = 1;
     const int full = TalentManager::maxHp();
