@@ -196,7 +196,7 @@ TEST_F(ServiceMail, ADeletedMailNeverComesBack) {
     openMailbox(game);
     game.stepSeconds(2);
     EXPECT_EQ(rows(), 0);
-    game.tap(kBox, "n20");
+    EXPECT_FALSE(support::childOf(kBox, "n20").isEnabled()) << "nothing is left to claim";
     EXPECT_EQ(game.player().Money, gold + 140);
 }
 
