@@ -87,11 +87,12 @@ void wakeLater(const Handle<Animator>& animator) {
                    }));
 }
 
-void fillPlate(ui::ScenePanel& plate, const ChapterCfg::C_c_cfg_list& level) {
+void fillPlate(ui::ScenePanel& plate, const ChapterCfg::C_c_cfg_list& level, bool isNext) {
     ui::Component& content = plate.content();
     if (level.boxTxt) content.child("n0").setText(GlobalConfigManager::getContent(level.boxTxt));
-    // The max wave reached shows only while a stage has been tried and not yet won.
-    const int reached = player()._curMaxWave;
+    // The max wave reached shows only while a stage has been tried and not yet won, and only on that stage: a later
+    // gift's plate would otherwise count the next stage's waves as its own.
+    const int reached = isNext ? player()._curMaxWave : 0;
     const int waves = (level.randlist ? level.randlist[1].size() : level.reflist.size()) - 1;
     for (const char* name : {"n5", "n9"}) {
         ui::Object& counter = content.child(name);
@@ -304,7 +305,7 @@ void ChapterManager::findStages(Node& top, int chapter, const ChapterCfg::C_c_cf
         if (!plate) continue;
         plate->setActive(false);
         ui::ScenePanel& panel = plate->component<ui::ScenePanel>();
-        fillPlate(panel, row.list[n]);
+        fillPlate(panel, row.list[n], chapter * kStagesPerChapter + n - 1 == player().chapter);
         _ui[n - 1] = panel;
     }
 }

@@ -83,10 +83,11 @@ bool hasOutgrownDressing(const IntList& slotsPlusOne) {
     for (const int entry : slotsPlusOne.rows()) {
         const int slot = entry - 1;
         const Ref<EquipData> worn = PlayerManager::getBodyEquip(slot);
+        // A piece worn with nothing in the bag for its slot counts too: the player wore the only one.
+        if (worn) metWornPiece = true;
         bool canImprove = false;
         for (const Ref<EquipData>& piece : DataManager::player->equip) {
             if (!fits(*piece, slot)) continue;
-            if (worn) metWornPiece = true;
             if (!worn || itemOf(*worn).Qua < itemOf(*piece).Qua) canImprove = true;
         }
         if (!canImprove) canImproveAll = false;

@@ -105,6 +105,7 @@ TEST(FightPlay, ATapOnTheGroundLeavesTheDeploymentOpen) {
     EXPECT_EQ(FightManager::deploy_monster.size(), 2u);
     EXPECT_EQ(DataManager::fight->_deploy[0], 0);
     EXPECT_FALSE(CloseUpManager::isRun);
+    EXPECT_TRUE(PanelMgr::IsShow("DTipTop2")) << "the fight waits for a mark to be tapped, and the tip says so";
 }
 
 // Once the view is back the HUD's touch area lies over the world; a tap through it must still reach a preview.

@@ -191,6 +191,10 @@ TEST(ChapterMap, APlateCountsTheMaxWavesOfAStageTriedAndNotWon) {
     // Stage 1-3 has two max waves: the chili bottle's drop, then its lesson.
     EXPECT_EQ(plate.child("n9").text(), "1/2");
     EXPECT_FALSE(stage(4).isActive());
+    ui::Component& later = gift(4).child("lihe_1/DisplayName").component<ui::ScenePanel>().content();
+    EXPECT_TRUE(gift(4).child("lihe_1/DisplayName").isActive()) << "a later gift shows its plate";
+    for (const char* counter : {"n5", "n9"})
+        EXPECT_FALSE(later.child(counter).isVisible()) << counter << ": the waves reached are stage 1-3's";
 
     Map::UnloadScene();
     game.player()._curMaxWave = 0;

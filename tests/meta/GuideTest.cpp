@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/GlobalFunction.h"
 #include "data/config/CfgMapping.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
@@ -179,6 +180,17 @@ TEST_F(Guide, ALessonThatThePlayerHasOutgrownCountsAsComplete) {
         EXPECT_FALSE(Guides::IsTriggrtGuide(guide, true));
         EXPECT_TRUE(Guides::IsCompleteGudieID(guide));
     }
+}
+
+TEST_F(Guide, AHatWornBeforeItsLessonLeavesTheLessonNothingToTeach) {
+    constexpr int16_t kHat = 1201;
+    game.player().chapterStar = {{1, 1, 1, 1}};
+    game.player().guides[Guides::Type_StarBox] = true;
+    PlayerManager::addItem(kHat, 1);
+    PlayerManager::updateBodyEquip(game.player().equip.back());
+    ASSERT_TRUE(PlayerManager::getBodyEquip(GlobalFunction::getEquipSiteByItemid(kHat)));
+    EXPECT_FALSE(Guides::IsTriggrtGuide(Guides::Type_Equip_Hat, true)) << "no hat is left in the bag to point at";
+    EXPECT_TRUE(Guides::IsCompleteGudieID(Guides::Type_Equip_Hat));
 }
 
 TEST_F(Guide, SomeLessonsBelongToOneStageAndAllCanBeSwitchedOff) {

@@ -96,6 +96,19 @@ TEST_F(FightEndPlay, AReviveByVideoStandsThePlayerUp) {
     EXPECT_FALSE(paused());
 }
 
+TEST_F(FightEndPlay, AReviveByVideoBeforeAnyVideoWasLoadedStandsThePlayerUp) {
+    // As in the first stages, before the lobby has loaded a video.
+    MobileAdsManager::rewardedAd = nullptr;
+    knockDown();
+    fight.tap("DFightRelivePanel", "m_ok2");
+    ASSERT_TRUE(fight.idleUntil([] { return !shows("DFightRelivePanel"); }, 15));
+    fight.stepSeconds(1);
+    EXPECT_FALSE(shows("DFightDefeatPanel"));
+    EXPECT_GT(DataManager::fight->hp, 0);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(FightManager::isFighting);
+}
+
 TEST_F(FightEndPlay, AnExtraLifeStandsThePlayerUpWithAFifthAndTheNextKnockDownOffersARevive) {
     DataManager::fight->_aliveCount = 1;
     const int full = TalentManager::maxHp();
@@ -458,6 +471,30 @@ TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
     fight.tap("DFightDefeatPanel", "closebtn");
     EXPECT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
     EXPECT_NE(clocks().timeScale(), 0);
+}
+
+TEST(FightEndWhole, ADefeatCountsTheFarmersOfTheMaxWaveItCameIn) {
+    // The stage's plan saves 2, 4 and 6 farmers by the end of its three max waves.
+    const struct {
+        int maxWave;
+        const char* people;
+    } cases[] = {{1, "Farmers saved: 2"}, {2, "Farmers saved: 4"}};
+    FightStart fight;
+    for (const auto& [maxWave, people] : cases) {
+        SCOPED_TRACE(maxWave);
+        ASSERT_TRUE(fight.enterStage(kStage, maxWave));
+        TalentManager::updateHp(-DataManager::fight->hp - 1);
+        ASSERT_TRUE(fight.idleUntil([] { return ready("DFightRelivePanel"); }, 3));
+        fight.stepSeconds(0.3f);
+        fight.tap("DFightRelivePanel", "m_close");
+        ASSERT_TRUE(fight.idleUntil([] { return ready("DFightDefeatPanel"); }, 5));
+        EXPECT_EQ(support::childOf("DFightDefeatPanel", "card/m_people").text(), people);
+        EXPECT_EQ(support::childOf("DFightDefeatPanel", "card/m_wave").text(), std::to_string(maxWave - 1));
+        ASSERT_TRUE(fight.idleUntil([] { return support::childOf("DFightDefeatPanel", "closebtn").isEnabled(); }, 8));
+        if (ready("DFightLevelUpPanel")) fight.tap("DFightLevelUpPanel", "m_close2");
+        fight.tap("DFightDefeatPanel", "closebtn");
+        ASSERT_TRUE(fight.idleUntil([] { return !FightManager::isFighting; }, 5));
+    }
 }
 
 /// In a process of its own, a fight whose player is knocked down goes to the background, where the system ends the

@@ -441,5 +441,16 @@ TEST_F(TopBar, LeavingTheFightEndsBubbleModeAndTheHeldCounter) {
     EXPECT_TRUE(part("n36").isVisible());
 }
 
+// Buying a trap at the shop car turns the view to the ground, which hides the bar before the shop closes.
+TEST_F(TopBar, BubbleModeThatEndedWhileTheBarWasAwayIsGoneWhenItComesBack) {
+    FightManager::isFighting = true;
+    NotificationIDsMgr::send(NotificationIDs::ID_TopBubbles, true);
+    PanelMgr::hide(DFightTopPanel::NAME);
+    NotificationIDsMgr::send(NotificationIDs::ID_TopBubbles, false);
+    support::openPanel(game, DFightTopPanel::NAME);
+    FightManager::isFighting = false;
+    for (const char* shown : {"hp_pro", "n55", "n36"}) EXPECT_TRUE(part(shown).isVisible()) << shown;
+}
+
 }  // namespace
 }  // namespace GameWorld

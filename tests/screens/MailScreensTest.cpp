@@ -113,10 +113,13 @@ TEST(MailScreens, LocalMailsShowAndPayOnceAcrossARestart) {
     game.step();
     EXPECT_EQ(game.player().Money, gold);
 
+    EXPECT_TRUE(support::childOf(kBox, "n19").isEnabled());
     game.tap(kBox, "n19");
     game.step();
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(emptyLook(), 1);
+    for (const char* button : {"n19", "n20"})
+        EXPECT_FALSE(support::childOf(kBox, button).isEnabled()) << button << " in an empty box";
 }
 
 TEST(MailScreens, TheSideMenuOpensTheMailboxAndItsDotFollowsTheMail) {
@@ -193,7 +196,7 @@ TEST_F(ServiceMail, ADeletedMailNeverComesBack) {
     openMailbox(game);
     game.stepSeconds(2);
     EXPECT_EQ(rows(), 0);
-    game.tap(kBox, "n20");
+    EXPECT_FALSE(support::childOf(kBox, "n20").isEnabled()) << "nothing is left to claim";
     EXPECT_EQ(game.player().Money, gold + 140);
 }
 

@@ -1,8 +1,11 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
+#include "data/player/Ids.h"
 #include "meta/EquipManager.h"
 #include "meta/PlaceManager.h"
 #include "platform/ui/Image.h"
@@ -163,6 +166,25 @@ TEST_F(PlotScreens, TheShowcaseTellsThePlotOrSkinByTheThousands) {
         EXPECT_FALSE(PanelMgr::IsShow(DPlaceActivePanel::NAME));
         DMainPanel& menu = *PanelMgr::GetPanel<DMainPanel>();
         EXPECT_EQ(menu._params == Value(int{DMainPanel::kPlaceTab}), c.shows && c.page == 0);
+        menu._params = {};
+    }
+}
+
+// Stage 1-5's boss brings the first plot; the orchard opens only once 1-6 is won.
+TEST_F(PlotScreens, TheFirstPlotsButtonLeadsToTheOrchardOnlyOnceItIsOpen) {
+    start(50'000, 0, [](PlayerData& player) { player.chapter = stageKey(1, 5); });
+    for (const auto& [chapter, title, leads] :
+         {std::tuple{stageKey(1, 5), "Lovely", false}, {stageKey(1, 6), "To the orchard", true}}) {
+        SCOPED_TRACE(chapter);
+        game->player().chapter = chapter;
+        PanelMgr::ShowPanel(DPlaceActivePanel::NAME, int{PlaceManager::NewPlotNotice + 1});
+        game->stepSeconds(1);
+        EXPECT_EQ(support::childOf(DPlaceActivePanel::NAME, "GoBtn").text(), title);
+        game->tap(DPlaceActivePanel::NAME, "GoBtn");
+        game->stepSeconds(0.5f);
+        EXPECT_FALSE(PanelMgr::IsShow(DPlaceActivePanel::NAME));
+        DMainPanel& menu = *PanelMgr::GetPanel<DMainPanel>();
+        EXPECT_EQ(menu._params == Value(int{DMainPanel::kPlaceTab}), leads);
         menu._params = {};
     }
 }

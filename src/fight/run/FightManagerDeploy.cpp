@@ -35,7 +35,11 @@ bool isLiveMine(const MonsterObject& monster) {
 
 /// What the choice does once the camera is back.
 void completeChoice(int chosen) {
-    if (chosen == 0) return;
+    if (chosen == 0) {
+        // The choice stays open with its marks standing, and the fight waits on it: say so again.
+        if (FightManager::isDeploying) PanelMgr::ShowPanel("DTipTop2", true);
+        return;
+    }
     FightManager::createDeplyMonster(FightManager::_deployIdx, chosen);
     FightManager::deploy_monster.clear();
     FightManager::deployPreviews.clear();

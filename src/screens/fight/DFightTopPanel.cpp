@@ -1,5 +1,8 @@
 #include "screens/fight/DFightTopPanel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/config/BufferCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
@@ -59,6 +62,13 @@ bool isFlying() {
 const BufferCfg::C_b_cfg* buffOfIcon(int id) {
     if (id < DFightBuff::kBuffIcons || id >= DFightBuff::kBuffIcons + DFightBuff::kIconsPerFamily) return nullptr;
     return GlobalConfigManager::BufferCfg2()->cfg.find(id % DFightBuff::kIconsPerFamily);
+}
+
+/// The screens that turn the bar to its bubbles while they are up.
+constexpr std::array kBubbleScreens = {"DFightShopPanel", "DFightShopPanel1", "DFightKongTouPanel"};
+
+bool isBubbleScreenShown() {
+    return std::ranges::any_of(kBubbleScreens, [](const char* screen) { return PanelMgr::IsShow(screen); });
 }
 
 }  // namespace
@@ -172,6 +182,8 @@ void DFightTopPanel::OnShowed() {
     m_stop->setVisible(DataManager::player->comguide);
     UpdateLevelPro();
     ShowPersonPro();
+    // A close-up hides this bar; a shop that closed meanwhile could not tell it that its bubbles are gone.
+    if (bubbleMode && !isBubbleScreenShown()) bubbles(false);
 }
 
 void DFightTopPanel::OnHided() {

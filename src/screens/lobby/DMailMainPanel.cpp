@@ -102,6 +102,9 @@ void DMailMainPanel::drawList() {
     m_mails = MailManager::mails;
     m_maillist->setCount(countOf(m_mails));
     m_hasmail->setPage(m_mails.empty() ? kEmptyPage : kListPage);
+    // An empty box has nothing to claim or delete.
+    m_receive->setEnabled(!m_mails.empty());
+    m_delete->setEnabled(!m_mails.empty());
 }
 
 void DMailMainPanel::restartQueue() {

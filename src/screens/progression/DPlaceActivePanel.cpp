@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kBurst = "Effect/174/Effect_174_3.prefab";
 constexpr Vec3 kModelAt{0, 0, 1000};
+constexpr const char* kOrchard = "DPlaceMainPanel";
 constexpr Vec3 kBurstAt{0, 0, 600};
 constexpr float kBurstScale = 200;
 /// A notice is its kind's thousands plus the plot or the skin.
@@ -50,6 +51,8 @@ void DPlaceActivePanel::OnShowed() {
         if (!plot) return;
         showZombieAtWork(_model, *holder, plot->res, kModelAt);
         m_name->setText(GlobalConfigManager::getContent(plot->n));
+        // The first plot comes a stage before the orchard opens: the button then only closes the screen.
+        GoBtn->setText(GlobalConfigManager::getContent(PanelMgr::isOpen(kOrchard) ? "place_goPlot" : "place_goOk"));
     } else if (_type == kSkin) {
         const auto& skins = GlobalConfigManager::PlaceCfg2()->milkShop;
         if (index >= skins.size()) return;
@@ -78,7 +81,7 @@ void DPlaceActivePanel::OnHided() {
 }
 
 void DPlaceActivePanel::onGo() {
-    if (_type == kPlot) PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kPlaceTab});
+    if (_type == kPlot && PanelMgr::isOpen(kOrchard)) PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kPlaceTab});
     hide();
 }
 
