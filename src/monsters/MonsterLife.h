@@ -291,8 +291,7 @@ struct MonsterLifeDefence {
     CfgText _HitColliderName;             ///< of the last hit
     Handle<Node> _HitColliderObject;      ///< the object of the last hit collider
     // The next link of a chain of lightning, with its buff and rate.
-    Handle<MonsterObject> _thunderMonster;
-    int _thunderMonsterGid = 0;  ///< the gid that link was made with: monsters are pooled
+    LifeLink<MonsterObject> _thunderMonster;
     int _thunderBuff = 0;
     float _thunderRate = 0;
     /// The death path has run in this life, however the monster died.

@@ -379,7 +379,7 @@ bool MonsterObject::walkToTarget(bool onGround) {
         case AiType::Thicket: walkWatching(); return true;
         case AiType::Bikini: {
             const Ref<MonsterObject> held = crab.CarbMonster.get();
-            if (crab.BikiniMoveIng || !held || held->isDead || held->isDisposed) {
+            if (crab.BikiniMoveIng || !held || held->isDead) {
                 playAnimation(S::Walk);
                 isMove = true;
             }

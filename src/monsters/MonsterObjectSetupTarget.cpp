@@ -60,8 +60,7 @@ std::optional<Vec3> MonsterObject::kindMoveTarget() const {
         case AiType::Crab: return crab.CarbTargetPos;
         case AiType::Bikini: {
             const MonsterObject* held = crab.CarbMonster.get();
-            if (held && held->objectGid == crab.CarbMonsterGid && !crab.IsPickup && !held->crab.throw_outed &&
-                !held->isDead && !held->isDisposed) {
+            if (held && !crab.IsPickup && !held->crab.throw_outed && !held->isDead) {
                 return held->getCurPosition();
             }
             break;
