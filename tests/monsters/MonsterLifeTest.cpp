@@ -6,6 +6,7 @@
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/animation/Timeline.h"
 #include "screens/fight/DFightKongTouPanel.h"
