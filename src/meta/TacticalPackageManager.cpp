@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/config/GlobalConfigManager.h"
+#include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
@@ -16,6 +17,8 @@ namespace GameWorld::GameScripts::Manager {
 namespace {
 
 constexpr int kSuppliesPerDay = 5;
+/// An unlock rule's `blevel` holds a chapter and a stage as chapter * 100 + stage.
+constexpr int kStagesPerLockChapter = 100;
 
 int unitsInBag(int id) {
     return PlayerManager::getItemNum(static_cast<int16_t>(id));
@@ -84,6 +87,20 @@ int TacticalPackageManager::GetBuffer(int id) {
 const TacticalCfg::C_t_cfg_unlock* TacticalPackageManager::GetUnLockCond(int id) {
     const Cfg* cfg = GetCfgByid(id);
     return cfg ? cfg->unlock.get() : nullptr;
+}
+
+std::string TacticalPackageManager::UnlockText(int id) {
+    const TacticalCfg::C_t_cfg_unlock* rule = GetUnLockCond(id);
+    if (!rule) return {};
+    if (rule->blevel > 0) {
+        return GlobalConfigManager::getContent("Tactical_5", rule->plevel, rule->blevel / kStagesPerLockChapter,
+                                               rule->blevel % kStagesPerLockChapter);
+    }
+    if (rule->plevel > 0) {
+        return GlobalConfigManager::getContent("Tactical_4", rule->plevel / kStagesPerChapter,
+                                               rule->plevel % kStagesPerChapter);
+    }
+    return {};
 }
 
 int TacticalPackageManager::GetToalPro(int id) {

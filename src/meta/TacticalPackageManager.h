@@ -34,6 +34,8 @@ public:
     /// The buff that its hit gives.
     static int GetBuffer(int id);
     static const TacticalCfg::C_t_cfg_unlock* GetUnLockCond(int id);
+    /// What the player must do to unlock it, in the player's language; empty without a rule.
+    static std::string UnlockText(int id);
     /// The length of the level track, and how much of it level `lv` fills.
     static int GetToalPro(int id);
     static int GetCurPro(int id, int lv);

@@ -10,23 +10,7 @@
 #include "fight/effects/EffectObject.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterLife.h"
-#include "monsters/kinds/ArcFlight.h"
-#include "monsters/kinds/Balloon.h"
-#include "monsters/kinds/BasketBoss.h"
-#include "monsters/kinds/Boomer.h"
-#include "monsters/kinds/Crab.h"
-#include "monsters/kinds/Garbage.h"
-#include "monsters/kinds/Grape.h"
-#include "monsters/kinds/GrassHider.h"
-#include "monsters/kinds/GrownWeapons.h"
-#include "monsters/kinds/Helicopter.h"
-#include "monsters/kinds/Lemon.h"
-#include "monsters/kinds/Pitaya.h"
-#include "monsters/kinds/Spring.h"
-#include "monsters/kinds/StrawDance.h"
-#include "monsters/kinds/Swimmer.h"
-#include "monsters/kinds/TreasureBox.h"
-#include "monsters/kinds/Watermelon.h"
+#include "monsters/kinds/KindStates.h"
 #include "platform/physics/Contacts.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
@@ -47,6 +31,24 @@ class TimelinePlayer;
 }  // namespace platform
 
 namespace GameWorld::GameScripts::GameObjects {
+struct ArcFlight;
+struct BalloonState;
+struct BasketBossState;
+struct BoomerState;
+struct CopterState;
+struct CrabState;
+struct GarbageState;
+struct GrapeState;
+struct GrassHiderState;
+struct GrownWeapons;
+struct LemonState;
+struct PitayaState;
+struct SpringState;
+struct StrawDance;
+struct SwimmerState;
+struct TreasureBoxState;
+struct WatermelonState;
+enum class ELeaveState;
 class ColliderComponent;
 class EffectObject;
 class PickUpObject;
@@ -151,26 +153,58 @@ public:
     bool isskillcomplete() const { return _isskillcomplete; }
     void isskillcomplete(bool value) { _isskillcomplete = value; }
 
-    // -- The special kinds' own state.
+    // -- The special kinds' own state: each kind's type is in its header under kinds/, and a life starts with none.
 
-    ArcFlight arc;
-    CrabState crab;
-    SpringState spring;
-    GrownWeapons weapons;
-    BoomerState boomer;
-    CopterState copter;
-    BalloonState balloon;
-    StrawDance dance;
-    PitayaState pitaya;
-    WatermelonState melon;
-    SwimmerState swimmer;
-    GrassHiderState grass;
-    TreasureBoxState box;
-    GrapeState grape;
-    LemonState lemon;
-    BasketBossState basket;
-    GarbageState garbage;
+    /// The life's state of type `T`, made fresh when first used.
+    template <class T>
+    T& state() {
+        return kindStates_.get<T>();
+    }
+    /// The same, or a fresh one when the life has not used it.
+    template <class T>
+    const T& state() const {
+        return kindStates_.view<T>();
+    }
 
+    ArcFlight& arc();
+    const ArcFlight& arc() const;
+    CrabState& crab();
+    const CrabState& crab() const;
+    SpringState& spring();
+    const SpringState& spring() const;
+    GrownWeapons& weapons();
+    const GrownWeapons& weapons() const;
+    BoomerState& boomer();
+    const BoomerState& boomer() const;
+    CopterState& copter();
+    const CopterState& copter() const;
+    BalloonState& balloon();
+    const BalloonState& balloon() const;
+    StrawDance& dance();
+    const StrawDance& dance() const;
+    PitayaState& pitaya();
+    const PitayaState& pitaya() const;
+    WatermelonState& melon();
+    const WatermelonState& melon() const;
+    SwimmerState& swimmer();
+    const SwimmerState& swimmer() const;
+    GrassHiderState& grass();
+    const GrassHiderState& grass() const;
+    TreasureBoxState& box();
+    const TreasureBoxState& box() const;
+    GrapeState& grape();
+    const GrapeState& grape() const;
+    LemonState& lemon();
+    const LemonState& lemon() const;
+    BasketBossState& basket();
+    const BasketBossState& basket() const;
+    GarbageState& garbage();
+    const GarbageState& garbage() const;
+
+private:
+    KindStates kindStates_;
+
+public:
     // -- Operations.
 
     /// Makes this object like a new one, for the next life it is taken from the pool for: each topic of one life
@@ -346,7 +380,6 @@ private:
     void showPendantLater(const Value& state);
     void syncPooledPendant();
     Handle<Node> pendantMount(BodyPoint point) const;
-    float eatDelay() const;
     Handle<Node> optionalMount(BodyPoint point);
     std::optional<Vec3> kindMoveTarget() const;
     Vec3 attackTargetPoint();
@@ -399,7 +432,6 @@ private:
     /// Chooses this frame's walk; false ends the AI step.
     bool decideMovement();
     void walkTheWay(bool onGround);
-    void walkWatching();
     void walkInTheAir();
     void startDodge();
     void walkUnreal();
@@ -409,7 +441,6 @@ private:
     void followPush();
     void keepAboveFloor();
     void dieWithArrestTarget();
-    void watchFromThicket();
     void drown(float depth);
 
 public:
@@ -457,7 +488,6 @@ private:
     /// The arrivals that end the kind's own move; true when nothing else follows.
     bool arriveByKind();
     void arriveByAiType();
-    void catchArrestTarget();
     void endArrestCatch();
     void endArrestCaged();
     void bringDeathSpawns();
@@ -507,8 +537,6 @@ public:
 
 private:
     void castPlainSkill();
-    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
-    int throwWeapon(bool leftHand);
     void thicketEvent(int show);
     /// Finds the spawner's two hands, once.
     void findHands();
@@ -544,8 +572,6 @@ private:
     void endGetUp();
     /// Out of hiding, ready to fight.
     void endAppear();
-    /// A swimmer has looked out of the water and waits under it.
-    void endDivingWatch();
     /// A defence pose is raised (it holds) or lowered (the monster fights again).
     void endDefense(EAnimatorState state);
     void endWatch();
@@ -646,8 +672,6 @@ public:
     void CheckBoomerGround();
     /// The healer's aura.
     void updateHealAura();
-    /// The nail trap, mine, spring trap and falling boomer.
-    void updateTrap();
     void OnRissing();
     void BalluetDropGround();
     void BlowBallute(const Value& obj);
@@ -890,7 +914,6 @@ private:
     void playKillSound(int soundClass);
     void spawnFollowers();
     void countTheKill();
-    void scheduleRemoval();
     void dieAsOrdinary(const Collision* collision, Ref<BaseObject> origobj,
                        const std::vector<Ref<MonsterObject>>& around, int& soundClass);
     void fallAsRagdoll(const Collision* collision, Ref<BaseObject> origobj, int& soundClass);
@@ -898,8 +921,6 @@ private:
     void holdForArrest();
     void throwCarDoor();
     void dieByKind(const std::vector<Ref<MonsterObject>>& around);
-    void dieAsTutorialTarget();
-    void selfDestroyerBlast();
     void releasePendant();
     void clearKindAtDeath();
     // The steps of `onRemove`.
@@ -910,6 +931,18 @@ private:
     void hideModel();
 
 public:
+    // Steps of the common code that the kinds' own steps call.
+
+    /// Hides the weapon that a pumpkin or helmet boss throws; answers the pumpkin's hits left for it.
+    int throwWeapon(bool leftHand);
+    void walkWatching();
+    void watchFromThicket();
+    void catchArrestTarget();
+    float eatDelay() const;
+    void scheduleRemoval();
+    void dieAsTutorialTarget();
+    void selfDestroyerBlast();
+
     /// Whether chained lightning may leap to it.
     bool CanLightning() const;
 };

@@ -6,7 +6,10 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/GrassHider.h"
 #include "monsters/kinds/KindSteps.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Ragdoll.h"
@@ -34,9 +37,6 @@ void MonsterObject::startCooldown() {
 }
 
 void MonsterObject::endAttackStart() {
-    if (aiType == AiType::Pitaya) return StartAccumukator(false);
-    if (aiType == AiType::TreasureBox) return prepareLeave();
-    if (aiType == AiType::SpringTrap) return SpringAniCheck(true);
     playAnimation(S::Attack_loop);
 }
 
@@ -66,18 +66,12 @@ void MonsterObject::endUnrealStart() {
 }
 
 void MonsterObject::endDodge() {
-    if (aiType == AiType::BasketBoss) return BasketBossDodgeComplete();
     canAttack(true);
     eludeEnd(EEludeMode::dodge, true, false);
     playAnimation(S::Walk, true);
 }
 
 void MonsterObject::endGetUp() {
-    if (aiType == AiType::Grape) return canAttack(true);
-    if (aiType == AiType::BalloonBoss) {
-        playAnimation(S::Emerge2);
-        return;
-    }
     isskillcomplete(true);
     playAnimation(S::Idle);
 }
@@ -89,15 +83,6 @@ void MonsterObject::endAppear() {
     canAttack(true);
     if (hp() < maxhp) showBlood(true, true);
     playAnimation(S::Idle);
-}
-
-void MonsterObject::endDivingWatch() {
-    if (aiType != AiType::Swimmer) return;
-    if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
-    playAnimation(S::Diving_idle);
-    // Like its watch, the dive back waits while the fight is paused.
-    timers().add(MonsterCfg ? MonsterCfg->Watch_e : 0, 1, {this, &MonsterObject::SwimmWatch_End},
-                 KindSteps::fightRate());
 }
 
 void MonsterObject::endDefense(EAnimatorState state) {
@@ -112,6 +97,7 @@ void MonsterObject::endDefense(EAnimatorState state) {
 }
 
 void MonsterObject::onAnimatorEnd(EAnimatorState state) {
+    if (const auto step = behaviourOf(aiType).animationEnd; step && step(*this, state)) return;
     switch (state) {
         case S::Emerge:
         case S::Grass_Emerge:
@@ -126,10 +112,7 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
         case S::Attack_end2: return endAttack();
         case S::Elude_start: return endEludeStart();
         case S::Elude_end: return endEludeEnd();
-        case S::Attack_start2:
-            if (aiType == AiType::Bikini) return BikiniAttack();
-            playAnimation(S::Attack_loop2);
-            return;
+        case S::Attack_start2: playAnimation(S::Attack_loop2); return;
         case S::Unreal_start: return endUnrealStart();
         case S::Unreal_loopshow: playAnimation(S::Unreal_walk); return;
         case S::Dodge_Left:
@@ -158,11 +141,9 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
             isWatch = false;
             playAnimation(S::Diving_walk);
             return;
-        case S::Diving_watch: return endDivingWatch();
+        case S::Diving_watch: return;
         case S::Jump: return endJump();
-        case S::Watch_end:
-            if (aiType == AiType::GrassHider) InteraWatchEnd();
-            return;
+        case S::Watch_end: return;
         case S::Growths_left:
         case S::Growths_right: return;
         case S::Summon:
@@ -190,33 +171,22 @@ void MonsterObject::endEntry(EAnimatorState state) {
 }
 
 void MonsterObject::endAttack() {
-    switch (aiType) {
-        case AiType::Garbage: GarbageAttackComplete(); break;
-        case AiType::Lemon: LemonAttackComplete(); break;
-        case AiType::BasketBoss: BasketBossAttackComplete(); break;
-        case AiType::Pumpkin:
-            playAnimation(S::Idle);
-            SetAttack(true);
-            timers().add(MonsterCfg ? MonsterCfg->grow : 0, 1, {this, &MonsterObject::growthRightWeap});
-            break;
-        case AiType::SpringTrap: SpringAniCheck(true); break;
-        case AiType::GrassHider: InteraAttackEnd(); break;
-        case AiType::TreasureBox: removeBox(); break;
-        default:
-            playAnimation(S::Idle);
-            if (isbindpick) {
-                searstate = 0;
-                playAnimation(S::Idle, true);
-            }
-            if (SkillComponent::GetSkillQte(curSkill) < 1) {
-                startCooldown();
-                isskillcomplete(true);
-            } else {
-                onMonsterReturn();
-            }
-            if (isBoss && isskillcomplete() && CurDefense != S::Null) playAnimation(CurDefense);
-            CheckHPSkill();
-            break;
+    if (const auto step = behaviourOf(aiType).attackEnd) {
+        step(*this);
+    } else {
+        playAnimation(S::Idle);
+        if (isbindpick) {
+            searstate = 0;
+            playAnimation(S::Idle, true);
+        }
+        if (SkillComponent::GetSkillQte(curSkill) < 1) {
+            startCooldown();
+            isskillcomplete(true);
+        } else {
+            onMonsterReturn();
+        }
+        if (isBoss && isskillcomplete() && CurDefense != S::Null) playAnimation(CurDefense);
+        CheckHPSkill();
     }
     if (MonsterCfg && MonsterCfg->r == kLooseLeftWeapon && LeftWeaponRig) LeftWeaponRig->node().setActive(true);
 }
@@ -226,7 +196,7 @@ void MonsterObject::endEludeStart() {
         playAnimation(S::Elude_loop);
         pendPlayAnimation(S::Elude_loop);
         PlayPendEffect();
-        if (aiType == AiType::Watermelon) melon.WamelonMoveing = true;
+        if (aiType == AiType::Watermelon) melon().WamelonMoveing = true;
     } else if (aiType == AiType::Garbage) {
         GarbageStartMove();
     } else {
@@ -236,11 +206,6 @@ void MonsterObject::endEludeStart() {
 }
 
 void MonsterObject::endWatch() {
-    if (aiType == AiType::GrassHider) {
-        playAnimation(S::Watch_loop);
-        InteraJumpComplete();
-        return;
-    }
     playAnimation(S::Null);
     isWatch = false;
     showBlood(false, true);
@@ -251,7 +216,7 @@ void MonsterObject::endWatch() {
 
 void MonsterObject::endJump() {
     playAnimation(S::Watch_loop);
-    const Ref<MonsterObject> target = grass.target_grass.ofLife();
+    const Ref<MonsterObject> target = grass().target_grass.ofLife();
     if (target && !target->isDead) {
         target->playAnimation(S::Watch_loop);
     }
@@ -268,7 +233,7 @@ void MonsterObject::endSummon(EAnimatorState state) {
     canAttack(true);
     isskillcomplete(true);
     startCooldown();
-    if (grass.Predive) {
+    if (grass().Predive) {
         InteraPreWatchEnd({});
     } else {
         playAnimation(S::Idle);

@@ -9,6 +9,9 @@
 #include "frame/assets/AssetProxy.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -72,7 +75,7 @@ void MonsterObject::onBufferExuct(int buffid, int md) {
 
 void MonsterObject::paralyse() {
     if (aiType == AiType::Watermelon) {
-        if (melon.WamelonMoveing && !arc.isParab) {
+        if (melon().WamelonMoveing && !arc().isParab) {
             WamelonBreakRoll(true);
         } else {
             canAttack(true);
@@ -155,7 +158,7 @@ void MonsterObject::SetFlame(float val) {
 }
 
 void MonsterObject::DestroyThick() {
-    if (aiType != AiType::Thicket || isBurned || spring.IsSpringTrigg) return;
+    if (aiType != AiType::Thicket || isBurned || spring().IsSpringTrigg) return;
     isWatch = false;
     isBurned = true;
     UpdateAnimatorSpeed(false, 1);

@@ -16,6 +16,13 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/Helicopter.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/TreasureBox.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Polyline.h"
@@ -75,7 +82,7 @@ void MonsterObject::Translate() {
     moveForward = normalized(disObjectSub);
     moveDistance = length(disObjectSub);
     moveSpeed = (espSpeed + repelSpeed + runAwaySpeed + TransSpeed) * 0.01f;
-    if ((melon.WamelonMoveing || grass.Jumping) && MonsterCfg) moveSpeed *= MonsterCfg->sp;
+    if ((melon().WamelonMoveing || grass().Jumping) && MonsterCfg) moveSpeed *= MonsterCfg->sp;
     if (flyspeed != 0 && !isGround()) {
         moveSpeed *= flyspeed;
         if (NewGuideManager::flyGuideOver && monsterid == kFlyingTutorialMonster && flyGuide) {
@@ -114,15 +121,15 @@ void MonsterObject::setWalkAnimationSpeed() {
 }
 
 void MonsterObject::dropBoomerOnTheWay() {
-    if (copter.bDropBoomer) return;
+    if (copter().bDropBoomer) return;
     // The list keeps the table's placeholder at 0, which is no drop point.
-    if (!copter.bDropBoomRand && copter.DropBoomerList.size() > 1) {
-        copter.bDropBoomRand = true;
-        const int last = static_cast<int>(copter.DropBoomerList.size()) - 1;
-        copter.v3DropBoomerPos = copter.DropBoomerList[rng().between(1, last)];
+    if (!copter().bDropBoomRand && copter().DropBoomerList.size() > 1) {
+        copter().bDropBoomRand = true;
+        const int last = static_cast<int>(copter().DropBoomerList.size()) - 1;
+        copter().v3DropBoomerPos = copter().DropBoomerList[rng().between(1, last)];
     }
-    if (!copter.bDropBoomRand || distance(curObjectPos, copter.v3DropBoomerPos) >= kDropReach) return;
-    copter.bDropBoomer = true;
+    if (!copter().bDropBoomRand || distance(curObjectPos, copter().v3DropBoomerPos) >= kDropReach) return;
+    copter().bDropBoomer = true;
     MonsterManager::Parse(nullptr, kDroppedBoomer, false, curObjectPos, sumParam, nullptr, 0, 0);
 }
 
@@ -149,7 +156,7 @@ bool MonsterObject::StartPath(float x, float y, float z, float speed) {
         return false;
     }
     if (navMeshAgent->isStopped) navMeshAgent->isStopped = false;
-    if (rigidbody && !rigidbody->isKinematic() && !melon.WamelonMoveing) rigidbody->setKinematic(true);
+    if (rigidbody && !rigidbody->isKinematic() && !melon().WamelonMoveing) rigidbody->setKinematic(true);
     const Vec3 point(x, y, z);
     if (navMeshAgent->destination() != point) navMeshAgent->setDestination(point);
     if (navMeshAgent->speed != speed) navMeshAgent->speed = speed;
@@ -177,27 +184,9 @@ void MonsterObject::translateComplete() {
 }
 
 bool MonsterObject::arriveByKind() {
-    switch (monsterTYpe) {
-        case MonsterKind::PasserBy: DelayRemove({}); return true;
-        case MonsterKind::Capturer:
-            if (!std::exchange(pathed, true)) catchArrestTarget();
-            return true;
-        case MonsterKind::GroundSeeker:
-            if (const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr) {
-                body->setActive(false);
-            }
-            return true;
-        case MonsterKind::Airdrop: PopPanel(); return true;
-        case MonsterKind::Helicopter:
-            copter.bDropBoomer = copter.bDropBoomRand = false;
-            if (GlobalFunction::Helicopter_Fly5 > 0) {
-                NewSoundManager::Instance().stop(GlobalFunction::Helicopter_Fly5, StopMode::Fade, kHelicopterFade);
-                GlobalFunction::Helicopter_Fly5 = 0;
-            }
-            FightManager::RemoveObject(this);
-            return true;
-        default: return false;
-    }
+    const auto step = kindRulesOf(monsterTYpe).arrive;
+    if (step) step(*this);
+    return step != nullptr;
 }
 
 void MonsterObject::catchArrestTarget() {
@@ -214,40 +203,14 @@ void MonsterObject::endArrestCatch() {
 }
 
 void MonsterObject::arriveByAiType() {
-    switch (aiType) {
-        case AiType::Pitaya:
-            isskillcomplete(true);
-            canAttack(true);
-            pitaya.PitayMoveIng = false;
-            return;
-        case AiType::Garbage:
-            if (!garbage.GarbageMoveIng) return;
-            canAttack(true);
-            isskillcomplete(true);
-            garbage.GarbageMoveIng = false;
-            playAnimation(S::Idle2);
-            return;
-        case AiType::Crab: return CrabMoveComplete();
-        case AiType::BalloonBoss: return BalluteMoveComplete();
-        case AiType::Watermelon: return WamelonMoveComplete(false);
-        case AiType::GrassHider: grass.search_grass = false; return;
-        case AiType::TreasureBox: return boxMoveComplete();
-        case AiType::Grape:
-            if (!grape.GrapeMoveIng) return;
-            grape.GrapeMoveIng = false;
-            grape.CanGrapeIdle = true;
-            GrapeAttack();
-            return;
-        default:
-            if (searstate == kSearching) searstate = kCarrying;
-            return;
-    }
+    if (const auto step = behaviourOf(aiType).arrive) return step(*this);
+    if (searstate == kSearching) searstate = kCarrying;
 }
 
 bool MonsterObject::isGround() {
     const Vec3 from = getCurPosition() + Vec3(0, kGroundRayStart, 0);
     sigd = static_cast<bool>(raycast(from, -kUp, CheckGroundDis, LayerHelper::Ground));
-    if (sigd && emergeEnd && !isDead && !spring.IsSpringTrigg) setShadow(true);
+    if (sigd && emergeEnd && !isDead && !spring().IsSpringTrigg) setShadow(true);
     return sigd;
 }
 
@@ -327,7 +290,7 @@ void MonsterObject::bringDeathSpawns() {
 }
 
 void MonsterObject::PopPanel() {
-    if (std::exchange(box.isPop, true)) return;
+    if (std::exchange(box().isPop, true)) return;
     DelayRemove({});
     FightManager::WaveNode(FightManager::kNodeKong1);
     PanelMgr::ShowPanel("DFightKongTouPanel", sumParam);
@@ -365,7 +328,7 @@ void MonsterObject::beginAttack() {
 }
 
 void MonsterObject::CrabMoveComplete() {
-    crab.CarbCanMove = false;
+    crab().CarbCanMove = false;
     playAnimation(S::Idle);
 }
 

@@ -12,6 +12,12 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/GrownWeapons.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -127,8 +133,8 @@ void MonsterObject::castSkill() {
         aiType != AiType::Grape) {
         updateRotation(true);
     }
-    const Ref<MonsterObject> crabHeld = crab.CarbMonster.ofLife();
-    const bool throwsNothing = aiType == AiType::Bikini && pskid == kBikiniThrow && (!crabHeld || crab.throw_outed);
+    const Ref<MonsterObject> crabHeld = crab().CarbMonster.ofLife();
+    const bool throwsNothing = aiType == AiType::Bikini && pskid == kBikiniThrow && (!crabHeld || crab().throw_outed);
     if (!throwsNothing) PauseAIPath();
     isskillcomplete(false);
 
@@ -154,20 +160,14 @@ void MonsterObject::castSkill() {
         isskillcomplete(true);
     } else if (!skill || !skill->forw) {
         castPlainSkill();
-    } else if (aiType == AiType::Pitaya) {
-        curSkill = pskid;
-        pskid = 0;
-        playAnimation(S::Attack_start);
-    } else if (aiType == AiType::HelmetBoss) {
-        HelmetBossSkill(pskid);
+    } else if (const auto step = behaviourOf(aiType).castForward) {
+        step(*this);
     }
 }
 
 void MonsterObject::castPlainSkill() {
-    if (aiType == AiType::Lemon) {
-        LemonAttack();
-    } else if (aiType == AiType::Grape) {
-        GrapeAttack();
+    if (const auto step = behaviourOf(aiType).castInPlace) {
+        step(*this);
     } else if (camp == kPlayerCamp) {
         if (skillComponent) skillComponent->playSkill2(pskid);
     } else if (camp == kMonsterCamp) {
@@ -188,38 +188,19 @@ void MonsterObject::onAttackRealStart(int state, const IntList& parm) {
         return;
     }
     if (MonsterCfg && MonsterCfg->r == kLooseLeftWeapon && LeftWeaponRig) LeftWeaponRig->node().setActive(false);
-    const bool threeEntries = parm && parm.size() >= 3;
-    switch (aiType) {
-        case AiType::Pumpkin:
-        case AiType::HelmetBoss: {
-            if (!threeEntries) return FightObject::onAttackRealStart(state, parm);
-            const int left = throwWeapon(parm[2] == 1);
-            if (aiType == AiType::HelmetBoss || left > 0) FightObject::onAttackRealStart(state, parm);
-            return;
-        }
-        case AiType::Spawner:
-        case AiType::DancingSpawner:
-            if (threeEntries) return SpawnMonster(parm[2]);
-            return FightObject::onAttackRealStart(state, parm);
-        case AiType::Bikini:
-            if (BikiniSkill()) FightObject::onAttackRealStart(state, parm);
-            return;
-        case AiType::BalloonBoss:
-            if (balloon.CurBalluteHp > 0) FightObject::onAttackRealStart(state, parm);
-            return;
-        default: return FightObject::onAttackRealStart(state, parm);
-    }
+    const auto step = behaviourOf(aiType).attackStart;
+    if (!step || step(*this, state, parm)) FightObject::onAttackRealStart(state, parm);
 }
 
 int MonsterObject::throwWeapon(bool leftHand) {
-    const Handle<Animator> animator = leftHand ? weapons.l_a : weapons.r_a;
+    const Handle<Animator> animator = leftHand ? weapons().l_a : weapons().r_a;
     if (!animator) return 0;
     const char* key = leftHand ? "l_w" : "r_w";
-    if (const Handle<Node> effect = leftHand ? weapons.l_e : weapons.r_e) effect->setActive(false);
-    if (const Handle<Node> weapon = leftHand ? weapons.l_w : weapons.r_w) weapon->setActive(false);
+    if (const Handle<Node> effect = leftHand ? weapons().l_e : weapons().r_e) effect->setActive(false);
+    if (const Handle<Node> weapon = leftHand ? weapons().l_w : weapons().r_w) weapon->setActive(false);
     if (aiType != AiType::Pumpkin) return 0;
-    const auto counter = weapons.blowpum.find(key);
-    const int left = counter != weapons.blowpum.end() ? counter->second : 0;
+    const auto counter = weapons().blowpum.find(key);
+    const int left = counter != weapons().blowpum.end() ? counter->second : 0;
     if (leftHand) initBlowPum();
     return left;
 }
@@ -238,15 +219,15 @@ void MonsterObject::onAnimatorEventBack(const IntList& parm) {
             if (monsterTYpe == MonsterKind::Plane) DropParad({});
             return;
         case kShowBalloon:
-            if (aiType == AiType::BalloonBoss && balloon.BalluteTrans) balloon.BalluteTrans->setActive(true);
+            if (aiType == AiType::BalloonBoss && balloon().BalluteTrans) balloon().BalluteTrans->setActive(true);
             return;
         case kSelfDestroyerDeath:
             if (aiType == AiType::SelfDestroyer) DeadHandle(collision ? &*collision : nullptr, origobj.get());
             return;
         case kGrassInTheAir:
             if (aiType == AiType::GrassHider) {
-                grass.Jumping = true;
-                grass.PreJump = false;
+                grass().Jumping = true;
+                grass().PreJump = false;
             }
             return;
         case kBikiniPickup: return BikiniPickup();
@@ -294,18 +275,18 @@ void MonsterObject::SetAttack(bool cd) {
 }
 
 void MonsterObject::initBlowPum() {
-    weapons.blowpum.clear();
+    weapons().blowpum.clear();
     const int hits = MonsterCfg ? MonsterCfg->hit.valueOr(2) : 0;
-    weapons.blowpum["l_w"] = hits;
-    weapons.blowpum["r_w"] = hits;
+    weapons().blowpum["l_w"] = hits;
+    weapons().blowpum["r_w"] = hits;
 }
 
 void MonsterObject::SpawnMonster(int index) {
     if (!MonsterCfg || !MonsterCfg->spwm || isDead) return;
     if (index != kLeftHand && index != kRightHand) return;
     findHands();
-    Handle<Node>& hand = index == kLeftHand ? arc.leftmonster : arc.rightmonster;
-    LifeLink<MonsterObject>& held = index == kLeftHand ? arc.lm : arc.rm;
+    Handle<Node>& hand = index == kLeftHand ? arc().leftmonster : arc().rightmonster;
+    LifeLink<MonsterObject>& held = index == kLeftHand ? arc().lm : arc().rm;
     if (MonsterObject* same = held.ofLife()) {
         same->SetParabPlay();
         held = {};
@@ -321,17 +302,17 @@ void MonsterObject::SpawnMonster(int index) {
 }
 
 void MonsterObject::findHands() {
-    if (arc.leftmonster && arc.rightmonster) return;
+    if (arc().leftmonster && arc().rightmonster) return;
     const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr;
     if (!body) return;
-    arc.leftmonster = body->findDeep("Dummy002");
-    arc.rightmonster = body->findDeep("Dummy001");
+    arc().leftmonster = body->findDeep("Dummy002");
+    arc().rightmonster = body->findDeep("Dummy001");
 }
 
 bool MonsterObject::BikiniSkill() {
     if (curSkill != kBikiniThrow) return true;
-    const Ref<MonsterObject> held = crab.CarbMonster.get();
-    if (!held || held->isDead || !crab.IsPickup) {
+    const Ref<MonsterObject> held = crab().CarbMonster.get();
+    if (!held || held->isDead || !crab().IsPickup) {
         return false;
     }
     held->InitParab(kBikiniThrow, nullptr, getTargetpos());
@@ -341,21 +322,21 @@ bool MonsterObject::BikiniSkill() {
         held->baseObject->setPosition(at);
         held->position = at;
     }
-    held->crab.throw_outed = true;
+    held->crab().throw_outed = true;
     held->SetParabPlay();
-    crab.IsPickup = false;
-    crab.CarbMonster = {};
+    crab().IsPickup = false;
+    crab().CarbMonster = {};
     isskillcomplete(true);
     canAttack(true);
     return false;
 }
 
 void MonsterObject::BikiniPickup() {
-    const Ref<MonsterObject> held = crab.CarbMonster.get();
+    const Ref<MonsterObject> held = crab().CarbMonster.get();
     if (!held || held->isDead) return;
     held->CarbBindToOther(*this, "RightHand", nullptr, kZero);
-    crab.IsPickup = true;
-    crab.IsPickIng = false;
+    crab().IsPickup = true;
+    crab().IsPickIng = false;
 }
 
 void MonsterObject::BikiniAttack() {

@@ -17,6 +17,11 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -192,7 +197,7 @@ void MonsterObject::aiUpdate() {
     leaveIfFallenOut();
     if (isDead) return;
 
-    if (arc.isParab) {
+    if (arc().isParab) {
         ParabRun();
         return;
     }
@@ -220,7 +225,7 @@ void MonsterObject::aiUpdate() {
     translateByKind();
     showTutorialTarget();
     followPush();
-    if (balloon.Rising) OnRissing();
+    if (balloon().Rising) OnRissing();
     TimeRefreshSkill();
     keepAboveFloor();
     CheckSpringGround();
@@ -265,8 +270,8 @@ bool MonsterObject::decideMovement() {
 }
 
 void MonsterObject::walkTheWay(bool onGround) {
-    if (aiType == AiType::Watermelon && !melon.HitTagret) {
-        if (melon.WamelonMoveing) {
+    if (aiType == AiType::Watermelon && !melon().HitTagret) {
+        if (melon().WamelonMoveing) {
             playAnimation(S::Elude_loop);
         } else if (curState != S::Elude_start && curState != S::Elude_loop) {
             playAnimation(S::Walk);
@@ -335,72 +340,13 @@ void MonsterObject::walkOwnMove() {
         playAnimation(S::Idle);
         return;
     }
-    const auto walkWhen = [this](bool moving) {
-        if (!moving) return;
-        playAnimation(S::Walk);
-        isMove = true;
-    };
-    switch (aiType) {
-        case AiType::Pitaya: walkWhen(pitaya.PitayMoveIng); break;
-        case AiType::Garbage: walkWhen(garbage.GarbageMoveIng); break;
-        case AiType::Crab: walkWhen(crab.CarbCanMove); break;
-        case AiType::Bikini: walkWhen(crab.BikiniMoveIng && isskillcomplete()); break;
-        case AiType::TreasureBox: walkWhen(box.boxCanMove); break;
-        case AiType::Grape: walkWhen(grape.GrapeMoveIng); break;
-        case AiType::Lemon: walkWhen(lemon.LemonMoveIng); break;
-        case AiType::BalloonBoss:
-            if (balloon.BalluteMoveIng && balloon.CurBalluteHp > 0) {
-                playAnimation(S::Walk2);
-                isMove = true;
-            }
-            break;
-        case AiType::Watermelon:
-            if (melon.WamelonMoveing) {
-                playAnimation(S::Elude_loop);
-                isMove = true;
-            }
-            break;
-        case AiType::GrassHider:
-            if (grass.search_grass) {
-                isMove = true;
-                if (!grass.Jumping && !grass.PreJump) playAnimation(S::Walk);
-            }
-            break;
-        case AiType::BasketBoss:
-            if (basket.BasketBossDodgeIng) isMove = true;
-            break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).ownMove) step(*this);
     if (IsTransing) isMove = true;
 }
 
 bool MonsterObject::walkToTarget(bool onGround) {
-    switch (aiType) {
-        case AiType::Thicket: walkWatching(); return true;
-        case AiType::Bikini: {
-            const Ref<MonsterObject> held = crab.CarbMonster.get();
-            if (crab.BikiniMoveIng || !held || held->isDead) {
-                playAnimation(S::Walk);
-                isMove = true;
-            }
-            return true;
-        }
-        case AiType::Swimmer:
-            if (isWatch) return true;
-            if (swimmer.Swimming) {
-                if (curState != S::Diving_start) {
-                    playAnimation(S::Diving_walk);
-                    isMove = true;
-                }
-            } else if (curState != S::GetUpProne) {
-                playAnimation(S::Walk);
-                isMove = true;
-            }
-            return true;
-        case AiType::Lemon:
-            if (!lemon.LemonMoveIng) return false;
-            break;
-        default: break;
+    if (const auto step = behaviourOf(aiType).walkToTarget) {
+        if (const std::optional<bool> walked = step(*this)) return *walked;
     }
     if (isangering) {
         playAnimation(S::Walk_anger);
@@ -485,24 +431,7 @@ void MonsterObject::dieWithArrestTarget() {
 }
 
 void MonsterObject::updateAiType() {
-    switch (aiType) {
-        case AiType::Healer: return updateHealAura();
-        case AiType::Pitaya: return UpdatePitaya();
-        case AiType::Thicket: return watchFromThicket();
-        case AiType::NailTrap:
-        case AiType::Mine:
-        case AiType::SpringTrap:
-        case AiType::Boomer: return updateTrap();
-        case AiType::Crab: return CrabUpdate();
-        case AiType::Bikini: return BikiniUpdate();
-        case AiType::BalloonBoss: return BalluetDropGround();
-        case AiType::Swimmer:
-            if (emergeEnd) UpdateSwimming();
-            return;
-        case AiType::GrassHider: return SearchGrass();
-        case AiType::Grape: return UpdateRangeMonsterEffect();
-        default: return;
-    }
+    if (const auto step = behaviourOf(aiType).update) step(*this);
 }
 
 void MonsterObject::watchFromThicket() {
@@ -511,7 +440,7 @@ void MonsterObject::watchFromThicket() {
         DestroyThick();
         return;
     }
-    if (!isWatch || spring.IsSpringTrigg) return;
+    if (!isWatch || spring().IsSpringTrigg) return;
     playAnimation(S::Watch, curState != S::Watch);
     pendPlayAnimation(S::Watch);
     canAttack(false);

@@ -26,6 +26,12 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrownWeapons.h"
+#include "monsters/kinds/StrawDance.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
@@ -133,7 +139,7 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
 
     // Immunity.
     if (bufferComponent && !bufferComponent->BuffList.empty() &&
-        (dance.DanceIng || bufferComponent->hasValidByMd(kNoDamageMode))) {
+        (dance().DanceIng || bufferComponent->hasValidByMd(kNoDamageMode))) {
         const Vec3 at = textPointOf(hit, false);
         showBloodText("Miss", at.x, at.y, at.z, 1);
         return false;
@@ -331,13 +337,13 @@ void MonsterObject::hitParts(IncomingHit& hit) {
     const CfgByClass::MonsterCfg::C_m_cfg& row = *MonsterCfg;
     if (isBoss) UpdateKeepDamage(_HitColliderName, hit.damage);
     if (aiType == AiType::Pumpkin && (_HitColliderName == "l_w" || _HitColliderName == "r_w")) {
-        int& left = weapons.blowpum[_HitColliderName];
+        int& left = weapons().blowpum[_HitColliderName];
         const int byDamage = row.hit.valueOr(1);
         if (byDamage == 1) left -= hit.damage;
         if (byDamage == 0) left -= 1;
         if (left < 1) {
             hit.damage = row.hitda;
-            const Handle<Node> weapon = _HitColliderName == "l_w" ? weapons.l_w : weapons.r_w;
+            const Handle<Node> weapon = _HitColliderName == "l_w" ? weapons().l_w : weapons().r_w;
             if (weapon) weapon->setActive(false);
             if (row.hitbeff > 0) EffectsManager::PlayEff(objectGid, row.hitbeff, {}, _HitPoint);
         } else {
@@ -360,7 +366,7 @@ void MonsterObject::countHitObjectives(bool headShot, int dealt) {
         if (headShot) ChapterTaskManager::addProgress(EChapterTaskType::Headshot);
         ChapterTaskManager::addProgress(EChapterTaskType::Clear_Monster);
         if (const TaskData* task = ChapterTaskManager::getTaskData(EChapterTaskType::Kill_Monster)) {
-            if (task->target == monsterid && !crab.clamDeaded)
+            if (task->target == monsterid && !crab().clamDeaded)
                 ChapterTaskManager::addProgress(EChapterTaskType::Kill_Monster);
         }
     }
@@ -394,7 +400,7 @@ void MonsterObject::runHitTalents() {
         }
     }
     if (const FloatList* v = TalentManager::findTalentValue(TalentManager::TalentDef::Ice, level); v && level >= 1) {
-        if (!arc.isParabRun && roll() < value(*v, 1) && bufferComponent) {
+        if (!arc().isParabRun && roll() < value(*v, 1) && bufferComponent) {
             bufferComponent->AddBuff(static_cast<int>(value(*v, 2)), level);
         }
     }
@@ -495,12 +501,7 @@ void MonsterObject::reactToHit(Ref<BaseObject> origobj, const Collision* collisi
         isOpenRunAway = true;
         runAwaySpeed = runAway->speed;
     }
-    if (aiType == AiType::TreasureBox && !emergeEnd) EmergeComple();
-    if (aiType == AiType::Watermelon && maxhp > 0 &&
-        static_cast<float>(hp()) / static_cast<float>(maxhp) < 1 - MonsterCfg->hp_d) {
-        WamelonBreakRoll(false);
-    }
-    if (aiType == AiType::Crab) CarbRandPos();
+    if (const auto step = behaviourOf(aiType).hit) step(*this);
 }
 
 void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collision, int damage, bool headShot,
@@ -588,7 +589,7 @@ void MonsterObject::pushBack(const SkillObject& skill, const Collision* collisio
     const IntList* repel = guns.gunRepel();
     PlayerObject* player = FightManager::_player.get();
     if (repel && *repel && player && skill.owner.ofLife() == static_cast<FightObject*>(player) && !repeling &&
-        skill.weap_type != kThrowWeapon && !melon.WamelonMoveing && isGround()) {
+        skill.weap_type != kThrowWeapon && !melon().WamelonMoveing && isGround()) {
         const Vec3 spawn = player->SpawnBulletTrans ? player->SpawnBulletTrans->position() : player->getCurPosition();
         if (glm::distance(spawn, getCurPosition()) < static_cast<float>(repel->valueOr(1))) {
             const int fall = force > 0 ? TalentManager::onFall() : 0;

@@ -27,6 +27,10 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -162,8 +166,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
         dieByKind(around);
     }
 
-    if (aiType == AiType::Bikini) BikiniDead();
-    if (aiType == AiType::SelfDestroyer) selfDestroyerBlast();
+    if (const auto step = behaviourOf(aiType).death) step(*this);
     if (runAway) ChapterTaskManager::addProgress(EChapterTaskType::AwaySkill);
 
     releasePendant();
@@ -177,7 +180,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     if (!isArrest) scheduleRemoval();
     if (!runAway) spawnFollowers();
 
-    if (arc.isParabRun && aiType == AiType::Crab) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Aerial_Crab);
+    if (arc().isParabRun && aiType == AiType::Crab) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Aerial_Crab);
     if (aiType == AiType::Swimmer && IsWater()) ChapterTaskManager::addProgress(EChapterTaskType::Kill_Water_Monster);
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateArrow);
 
@@ -422,47 +425,7 @@ void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj
 }
 
 void MonsterObject::dieByKind(const std::vector<Ref<MonsterObject>>& around) {
-    const Ref<BaseObject> self(this);
-    switch (monsterTYpe) {
-        case MonsterKind::DeathBlast:
-            camp = kPlayerCamp;
-            for (const Ref<MonsterObject>& other : around) {
-                if (other.get() == this || other->isDead) continue;
-                if (glm::distance(other->getCurPosition(), getCurPosition()) > attackRange) continue;
-                other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
-            }
-            break;
-        case MonsterKind::Convert:
-            canAttack(true);
-            camp = kPlayerCamp;
-            scheduleRemoval();
-            break;
-        case MonsterKind::Chicken:
-            if (animatorComponent) animatorComponent->SetAnimatorInt("State", kChickenDown);
-            scheduleRemoval();
-            break;
-        case MonsterKind::DeathBuffer:
-            if (!MonsterCfg->buf) break;
-            for (const Ref<MonsterObject>& other : around) {
-                if (other.get() == this || other->isDead || other->camp != camp) continue;
-                if (glm::distance(other->getCurPosition(), getCurPosition()) > attackRange) continue;
-                if (other->bufferComponent) other->bufferComponent->AddBuff(MonsterCfg->buf);
-            }
-            DelayRemove(Value());
-            break;
-        case MonsterKind::Cow:
-            if (ChapterTaskManager::hasTask(EChapterTaskType::Protect_Dairy)) {
-                ChapterTaskManager::addProgress(EChapterTaskType::Protect_Dairy, -1);
-            }
-            timers().remove(this, &MonsterObject::MonsterEat);
-            playAnimation(EAnimatorState::Dead);
-            break;
-        case MonsterKind::Grass: FightManager::SetGrass(sumParam.valueOr(0)); break;
-        case MonsterKind::TutorialNails:
-        case MonsterKind::TutorialMine:
-        case MonsterKind::TutorialSpring: dieAsTutorialTarget(); break;
-        default: break;
-    }
+    if (const auto step = kindRulesOf(monsterTYpe).death) step(*this, around);
 }
 
 void MonsterObject::dieAsTutorialTarget() {
@@ -520,24 +483,7 @@ void MonsterObject::releasePendant() {
 }
 
 void MonsterObject::clearKindAtDeath() {
-    switch (aiType) {
-        case AiType::Pitaya:
-            showCirclePro(false, false);
-            pitaya = {};
-            break;
-        case AiType::Crab: ClearCarbData(); break;
-        case AiType::Bikini:
-        case AiType::DancingSpawner: ClearnStraw(); break;
-        case AiType::BalloonBoss: ClearBalluteBoss(); break;
-        case AiType::Watermelon:
-            melon.HitTagret = false;
-            melon.WamelonMoveing = false;
-            canAttack(true);
-            isskillcomplete(true);
-            break;
-        case AiType::GrassHider: InteraDead(); break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).clearAtDeath) step(*this);
 }
 
 void MonsterObject::OnDeadClose() {
@@ -583,7 +529,7 @@ void MonsterObject::onRemove() {
     _deadHandled = false;
     _countedDead = false;
     isShowArrow = false;
-    spring.begCheck = false;
+    spring().begCheck = false;
     _thunderMonster = {};
     FightObject::onRemove();
 }
@@ -616,7 +562,7 @@ void MonsterObject::endQteAndDefence() {
     dodgeData.clear();
     KeepEnd();
     CurDefense = EAnimatorState::Null;
-    box.isPop = false;
+    box().isPop = false;
 }
 
 void MonsterObject::releaseLifeState() {
@@ -654,18 +600,7 @@ void MonsterObject::releaseLifeState() {
 }
 
 void MonsterObject::clearKindAtRemoval() {
-    switch (aiType) {
-        case AiType::Garbage: ClearGarbage(); break;
-        case AiType::Crab: ClearCarbData(); break;
-        case AiType::Bikini:
-        case AiType::DancingSpawner: ClearnStraw(); break;
-        case AiType::BalloonBoss: ClearBalluteBoss(); break;
-        case AiType::TreasureBox: box = {}; break;
-        case AiType::Grape: ClearGrape(); break;
-        case AiType::Lemon: ClearLemon(); break;
-        case AiType::BasketBoss: ClearBasketBoss(); break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).clearAtRemoval) step(*this);
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

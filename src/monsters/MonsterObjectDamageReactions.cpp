@@ -13,6 +13,9 @@
 #include "meta/DataManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Muscle.h"
 #include "platform/physics/Ragdoll.h"
@@ -146,7 +149,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     } else {
         return;
     }
-    if (aiType == AiType::Watermelon && (melon.WamelonMoveing || arc.isParabRun)) return;
+    if (aiType == AiType::Watermelon && (melon().WamelonMoveing || arc().isParabRun)) return;
 
     if (isOpenElude(Mode::head) && MonsterCfg->pend && MonsterCfg->pend->id == kPendantHidesBar) {
         if (pendantObject) {
@@ -161,8 +164,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     if (straightUp) direction = Vec3(0, direction.y, 0);
     setShadow(false);
     puppetComponent->BlowUp(normalize(direction), blowforce);
-    if (aiType == AiType::Grape) EffectsManager::Remove(objectGid);
-    if (aiType == AiType::Pitaya) BreakAccumuLator();
+    if (const auto step = behaviourOf(aiType).blownUp) step(*this);
 }
 
 void MonsterObject::addThunder(MonsterObject& target, int effect) {

@@ -22,6 +22,10 @@
 #include "meta/TalkManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrownWeapons.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
 #include "platform/core/Random.h"
@@ -222,8 +226,8 @@ void MonsterObject::initComponents() {
             }
         }
         if (aiType == AiType::Crab && loadObject) {
-            crab.physicalBoneManager = loadObject->findComponentInChildren<BoneJiggle>(Search::All);
-            if (crab.physicalBoneManager) crab.physicalBoneManager->setEnabled(false);
+            crab().physicalBoneManager = loadObject->findComponentInChildren<BoneJiggle>(Search::All);
+            if (crab().physicalBoneManager) crab().physicalBoneManager->setEnabled(false);
             if (rigidbody) rigidbody->freeze = Freeze::All;
         }
     }
@@ -404,7 +408,7 @@ void MonsterObject::ondelaySetPos() {
     FightObject::ondelaySetPos();
     if (aiType == AiType::Boomer && baseObject) {
         baseObject->setLayer(LayerHelper::Idx_Default);
-        boomer.bCheckGround = false;
+        boomer().bCheckGround = false;
         RigidBody& body = baseObject->findOrAddComponent<RigidBody>();
         body.setKinematic(false);
         SoundManager::play(MonsterCfg->kfh);
@@ -419,7 +423,7 @@ void MonsterObject::ondelaySetPos() {
     PlayEmergEffect();
     RevisePosOne = SceneProxy::PickTerrainPos(position);
     const bool fromTheAir = anistate == static_cast<int>(State::Walk2) || anistate == static_cast<int>(State::Walk);
-    if (MonsterCfg->openpath && !fromTheAir && !arc.isParab && !isWaying && !sus &&
+    if (MonsterCfg->openpath && !fromTheAir && !arc().isParab && !isWaying && !sus &&
         monsterid != kMonsterScriptedOpening) {
         InitAIPath();
     }
@@ -541,9 +545,9 @@ void MonsterObject::EmergeComple() {
         moveToLayer(blueberry, LayerHelper::Idx_Enemy);
     }
     if (MonsterCfg->emaud) SoundManager::play(MonsterCfg->emaud);
-    if (weapons.l_w && weapons.r_w) {
-        moveToLayer(weapons.l_w, LayerHelper::Idx_Mskill);
-        moveToLayer(weapons.r_w, LayerHelper::Idx_Mskill);
+    if (weapons().l_w && weapons().r_w) {
+        moveToLayer(weapons().l_w, LayerHelper::Idx_Mskill);
+        moveToLayer(weapons().r_w, LayerHelper::Idx_Mskill);
     }
     if (helmetCollider) moveToLayer(helmetCollider->node(), LayerHelper::Idx_Enemy);
 }

@@ -14,6 +14,12 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/Lemon.h"
+#include "monsters/kinds/TreasureBox.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Timeline.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
@@ -25,19 +31,13 @@
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
-constexpr int kSelfDestroyerEffect = 22;
 constexpr int kMonsterScriptedOpening = 126;
-constexpr float kSpringLowering = 0.2f;
 constexpr float kEscortBehind = 2;
 constexpr float kWatermelonLead = 2;
 constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
 void addFightTimer(float seconds, MonsterObject& monster, void (MonsterObject::*method)(const Value&)) {
     timers().add(seconds, 1, {&monster, method}, {.scaled = true, .rate = &FightManager::Timerate});
-}
-
-std::vector<Vec3> pointsOf(const CfgList<Vec3>& list) {
-    return list ? list.items() : std::vector<Vec3>{};
 }
 
 }  // namespace
@@ -64,48 +64,11 @@ void MonsterObject::initKindByType() {
         if (loadObject) playableDirector = loadObject->findComponentInChildren<TimelinePlayer>(Search::All);
         return;
     }
-    switch (monsterTYpe) {
-        case MonsterKind::Cow:
-            if (MonsterCfg->eat && MonsterCfg->eat.size() > 2)
-                addFightTimer(eatDelay(), *this, &MonsterObject::MonsterEat);
-            break;
-        case MonsterKind::Plane:
-            if (player && player->baseObject) angle = player->baseObject->eulerAngles();
-            InitParadrop();
-            GlobalFunction::Helicopter_Fly5 = NewSoundManager::Instance().playSound(kHelicopterSound, 1, true, 1);
-            break;
-        case MonsterKind::Airdrop:
-            DropPos = position - kUp * MonsterCfg->dropdis;
-            if (player && player->baseObject) angle = player->baseObject->eulerAngles();
-            break;
-        case MonsterKind::Helicopter:
-            copter.DropBoomerList = pointsOf(MonsterCfg->dropboomer);
-            copter.FlyPosList = pointsOf(MonsterCfg->flymove);
-            position = copter.FlyPosList.size() >= 2 ? copter.FlyPosList[1] : kZero;
-            break;
-        default: break;
-    }
+    if (const auto step = kindRulesOf(monsterTYpe).setUp) step(*this);
 }
 
 void MonsterObject::initKindByAiType() {
-    switch (aiType) {
-        case AiType::SelfDestroyer:
-            PlayEff(kSelfDestroyerEffect, objectGid,
-                    {this, [this](EffectObject& effect) { DeadremoveEff.push_back(effect); }});
-            break;
-        case AiType::Pumpkin: initPumpkin(true); break;
-        case AiType::Mine: isDetonate = false; break;
-        case AiType::SpringTrap:
-            ReviseY = false;
-            position.y -= kSpringLowering;
-            break;
-        case AiType::Crab: crab.clamDeaded = false; break;
-        case AiType::HelmetBoss: initPumpkin(false); break;
-        case AiType::BalloonBoss: InitBalluteRnder(); break;
-        case AiType::TreasureBox: initBoxMonster(); break;
-        case AiType::Lemon: InitLemon(); break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).setUp) step(*this);
     if (monsterTYpe == MonsterKind::Chicken) {
         FightManager::Chicken = this;
         if (MonsterCfg->sk.size() > 1) curSkill = MonsterCfg->sk[1];
@@ -113,16 +76,8 @@ void MonsterObject::initKindByAiType() {
 }
 
 void MonsterObject::emergeByAiType() {
-    switch (aiType) {
-        case AiType::Pumpkin: growthRightWeap(true); break;
-        case AiType::Mine: NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); break;
-        case AiType::BalloonBoss: BalluteInit(); break;
-        case AiType::Watermelon: InitWatermelon(); break;
-        case AiType::Swimmer: InitSwimming(); break;
-        case AiType::GrassHider: InitIntera(); break;
-        case AiType::TreasureBox: boxRandPos({}); break;
-        default: CheckHPSkill(); break;
-    }
+    if (const auto step = behaviourOf(aiType).emerge) return step(*this);
+    CheckHPSkill();
 }
 
 float MonsterObject::eatDelay() const {
@@ -144,13 +99,13 @@ void MonsterObject::InitParadrop() {
 
 void MonsterObject::InitBalluteRnder() {
     const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
-    if (body && body->childCount() > 2) balloon.BalluteRender = body->child(2).findComponent<Renderer>();
-    balloon.CurBalluteHp = MonsterCfg->b_hp;
+    if (body && body->childCount() > 2) balloon().BalluteRender = body->child(2).findComponent<Renderer>();
+    balloon().CurBalluteHp = MonsterCfg->b_hp;
     UpdateBalluteRender();
-    if (balloon.BalluteRender) balloon.BalluteRender->node().setActive(false);
-    balloon.BalluteTrans = optionalMount(BodyPoint::Ballute);
-    if (balloon.BalluteTrans && balloon.BalluteTrans->layer() != LayerHelper::Idx_Logic) {
-        balloon.BalluteTrans->setLayer(LayerHelper::Idx_Logic);
+    if (balloon().BalluteRender) balloon().BalluteRender->node().setActive(false);
+    balloon().BalluteTrans = optionalMount(BodyPoint::Ballute);
+    if (balloon().BalluteTrans && balloon().BalluteTrans->layer() != LayerHelper::Idx_Logic) {
+        balloon().BalluteTrans->setLayer(LayerHelper::Idx_Logic);
     }
 }
 
@@ -159,21 +114,21 @@ void MonsterObject::BalluteInit() {
     isskillcomplete(false);
     canAttack(false);
     playAnimation(EAnimatorState::Idle2);
-    balloon.Rising = true;
-    balloon.RisingPos = SceneProxy::PickTerrainPos(getCurPosition()) + kUp * MonsterCfg->rising_h;
-    balloon.CurBalluteHp = MonsterCfg->b_hp;
-    if (balloon.BalluteTrans && monsterid != kMonsterScriptedOpening) {
-        balloon.BalluteTrans->setLayer(LayerHelper::Idx_Enemy);
+    balloon().Rising = true;
+    balloon().RisingPos = SceneProxy::PickTerrainPos(getCurPosition()) + kUp * MonsterCfg->rising_h;
+    balloon().CurBalluteHp = MonsterCfg->b_hp;
+    if (balloon().BalluteTrans && monsterid != kMonsterScriptedOpening) {
+        balloon().BalluteTrans->setLayer(LayerHelper::Idx_Enemy);
     }
 }
 
 void MonsterObject::InitWatermelon() {
     isskillcomplete(false);
     canAttack(false);
-    melon.HitTagret = false;
+    melon().HitTagret = false;
     pskid = 0;
     if (const PlayerObject* player = FightManager::_player.get(); player && player->baseObject) {
-        melon.WameMoveTargetPos = player->getCurPosition() + player->baseObject->forward() * kWatermelonLead;
+        melon().WameMoveTargetPos = player->getCurPosition() + player->baseObject->forward() * kWatermelonLead;
     }
     if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Kinematic);
     if (animatorComponent && animatorComponent->targetAnimatorTrans) {
@@ -191,42 +146,42 @@ void MonsterObject::InitSwimming() {
 }
 
 void MonsterObject::InitIntera() {
-    grass.Predive = false;
-    grass.Jumping = false;
-    grass.search_grass = false;
+    grass().Predive = false;
+    grass().Jumping = false;
+    grass().search_grass = false;
     isskillcomplete(false);
-    grass.PreJump = false;
-    grass.target_grass = {};
+    grass().PreJump = false;
+    grass().target_grass = {};
 }
 
 void MonsterObject::initBoxMonster() {
     ContinueKillManager::Instance().timeStep = 0;
-    box.leaveState = ELeaveState::Null;
+    box().leaveState = ELeaveState::Null;
     // The table packs two delays in tenths of a second into one number: 3015 is 3.0 s and 1.5 s.
     const int watch = static_cast<int>(MonsterCfg->Watch_s);
     const int normalTenths = watch / 100;
-    box.normalLeaveTime = static_cast<float>(normalTenths) / 10;
-    box.killLeaveTime = static_cast<float>(watch % 100) / 10;
+    box().normalLeaveTime = static_cast<float>(normalTenths) / 10;
+    box().killLeaveTime = static_cast<float>(watch % 100) / 10;
     timers().add(MonsterCfg->Watch_e, 1, {this, &MonsterObject::startLeave},
                  {.scaled = true, .rate = &FightManager::Timerate});
     if (!chaptercfg || !chaptercfg->randps) return;
     const CfgList<Vec3>& points = chaptercfg->randps;
     for (int index = 1; index < points.size(); ++index) {
         if (distance(SceneProxy::PickTerrainPos(points[index]), position) < 1) {
-            box.lastRandIndex = index;
+            box().lastRandIndex = index;
             break;
         }
     }
 }
 
 void MonsterObject::boxRandPos(const Value& /*obj*/) {
-    if (box.leaveState != ELeaveState::Null) return;
+    if (box().leaveState != ELeaveState::Null) return;
     if (chaptercfg && chaptercfg->randps) {
         const CfgList<Vec3>& points = chaptercfg->randps;
         const int count = points.size();
         if (count > 1) {
             int index = rng().between(1, count - 1);
-            if (index == box.lastRandIndex) {
+            if (index == box().lastRandIndex) {
                 if (index > 1) {
                     --index;
                 } else if (index < count - 1) {
@@ -234,20 +189,20 @@ void MonsterObject::boxRandPos(const Value& /*obj*/) {
                 }
             }
             randPos = SceneProxy::PickTerrainPos(points[index]);
-            box.lastRandIndex = index;
+            box().lastRandIndex = index;
         }
     }
-    box.boxCanMove = true;
-    box.targetBoxPos = randPos;
+    box().boxCanMove = true;
+    box().targetBoxPos = randPos;
 }
 
 void MonsterObject::InitLemon() {
     const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
-    if (body) lemon.tfLemonShield = body->findDeep(body->name() + "_1");
-    lemon.tfBoneLemonSheild = GetObjectPendant(std::string("Prop1"));
+    if (body) lemon().tfLemonShield = body->findDeep(body->name() + "_1");
+    lemon().tfBoneLemonSheild = GetObjectPendant(std::string("Prop1"));
     // A pooled lemon may have died while its shield was away.
-    if (lemon.tfLemonShield) lemon.tfLemonShield->setActive(lemon.ShieldBack);
-    if (lemon.tfBoneLemonSheild) lemon.tfBoneLemonSheild->setActive(lemon.ShieldBack);
+    if (lemon().tfLemonShield) lemon().tfLemonShield->setActive(lemon().ShieldBack);
+    if (lemon().tfBoneLemonSheild) lemon().tfBoneLemonSheild->setActive(lemon().ShieldBack);
 }
 
 void MonsterObject::OnLoadTimeLine(int id) {

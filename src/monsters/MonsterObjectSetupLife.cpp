@@ -1,6 +1,7 @@
 // The data of one life: what a new object starts with, and the reset that makes a pooled one start the same.
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Boomer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
@@ -43,25 +44,12 @@ void MonsterObject::releaseStandPoint() {
 }
 
 void MonsterObject::resetKindFields() {
-    // The special kinds.
-    arc = {};
-    crab = {};
-    spring = {};
-    weapons = {};
-    // A boomer that once landed tilted keeps its longer ground ray for the rest of the object's lives.
-    boomer = {.fScale = boomer.fScale};
-    copter = {};
-    balloon = {};
-    dance = {};
-    pitaya = {};
-    melon = {};
-    swimmer = {};
-    grass = {};
-    box = {};
-    grape = {};
-    lemon = {};
-    basket = {};
-    garbage = {};
+    // The special kinds start each life with new state, but a boomer that once landed tilted keeps its longer ground
+    // ray for the rest of the object's lives.
+    const BoomerState* boomer = kindStates_.find<BoomerState>();
+    const std::optional<float> groundRay = boomer ? std::optional(boomer->fScale) : std::nullopt;
+    kindStates_.clear();
+    if (groundRay) kindStates_.get<BoomerState>().fScale = *groundRay;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

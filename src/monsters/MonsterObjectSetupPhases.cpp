@@ -4,6 +4,7 @@
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/StrawDance.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "ui/NotificationIDsMgr.h"
@@ -48,7 +49,7 @@ void MonsterObject::StrawDanceBoss(int idx) {
     const ChapterLibCfg::C_c_lib_cfg* library =
         GlobalConfigManager::ChapterLibCfg()->cfg.find(static_cast<int>(row[2]));
     if (!library) return;
-    dance.CurLibCfg = library;
+    dance().CurLibCfg = library;
     isskillcomplete(false);
     canAttack(false);
     if (aiType == AiType::DancingSpawner) {
@@ -60,15 +61,15 @@ void MonsterObject::StrawDanceBoss(int idx) {
         NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave,
                                  std::string(GlobalConfigManager::getContent("zombie_2")));
     }
-    dance.List_CurIndex = 1;
-    dance.DanceIng = true;
-    dance.List_cfg = library->list.size() > 1 ? &library->list[1] : nullptr;
+    dance().List_CurIndex = 1;
+    dance().DanceIng = true;
+    dance().List_cfg = library->list.size() > 1 ? &library->list[1] : nullptr;
     if (row.size() > 3) {
         EffectsManager::PlayEff(objectGid, static_cast<int>(row[3]),
-                                {this, [this](EffectObject& effect) { dance.effectDance = effect; }});
+                                {this, [this](EffectObject& effect) { dance().effectDance = effect; }});
     }
-    if (dance.List_cfg && dance.List_cfg->dret > 0) {
-        timers().add(dance.List_cfg->dret, 1, {this, &MonsterObject::StartSummonMonster},
+    if (dance().List_cfg && dance().List_cfg->dret > 0) {
+        timers().add(dance().List_cfg->dret, 1, {this, &MonsterObject::StartSummonMonster},
                      {.scaled = true, .rate = &FightManager::Timerate});
     } else {
         StartSummonMonster({});

@@ -5,6 +5,8 @@
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
 #include "platform/navigation/NavigationAgent.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -20,19 +22,7 @@ constexpr float kAimAboveTarget = 2;
 }  // namespace
 
 Vec3 MonsterObject::getTargetpos() {
-    switch (monsterTYpe) {
-        case MonsterKind::PasserBy: return fiextargetpos;
-        case MonsterKind::Capturer: {
-            const Ref<MonsterObject>& target = FightManager::ArrestMonster;
-            if (!target) return kZero;
-            const Handle<Node> spine = target->GetObjectPendant(BodyPoint::Spine);
-            return spine ? spine->position() : target->getCurPosition();
-        }
-        case MonsterKind::GroundSeeker: return SceneProxy::PickTerrainPos(getCurPosition()) + kUp * kGroundSeekerLift;
-        case MonsterKind::Airdrop: return DropPos;
-        case MonsterKind::Helicopter: return copter.FlyPosList.size() >= 3 ? copter.FlyPosList[2] : kZero;
-        default: break;
-    }
+    if (const auto step = kindRulesOf(monsterTYpe).targetPos) return step(*this);
     if (repeling) return RepelPos;
     if (isOpenElude(EEludeMode::dodge)) return dogePos;
     if (isWaying) {
@@ -50,41 +40,7 @@ Vec3 MonsterObject::getTargetpos() {
 }
 
 std::optional<Vec3> MonsterObject::kindMoveTarget() const {
-    switch (aiType) {
-        case AiType::Pitaya:
-            if (pitaya.PitayMoveIng) return pitaya.PitayTargetPos;
-            break;
-        case AiType::Garbage:
-            if (garbage.GarbageMoveIng) return garbage.GarbageMoveTarget;
-            break;
-        case AiType::Crab: return crab.CarbTargetPos;
-        case AiType::Bikini: {
-            const MonsterObject* held = crab.CarbMonster.get();
-            if (held && !crab.IsPickup && !held->crab.throw_outed && !held->isDead) {
-                return held->getCurPosition();
-            }
-            break;
-        }
-        case AiType::BalloonBoss:
-            if (balloon.BalluteMoveIng) return balloon.BalluteMoveTarget;
-            break;
-        case AiType::Watermelon:
-            if (melon.WamelonMoveing) return melon.WameMoveTargetPos;
-            break;
-        case AiType::GrassHider:
-            if (grass.search_grass) return grass.grass_pos;
-            break;
-        case AiType::TreasureBox:
-            if (box.boxCanMove) return box.targetBoxPos;
-            break;
-        case AiType::Grape:
-            if (grape.GrapeMoveIng) return grape.GrapeMoveTarget;
-            break;
-        case AiType::BasketBoss:
-            if (basket.BasketBossDodgeIng) return basket.BasketBossMoveTarget;
-            break;
-        default: break;
-    }
+    if (const auto step = behaviourOf(aiType).moveTarget) return step(*this);
     return std::nullopt;
 }
 
@@ -109,7 +65,7 @@ Vec3 MonsterObject::attackTargetPoint() {
 }
 
 void MonsterObject::updateRotation(bool isinit) {
-    if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab.throw_outed) return;
+    if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab().throw_outed) return;
     if (!isinit && CanPath()) return;
     if (!isinit && (aiType == AiType::BalloonBoss || aiType == AiType::BasketBoss)) return;
     if (monsterTYpe == MonsterKind::Airdrop) return;

@@ -46,6 +46,7 @@ TEST_F(Boxes, Rewards) {
 }
 
 TEST_F(Boxes, SharedButtonsHaveAllThatTheirWrappersBind) {
+    constexpr int16_t kStamina = 3;
     int clicks = 0;
     const Callback<ui::TouchEvent&> count{forever, [&](ui::TouchEvent&) { ++clicks; }};
     for (int page = 0; page < 3; ++page) {
@@ -53,8 +54,9 @@ TEST_F(Boxes, SharedButtonsHaveAllThatTheirWrappersBind) {
             GlobalFunction::GetCommonbtn(addCommon<ui::Button>("CommonBtn", Vec2(15 + 355 * page, 500)));
         button.typectr->setPage(page);
         if (page > 0) button.setItem(ItemId::Gems);
-        button.title->setText(page > 0 ? "120" : "Claim");
-        button.title2->setText("Upgrade");
+        // In the player's language, so that the Chinese picture shows no English.
+        button.title->setText(page > 0 ? "120" : GlobalConfigManager::getContent("global_1"));
+        button.title2->setText(GlobalConfigManager::getContent("tip_upgrade"));
         button.onClick().add(count);
         game.step();
         game.tap(*button.btn);
@@ -64,7 +66,7 @@ TEST_F(Boxes, SharedButtonsHaveAllThatTheirWrappersBind) {
         const auto item = GlobalFunction::GetTacticalBtn(addCommon<ui::Button>("TacticalButton", {x, 780}), count);
         item.Icon->setIcon("ui://Theme/energy");
         item.Tex->setText(page == 0 ? "3" : "0");
-        item.Tex2->setText("Shock");
+        item.Tex2->setText(GlobalFunction::getItemName(kStamina));
         item.typectr->setPage(page);
         item.aniController->setPage(1 - page);
         item.ficker->play();

@@ -15,6 +15,13 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/Lemon.h"
+#include "monsters/kinds/Pitaya.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/StrawDance.h"
+#include "monsters/kinds/TreasureBox.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Timeline.h"
 #include "platform/render/Renderer.h"
 #include "support/game/MonsterKinds.h"
@@ -49,27 +56,27 @@ bool neighbourHas(const MonsterObject& giver, int buff) {
 
 const Moment kMoments[] = {
     {"kind-balloon-boss", 2500,
-     [](MonsterObject& m) { return m.emergeEnd && !m.balloon.Rising && m.balloon.BalluteMoveIng; }},
-    {"kind-treasure-carrier", 2501, [](MonsterObject& m) { return m.box.boxCanMove; }},
+     [](MonsterObject& m) { return m.emergeEnd && !m.balloon().Rising && m.balloon().BalluteMoveIng; }},
+    {"kind-treasure-carrier", 2501, [](MonsterObject& m) { return m.box().boxCanMove; }},
     {"kind-kiwi-medic", 2502, [](MonsterObject& m) { return neighbourHas(m, 2500); }},
-    {"kind-dragon-fruit", 2503, [](MonsterObject& m) { return m.pitaya.PitayaIng && m.pitaya.PitayaCurPro > 70; }},
+    {"kind-dragon-fruit", 2503, [](MonsterObject& m) { return m.pitaya().PitayaIng && m.pitaya().PitayaCurPro > 70; }},
     {"kind-garbage-banana", 2504, [](MonsterObject& m) { return m.curState == EAnimatorState::Attack_end2; }},
     {"kind-nail-trap", 2505, [](MonsterObject& m) { return !m.OneMonster.empty(); }},
     {"kind-grape-elder", 2509, [](MonsterObject& m) { return neighbourHas(m, 2501); }},
     {"kind-basket-boss", 2511, [](MonsterObject& m) { return m.curState == EAnimatorState::Attack_end2; }},
     {"kind-scarecrow", 2520,
-     [](MonsterObject& m) { return m.dance.DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
+     [](MonsterObject& m) { return m.dance().DanceIng && KindFight::livingMonsters().size() > 3; }, 2519, true},
     {"kind-bush-lurker", 2512, [](MonsterObject& m) { return m.curState == EAnimatorState::Watch; }},
-    {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon.ShieldBack; }},
+    {"kind-lemon-knight", 2510, [](MonsterObject& m) { return !m.lemon().ShieldBack; }},
     {"kind-drifting-plum", 126,
      [](MonsterObject& m) { return m.aiType == AiType::Plain && !m.isfly && m.getCurPosition().z < 11; }, 2526},
     {"kind-blueberry-diver", 2514, [](MonsterObject& m) { return m.curState == EAnimatorState::Diving_watch; }, 0,
      false, true},
-    {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon.WamelonMoveing; }, 0, false, false, 0.6f},
+    {"kind-watermelon-roller", 2508, [](MonsterObject& m) { return m.melon().WamelonMoveing; }, 0, false, false, 0.6f},
     {"kind-spring-trap", 2507,
      [](MonsterObject& trap) {
          return std::ranges::any_of(KindFight::livingMonsters(), [&](const Ref<MonsterObject>& other) {
-             return other.get() != &trap && other->spring.IsSpringTrigg;
+             return other.get() != &trap && other->spring().IsSpringTrigg;
          });
      },
      0, false, false, 0.05f},
@@ -173,8 +180,8 @@ TEST(SpecialKinds, BalloonBossDownAfterItsBalloonBurst) {
     ASSERT_TRUE(boss);
     ASSERT_TRUE(fight.fightUntil(
         [&] {
-            if (boss->balloon.CurBalluteHp > 0 && boss->balloon.BalluteTrans && !boss->balloon.Rising) {
-                fight.aimAt(boss->balloon.BalluteTrans->position());
+            if (boss->balloon().CurBalluteHp > 0 && boss->balloon().BalluteTrans && !boss->balloon().Rising) {
+                fight.aimAt(boss->balloon().BalluteTrans->position());
             }
             return boss->curState == EAnimatorState::Weak;
         },

@@ -42,11 +42,13 @@ TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
              R"("BrokenLayout/emptyBubble" is a framed text box shown empty)",
              R"("BrokenLayout/overItsMaximum" "24/18" shows a count over its maximum)",
              R"("BrokenLayout/underTheMenu" "Under the menu" is covered by "DMainPanel/)",
+             R"("BrokenLayout/shortShade" leaves edges of the screen uncovered)",
          }) {
         EXPECT_THAT(all, HasSubstr(fault));
     }
-    for (const char* kept : {"badged", "fullBubble", "underItsMaximum"}) EXPECT_THAT(all, Not(HasSubstr(kept)));
-    EXPECT_EQ(faults.size(), 7u) << all;
+    for (const char* kept : {"badged", "fullBubble", "underItsMaximum", "fullShade"})
+        EXPECT_THAT(all, Not(HasSubstr(kept)));
+    EXPECT_EQ(faults.size(), 8u) << all;
 }
 
 }  // namespace

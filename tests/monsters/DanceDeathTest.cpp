@@ -4,6 +4,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/StrawDance.h"
 #include "support/game/MonsterKinds.h"
 
 namespace GameWorld {
@@ -25,7 +26,7 @@ TEST(DancingBossDeath, WhileItsSubWaveLoadsLeavesTheNextWaveWhole) {
     ASSERT_TRUE(fight.enter());
     const Ref<MonsterObject> boss = fight.nextLife(false, 90);
     ASSERT_TRUE(boss);
-    ASSERT_TRUE(fight.fightUntil([&] { return boss->dance.DanceIng; }, true, 90)) << "hurt, it dances";
+    ASSERT_TRUE(fight.fightUntil([&] { return boss->dance().DanceIng; }, true, 90)) << "hurt, it dances";
     ASSERT_TRUE(fight.fightUntil(
         [] { return FightManager::CurMonsterNum() > static_cast<int>(KindFight::livingMonsters().size()); }, false, 30))
         << "its first sub-wave is on its way";

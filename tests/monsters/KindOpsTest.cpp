@@ -10,6 +10,12 @@
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/Grape.h"
+#include "monsters/kinds/GrownWeapons.h"
+#include "monsters/kinds/Spring.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
@@ -61,16 +67,16 @@ TEST_F(KindOps, ALaunchedMonsterWaitsForEachLandingTest) {
     const int hitPoints = launched->_hp;
     launched->SpringFly({0, 1, 0}, 5000, 10, 7);
     fight.stepSeconds(0.05f);
-    EXPECT_FALSE(launched->spring.begCheck) << "armed only 0.1 s after the launch";
-    ASSERT_TRUE(fight.idleUntil([&] { return !launched->spring.IsSpringTrigg; }, 8)) << "it lands";
-    EXPECT_FALSE(launched->spring.begCheck) << "a landing disarms the test";
+    EXPECT_FALSE(launched->spring().begCheck) << "armed only 0.1 s after the launch";
+    ASSERT_TRUE(fight.idleUntil([&] { return !launched->spring().IsSpringTrigg; }, 8)) << "it lands";
+    EXPECT_FALSE(launched->spring().begCheck) << "a landing disarms the test";
     EXPECT_EQ(launched->_hp, hitPoints - 7) << "it takes its own landing damage, and not its blast's";
 
     // A second launch from the ground: without its own wait it would land in the very next step.
     launched->SpringFly({0, 1, 0}, 5000, 10, 7);
     fight.stepSeconds(0.05f);
-    EXPECT_TRUE(launched->spring.IsSpringTrigg) << "still in the air";
-    EXPECT_TRUE(fight.idleUntil([&] { return !launched->spring.IsSpringTrigg; }, 8));
+    EXPECT_TRUE(launched->spring().IsSpringTrigg) << "still in the air";
+    EXPECT_TRUE(fight.idleUntil([&] { return !launched->spring().IsSpringTrigg; }, 8));
 }
 
 TEST_F(KindOps, ALandingHurtsEachMonsterAroundOnce) {
@@ -81,14 +87,14 @@ TEST_F(KindOps, ALandingHurtsEachMonsterAroundOnce) {
     ASSERT_TRUE(neighbour && lander);
     const int neighbourHp = neighbour->_hp;
     const int landerHp = lander->_hp;
-    lander->spring.IsSpringTrigg = true;
-    lander->spring.springDamage = 10;
-    lander->spring.springrealDamage = 7;
+    lander->spring().IsSpringTrigg = true;
+    lander->spring().springDamage = 10;
+    lander->spring().springrealDamage = 7;
     lander->OnSpringDamage();
     EXPECT_EQ(neighbour->_hp, neighbourHp - 10) << "once, for all its colliders in the box";
     EXPECT_EQ(lander->_hp, landerHp - 7);
-    EXPECT_FALSE(lander->spring.IsSpringTrigg);
-    EXPECT_EQ(lander->spring.springDamage, 0);
+    EXPECT_FALSE(lander->spring().IsSpringTrigg);
+    EXPECT_EQ(lander->spring().springDamage, 0);
 }
 
 TEST_F(KindOps, ALifeEndedInTheAirLeavesNoLaunchToTheNext) {
@@ -96,14 +102,14 @@ TEST_F(KindOps, ALifeEndedInTheAirLeavesNoLaunchToTheNext) {
     ASSERT_TRUE(launched);
     launched->SpringFly({0, 1, 0}, 5000, 10, 7);
     fight.stepSeconds(0.2f);
-    ASSERT_TRUE(launched->spring.IsSpringTrigg && launched->spring.begCheck);
+    ASSERT_TRUE(launched->spring().IsSpringTrigg && launched->spring().begCheck);
     launched->setDead(nullptr);
     ASSERT_TRUE(fight.idleUntil([&] { return launched->isDisposed; }, 10));
 
     const Ref<MonsterObject> again = spawn(kBrute, {0, 0, 12});
     ASSERT_EQ(again.get(), launched.get()) << "the same object, from the pool";
-    EXPECT_FALSE(again->spring.IsSpringTrigg);
-    EXPECT_FALSE(again->spring.begCheck);
+    EXPECT_FALSE(again->spring().IsSpringTrigg);
+    EXPECT_FALSE(again->spring().begCheck);
 }
 
 TEST_F(KindOps, AnArcLandsShortOfItsTargetOnTheTerrainAndStandsStillWhileTheFightIsFrozen) {
@@ -112,12 +118,12 @@ TEST_F(KindOps, AnArcLandsShortOfItsTargetOnTheTerrainAndStandsStillWhileTheFigh
     ASSERT_TRUE(sprout);
     const Vec3 target = sprout->getTargetpos();
     sprout->InitParab(kQueenCall, nullptr, kZero);
-    ASSERT_TRUE(sprout->arc.isParab);
+    ASSERT_TRUE(sprout->arc().isParab);
     // The direction toward the thrower, flattened after it is normalised.
     const Vec3 away = normalized(sprout->position - target);
     const Vec3 toward(away.x, 0, away.z);
     const Vec3 expected = SceneProxy::PickTerrainPos(target + 2.0f * toward) + Vec3(0, 0.3f, 0);
-    EXPECT_NEAR(distance(sprout->arc.ParabTarget, expected), 0, 1e-3f);
+    EXPECT_NEAR(distance(sprout->arc().ParabTarget, expected), 0, 1e-3f);
 
     sprout->SetParabPlay();
     fight.stepSeconds(0.2f);
@@ -126,17 +132,17 @@ TEST_F(KindOps, AnArcLandsShortOfItsTargetOnTheTerrainAndStandsStillWhileTheFigh
     fight.stepSeconds(0.5f);
     EXPECT_EQ(sprout->getCurPosition(), frozenAt) << "frozen in mid-air";
     FightManager::pauseOther(false);
-    ASSERT_TRUE(fight.idleUntil([&] { return !sprout->arc.isParab; }, 5));
+    ASSERT_TRUE(fight.idleUntil([&] { return !sprout->arc().isParab; }, 5));
     EXPECT_NEAR(distance(sprout->getCurPosition(), expected), 0, 0.35f) << "it comes down where the arc ends";
 }
 
 TEST_F(KindOps, ABoomerThatLandsOnItsSideTestsTheGroundWithALongerRay) {
     const Ref<MonsterObject> boomer = MonsterManager::CreateMonsterByid(kBoomer, false, {0, 3, 10}, {});
     ASSERT_TRUE(boomer && fight.idleUntil([&] { return boomer->isInitized && boomer->baseObject; }, 5));
-    EXPECT_FLOAT_EQ(boomer->boomer.fScale, 0.2f);
+    EXPECT_FLOAT_EQ(boomer->boomer().fScale, 0.2f);
     boomer->baseObject->setEulerAngles({0, 0, 90});
-    ASSERT_TRUE(fight.idleUntil([&] { return boomer->boomer.bCheckGround; }, 5)) << "it lands";
-    EXPECT_FLOAT_EQ(boomer->boomer.fScale, 0.55f);
+    ASSERT_TRUE(fight.idleUntil([&] { return boomer->boomer().bCheckGround; }, 5)) << "it lands";
+    EXPECT_FLOAT_EQ(boomer->boomer().fScale, 0.55f);
     const Handle<RigidBody> body = boomer->baseObject->findComponent<RigidBody>();
     ASSERT_TRUE(body);
     EXPECT_TRUE(body->isKinematic()) << "no longer a falling body";
@@ -149,7 +155,7 @@ TEST_F(KindOps, ACrabThatLandsOnAHeldHandGivesItsStrengthToTheOneHolding) {
     holder->CrabFlyComplete();
     ASSERT_TRUE(FightManager::IsClampIng);
     ASSERT_EQ(FightManager::TargetCrab, holder);
-    EXPECT_TRUE(holder->crab.IsLock) << "it holds the hand";
+    EXPECT_TRUE(holder->crab().IsLock) << "it holds the hand";
     holder->_hp = 5;
 
     newcomer->CrabFlyComplete();
@@ -164,16 +170,16 @@ TEST_F(KindOps, ASecondHelmetPhaseKeepsTheHelmetShutForItsOwnTime) {
     const Ref<MonsterObject> boss = spawn(kHelmetBoss, {0, 0, 10});
     ASSERT_TRUE(boss);
     boss->HelmetElude(1);
-    ASSERT_TRUE(fight.idleUntil([&] { return static_cast<bool>(boss->weapons.ReboundEff); }, 2));
-    const EffectObject* shield = boss->weapons.ReboundEff.get();
+    ASSERT_TRUE(fight.idleUntil([&] { return static_cast<bool>(boss->weapons().ReboundEff); }, 2));
+    const EffectObject* shield = boss->weapons().ReboundEff.get();
     fight.stepSeconds(2);
     boss->HelmetElude(2);
     EXPECT_EQ(*timers().intervalOf({boss.get(), &MonsterObject::HelmetEludeEnd}), boss->MonsterCfg->hsk[2][2]);
-    EXPECT_EQ(boss->weapons.ReboundEff.get(), shield) << "no second shield";
-    EXPECT_EQ(boss->weapons.ReboundDamage, static_cast<int>(boss->MonsterCfg->hsk[2][3]));
+    EXPECT_EQ(boss->weapons().ReboundEff.get(), shield) << "no second shield";
+    EXPECT_EQ(boss->weapons().ReboundDamage, static_cast<int>(boss->MonsterCfg->hsk[2][3]));
     fight.stepSeconds(boss->MonsterCfg->hsk[2][2] - 0.5f);
-    EXPECT_TRUE(boss->weapons.ReboundEff) << "the first phase's time is not what ends it";
-    ASSERT_TRUE(fight.idleUntil([&] { return !boss->weapons.ReboundEff; }, 2));
+    EXPECT_TRUE(boss->weapons().ReboundEff) << "the first phase's time is not what ends it";
+    ASSERT_TRUE(fight.idleUntil([&] { return !boss->weapons().ReboundEff; }, 2));
     EXPECT_EQ(boss->curState, EAnimatorState::Elude_end);
 }
 
@@ -185,10 +191,10 @@ TEST_F(KindOps, AThicketLaunchedBySpringDropsBackOntoItsMonster) {
     creeper->SpringFly({0, 1, 0}, 5000, 10, 7);
     fight.stepSeconds(0.5f);
     EXPECT_GT(creeper->pendantObject->localPosition().y, place.y + 0.5f) << "the thicket falls from above";
-    EXPECT_TRUE(creeper->spring.IsSpringTrigg);
+    EXPECT_TRUE(creeper->spring().IsSpringTrigg);
     fight.stepSeconds(0.7f);
     EXPECT_NEAR(distance(creeper->pendantObject->localPosition(), place), 0, 1e-3f) << "back in its place";
-    EXPECT_FALSE(creeper->spring.IsSpringTrigg) << "it has landed on its monster";
+    EXPECT_FALSE(creeper->spring().IsSpringTrigg) << "it has landed on its monster";
     EXPECT_EQ(creeper->_hp, hitPoints - 7);
 }
 
@@ -203,23 +209,23 @@ TEST_F(KindOps, APieceOfArmourTakesAPointForEachHitWhateverItsDamage) {
     cabbage->_colider_l = true;
     for (int hit = 1; hit <= 5; ++hit) {
         cabbage->UpdatePumBorken(nullptr, 999);
-        EXPECT_FLOAT_EQ(cabbage->weapons.PumBorkenData[chest.name()], 5.0f - hit);
+        EXPECT_FLOAT_EQ(cabbage->weapons().PumBorkenData[chest.name()], 5.0f - hit);
         EXPECT_FLOAT_EQ(crate->material()->getFloat("_Threshold"), (5.0f - hit) / 5) << "cracks a fifth each hit";
     }
     cabbage->UpdatePumBorken(nullptr, 1);
-    EXPECT_FLOAT_EQ(cabbage->weapons.PumBorkenData[chest.name()], 0) << "not below nothing";
+    EXPECT_FLOAT_EQ(cabbage->weapons().PumBorkenData[chest.name()], 0) << "not below nothing";
 }
 
 TEST_F(KindOps, ACarriersDeathFreesTheCrabItHolds) {
     const Ref<MonsterObject> crab = spawn(kCrab, {1, 0, 9});
     const Ref<MonsterObject> carrier = spawn(kCarrier, {-1, 0, 11});
     ASSERT_TRUE(crab && carrier);
-    ASSERT_TRUE(fight.idleUntil([&] { return carrier->crab.IsPickup; }, 30)) << "it picks the crab up";
-    EXPECT_EQ(crab->crab.ownerGid, carrier->objectGid);
-    EXPECT_TRUE(crab->crab.IsLock);
+    ASSERT_TRUE(fight.idleUntil([&] { return carrier->crab().IsPickup; }, 30)) << "it picks the crab up";
+    EXPECT_EQ(crab->crab().ownerGid, carrier->objectGid);
+    EXPECT_TRUE(crab->crab().IsLock);
     carrier->setDead(nullptr);
-    EXPECT_FALSE(crab->crab.IsLock);
-    EXPECT_EQ(crab->crab.ownerGid, 0) << "free for another carrier";
+    EXPECT_FALSE(crab->crab().IsLock);
+    EXPECT_EQ(crab->crab().ownerGid, 0) << "free for another carrier";
     ASSERT_TRUE(crab->baseObject);
     EXPECT_FALSE(crab->baseObject->isUnder(*carrier->baseObject)) << "no longer in its hand";
     EXPECT_FALSE(crab->isDead);
@@ -230,12 +236,12 @@ TEST_F(KindOps, TwoCarriersForOneCrabLeaveItToTheFirst) {
     const Ref<MonsterObject> near = spawn(kCarrier, {0.5f, 0, 11});
     const Ref<MonsterObject> far = spawn(kCarrier, {-2, 0, 13});
     ASSERT_TRUE(crab && near && far);
-    ASSERT_TRUE(fight.idleUntil([&] { return near->crab.IsPickup || far->crab.IsPickup; }, 30));
-    const Ref<MonsterObject>& holder = near->crab.IsPickup ? near : far;
-    const Ref<MonsterObject>& other = near->crab.IsPickup ? far : near;
-    EXPECT_EQ(crab->crab.ownerGid, holder->objectGid);
+    ASSERT_TRUE(fight.idleUntil([&] { return near->crab().IsPickup || far->crab().IsPickup; }, 30));
+    const Ref<MonsterObject>& holder = near->crab().IsPickup ? near : far;
+    const Ref<MonsterObject>& other = near->crab().IsPickup ? far : near;
+    EXPECT_EQ(crab->crab().ownerGid, holder->objectGid);
     fight.stepSeconds(0.5f);
-    EXPECT_FALSE(other->crab.IsPickup || other->crab.IsPickIng) << "the other does not take it from the first";
+    EXPECT_FALSE(other->crab().IsPickup || other->crab().IsPickIng) << "the other does not take it from the first";
 }
 
 TEST_F(KindOps, AGrapesAuraLeavesTheNextLifeOfOneThatWasInItAlone) {
@@ -252,14 +258,14 @@ TEST_F(KindOps, AGrapesAuraLeavesTheNextLifeOfOneThatWasInItAlone) {
     ASSERT_TRUE(spawn(kBrute, {1, 0, 12})) << "someone in the aura";
 
     // Its last life had been in the aura.
-    grape->grape.listRangeBuffMo.push_back(lastLife);
-    grape->grape.buffRange = 5;
-    grape->grape.ranBufId = kAuraEffect;
-    grape->grape.nBuffId = kAuraEffect;
+    grape->grape().listRangeBuffMo.push_back(lastLife);
+    grape->grape().buffRange = 5;
+    grape->grape().ranBufId = kAuraEffect;
+    grape->grape().nBuffId = kAuraEffect;
     grape->canAttack(false);
     grape->UpdateRangeMonsterEffect();
     EXPECT_TRUE(EffectsManager::HasIdEff(again->objectGid, kAuraEffect)) << "its new life keeps its effects";
-    EXPECT_TRUE(std::ranges::none_of(grape->grape.listRangeBuffMo, [&](const auto& in) { return in == lastLife; }))
+    EXPECT_TRUE(std::ranges::none_of(grape->grape().listRangeBuffMo, [&](const auto& in) { return in == lastLife; }))
         << "the old life has left the aura";
 }
 

@@ -19,6 +19,20 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/BasketBoss.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/GrownWeapons.h"
+#include "monsters/kinds/Lemon.h"
+#include "monsters/kinds/Pitaya.h"
+#include "monsters/kinds/Spring.h"
+#include "monsters/kinds/StrawDance.h"
+#include "monsters/kinds/Swimmer.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
 #include "platform/physics/Collider.h"
@@ -52,15 +66,15 @@ KindWatch brings(int id) {
 KindWatch fallsAndRisesAgain() {
     return [burst = false, weak = false](KindFight& fight, MonsterObject& boss) mutable {
         if (!burst) {
-            if (boss.balloon.BalluteTrans && boss.balloon.BalluteTrans->isActive() && !boss.balloon.Rising) {
-                fight.aimAt(boss.balloon.BalluteTrans->position());
+            if (boss.balloon().BalluteTrans && boss.balloon().BalluteTrans->isActive() && !boss.balloon().Rising) {
+                fight.aimAt(boss.balloon().BalluteTrans->position());
             }
-            burst = boss.balloon.CurBalluteHp <= 0;
+            burst = boss.balloon().CurBalluteHp <= 0;
             return false;
         }
         weak = weak || boss.curState == EAnimatorState::Weak;
-        return weak && boss.balloon.Rising && boss.balloon.BalluteRender &&
-               boss.balloon.BalluteRender->node().isActive();
+        return weak && boss.balloon().Rising && boss.balloon().BalluteRender &&
+               boss.balloon().BalluteRender->node().isActive();
     };
 }
 
@@ -91,7 +105,7 @@ KindWatch givesItsNeighbours(int buff) {
 /// A crab has hold of the player's hand, and its hold is wearing off.
 KindWatch clamps() {
     return [](KindFight&, MonsterObject& crab) {
-        return FightManager::IsClampIng && FightManager::TargetCrab.get() == &crab && crab.crab.IsLock &&
+        return FightManager::IsClampIng && FightManager::TargetCrab.get() == &crab && crab.crab().IsLock &&
                FightManager::CurVaue < FightManager::MaxValue;
     };
 }
@@ -100,7 +114,7 @@ KindWatch clamps() {
 KindWatch throwsACrab() {
     return [](KindFight&, MonsterObject&) {
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& other) {
-            return other->aiType == AiType::Crab && other->crab.throw_outed && other->arc.isParabRun;
+            return other->aiType == AiType::Crab && other->crab().throw_outed && other->arc().isParabRun;
         });
     };
 }
@@ -108,8 +122,8 @@ KindWatch throwsACrab() {
 /// Sees the dragon fruit charge, and then broken by shots, run.
 KindWatch chargesAndIsBroken() {
     return [charged = false](KindFight&, MonsterObject& pitaya) mutable {
-        charged = charged || pitaya.pitaya.PitayaIng;
-        return charged && pitaya.pitaya.PitayMoveIng;
+        charged = charged || pitaya.pitaya().PitayaIng;
+        return charged && pitaya.pitaya().PitayMoveIng;
     };
 }
 
@@ -125,16 +139,16 @@ KindWatch hurtsWhoStepsOnIt() {
 /// Sees the boss dance sub-waves in, and the dance end.
 KindWatch dancesItsSubWavesIn() {
     return [danced = false, came = false](KindFight& fight, MonsterObject& boss) mutable {
-        danced = danced || boss.dance.DanceIng;
+        danced = danced || boss.dance().DanceIng;
         came = came || (danced && brings(2081)(fight, boss));
-        return came && !boss.dance.DanceIng;
+        return came && !boss.dance().DanceIng;
     };
 }
 
 /// Sees the lurker jump into its bush and pop out of one again.
 KindWatch hidesAndPopsOut() {
     return [hid = false](KindFight&, MonsterObject& lurker) mutable {
-        hid = hid || lurker.grass.Jumping;
+        hid = hid || lurker.grass().Jumping;
         return hid && lurker.curState == EAnimatorState::Watch;
     };
 }
@@ -159,8 +173,8 @@ KindWatch goesOffUnderAZombie() {
 /// Sees the watermelon roll, and stop rolling: broken by shots or on what it hit.
 KindWatch rollsAndStops() {
     return [rolled = false](KindFight&, MonsterObject& melon) mutable {
-        rolled = rolled || melon.melon.WamelonMoveing;
-        return rolled && !melon.melon.WamelonMoveing;
+        rolled = rolled || melon.melon().WamelonMoveing;
+        return rolled && !melon.melon().WamelonMoveing;
     };
 }
 
@@ -169,15 +183,15 @@ KindWatch rollsAndStops() {
 KindWatch divesWatchesAndComesOut() {
     constexpr float kClearOfThePond = 7;
     return [watched = false](KindFight&, MonsterObject& diver) mutable {
-        watched = watched || (diver.swimmer.Swimming && diver.curState == EAnimatorState::Diving_watch);
-        return watched && !diver.swimmer.Swimming && diver.getCurPosition().z < kClearOfThePond;
+        watched = watched || (diver.swimmer().Swimming && diver.curState == EAnimatorState::Diving_watch);
+        return watched && !diver.swimmer().Swimming && diver.getCurPosition().z < kClearOfThePond;
     };
 }
 
 /// Sees the plum rise under its balloon and then come down as a plain zombie from the air.
 KindWatch risesAndComesDown() {
     return [rose = false](KindFight&, MonsterObject& plum) mutable {
-        rose = rose || plum.balloon.Rising;
+        rose = rose || plum.balloon().Rising;
         return rose && plum.aiType == AiType::Plain && plum.isGround();
     };
 }
@@ -185,7 +199,7 @@ KindWatch risesAndComesDown() {
 /// A grown weapon is thrown, and grows back.
 KindWatch throwsAndRegrowsItsClub() {
     return [thrown = false](KindFight&, MonsterObject& brute) mutable {
-        const bool shown = brute.weapons.r_w && brute.weapons.r_w->isActive();
+        const bool shown = brute.weapons().r_w && brute.weapons().r_w->isActive();
         if (!shown && brute.curState == EAnimatorState::Attack_end2) thrown = true;
         return thrown && shown;
     };
@@ -195,7 +209,7 @@ KindWatch throwsAndRegrowsItsClub() {
 KindWatch sendsAShotBack() {
     return [hp = -1](KindFight&, MonsterObject& boss) mutable {
         const int now = DataManager::fight ? DataManager::fight->hp : 0;
-        const bool ducked = boss.curState == EAnimatorState::Elude_loop && boss.weapons.ReboundEff;
+        const bool ducked = boss.curState == EAnimatorState::Elude_loop && boss.weapons().ReboundEff;
         const bool hurt = ducked && hp >= 0 && now < hp;
         hp = ducked ? now : -1;
         return hurt;
@@ -206,8 +220,8 @@ KindWatch sendsAShotBack() {
 KindWatch tossesASideSpawn() {
     return [flying = std::vector<int>()](KindFight&, MonsterObject&) mutable {
         for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
-            if (other->arc.isParabRun) flying.push_back(other->objectGid);
-            if (std::ranges::count(flying, other->objectGid) && !other->arc.isParab && other->isGround()) return true;
+            if (other->arc().isParabRun) flying.push_back(other->objectGid);
+            if (std::ranges::count(flying, other->objectGid) && !other->arc().isParab && other->isGround()) return true;
         }
         return false;
     };
@@ -218,7 +232,7 @@ KindWatch dropsABoomer() {
     return [](KindFight&, MonsterObject& copter) {
         EXPECT_GT(copter.getCurPosition().y, 7) << "it flies level";
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& other) {
-            return other->aiType == AiType::Boomer && other->boomer.bCheckGround;
+            return other->aiType == AiType::Boomer && other->boomer().bCheckGround;
         });
     };
 }
@@ -227,7 +241,7 @@ KindWatch dropsABoomer() {
 KindWatch lands() {
     return [](KindFight&, MonsterObject& boomer) {
         const Handle<RigidBody> body = boomer.baseObject ? boomer.baseObject->findComponent<RigidBody>() : nullptr;
-        return boomer.boomer.bCheckGround && body && body->isKinematic() && boomer.getCurPosition().y < 0.5f;
+        return boomer.boomer().bCheckGround && body && body->isKinematic() && boomer.getCurPosition().y < 0.5f;
     };
 }
 
@@ -235,7 +249,7 @@ KindWatch lands() {
 KindWatch cracks() {
     return [](KindFight&, MonsterObject& cabbage) {
         const int whole = cabbage.MonsterCfg->broken.valueOr(2);
-        for (const auto& [part, points] : cabbage.weapons.PumBorkenData) {
+        for (const auto& [part, points] : cabbage.weapons().PumBorkenData) {
             if (points < whole) return true;
         }
         return false;
@@ -343,8 +357,9 @@ KindWatch opensAsAGift() {
 /// Sees the lemon throw its shield and get it back on its back.
 KindWatch throwsItsShieldAndGetsItBack() {
     return [thrown = false](KindFight&, MonsterObject& lemon) mutable {
-        thrown = thrown || !lemon.lemon.ShieldBack;
-        return thrown && lemon.lemon.ShieldBack && lemon.lemon.tfLemonShield && lemon.lemon.tfLemonShield->isActive();
+        thrown = thrown || !lemon.lemon().ShieldBack;
+        return thrown && lemon.lemon().ShieldBack && lemon.lemon().tfLemonShield &&
+               lemon.lemon().tfLemonShield->isActive();
     };
 }
 
@@ -353,8 +368,8 @@ KindWatch launchesAZombie() {
     return [launched = 0](KindFight&, MonsterObject& spring) mutable {
         for (const Ref<MonsterObject>& other : KindFight::livingMonsters()) {
             if (other.get() == &spring) continue;
-            if (other->spring.IsSpringTrigg) launched = other->objectGid;
-            if (launched != 0 && other->objectGid == launched && !other->spring.IsSpringTrigg) return true;
+            if (other->spring().IsSpringTrigg) launched = other->objectGid;
+            if (launched != 0 && other->objectGid == launched && !other->spring().IsSpringTrigg) return true;
         }
         return false;
     };
@@ -364,7 +379,7 @@ KindWatch launchesAZombie() {
 /// while it still counts its hit, which a roll broken by shots has cleared.
 KindWatch hitsAndBouncesBack() {
     return [](KindFight&, MonsterObject& melon) {
-        return melon.melon.HitTagret && melon.curState == EAnimatorState::Elude_end;
+        return melon.melon().HitTagret && melon.curState == EAnimatorState::Elude_end;
     };
 }
 
@@ -571,7 +586,7 @@ const KindCase kKinds[] = {
     {.name = "Garbage",
      .monster = 2504,
      .stage = 2504,
-     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.garbage.GarbageMoveIng; }; },
+     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.garbage().GarbageMoveIng; }; },
      .holdFire = true},
     {.name = "NailTrap", .monster = 2505, .stage = 2505, .behaviour = hurtsWhoStepsOnIt, .holdFire = true},
     {.name = "SpringTrap", .monster = 2507, .stage = 2507, .behaviour = launchesAZombie, .holdFire = true},
@@ -588,7 +603,7 @@ const KindCase kKinds[] = {
     {.name = "BasketBoss",
      .monster = 2511,
      .stage = 2511,
-     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.basket.BasketBossDodgeIng; }; },
+     .behaviour = [] { return [](KindFight&, MonsterObject& m) { return m.basket().BasketBossDodgeIng; }; },
      .holdFire = true},
     {.name = "DancingBoss", .monster = 2520, .stage = 2519, .behaviour = dancesItsSubWavesIn},
     {.name = "GrassHider", .monster = 2512, .stage = 2512, .behaviour = hidesAndPopsOut, .holdFire = true},

@@ -7,6 +7,7 @@
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Crab.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "support/Driver.h"
@@ -158,7 +159,7 @@ TEST_F(MonsterFactory, APooledMonsterStartsItsNextLifeLikeANewOne) {
     first->skills.edit().push_back(999);
     first->_origskill = IntList({0, 1});
     first->closered = true;
-    first->crab.IsLock = true;
+    first->crab().IsLock = true;
     pool(first);
 
     const Ref<MonsterObject> second = MonsterManager::CreateMonsterByid(kBoss, false, kZero, {});
@@ -177,7 +178,7 @@ TEST_F(MonsterFactory, APooledMonsterStartsItsNextLifeLikeANewOne) {
     EXPECT_EQ(second->curindex, 0);
     EXPECT_TRUE(second->_origskill.empty());
     EXPECT_FALSE(second->closered);
-    EXPECT_FALSE(second->crab.IsLock);
+    EXPECT_FALSE(second->crab().IsLock);
     EXPECT_EQ(second->skills.items(), MonsterManager::GetMonsterCfg(kBoss)->sk.items());
 }
 

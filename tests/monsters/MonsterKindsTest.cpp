@@ -2,6 +2,7 @@
 
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "platform/core/Timers.h"
 #include "support/game/LooseMonster.h"
 
@@ -14,9 +15,9 @@ TEST_F(MonsterKinds, ATreasureBoxReadsItsTwoLeaveDelaysFromOneNumber) {
     record.Watch_s = 2005;
     record.Watch_e = 4;
     monster->initBoxMonster();
-    EXPECT_FLOAT_EQ(monster->box.normalLeaveTime, 2.0f);
-    EXPECT_FLOAT_EQ(monster->box.killLeaveTime, 0.5f);
-    EXPECT_EQ(monster->box.leaveState, ELeaveState::Null);
+    EXPECT_FLOAT_EQ(monster->box().normalLeaveTime, 2.0f);
+    EXPECT_FLOAT_EQ(monster->box().killLeaveTime, 0.5f);
+    EXPECT_EQ(monster->box().leaveState, ELeaveState::Null);
     EXPECT_TRUE(timers().isPending(monster.get(), &MonsterObject::startLeave));
 }
 
@@ -26,17 +27,18 @@ TEST_F(MonsterKinds, ATreasureBoxNeverRoamsToThePointItStandsOn) {
     monster->chaptercfg = &entry;
     monster->position = {0, 0, 10};
     monster->initBoxMonster();
-    ASSERT_EQ(monster->box.lastRandIndex, 1);
+    ASSERT_EQ(monster->box().lastRandIndex, 1);
     for (int i = 0; i < 10; ++i) {
         monster->boxRandPos({});
-        EXPECT_TRUE(monster->box.boxCanMove);
-        EXPECT_EQ(monster->box.lastRandIndex, i % 2 == 0 ? 2 : 1) << "the last point is left out, the placeholder too";
-        EXPECT_EQ(monster->box.targetBoxPos.x, monster->box.lastRandIndex == 2 ? 4 : 0);
+        EXPECT_TRUE(monster->box().boxCanMove);
+        EXPECT_EQ(monster->box().lastRandIndex, i % 2 == 0 ? 2 : 1)
+            << "the last point is left out, the placeholder too";
+        EXPECT_EQ(monster->box().targetBoxPos.x, monster->box().lastRandIndex == 2 ? 4 : 0);
     }
-    monster->box.leaveState = ELeaveState::Normal;
-    monster->box.boxCanMove = false;
+    monster->box().leaveState = ELeaveState::Normal;
+    monster->box().boxCanMove = false;
     monster->boxRandPos({});
-    EXPECT_FALSE(monster->box.boxCanMove) << "a leaving box stays";
+    EXPECT_FALSE(monster->box().boxCanMove) << "a leaving box stays";
 }
 
 TEST_F(MonsterKinds, ACowEatsAgainAfterEachWait) {

@@ -2,6 +2,8 @@
 
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "support/game/LooseMonster.h"
 
 namespace GameWorld {
@@ -36,13 +38,13 @@ TEST_F(MonsterTarget, KindsGoWhereTheirOwnMoveTakesThem) {
 
     monster->monsterTYpe = MonsterKind::Ordinary;
     monster->aiType = AiType::Crab;
-    monster->crab.CarbTargetPos = {1, 0, 1};
+    monster->crab().CarbTargetPos = {1, 0, 1};
     EXPECT_EQ(monster->getTargetpos(), Vec3(1, 0, 1)) << "a crab always heads for its point";
 
     monster->aiType = AiType::TreasureBox;
-    monster->box.targetBoxPos = {2, 0, 2};
+    monster->box().targetBoxPos = {2, 0, 2};
     EXPECT_NE(monster->getTargetpos(), Vec3(2, 0, 2)) << "a box only while it may move";
-    monster->box.boxCanMove = true;
+    monster->box().boxCanMove = true;
     EXPECT_EQ(monster->getTargetpos(), Vec3(2, 0, 2));
 }
 

@@ -7,6 +7,7 @@
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "services/MobileAdsManager.h"
 #include "support/game/MonsterKinds.h"
 #include "ui/PanelMgr.h"
@@ -35,8 +36,8 @@ TEST_P(ShotWhileLeaving, OpensTheRoulette) {
     const Ref<MonsterObject> box = fight.nextLife(false, 30);
     ASSERT_TRUE(box);
     ASSERT_TRUE(fight.fightUntil([&] { return box->curState == GetParam().state; }, false, 30)) << "it starts to leave";
-    EXPECT_EQ(box->box.leaveState, ELeaveState::Normal);
-    ASSERT_TRUE(fight.fightUntil([&] { return box->box.leaveState == ELeaveState::Kill; }, true, 10))
+    EXPECT_EQ(box->box().leaveState, ELeaveState::Normal);
+    ASSERT_TRUE(fight.fightUntil([&] { return box->box().leaveState == ELeaveState::Kill; }, true, 10))
         << "it is shot down before it has gone";
     EXPECT_TRUE(fight.fightUntil([] { return PanelMgr::IsShow("DFightBoxPanel"); }, false, 5)) << "the roulette opens";
 }

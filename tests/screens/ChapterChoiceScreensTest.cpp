@@ -8,6 +8,7 @@
 #include "data/player/PlayerData.h"
 #include "meta/RedManager.h"
 #include "platform/core/Preferences.h"
+#include "platform/host/Screen.h"
 #include "screens/lobby/DChapterMapPanel.h"
 #include "screens/lobby/DChapterNew.h"
 #include "screens/lobby/DFightChapChoose.h"
@@ -260,6 +261,23 @@ TEST(ChapterMap, ANewChapterIsMarkedOnTheFirstShowingOnlyAndATapSelectsIt) {
     EXPECT_FALSE(PanelMgr::IsShow(kMap));
     EXPECT_EQ(game.player().chapter_select, 2);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST(ChapterMap, ThePlayersChapterStaysInViewInAWindowOfAnotherShape) {
+    support::GameDriver game = playerAt(1004);
+    support::waitForLobby(game);
+    screen().setNativeResolution({540, 1170});
+    game.stepSeconds(0.25f);
+    support::openPanel(game, kMap);
+    game.stepSeconds(0.25f);
+    // Wider and lower: the map, scrolled for the tall window, must scroll again to keep chapter 1 in sight.
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(0.25f);
+
+    const Rect seen = ui::root().rootBounds();
+    const Rect chapter = support::childOf(kMap, "map/chapter1").rootBounds();
+    EXPECT_GE(chapter.y, seen.y);
+    EXPECT_LE(chapter.y + chapter.height, seen.y + seen.height);
 }
 
 // The new-chapter screen.

@@ -7,11 +7,14 @@
 #include "meta/NewGuideManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/ScenePanel.h"
+#include "screens/lobby/DGuideNewPanel1.h"
 #include "support/Process.h"
+#include "support/Screens.h"
 #include "support/game/ChapterMap.h"
 #include "ui/BasePanel.h"
 #include "ui/PanelMgr.h"
@@ -80,8 +83,9 @@ TEST(ChapterMapInTheLobby, AFingerScrollsTheMapAndATapOnAStageOpensIt) {
     EXPECT_EQ(game.player().level_select, 4);
 }
 
-TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
-    auto game = support::GameDriver({}, [](PlayerData& player) {
+/// A player through chapter 1, whose one guide left points at the sign to the next chapter.
+support::GameDriver playerGuidedToTheSign() {
+    return support::GameDriver({}, [](PlayerData& player) {
         player.comguide = true;
         player.chapter = stageKey(1, 12);
         player.chapterStar = {std::vector<int>(12, 2)};
@@ -91,6 +95,10 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
             player.guides[static_cast<uint8_t>(guide)] = true;
         }
     });
+}
+
+TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
+    auto game = playerGuidedToTheSign();
     ASSERT_TRUE(waitForTheMap(game));
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel1"); }, 3));
     game.stepSeconds(1.5f);
@@ -100,6 +108,26 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
     ASSERT_TRUE(game.stepUntil([] { return Map::_curSceneId == 102 && Map::_camera; }, 15));
     EXPECT_EQ(game.player().chapter, 2000);
+}
+
+TEST(ChapterMapInTheLobby, TheGuidesFingerFollowsTheSignWhenTheWindowChangesShape) {
+    auto game = playerGuidedToTheSign();
+    ASSERT_TRUE(waitForTheMap(game));
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 3));
+    game.stepSeconds(1.5f);
+    // Where the fingertip lies from the sign on the screen, which only the window's shape moves.
+    const auto fromTheSign = [] {
+        const auto& finger = *support::findWindow(DGuideNewPanel1::NAME)->as<DGuideNewPanel1>().TouchArea1;
+        return finger.toScreen(finger.pivot() * finger.size()) -
+               Vec2(Map::_camera->worldToScreen(Map::_sign->position()));
+    };
+    const Vec2 before = fromTheSign() / screen().nativeResolution().toVector();
+
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(0.5f);
+    const Vec2 after = fromTheSign() / screen().nativeResolution().toVector();
+    EXPECT_NEAR(after.x, before.x, 0.02f);
+    EXPECT_NEAR(after.y, before.y, 0.02f);
 }
 
 // Where a cleared chapter opens, the plate that counts its stars for the helicopter reads whole under the lobby.

@@ -5,6 +5,7 @@
 #include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
@@ -44,12 +45,17 @@ TEST_F(CloudChoice, TheCardsShowBothRecords) {
     copy->chapter = stageKey(3, 7);
     open(copy);
     EXPECT_THAT(card(0), testing::IsSupersetOf({"8", "128K", "350", "6", "3-7"}));
-    EXPECT_THAT(card(1), testing::IsSupersetOf({"1", "0", "1-0"}));
+    EXPECT_THAT(card(1), testing::IsSupersetOf({"1", "0", "—"})) << "no stage cleared here; not \"1-0\"";
     EXPECT_FLOAT_EQ(support::childOf(kChoice, "d0/n56/n50").as<ui::ProgressBar>().value(), 300 * 100 / 370);
     EXPECT_FALSE(isShown("d0/n56/n50/Txt"));
     EXPECT_TRUE(isShown("d0/Equip50"));
     EXPECT_FALSE(isShown("d1/Equip50")) << "no second gun on this device";
     EXPECT_TRUE(isShown("d1/Equip0"));
+
+    // Entering a chapter keys its stage 0: what is cleared is the whole chapter before it.
+    copy->chapter = stageKey(2, 0);
+    open(copy);
+    EXPECT_THAT(card(0), testing::Contains(fmt::format("1-{}", ChapterManager::getChapter(1)->list.rowCount())));
 
     copy->level = 10;
     copy->BodyEquip.erase(50);

@@ -472,6 +472,27 @@ TEST_F(EquipmentScreens, TheBagHasARowForEveryFivePiecesAndNoShelfPastItsEnd) {
     EXPECT_EQ(shelves(), many - 2) << "the two rows that are gone leave no shelf behind";
 }
 
+// A full bag scrolls as far as it asks, and stops where no label of the page above it is left half under the top bar.
+TEST_F(EquipmentScreens, TheBagOpensWithNoLabelHalfUnderTheTopBar) {
+    openTab();
+    for (int piece = 0; piece < 40; ++piece) inBag(kPistol);
+    PanelMgr::GetPanel(kTab)->as<EquipmentMainPanel>().refresh();
+    game.tap(kTab, "n32/BagBtn");
+    game.stepSeconds(1);
+    const float barBottom = support::findWindow("DMainTopPanel")->rootBounds().max().y;
+    const std::function<void(const ui::Object&)> check = [&](const ui::Object& object) {
+        if (!object.isShown()) return;
+        if (const auto* text = dynamic_cast<const ui::Text*>(&object); text && !text->text().empty()) {
+            const Rect box = text->rootBounds();
+            EXPECT_FALSE(box.y < barBottom && box.max().y > barBottom) << text->path() << " \"" << text->text() << '"';
+        }
+        if (const auto* component = dynamic_cast<const ui::Component*>(&object)) {
+            for (const Handle<ui::Object>& child : component->children()) check(*child);
+        }
+    };
+    check(support::childOf(kTab, "n32"));
+}
+
 }  // namespace
 }  // namespace GameWorld
 

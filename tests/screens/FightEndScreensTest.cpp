@@ -323,6 +323,15 @@ TEST_F(ReviveOffer, TheBackKeyGivesUp) {
     EXPECT_EQ(DataManager::fight->_aliveLeft, 1);
 }
 
+TEST_F(FightEndScreens, PauseBeforeTheFirstBoostSaysThereIsNoneYet) {
+    DataManager::fight->talent.clear();
+    support::openPanel(game, "DFightPausePanel");
+    EXPECT_EQ(support::childOf("DFightPausePanel", "m_list").as<ui::List>().count(), 0);
+    EXPECT_TRUE(support::childOf("DFightPausePanel", "m_none").isShown());
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::layoutFaults("DFightPausePanel"), IsEmpty());
+}
+
 TEST_F(FightEndScreens, PauseShowsTheSwitchesAndSetsThem) {
     DataManager::fight->talent = {{1, 2}};
     support::openPanel(game, "DFightPausePanel");
@@ -334,6 +343,7 @@ TEST_F(FightEndScreens, PauseShowsTheSwitchesAndSetsThem) {
             << on << ": a switch that is on is not crossed";
     }
     EXPECT_EQ(support::childOf("DFightPausePanel", "m_list").as<ui::List>().count(), 1);
+    EXPECT_FALSE(support::childOf("DFightPausePanel", "m_none").isShown());
     game.stepSeconds(0.5f);
     EXPECT_THAT(support::layoutFaults("DFightPausePanel"), IsEmpty());
 

@@ -3,7 +3,9 @@
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PlaceCfg.h"
+#include "meta/EquipManager.h"
 #include "meta/PlaceManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
 #include "screens/progression/DPlaceActivePanel.h"
@@ -198,6 +200,11 @@ TEST_F(PlotScreens, TheBreakdownListsPlantedPlotsUpToItsHeight) {
     EXPECT_EQ(breakdown.m_list->itemAt(0).child("m_name").text(),
               GlobalConfigManager::getContent(GlobalConfigManager::PlaceCfg2()->fruits[1].n) +
                   GlobalConfigManager::getContent("place_31", 14));
+    // Each row shows its fruit's sign, as the plot in the orchard does, not a portrait of the player.
+    const auto& icon = breakdown.m_list->itemAt(0).child<ui::Image>("m_icon");
+    EXPECT_EQ(icon.url(),
+              EquipManager::getIconPath(IconKind::Zombie, GlobalConfigManager::PlaceCfg2()->fruits[1].icon));
+    EXPECT_TRUE(icon.hasPicture());
     PanelMgr::hide(DPlaceAttPanel::NAME);
     game->step();
 
@@ -217,7 +224,7 @@ TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
     game->tap(kScreen, "n11");
     game->stepSeconds(1);
     const auto bonus = [](int index) { return screen().m_list->itemAt(index).child<ui::Text>("n0").text(); };
-    EXPECT_EQ(bonus(0), "Health:40");
+    EXPECT_EQ(bonus(0), "Health: 40");
     EXPECT_EQ(bonus(1), "Attack against Bad Apple +8");
     // A rate's id ends in 1 and its value is kept in hundredths.
     EXPECT_EQ(bonus(3), "Head shot damage against Bad Apple +20%");
@@ -226,7 +233,7 @@ TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
 
 // A fighter attribute kept in hundredths, as the head shot damage of plot 4's first star, reads as its percentage.
 TEST_F(PlotScreens, AStarBonusOfARateShowsItsPercentageInEitherLanguage) {
-    for (const auto& [language, expected] : {std::pair{0, "Head shot damage:3%"}, {1, "爆头伤害:3%"}}) {
+    for (const auto& [language, expected] : {std::pair{0, "Head shot damage: 3%"}, {1, "爆头伤害：3%"}}) {
         SCOPED_TRACE(language);
         support::inOwnProcess([&] {
             start(50'000, 0, [&](PlayerData& player) {

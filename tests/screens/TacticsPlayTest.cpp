@@ -183,10 +183,16 @@ TEST_F(TacticsPlay, APackageNotOwnedShowsHowItIsUnlockedAndNoButtons) {
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateTactical);
     game.step();
     EXPECT_EQ(part("n11/2").controller("c1").page(), 1);
-    EXPECT_EQ(support::childOf(kScreen, row(2, "n13")).text(),
-              std::string(GlobalConfigManager::getContent("Tactical_4", frost.unlock->plevel / 1000,
-                                                          frost.unlock->plevel % 1000)));
+    const std::string unlock =
+        GlobalConfigManager::getContent("Tactical_4", frost.unlock->plevel / 1000, frost.unlock->plevel % 1000);
+    EXPECT_EQ(support::childOf(kScreen, row(2, "n13")).text(), unlock);
     EXPECT_FALSE(support::childOf(kScreen, row(2, "n6")).isShownOnStage());
+
+    // Its detail says what unlocks it where an owned one says what it does: not the effect of a level 0.
+    game.tap(kScreen, row(2, "n18/n3"));
+    ASSERT_TRUE(game.stepUntil([] { return shows(kDetail); }, 2));
+    EXPECT_EQ(support::childOf(kDetail, "n8").text(), unlock);
+    EXPECT_EQ(support::childOf(kDetail, "n10").text(), TacticalPackageManager::GetDes(kFrostPack, 1));
 }
 
 TEST_F(TacticsPlay, TheDetailShowsThisLevelAndTheNext) {

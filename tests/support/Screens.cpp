@@ -329,6 +329,19 @@ void findCountsOverTheirMaximum(const ui::Window& window, const std::vector<cons
     }
 }
 
+/// A shape that fills most of the screen is a shade or a backdrop: it fills all of it, or the edges it leaves out show
+/// the screen under it undimmed.
+void findShortShades(const ui::Window& window, const std::vector<const ui::Object*>& seen,
+                     std::vector<std::string>& faults) {
+    const Rect screen = ui::root().rootBounds();
+    for (const ui::Object* object : seen) {
+        const auto* graph = dynamic_cast<const ui::Graph*>(object);
+        if (!graph || !graph->hasShape() || !object->isUnder(window) || !isScreenSized(*object)) continue;
+        if (!contains(object->rootBounds(), screen))
+            faults.push_back(fmt::format("{} leaves edges of the screen uncovered", describe(*object)));
+    }
+}
+
 ui::Window& requireWindow(std::string_view name) {
     if (const Handle<ui::Window> window = findWindow(name)) return *window;
     fail("No window \"{}\" is showing", name);
@@ -416,6 +429,7 @@ std::vector<std::string> stageFaults(std::string_view name) {
     findCovers(window, stage, faults);
     findEmptyFrames(window, stage, faults);
     findCountsOverTheirMaximum(window, stage, faults);
+    findShortShades(window, stage, faults);
     return faults;
 }
 

@@ -16,7 +16,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-static_assert(NotificationIDs::ID_UpdateTaskNum == 89 && NotificationIDs::ID_ContinueEnd == 145);
+static_assert(NotificationIDs::ID_UpdateAllData == 1 && NotificationIDs::ID_UpdateTaskNum == 89 &&
+              NotificationIDs::ID_ContinueEnd == 145);
 
 std::vector<std::string> heard;
 
@@ -94,20 +95,36 @@ TEST_F(Panels, TheParameterDecidesBetweenShowingAndHiding) {
     EXPECT_TRUE(PanelMgr::IsShow("Box")) << "a window that is still loading stays";
 
     const Probe& box = open("Box");
-    for (const Value& param : {Value(0), Value("text"), Value(true)}) EXPECT_TRUE(PanelMgr::ShowPanel("Box", param));
-    EXPECT_EQ(box.showings, 4);
+    for (const Value& param : {Value(0), Value("text"), Value(true)}) {
+        const int showings = box.showings;
+        EXPECT_TRUE(PanelMgr::ShowPanel("Box", param));
+        EXPECT_EQ(box.showings, showings + 1) << "an open one is told once more that it shows";
+    }
     EXPECT_FALSE(PanelMgr::ShowPanel("Box"));
     EXPECT_FALSE(box.isShowing());
 }
 
 TEST_F(Panels, ArePlacedByTheirRow) {
-    const std::pair<int, Vec2> cases[] = {{1, {5, 0}},     {2, {244, 0}},    {4, {5, 610}},
-                                          {5, {244, 610}}, {9, {484, 1220}}, {12, {5, 0}}};
+    // How far each placement goes into the room that the screen leaves: none of it, half or all, across and down.
+    enum Share { None, Half, All };
+    const std::tuple<int, Share, Share> cases[] = {{1, None, None}, {2, Half, None}, {3, All, None}, {4, None, Half},
+                                                   {5, Half, Half}, {6, All, Half},  {7, None, All}, {8, Half, All},
+                                                   {9, All, All},   {12, None, None}};
+    const auto part = [](int room, Share share) { return share == None ? 0 : share == Half ? room / 2 : room; };
     table()["Box"].x = 5;
-    for (const auto& [placement, expected] : cases) {
-        table()["Box"].p = placement;
-        EXPECT_EQ(open("Box").position(), expected) << placement;
-        PanelMgr::Dispose("Box");
+    table()["Box"].y = -3;
+    // Odd rooms, and rooms less than nothing, show that the halves are cut toward zero.
+    for (const Vec2& room : {Vec2(479, 1221), Vec2(-101, -77)}) {
+        for (const auto& [placement, across, down] : cases) {
+            table()["Box"].p = placement;
+            BasePanel& box = open("Box");
+            box.setSize(ui::root().size() - room);
+            PanelMgr::hide("Box");
+            PanelMgr::ShowPanel("Box", true);
+            const Vec2 expected(part(int(room.x), across) + 5, part(int(room.y), down) - 3);
+            EXPECT_EQ(box.position(), expected) << placement << " with room " << room.x << 'x' << room.y;
+            PanelMgr::Dispose("Box");
+        }
     }
 }
 
@@ -171,11 +188,20 @@ TEST_F(Panels, TheSameToastIsNotReplayedWithinHalfASecond) {
 }
 
 TEST_F(Panels, ATopToastLastsAsLongAsItsAnimation) {
-    PanelMgr::showTopTip1("Hello", 60);
-    game.stepSeconds(2);
-    EXPECT_TRUE(PanelMgr::IsShow("DTipTop1"));
-    game.stepSeconds(1.5f);
-    EXPECT_FALSE(PanelMgr::IsShow("DTipTop1"));
+    // The time that the caller gives is not used, whether shorter or longer than the animation.
+    for (const float time : {0.5f, 60.0f}) {
+        PanelMgr::showTopTip1(time == 60 ? "Long" : "Short", time);
+        ui::Transition* animation = nullptr;
+        for (int frame = 0; frame < 60 && !(animation && animation->isPlaying()); ++frame) {
+            game.step();
+            if (const Handle<BasePanel> toast = PanelMgr::GetPanel("DTipTop1")) animation = &toast->transition("t0");
+        }
+        ASSERT_TRUE(animation && animation->isPlaying());
+        game.stepSeconds(animation->duration() - 0.1f);
+        EXPECT_TRUE(PanelMgr::IsShow("DTipTop1")) << time;
+        game.stepSeconds(0.2f);
+        EXPECT_FALSE(PanelMgr::IsShow("DTipTop1")) << time;
+    }
 }
 
 TEST_F(Panels, OnlyShownOnesHearInTheOrderOfRegistration) {

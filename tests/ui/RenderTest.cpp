@@ -3,9 +3,12 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/canvas/Figure.h"
+#include "platform/render/canvas/Text.h"
 #include "platform/scene/Scene.h"
 #include "support/Failures.h"
 #include "support/Screens.h"
@@ -208,6 +211,39 @@ TEST_F(Renders, NumbersComeOutOfThePointHitSeeThrough) {
     const ui::Text* rising = numberShowing(*zombie.bars, std::to_string(HeadRender2::Rise));
     ASSERT_TRUE(rising);
     EXPECT_LT(rising->y(), -110) << "it rose 120 and has begun to sink";
+}
+
+// A number cut by the edge of the screen reads wrong ("0" for "10"), so each one slides until its letters are on it.
+TEST_F(Renders, ANumberAtTheEdgeOfTheScreenShowsWhole) {
+    support::HeadedZombie zombie({0, 0, 5}, 100);
+    const Camera& camera = *CameraManager::MainCamera();
+    const auto rootX = [&](Vec3 point) { return ui::root().fromWorld(point, camera).x; };
+    // Points of the world that the camera shows just inside the left and the right edge.
+    const float leftward = rootX({1, 1, 5}) > rootX({0, 1, 5}) ? -0.02f : 0.02f;
+    Vec3 left{0, 1, 5};
+    Vec3 right{0, 1, 5};
+    for (int step = 0; step < 2000 && rootX(left) > 5; ++step) left.x += leftward;
+    for (int step = 0; step < 2000 && rootX(right) < ui::root().width() - 5; ++step) right.x -= leftward;
+    ASSERT_LE(rootX(left), 5);
+    ASSERT_GE(rootX(right), ui::root().width() - 5);
+
+    for (const Vec3& hit : {left, right}) {
+        for (const int motion : {HeadRender2::Scatter, HeadRender2::Rise, HeadRender2::Burst}) {
+            zombie.head->blood(1000 + motion, "", hit, {}, false, {}, 50, motion);
+        }
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        game.step();
+        zombie.head->update();
+        for (const int motion : {HeadRender2::Scatter, HeadRender2::Rise, HeadRender2::Burst}) {
+            const ui::Text* number = numberShowing(*zombie.bars, std::to_string(1000 + motion));
+            if (!number) continue;
+            const Rect box = number->rootBounds();
+            const float half = number->layout().size().x * box.width / number->width() / 2;
+            EXPECT_GE(box.center().x - half, -0.5f) << motion << " at frame " << frame;
+            EXPECT_LE(box.center().x + half, ui::root().width() + 0.5f) << motion << " at frame " << frame;
+        }
+    }
 }
 
 TEST_F(Renders, NumbersLeaveAHeadWhoseRenderWasDropped) {

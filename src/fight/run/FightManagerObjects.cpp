@@ -9,6 +9,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Crab.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Ragdoll.h"
@@ -174,8 +175,8 @@ Ref<MonsterObject> FightManager::GetNearDairy(Vec3 point) {
 
 Ref<MonsterObject> FightManager::GetNearMonster(Vec3 point) {
     return nearest(GetMonstersByRadius(point, kNear, 1, kAnimalCamp), point, [](const MonsterObject& monster) {
-        return monster.aiType == AiType::Crab && !monster.isDead && !monster.isDisposed && !monster.crab.throw_outed &&
-               !monster.crab.IsLock;
+        return monster.aiType == AiType::Crab && !monster.isDead && !monster.isDisposed &&
+               !monster.crab().throw_outed && !monster.crab().IsLock;
     });
 }
 

@@ -5,6 +5,8 @@
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Crab.h"
 #include "platform/animation/BoneJiggle.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -34,70 +36,70 @@ void setNavigation(NavigationAgent* agent, bool enabled) {
 }  // namespace
 
 void MonsterObject::InitParab(int skill, Handle<Node> target, Vec3 targetpos) {
-    arc._skillcfg = SkillComponent::getCurSkillCfg(skill);
+    arc()._skillcfg = SkillComponent::getCurSkillCfg(skill);
     const Ref<BaseObject> attackTarget = getAtttarget();
     const Vec3 targetPoint = getTargetpos();
     if (!attackTarget || !attackTarget.as<FightObject>()) return;
-    if (!arc._skillcfg && targetpos == kZero) return;
-    arc.TargetGrip = target;
+    if (!arc()._skillcfg && targetpos == kZero) return;
+    arc().TargetGrip = target;
 
     Vec3 landing = targetpos;
     if (landing == kZero) {
         const Vec3 grip = target ? target->position() : position;
         const Vec3 away = normalized(grip - targetPoint);
         const Vec3 flat(away.x, 0, away.z);
-        const FloatList& gap = arc._skillcfg->gap;
+        const FloatList& gap = arc()._skillcfg->gap;
         landing = targetPoint + gap.valueOr(1) * flat;
         const float spread = gap.valueOr(2);
         landing += cross(flat, kUp) * rng().real(-spread, spread);
         landing = SceneProxy::PickTerrainPos(landing) + kUp * kAboveTerrain;
     }
-    arc.ParabTarget = landing;
+    arc().ParabTarget = landing;
 
-    const float height = arc._skillcfg ? arcHeight(*arc._skillcfg) : 1.0f;
-    if (arc.Parab) {
-        arc.Parab->Init(position, landing, height, kGravity);
+    const float height = arc()._skillcfg ? arcHeight(*arc()._skillcfg) : 1.0f;
+    if (arc().Parab) {
+        arc().Parab->Init(position, landing, height, kGravity);
     } else {
-        arc.Parab.emplace(position, landing, height, kGravity);
+        arc().Parab.emplace(position, landing, height, kGravity);
     }
-    arc.Parab->isClampStartEnd = true;
-    arc.isParab = true;
-    arc.isParabRun = false;
+    arc().Parab->isClampStartEnd = true;
+    arc().isParab = true;
+    arc().isParabRun = false;
     if (rigidbody) rigidbody->setKinematic(true);
     setNavigation(navMeshAgent.get(), false);
 }
 
 void MonsterObject::SetParabPlay() {
-    if (isDead || !arc._skillcfg) return;
+    if (isDead || !arc()._skillcfg) return;
     if (baseObject) position = baseObject->position();
-    if (arc.Parab) {
-        arc.Parab->Init(position, arc.ParabTarget, arcHeight(*arc._skillcfg), kGravity);
+    if (arc().Parab) {
+        arc().Parab->Init(position, arc().ParabTarget, arcHeight(*arc()._skillcfg), kGravity);
     } else {
-        arc.Parab.emplace(position, arc.ParabTarget, arcHeight(*arc._skillcfg), kGravity);
+        arc().Parab.emplace(position, arc().ParabTarget, arcHeight(*arc()._skillcfg), kGravity);
     }
-    arc.Parab->isClampStartEnd = true;
-    arc.isParabRun = true;
+    arc().Parab->isClampStartEnd = true;
+    arc().isParabRun = true;
     if (aiType != AiType::Watermelon) playAnimation(S::Falling);
 }
 
 void MonsterObject::ParabRun() {
-    if (!arc.isParabRun) {
-        if (arc.TargetGrip && baseObject) {
-            baseObject->setPosition(arc.TargetGrip->position());
+    if (!arc().isParabRun) {
+        if (arc().TargetGrip && baseObject) {
+            baseObject->setPosition(arc().TargetGrip->position());
             position = baseObject->position();
         }
         return;
     }
-    if (!arc.Parab || !arc._skillcfg) return;
-    ParabolaPath& path = *arc.Parab;
-    path.setTime(path.time() + clocks().delta() * arc._skillcfg->s * FightManager::Timerate());
+    if (!arc().Parab || !arc()._skillcfg) return;
+    ParabolaPath& path = *arc().Parab;
+    path.setTime(path.time() + clocks().delta() * arc()._skillcfg->s * FightManager::Timerate());
     if (baseObject) baseObject->setPosition(path.position());
     position = path.position();
     if (rigidbody && !rigidbody->isKinematic()) rigidbody->setKinematic(true);
     if (path.time() < path.totalTime()) return;
 
-    arc.isParab = false;
-    arc.isParabRun = false;
+    arc().isParab = false;
+    arc().isParabRun = false;
     if (aiType == AiType::Crab) {
         CrabFlyComplete();
         return;
@@ -124,7 +126,7 @@ void MonsterObject::CrabFlyComplete() {
     if (!player) return;
     CarbBindToOther(*player, kCrabHand, nullptr, kZero);
     playAnimation(FightManager::IsWaggle ? S::Attack_loop : S::Attack_loop2);
-    if (crab.physicalBoneManager) crab.physicalBoneManager->setEnabled(true);
+    if (crab().physicalBoneManager) crab().physicalBoneManager->setEnabled(true);
     FightManager::ClampPlayer(this);
     if (_headPanel) {
         _headPanel->addoff = Vec3(0, -kClampHeadDrop, 0);
@@ -135,33 +137,41 @@ void MonsterObject::CrabFlyComplete() {
 void MonsterObject::ClearParab() {
     // Only the arc made the body kinematic; a monster that is kinematic by make (a helicopter) stays so, or its next
     // life from the pool would fall.
-    const bool inArc = arc.isParab;
-    arc.isParab = false;
-    arc.isParabRun = false;
-    arc.Parab.reset();
-    arc.TargetGrip = nullptr;
+    const bool inArc = arc().isParab;
+    arc().isParab = false;
+    arc().isParabRun = false;
+    arc().Parab.reset();
+    arc().TargetGrip = nullptr;
     if (inArc && rigidbody && rigidbody->isKinematic()) rigidbody->setKinematic(false);
 }
 
 void MonsterObject::ClearSpawnMonster() {
     // The two held at the side mounts go with their boss, silently.
-    for (LifeLink<MonsterObject>* held : {&arc.lm, &arc.rm}) {
+    for (LifeLink<MonsterObject>* held : {&arc().lm, &arc().rm}) {
         if (const Ref<MonsterObject> monster = held->ofLife(); monster && !monster->isDead) monster->setDead(nullptr);
         *held = {};
     }
-    arc.leftmonster = nullptr;
-    arc.rightmonster = nullptr;
+    arc().leftmonster = nullptr;
+    arc().rightmonster = nullptr;
 }
 
 void MonsterObject::SetParent(Handle<Node> parent) {
     if (!baseObject) return;
-    arc._parent = baseObject->parent();
+    arc()._parent = baseObject->parent();
     baseObject->setParent(parent);
 }
 
 void MonsterObject::ResetParent() {
-    if (!baseObject || !arc._parent || baseObject->parent() == arc._parent) return;
-    baseObject->setParent(arc._parent);
+    if (!baseObject || !arc()._parent || baseObject->parent() == arc()._parent) return;
+    baseObject->setParent(arc()._parent);
+}
+
+ArcFlight& MonsterObject::arc() {
+    return state<ArcFlight>();
+}
+
+const ArcFlight& MonsterObject::arc() const {
+    return state<ArcFlight>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -21,4 +21,8 @@ struct BalloonState {
     Handle<Node> BalluteTrans;  ///< the "Ballute" mount
 };
 
+struct Behaviour;
+/// The balloon boss's steps.
+Behaviour balloonBossBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -6,6 +6,8 @@
 #include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Balloon.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -34,44 +36,44 @@ void MonsterObject::OnRissing() {
     if (!body) return;
     const Vec3 here = body->position();
     const float share = std::clamp(clocks().delta() * kRiseRate, 0.0f, 1.0f);
-    body->setPosition(here + (balloon.RisingPos - here) * share);
-    if (distance(body->position(), balloon.RisingPos) >= kRiseArrival) return;
+    body->setPosition(here + (balloon().RisingPos - here) * share);
+    if (distance(body->position(), balloon().RisingPos) >= kRiseArrival) return;
     if (monsterid == kRisingOnly) {
         if (FightManager::IscloseMonster) FightManager::pause(true);
-        balloon.Rising = false;
+        balloon().Rising = false;
         aiType = AiType::Plain;
         canAttack(true);
         isskillcomplete(true);
         anistate = static_cast<int>(S::Walk2);
         if (pendantObject) pendantObject->setActive(true);
-        if (balloon.BalluteRender) balloon.BalluteRender->node().setActive(false);
+        if (balloon().BalluteRender) balloon().BalluteRender->node().setActive(false);
         return;
     }
     canAttack(true);
-    balloon.Rising = false;
+    balloon().Rising = false;
     isskillcomplete(true);
     playAnimation(S::Idle2);
     BalluteStartMove();
 }
 
 void MonsterObject::BalluteStartMove() {
-    if (balloon.Rising || !isskillcomplete()) return;
-    balloon.CanBalluteMove = false;
-    balloon.BalluteMoveTarget = aroundSpawn(position, MonsterCfg->m_r);
-    balloon.BalluteMoveIng = true;
+    if (balloon().Rising || !isskillcomplete()) return;
+    balloon().CanBalluteMove = false;
+    balloon().BalluteMoveTarget = aroundSpawn(position, MonsterCfg->m_r);
+    balloon().BalluteMoveIng = true;
     canAttack(false);
     isskillcomplete(false);
 }
 
 void MonsterObject::BalluteCountDown(const Value& /*obj*/) {
-    balloon.CanBalluteMove = true;
+    balloon().CanBalluteMove = true;
     BalluteStartMove();
 }
 
 void MonsterObject::BalluteMoveComplete() {
-    if (!balloon.BalluteMoveIng) return;
+    if (!balloon().BalluteMoveIng) return;
     canAttack(true);
-    balloon.BalluteMoveIng = false;
+    balloon().BalluteMoveIng = false;
     isskillcomplete(true);
     playAnimation(S::Idle2);
     timers().add(MonsterCfg->stay, 1, {this, &MonsterObject::BalluteCountDown}, fightRate());
@@ -82,7 +84,7 @@ void MonsterObject::BalluteSummonComplete() {
     canAttack(true);
     playAnimation(S::Idle2);
     startCooldown();
-    if (balloon.CanBalluteMove) {
+    if (balloon().CanBalluteMove) {
         BalluteStartMove();
     } else {
         BalluteMoveComplete();
@@ -90,30 +92,30 @@ void MonsterObject::BalluteSummonComplete() {
 }
 
 void MonsterObject::BalluteHit(int damage) {
-    balloon.CurBalluteHp -= static_cast<float>(damage);
-    if (balloon.CurBalluteHp <= 0) {
+    balloon().CurBalluteHp -= static_cast<float>(damage);
+    if (balloon().CurBalluteHp <= 0) {
         timers().remove(this, &MonsterObject::BalluteCountDown);
-        balloon.CurBalluteHp = 0;
-        if (balloon.BalluteTrans) balloon.BalluteTrans->setLayer(LayerHelper::Idx_Logic);
+        balloon().CurBalluteHp = 0;
+        if (balloon().BalluteTrans) balloon().BalluteTrans->setLayer(LayerHelper::Idx_Logic);
         playAnimation(S::Idle2);
         EffectsManager::PlayEff(0, kBurstEffect, {}, _HitPoint);
         if (rigidbody) rigidbody->setKinematic(false);
         ClearBalluteBoss();
     }
     UpdateBalluteRender();
-    if (timers().isPending(this, &MonsterObject::FlashOfWhite) || !balloon.BalluteRender) return;
-    const Ref<Material>& material = balloon.BalluteRender->material();
+    if (timers().isPending(this, &MonsterObject::FlashOfWhite) || !balloon().BalluteRender) return;
+    const Ref<Material>& material = balloon().BalluteRender->material();
     if (material && material->hasProperty("_Alpha")) material->setFloat("_Alpha", kFlashAlpha);
     timers().add(kFlashTime, 1, {this, &MonsterObject::FlashOfWhite});
 }
 
 void MonsterObject::BalluetDropGround() {
-    if (balloon.CurBalluteHp > 0 || curState == S::Weak || !isGround()) return;
+    if (balloon().CurBalluteHp > 0 || curState == S::Weak || !isGround()) return;
     isskillcomplete(false);
-    balloon.CurBalluteHp = MonsterCfg->b_hp;
+    balloon().CurBalluteHp = MonsterCfg->b_hp;
     UpdateBalluteRender();
     playAnimation(S::Weak);
-    balloon.BalluteMoveIng = false;
+    balloon().BalluteMoveIng = false;
     onTakeDamage(nullptr, MonsterCfg->drop_d, nullptr, nullptr);
     timers().remove(this, &MonsterObject::BlowBallute);
     timers().add(MonsterCfg->weak_t, 1, {this, &MonsterObject::BlowBallute}, fightRate());
@@ -125,21 +127,59 @@ void MonsterObject::BlowBallute(const Value& obj) {
         return;
     }
     InitBalluteRnder();
-    if (balloon.BalluteRender) balloon.BalluteRender->node().setActive(true);
+    if (balloon().BalluteRender) balloon().BalluteRender->node().setActive(true);
     BalluteInit();
 }
 
 void MonsterObject::ClearBalluteBoss() {
-    balloon.CanBalluteMove = false;
-    balloon.BalluteMoveIng = false;
-    balloon.Rising = false;
+    balloon().CanBalluteMove = false;
+    balloon().BalluteMoveIng = false;
+    balloon().Rising = false;
     timers().remove(this, &MonsterObject::BalluteCountDown);
     timers().remove(this, &MonsterObject::BlowBallute);
     timers().remove(this, &MonsterObject::FlashOfWhite);
-    if (!balloon.BalluteRender) return;
-    const Ref<Material>& material = balloon.BalluteRender->material();
+    if (!balloon().BalluteRender) return;
+    const Ref<Material>& material = balloon().BalluteRender->material();
     if (material && material->hasProperty("_Alpha")) material->setFloat("_Alpha", 0);
-    balloon.BalluteRender->node().setActive(false);
+    balloon().BalluteRender->node().setActive(false);
+}
+
+Behaviour balloonBossBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.InitBalluteRnder(); },
+        .emerge = [](MonsterObject& m) { m.BalluteInit(); },
+        .update = [](MonsterObject& m) { m.BalluetDropGround(); },
+        .ownMove =
+            [](MonsterObject& m) {
+                if (!m.balloon().BalluteMoveIng || m.balloon().CurBalluteHp <= 0) return;
+                m.playAnimation(EAnimatorState::Walk2);
+                m.isMove = true;
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.balloon().BalluteMoveIng) return m.balloon().BalluteMoveTarget;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.BalluteMoveComplete(); },
+        // Without its balloon it casts nothing.
+        .attackStart = [](MonsterObject& m, int, const IntList&) { return m.balloon().CurBalluteHp > 0; },
+        // Up again, it rises under its new balloon.
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::GetUpProne && state != EAnimatorState::GetUpSupine) return false;
+                m.playAnimation(EAnimatorState::Emerge2);
+                return true;
+            },
+        .clearAtDeath = [](MonsterObject& m) { m.ClearBalluteBoss(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearBalluteBoss(); },
+    };
+}
+
+BalloonState& MonsterObject::balloon() {
+    return state<BalloonState>();
+}
+
+const BalloonState& MonsterObject::balloon() const {
+    return state<BalloonState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -12,4 +12,8 @@ struct BasketBossState {
     int BasketBossDodgeCount = 0;  ///< dodges left
 };
 
+struct Behaviour;
+/// The basket boss's steps.
+Behaviour basketBossBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

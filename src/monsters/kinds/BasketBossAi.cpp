@@ -1,6 +1,8 @@
 // The basket boss dodges three times to the side after every attack, staying within reach of its base.
 #include "fight/components/AnimatorComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/BasketBoss.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/KindSteps.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -18,7 +20,7 @@ void MonsterObject::BasketBossAttackComplete() {
     canAttack(false);
     playAnimation(S::Idle);
     startCooldown();
-    if (basket.CanBasketBossDodge) {
+    if (basket().CanBasketBossDodge) {
         BasketBossCountDown({});
     } else {
         timers().add(MonsterCfg->stay, 1, {this, &MonsterObject::BasketBossCountDown}, KindSteps::fightRate());
@@ -26,9 +28,9 @@ void MonsterObject::BasketBossAttackComplete() {
 }
 
 void MonsterObject::RandDodgeTimes() {
-    basket.CanBasketBossDodge = false;
-    basket.BasketBossDodgeIng = true;
-    basket.BasketBossDodgeCount = kDodgesInASeries;
+    basket().CanBasketBossDodge = false;
+    basket().BasketBossDodgeIng = true;
+    basket().BasketBossDodgeCount = kDodgesInASeries;
     repelSpeed = kDodgeSpeed;
 }
 
@@ -38,8 +40,8 @@ void MonsterObject::BasketBossCountDown(const Value& /*obj*/) {
 }
 
 void MonsterObject::BasketBossStartDodge(const Value& /*obj*/) {
-    if (basket.BasketBossDodgeCount < 1) return;
-    --basket.BasketBossDodgeCount;
+    if (basket().BasketBossDodgeCount < 1) return;
+    --basket().BasketBossDodgeCount;
     const Handle<Node> body = animatorComponent ? animatorComponent->TargetAnimatorObject() : nullptr;
     const Vec3 right = body ? body->right() : kRight;
     const Vec3 here = getCurPosition();
@@ -63,32 +65,64 @@ void MonsterObject::BasketBossStartDodge(const Value& /*obj*/) {
     canAttack(false);
     for (const Choice& choice : {first, second}) {
         if (!allowed(choice.point)) continue;
-        basket.BasketBossMoveTarget = choice.point;
+        basket().BasketBossMoveTarget = choice.point;
         playAnimation(choice.state, true);
         return;
     }
     // No dodge starts, so no dodge animation will end the series: end it as after the last dodge.
-    basket.BasketBossDodgeCount = 0;
+    basket().BasketBossDodgeCount = 0;
     BasketBossDodgeComplete();
 }
 
 void MonsterObject::BasketBossDodgeComplete() {
-    if (basket.BasketBossDodgeCount > 0) {
+    if (basket().BasketBossDodgeCount > 0) {
         BasketBossStartDodge({});
         return;
     }
-    basket.CanBasketBossDodge = false;
-    if (!basket.BasketBossDodgeIng) return;
+    basket().CanBasketBossDodge = false;
+    if (!basket().BasketBossDodgeIng) return;
     canAttack(true);
     isskillcomplete(true);
-    basket.BasketBossDodgeIng = false;
+    basket().BasketBossDodgeIng = false;
     playAnimation(S::Idle, true);
 }
 
 void MonsterObject::ClearBasketBoss() {
-    basket.CanBasketBossDodge = false;
-    basket.BasketBossDodgeIng = false;
+    basket().CanBasketBossDodge = false;
+    basket().BasketBossDodgeIng = false;
     timers().remove(this, &MonsterObject::BasketBossCountDown);
+}
+
+Behaviour basketBossBehaviour() {
+    return {
+        .ownMove =
+            [](MonsterObject& m) {
+                if (m.basket().BasketBossDodgeIng) m.isMove = true;
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.basket().BasketBossDodgeIng) return m.basket().BasketBossMoveTarget;
+            return std::nullopt;
+        },
+        .attackEnd = [](MonsterObject& m) { m.BasketBossAttackComplete(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                using S = EAnimatorState;
+                const bool dodge = state == S::Dodge_Left || state == S::Dodge_Right || state == S::Dodge_Jump_Left ||
+                                   state == S::Dodge_Jump_Right;
+                if (!dodge) return false;
+                m.BasketBossDodgeComplete();
+                return true;
+            },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearBasketBoss(); },
+    };
+}
+
+BasketBossState& MonsterObject::basket() {
+    return state<BasketBossState>();
+}
+
+const BasketBossState& MonsterObject::basket() const {
+    return state<BasketBossState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

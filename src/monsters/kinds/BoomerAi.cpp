@@ -2,6 +2,7 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Boomer.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Node.h"
@@ -17,13 +18,13 @@ constexpr const char* kCarTag = "Car";
 }  // namespace
 
 void MonsterObject::CheckBoomerGround() {
-    if (aiType != AiType::Boomer || boomer.bCheckGround || !baseObject) return;
+    if (aiType != AiType::Boomer || boomer().bCheckGround || !baseObject) return;
     const Vec3 angles = baseObject->eulerAngles();
     if (std::abs(angles.x) > kTiltLimit || std::abs(angles.y) > kTiltLimit || std::abs(angles.z) > kTiltLimit) {
-        boomer.fScale = kTiltedRay;
+        boomer().fScale = kTiltedRay;
     }
     const Vec3 at = getCurPosition();
-    if (raycast(at, -kUp, boomer.fScale, LayerHelper::Ground)) {
+    if (raycast(at, -kUp, boomer().fScale, LayerHelper::Ground)) {
         SetPhysicsOff();
         return;
     }
@@ -35,11 +36,19 @@ void MonsterObject::CheckBoomerGround() {
 }
 
 void MonsterObject::SetPhysicsOff() {
-    boomer.bCheckGround = true;
+    boomer().bCheckGround = true;
     if (baseObject) {
         if (const Handle<RigidBody> body = baseObject->findComponent<RigidBody>()) body->setKinematic(true);
     }
     setLayer(LayerHelper::Idx_Enemy);
+}
+
+BoomerState& MonsterObject::boomer() {
+    return state<BoomerState>();
+}
+
+const BoomerState& MonsterObject::boomer() const {
+    return state<BoomerState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -31,4 +31,9 @@ struct CrabState {
     bool BikiniMoveIng = false;           ///< it walks to its crab
 };
 
+struct Behaviour;
+/// The crab's and its carrier's steps.
+Behaviour crabBehaviour();
+Behaviour bikiniBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -6,6 +6,10 @@
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/KindSteps.h"
+#include "monsters/kinds/StrawDance.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -36,16 +40,16 @@ bool isLiving(const MonsterObject* monster) {
 
 void MonsterObject::CrabUpdate() {
     if (now() > lastMoveTime) CarbRandPos();
-    if (crab.throw_outed && isGround() && !FightManager::IsClampIng) FightManager::RemoveObject(this);
+    if (crab().throw_outed && isGround() && !FightManager::IsClampIng) FightManager::RemoveObject(this);
 }
 
 void MonsterObject::CarbRandPos() {
-    if (crab.IsLock || !MonsterCfg) return;
+    if (crab().IsLock || !MonsterCfg) return;
     lastMoveTime = now() + rng().real(MonsterCfg->move.valueOr(1), MonsterCfg->move.valueOr(2));
     const float radius = chaptercfg && chaptercfg->m_r != 0 ? chaptercfg->m_r : MonsterCfg->m_r;
     randPos = Vec3(rng().real(-radius, radius), 0, rng().real(-radius, radius));
-    crab.CarbTargetPos = position + randPos;
-    crab.CarbCanMove = true;
+    crab().CarbTargetPos = position + randPos;
+    crab().CarbCanMove = true;
 }
 
 int MonsterObject::GetClampHit() const {
@@ -54,14 +58,14 @@ int MonsterObject::GetClampHit() const {
 }
 
 void MonsterObject::CrabAddPursue(int owerid) {
-    if (!crab.Pursue.contains(owerid)) crab.Pursue[owerid] = true;
+    if (!crab().Pursue.contains(owerid)) crab().Pursue[owerid] = true;
 }
 
 void MonsterObject::CarbBindToOther(FightObject& other, const std::string& poit, Handle<Node> target, Vec3 rot) {
     if (other.isDead) return;
     playAnimation(S::Idle);
-    crab.CarbCanMove = false;
-    crab.IsLock = true;
+    crab().CarbCanMove = false;
+    crab().IsLock = true;
     ReviseY = false;
     ClearAIPath();
     const Handle<Node> hand = target ? target : other.GetObjectPendant(poit);
@@ -90,7 +94,7 @@ void MonsterObject::ClampEndCrabOut(bool force) {
         rigidbody->freeze = isDead ? Freeze::None : Freeze::PositionX | Freeze::PositionZ | Freeze::Rotation;
     }
     if (!force) return;
-    crab.clamDeaded = true;
+    crab().clamDeaded = true;
     const Handle<Camera> camera = CameraManager::MainCamera();
     const Ref<PlayerObject> player = FightManager::_player;
     if (!camera || !player || !player->_root2 || !rigidbody || !baseObject) return;
@@ -99,89 +103,143 @@ void MonsterObject::ClampEndCrabOut(bool force) {
 }
 
 void MonsterObject::ClearCarbData() {
-    crab.throw_outed = false;
-    crab.IsLock = false;
-    for (const auto& [gid, pursuing] : crab.Pursue) {
+    crab().throw_outed = false;
+    crab().IsLock = false;
+    for (const auto& [gid, pursuing] : crab().Pursue) {
         const Ref<MonsterObject> carrier = FightManager::GetObjectByGid(gid).as<MonsterObject>();
         if (isLiving(carrier.get())) carrier->BikiniTargetDead(objectGid);
     }
-    crab.Pursue.clear();
-    crab.ownerGid = 0;
+    crab().Pursue.clear();
+    crab().ownerGid = 0;
 }
 
 // ---- The carrier.
 
 void MonsterObject::BikiniUpdate() {
     if (!emergeEnd || !isskillcomplete()) return;
-    const MonsterObject* held = crab.CarbMonster.ofLife();
-    const bool heldByAnother = held && held->crab.IsLock && held->crab.ownerGid != objectGid;
+    const MonsterObject* held = crab().CarbMonster.ofLife();
+    const bool heldByAnother = held && held->crab().IsLock && held->crab().ownerGid != objectGid;
     if (!held || held->isDead || heldByAnother) {
         const Ref<MonsterObject> nearest = FightManager::GetNearMonster(position);
-        if (nearest && nearest->crab.ownerGid < 1) {
-            crab.CarbMonster = nearest.get();
+        if (nearest && nearest->crab().ownerGid < 1) {
+            crab().CarbMonster = nearest.get();
         }
-        crab.IsPickup = false;
-        crab.IsPickIng = false;
+        crab().IsPickup = false;
+        crab().IsPickIng = false;
     }
-    const Ref<MonsterObject> target = crab.CarbMonster.ofLife();
+    const Ref<MonsterObject> target = crab().CarbMonster.ofLife();
     if (!target || !isLiving(target.get())) return;
-    if (!crab.IsPickup && !crab.IsPickIng) {
+    if (!crab().IsPickup && !crab().IsPickIng) {
         target->CrabAddPursue(objectGid);
         if (distance(getCurPosition(), target->getCurPosition()) < kPickUpReach) {
-            crab.BikiniMoveIng = false;
-            if (!target->crab.IsLock) {
+            crab().BikiniMoveIng = false;
+            if (!target->crab().IsLock) {
                 isskillcomplete(false);
                 BikiniMoveComplete();
             }
         } else {
-            crab.BikiniMoveIng = true;
+            crab().BikiniMoveIng = true;
         }
         return;
     }
-    crab.BikiniMoveIng = false;
+    crab().BikiniMoveIng = false;
 }
 
 void MonsterObject::BikiniMoveComplete() {
-    const Ref<MonsterObject> target = crab.CarbMonster.ofLife();
+    const Ref<MonsterObject> target = crab().CarbMonster.ofLife();
     if (target && isLiving(target.get())) {
-        target->crab.IsLock = true;
-        target->crab.ownerGid = objectGid;
+        target->crab().IsLock = true;
+        target->crab().ownerGid = objectGid;
     }
-    crab.IsPickIng = true;
+    crab().IsPickIng = true;
     playAnimation(S::Attack_start2);
 }
 
 void MonsterObject::BikiniTargetDead(int gid) {
-    if (crab.CarbMonster.gid() != gid) return;
-    crab.IsPickup = false;
-    crab.IsPickIng = false;
-    crab.CarbMonster = {};
+    if (crab().CarbMonster.gid() != gid) return;
+    crab().IsPickup = false;
+    crab().IsPickIng = false;
+    crab().CarbMonster = {};
     playAnimation(S::Idle);
-    crab.BikiniMoveIng = false;
-    if (!dance.DanceIng) {
+    crab().BikiniMoveIng = false;
+    if (!dance().DanceIng) {
         canAttack(true);
         isskillcomplete(true);
     }
 }
 
 void MonsterObject::BikiniDead() {
-    const Ref<MonsterObject> target = crab.CarbMonster.ofLife();
+    const Ref<MonsterObject> target = crab().CarbMonster.ofLife();
     if (!target || !isLiving(target.get())) return;
     target->ClampEndCrabOut(false);
-    target->crab.IsLock = false;
-    if (target->crab.ownerGid == objectGid) target->crab.ownerGid = 0;
+    target->crab().IsLock = false;
+    if (target->crab().ownerGid == objectGid) target->crab().ownerGid = 0;
 }
 
 bool MonsterObject::CarbIsValid() const {
-    const MonsterObject* target = crab.CarbMonster.ofLife();
+    const MonsterObject* target = crab().CarbMonster.ofLife();
     return target && isLiving(target);
 }
 
 bool MonsterObject::BikiniCanPlaySkill(int skill) const {
     constexpr int kThrow = 124;
     if (skill != kThrow) return true;
-    const MonsterObject* target = crab.CarbMonster.ofLife();
-    return target && !target->crab.throw_outed;
+    const MonsterObject* target = crab().CarbMonster.ofLife();
+    return target && !target->crab().throw_outed;
+}
+
+Behaviour crabBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.crab().clamDeaded = false; },
+        .update = [](MonsterObject& m) { m.CrabUpdate(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab().CarbCanMove); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> { return m.crab().CarbTargetPos; },
+        .arrive = [](MonsterObject& m) { m.CrabMoveComplete(); },
+        .hit = [](MonsterObject& m) { m.CarbRandPos(); },
+        .clearAtDeath = [](MonsterObject& m) { m.ClearCarbData(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearCarbData(); },
+    };
+}
+
+Behaviour bikiniBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.BikiniUpdate(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab().BikiniMoveIng && m.isskillcomplete()); },
+        .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
+            const Ref<MonsterObject> held = m.crab().CarbMonster.get();
+            if (m.crab().BikiniMoveIng || !held || held->isDead) {
+                m.playAnimation(EAnimatorState::Walk);
+                m.isMove = true;
+            }
+            return true;
+        },
+        // It heads for its crab until it holds it.
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            const MonsterObject* held = m.crab().CarbMonster.get();
+            if (held && !m.crab().IsPickup && !held->crab().throw_outed && !held->isDead) {
+                return held->getCurPosition();
+            }
+            return std::nullopt;
+        },
+        .attackStart = [](MonsterObject& m, int, const IntList&) { return m.BikiniSkill(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Attack_start2) return false;
+                m.BikiniAttack();
+                return true;
+            },
+        .death = [](MonsterObject& m) { m.BikiniDead(); },
+        .clearAtDeath = [](MonsterObject& m) { m.ClearnStraw(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearnStraw(); },
+    };
+}
+
+CrabState& MonsterObject::crab() {
+    return state<CrabState>();
+}
+
+const CrabState& MonsterObject::crab() const {
+    return state<CrabState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -11,4 +11,8 @@ struct GarbageState {
     bool GarbageMoveIng = false;
 };
 
+struct Behaviour;
+/// The garbage monster's steps.
+Behaviour garbageBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

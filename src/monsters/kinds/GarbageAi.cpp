@@ -1,5 +1,7 @@
 // The garbage monster moves to a random point near its spawn point after every attack.
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Garbage.h"
 #include "monsters/kinds/KindSteps.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -9,7 +11,7 @@ void MonsterObject::GarbageAttackComplete() {
     canAttack(true);
     playAnimation(EAnimatorState::Idle);
     startCooldown();
-    if (garbage.CanGarbageMove) {
+    if (garbage().CanGarbageMove) {
         GarbageStartMove();
     } else {
         timers().add(MonsterCfg->stay, 1, {this, &MonsterObject::GarbageCountDown}, KindSteps::fightRate());
@@ -18,18 +20,40 @@ void MonsterObject::GarbageAttackComplete() {
 
 void MonsterObject::GarbageStartMove() {
     if (!isskillcomplete()) return;
-    garbage.CanGarbageMove = false;
-    garbage.GarbageMoveTarget = KindSteps::aroundSpawn(position, MonsterCfg->m_r);
-    garbage.GarbageMoveIng = true;
+    garbage().CanGarbageMove = false;
+    garbage().GarbageMoveTarget = KindSteps::aroundSpawn(position, MonsterCfg->m_r);
+    garbage().GarbageMoveIng = true;
     canAttack(false);
     isskillcomplete(false);
 }
 
 void MonsterObject::GarbageMoveComplete() {
+    if (!garbage().GarbageMoveIng) return;
     canAttack(true);
     isskillcomplete(true);
-    garbage.GarbageMoveIng = false;
+    garbage().GarbageMoveIng = false;
     playAnimation(EAnimatorState::Idle2);
+}
+
+Behaviour garbageBehaviour() {
+    return {
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.garbage().GarbageMoveIng); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.garbage().GarbageMoveIng) return m.garbage().GarbageMoveTarget;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.GarbageMoveComplete(); },
+        .attackEnd = [](MonsterObject& m) { m.GarbageAttackComplete(); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearGarbage(); },
+    };
+}
+
+GarbageState& MonsterObject::garbage() {
+    return state<GarbageState>();
+}
+
+const GarbageState& MonsterObject::garbage() const {
+    return state<GarbageState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

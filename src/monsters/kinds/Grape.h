@@ -25,4 +25,8 @@ struct GrapeState {
     std::vector<LifeLink<MonsterObject>> listRangeBuffMo;
 };
 
+struct Behaviour;
+/// The grape's steps.
+Behaviour grapeBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -5,6 +5,8 @@
 #include "fight/effects/EffectsManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Grape.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/core/Clocks.h"
 
@@ -30,48 +32,48 @@ void MonsterObject::GrapeAttack() {
         const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr;
         const Vec3 at = body ? body->transformPoint(skill->p) : getCurPosition() + skill->p;
         if (skill->eff > 0) EffectsManager::PlayEff(objectGid, skill->eff, {}, at);
-        grape.buffRange = skill->buffran;
-        grape.nBuffId = skill->dbuf;
-        grape.ranBufId = skill->ranbuf;
-        grape.v3Eff = skill->p;
-        grape.nSkillBuffCD = skill->cd;
+        grape().buffRange = skill->buffran;
+        grape().nBuffId = skill->dbuf;
+        grape().ranBufId = skill->ranbuf;
+        grape().v3Eff = skill->p;
+        grape().nSkillBuffCD = skill->cd;
     }
     pskid = 0;
     canAttack(false);
 }
 
 void MonsterObject::UpdateRangeMonsterEffect() {
-    if (grape.CanGrapeMove) GrapeStartMove();
-    if (grape.CanGrapeIdle) {
-        grape.CanGrapeIdle = false;
+    if (grape().CanGrapeMove) GrapeStartMove();
+    if (grape().CanGrapeIdle) {
+        grape().CanGrapeIdle = false;
         playAnimation(S::Idle);
         timers().add(MonsterCfg->stay, 1, {this, &MonsterObject::GrapeCountDown}, KindSteps::fightRate());
     }
-    if (canAttack() || grape.buffRange <= 0) return;
+    if (canAttack() || grape().buffRange <= 0) return;
     const Vec3 centre = loadObject ? loadObject->position() : getCurPosition();
     std::vector<Ref<MonsterObject>> inRange;
     for (const Ref<MonsterObject>& ally :
-         FightManager::GetMonstersByRadius(centre, grape.buffRange, kAuraHeightBand, kAnyCamp)) {
+         FightManager::GetMonstersByRadius(centre, grape().buffRange, kAuraHeightBand, kAnyCamp)) {
         if (ally.get() == this || isEnemy(ally.get()) || ally->isDead) continue;
         inRange.push_back(ally);
         const auto listed = [&ally](const LifeLink<MonsterObject>& in) { return in.gid() == ally->objectGid; };
-        if (std::none_of(grape.listRangeBuffMo.begin(), grape.listRangeBuffMo.end(), listed)) {
-            grape.listRangeBuffMo.push_back(*ally);
+        if (std::none_of(grape().listRangeBuffMo.begin(), grape().listRangeBuffMo.end(), listed)) {
+            grape().listRangeBuffMo.push_back(*ally);
         }
-        if (grape.ranBufId > 0 && !showsEffect(*ally, grape.ranBufId)) {
+        if (grape().ranBufId > 0 && !showsEffect(*ally, grape().ranBufId)) {
             const Handle<Node> body = ally->animatorComponent ? ally->animatorComponent->targetAnimatorTrans : nullptr;
             const Vec3 above = (body ? body->position() : ally->getCurPosition()) + kUp * kAuraEffectHeight;
-            EffectsManager::PlayEff(ally->objectGid, grape.ranBufId, {}, above, body);
+            EffectsManager::PlayEff(ally->objectGid, grape().ranBufId, {}, above, body);
         }
-        grape.deltaBuff += clocks().delta() * FightManager::Timerate();
-        if (grape.deltaBuff >= grape.nSkillBuffCD) {
-            grape.deltaBuff = 0;
-            if (ally->bufferComponent) ally->bufferComponent->AddBuff(grape.nBuffId);
+        grape().deltaBuff += clocks().delta() * FightManager::Timerate();
+        if (grape().deltaBuff >= grape().nSkillBuffCD) {
+            grape().deltaBuff = 0;
+            if (ally->bufferComponent) ally->bufferComponent->AddBuff(grape().nBuffId);
         }
     }
     if (inRange.empty()) return;
-    for (size_t i = grape.listRangeBuffMo.size(); i-- > 0;) {
-        const LifeLink<MonsterObject> listed = grape.listRangeBuffMo[i];
+    for (size_t i = grape().listRangeBuffMo.size(); i-- > 0;) {
+        const LifeLink<MonsterObject> listed = grape().listRangeBuffMo[i];
         const bool stays = std::any_of(inRange.begin(), inRange.end(),
                                        [&listed](const Ref<MonsterObject>& m) { return m->objectGid == listed.gid(); });
         if (stays) continue;
@@ -79,32 +81,61 @@ void MonsterObject::UpdateRangeMonsterEffect() {
         // own.
         const MonsterObject* monster = listed.ofLife();
         if (monster && !monster->isDead) EffectsManager::Remove(listed.gid());
-        grape.listRangeBuffMo.erase(grape.listRangeBuffMo.begin() + static_cast<std::ptrdiff_t>(i));
+        grape().listRangeBuffMo.erase(grape().listRangeBuffMo.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
 void MonsterObject::GrapeStartMove() {
-    grape.CanGrapeMove = false;
-    grape.GrapeMoveTarget = KindSteps::aroundSpawn(position, MonsterCfg->m_r);
-    grape.GrapeMoveIng = true;
+    grape().CanGrapeMove = false;
+    grape().GrapeMoveTarget = KindSteps::aroundSpawn(position, MonsterCfg->m_r);
+    grape().GrapeMoveIng = true;
 }
 
 void MonsterObject::GrapeCountDown(const Value& /*obj*/) {
-    grape.CanGrapeMove = true;
+    grape().CanGrapeMove = true;
     GrapeStartMove();
 }
 
 void MonsterObject::GrapeMoveComplete() {
-    if (!grape.GrapeMoveIng) return;
-    grape.GrapeMoveIng = false;
-    grape.CanGrapeIdle = true;
+    if (!grape().GrapeMoveIng) return;
+    grape().GrapeMoveIng = false;
+    grape().CanGrapeIdle = true;
     GrapeAttack();
 }
 
 void MonsterObject::ClearGrape() {
-    grape.CanGrapeMove = false;
-    grape.GrapeMoveIng = false;
+    grape().CanGrapeMove = false;
+    grape().GrapeMoveIng = false;
     timers().remove(this, &MonsterObject::GrapeCountDown);
+}
+
+Behaviour grapeBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.UpdateRangeMonsterEffect(); },
+        .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.grape().GrapeMoveIng); },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.grape().GrapeMoveIng) return m.grape().GrapeMoveTarget;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.GrapeMoveComplete(); },
+        .castInPlace = [](MonsterObject& m) { m.GrapeAttack(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::GetUpProne && state != EAnimatorState::GetUpSupine) return false;
+                m.canAttack(true);
+                return true;
+            },
+        .blownUp = [](MonsterObject& m) { EffectsManager::Remove(m.objectGid); },
+        .clearAtRemoval = [](MonsterObject& m) { m.ClearGrape(); },
+    };
+}
+
+GrapeState& MonsterObject::grape() {
+    return state<GrapeState>();
+}
+
+const GrapeState& MonsterObject::grape() const {
+    return state<GrapeState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

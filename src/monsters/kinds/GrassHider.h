@@ -17,4 +17,8 @@ struct GrassHiderState {
     Vec3 grass_pos = kZero;
 };
 
+struct Behaviour;
+/// The grass-hider's steps.
+Behaviour grassHiderBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -5,6 +5,8 @@
 #include "fight/weapons/SkillComponent.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/GrassHider.h"
 #include "monsters/kinds/KindSteps.h"
 #include "platform/physics/Ragdoll.h"
 
@@ -19,15 +21,15 @@ constexpr float kJumpDistance = 1;
 }  // namespace
 
 Ref<MonsterObject> MonsterObject::liveTargetGrass() const {
-    Ref<MonsterObject> target = grass.target_grass.ofLife();
+    Ref<MonsterObject> target = grass().target_grass.ofLife();
     if (!target || target->isDead) return nullptr;
     return target;
 }
 
 void MonsterObject::SearchGrass() {
     if (!emergeEnd) return;
-    if (!liveTargetGrass() && !grass.PreJump && !grass.Jumping) {
-        if (grass.target_grass.gid() != 0) InteraGrassDead();
+    if (!liveTargetGrass() && !grass().PreJump && !grass().Jumping) {
+        if (grass().target_grass.gid() != 0) InteraGrassDead();
         Ref<MonsterObject> nearest;
         float best = kGrassSearchRange;
         const Vec3 here = getCurPosition();
@@ -38,24 +40,24 @@ void MonsterObject::SearchGrass() {
             nearest = candidate;
         }
         if (nearest) {
-            grass.target_grass = nearest.get();
-            grass.search_grass = true;
-            grass.grass_pos = nearest->getCurPosition();
+            grass().target_grass = nearest.get();
+            grass().search_grass = true;
+            grass().grass_pos = nearest->getCurPosition();
         }
     }
-    if (grass.search_grass && distance(getCurPosition(), grass.grass_pos) < kJumpDistance) InteraJump();
+    if (grass().search_grass && distance(getCurPosition(), grass().grass_pos) < kJumpDistance) InteraJump();
 }
 
 void MonsterObject::InteraJump() {
-    if (!grass.search_grass || grass.PreJump) return;
-    grass.PreJump = true;
+    if (!grass().search_grass || grass().PreJump) return;
+    grass().PreJump = true;
     playAnimation(S::Jump);
     GrassPlayAni(S::Jump);
 }
 
 void MonsterObject::InteraJumpComplete() {
-    grass.Jumping = false;
-    grass.PreJump = false;
+    grass().Jumping = false;
+    grass().PreJump = false;
     isskillcomplete(true);
     if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
     timers().add(MonsterCfg->Watch_e, 1, {this, &MonsterObject::InteraPreWatchEnd}, KindSteps::fightRate());
@@ -69,7 +71,7 @@ void MonsterObject::InteraPlaySkillEnd(int skil) {
 void MonsterObject::InteraAttackEnd() {
     startCooldown();
     playAnimation(S::Idle);
-    if (!grass.search_grass) isskillcomplete(true);
+    if (!grass().search_grass) isskillcomplete(true);
 }
 
 void MonsterObject::InteraPreWatchEnd(const Value& /*obj*/) {
@@ -77,10 +79,10 @@ void MonsterObject::InteraPreWatchEnd(const Value& /*obj*/) {
         isskillcomplete(false);
         return;
     }
-    grass.Predive = true;
+    grass().Predive = true;
     if (!isskillcomplete()) return;
     isskillcomplete(false);
-    grass.Predive = false;
+    grass().Predive = false;
     if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Disabled);
     playAnimation(S::Watch_end);
     GrassPlayAni(S::Watch_end);
@@ -100,7 +102,7 @@ void MonsterObject::InteraStartWatch(const Value& /*obj*/) {
         return;
     }
     const Ref<MonsterObject>& patch = patches[rng().below(0, static_cast<int>(patches.size()))];
-    grass.target_grass = patch.get();
+    grass().target_grass = patch.get();
     if (animatorComponent && animatorComponent->targetAnimatorTrans) {
         animatorComponent->targetAnimatorTrans->setPosition(patch->getCurPosition());
     }
@@ -110,14 +112,14 @@ void MonsterObject::InteraStartWatch(const Value& /*obj*/) {
 
 void MonsterObject::InteraGrassDead() {
     timers().remove(this, &MonsterObject::InteraStartWatch);
-    grass.Predive = false;
-    grass.Jumping = false;
-    grass.search_grass = false;
+    grass().Predive = false;
+    grass().Jumping = false;
+    grass().search_grass = false;
     // A jump cut short by the lost grass never ends, so it must not keep the next search waiting.
-    grass.PreJump = false;
+    grass().PreJump = false;
     playAnimation(S::Idle);
     isskillcomplete(false);
-    grass.target_grass = {};
+    grass().target_grass = {};
 }
 
 void MonsterObject::GrassPlayAni(EAnimatorState state) {
@@ -125,13 +127,52 @@ void MonsterObject::GrassPlayAni(EAnimatorState state) {
 }
 
 void MonsterObject::InteraMoveComplete() {
-    grass.search_grass = false;
+    grass().search_grass = false;
 }
 
 void MonsterObject::InteraDead() {
     Ref<MonsterObject> other;
     FightManager::HasMonterAiType(aiType, other);
     if (!other || other.get() == this) FightManager::delay_grass_end();
+}
+
+Behaviour grassHiderBehaviour() {
+    return {
+        .emerge = [](MonsterObject& m) { m.InitIntera(); },
+        .update = [](MonsterObject& m) { m.SearchGrass(); },
+        .ownMove =
+            [](MonsterObject& m) {
+                if (!m.grass().search_grass) return;
+                m.isMove = true;
+                if (!m.grass().Jumping && !m.grass().PreJump) m.playAnimation(EAnimatorState::Walk);
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.grass().search_grass) return m.grass().grass_pos;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.grass().search_grass = false; },
+        .attackEnd = [](MonsterObject& m) { m.InteraAttackEnd(); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state == EAnimatorState::Watch) {
+                    m.playAnimation(EAnimatorState::Watch_loop);
+                    m.InteraJumpComplete();
+                    return true;
+                }
+                if (state != EAnimatorState::Watch_end) return false;
+                m.InteraWatchEnd();
+                return true;
+            },
+        .clearAtDeath = [](MonsterObject& m) { m.InteraDead(); },
+    };
+}
+
+GrassHiderState& MonsterObject::grass() {
+    return state<GrassHiderState>();
+}
+
+const GrassHiderState& MonsterObject::grass() const {
+    return state<GrassHiderState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,5 +1,8 @@
+#include "monsters/kinds/GrownWeapons.h"
+
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
@@ -47,8 +50,10 @@ bool showGrown(const Hand& hand) {
 // ---- Grown weapons.
 
 void MonsterObject::initPumpkin(bool initPum) {
-    findWeapon(GetObjectPendant(BodyPoint::LeftHand), "l_r", "l_w", "l_e", {weapons.l_w, weapons.l_a, weapons.l_e});
-    findWeapon(GetObjectPendant(BodyPoint::RightHand), "r_r", "r_w", "r_e", {weapons.r_w, weapons.r_a, weapons.r_e});
+    findWeapon(GetObjectPendant(BodyPoint::LeftHand), "l_r", "l_w", "l_e",
+               {weapons().l_w, weapons().l_a, weapons().l_e});
+    findWeapon(GetObjectPendant(BodyPoint::RightHand), "r_r", "r_w", "r_e",
+               {weapons().r_w, weapons().r_a, weapons().r_e});
     if (initPum) initBlowPum();
 }
 
@@ -57,21 +62,21 @@ void MonsterObject::InitHelmetBoss() {
 }
 
 void MonsterObject::growthRightWeap(const Value& obj) {
-    if (weapons.r_e) weapons.r_e->setActive(true);
+    if (weapons().r_e) weapons().r_e->setActive(true);
     const bool thenLeft = obj.is<bool>();
     timers().after(kGrowthSeconds, this, [this, thenLeft] {
-        showGrown({weapons.r_w, weapons.r_a, weapons.r_e});
+        showGrown({weapons().r_w, weapons().r_a, weapons().r_e});
         if (thenLeft) growthLeftWeap({});
     });
 }
 
 void MonsterObject::growthLeftWeap(const Value&) {
-    if (weapons.l_e) weapons.l_e->setActive(true);
+    if (weapons().l_e) weapons().l_e->setActive(true);
     timers().after(kGrowthSeconds, this, [this] {
-        if (weapons.l_e) weapons.l_e->setActive(false);
-        showGrown({weapons.l_w, weapons.l_a, weapons.l_e});
+        if (weapons().l_e) weapons().l_e->setActive(false);
+        showGrown({weapons().l_w, weapons().l_a, weapons().l_e});
         if (aiType == AiType::HelmetBoss) {
-            PlaySkill(weapons.helmet_skill, true);
+            PlaySkill(weapons().helmet_skill, true);
         } else {
             SetAttack(false);
         }
@@ -86,8 +91,8 @@ void MonsterObject::UpdatePumBorken(const Collision* collision, int damage) {
     const IntList& broken = MonsterCfg->broken;
     const float whole = static_cast<float>(broken.valueOr(2));
     const std::string part = _HitColliderName;
-    if (!weapons.PumBorkenData.contains(part)) weapons.PumBorkenData[part] = whole;
-    float& points = weapons.PumBorkenData[part];
+    if (!weapons().PumBorkenData.contains(part)) weapons().PumBorkenData[part] = whole;
+    float& points = weapons().PumBorkenData[part];
     points = std::max(0.0f, points - (broken.valueOr(1) == kByHits ? 1.0f : static_cast<float>(damage)));
     if (!_HitColliderObject) return;
     const Handle<Renderer> look = _HitColliderObject->findComponentInChildren<Renderer>(Search::All);
@@ -105,7 +110,7 @@ void MonsterObject::RemovePumBorken() {
         }
         if (const Handle<RigidBody> body = node.findComponent<RigidBody>()) body->setKinematic(true);
     });
-    weapons.PumBorkenData.clear();
+    weapons().PumBorkenData.clear();
 }
 
 void MonsterObject::AddforcePum() {
@@ -121,6 +126,51 @@ void MonsterObject::AddforcePum() {
     });
     // Its parts lie scattered, so this object is not taken again.
     canRecove = false;
+}
+
+namespace {
+
+// An attack event of three entries throws the weapon of hand parm[2] (1 the left).
+bool throwsWeapon(const IntList& parm) {
+    return parm && parm.size() >= 3;
+}
+
+}  // namespace
+
+Behaviour pumpkinBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.initPumpkin(true); },
+        .emerge = [](MonsterObject& m) { m.growthRightWeap(true); },
+        // A weapon thrown with no hits left lands no blow.
+        .attackStart = [](MonsterObject& m, int,
+                          const IntList& parm) { return !throwsWeapon(parm) || m.throwWeapon(parm[2] == 1) > 0; },
+        .attackEnd =
+            [](MonsterObject& m) {
+                m.playAnimation(EAnimatorState::Idle);
+                m.SetAttack(true);
+                timers().add(m.MonsterCfg ? m.MonsterCfg->grow : 0, 1, {&m, &MonsterObject::growthRightWeap});
+            },
+    };
+}
+
+Behaviour helmetBossBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.initPumpkin(false); },
+        .attackStart =
+            [](MonsterObject& m, int, const IntList& parm) {
+                if (throwsWeapon(parm)) m.throwWeapon(parm[2] == 1);
+                return true;
+            },
+        .castForward = [](MonsterObject& m) { m.HelmetBossSkill(m.pskid); },
+    };
+}
+
+GrownWeapons& MonsterObject::weapons() {
+    return state<GrownWeapons>();
+}
+
+const GrownWeapons& MonsterObject::weapons() const {
+    return state<GrownWeapons>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

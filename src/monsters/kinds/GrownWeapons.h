@@ -26,4 +26,9 @@ struct GrownWeapons {
     EffectLink ReboundEff;  ///< the shield of the helmet elude
 };
 
+struct Behaviour;
+/// The pumpkin's and the helmet boss's steps.
+Behaviour pumpkinBehaviour();
+Behaviour helmetBossBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

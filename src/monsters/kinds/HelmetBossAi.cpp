@@ -6,6 +6,7 @@
 #include "frame/assets/AssetProxy.h"
 #include "frame/scenes/SceneProxy.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/GrownWeapons.h"
 #include "platform/core/Log.h"
 #include "platform/core/Timers.h"
 #include "platform/scene/Node.h"
@@ -36,7 +37,7 @@ std::string projectileAddress(int resource) {
 
 void MonsterObject::HelmetBossSkill(int skill) {
     pskid = 0;
-    weapons.helmet_skill = skill;
+    weapons().helmet_skill = skill;
     if (skill == kGrowingSkill) {
         playAnimation(S::Idle);
         growthRightWeap(true);
@@ -46,12 +47,12 @@ void MonsterObject::HelmetBossSkill(int skill) {
 }
 
 void MonsterObject::HelmetSkillGrothComplete() {
-    PlaySkill(weapons.helmet_skill, true);
+    PlaySkill(weapons().helmet_skill, true);
 }
 
 void MonsterObject::HelmetElude(int idx) {
     const FloatList& row = MonsterCfg->hsk[idx];
-    weapons.ReboundDamage = static_cast<int>(row.valueOr(3));
+    weapons().ReboundDamage = static_cast<int>(row.valueOr(3));
     if (timers().isPending(this, &MonsterObject::HelmetEludeEnd)) {
         // Closed already: it stays closed, for the new phase's time.
         timers().remove(this, &MonsterObject::HelmetEludeEnd);
@@ -61,7 +62,7 @@ void MonsterObject::HelmetElude(int idx) {
                                                                if (isDead || !FightManager::isFighting) {
                                                                    EffectsManager::Remove(effect, false);
                                                                } else {
-                                                                   weapons.ReboundEff = effect;
+                                                                   weapons().ReboundEff = effect;
                                                                }
                                                            }});
     }
@@ -70,8 +71,8 @@ void MonsterObject::HelmetElude(int idx) {
 }
 
 void MonsterObject::HelmetEludeEnd(const Value&) {
-    if (EffectObject* effect = weapons.ReboundEff.get()) EffectsManager::Remove(*effect, false);
-    weapons.ReboundEff = {};
+    if (EffectObject* effect = weapons().ReboundEff.get()) EffectsManager::Remove(*effect, false);
+    weapons().ReboundEff = {};
     playAnimation(S::Elude_end);
 }
 
@@ -79,9 +80,9 @@ bool MonsterObject::HelmetRebound(SkillObject& skill) {
     if (curState != S::Elude_loop || !skill.SkillCfg) return false;
     const std::string address = projectileAddress(skill.SkillCfg->r);
     if (const Handle<Node> pooled = Pool::getItemByClass<Node>(address)) {
-        ShootSkill(*pooled, _HitPoint, *this, address, weapons.ReboundDamage);
+        ShootSkill(*pooled, _HitPoint, *this, address, weapons().ReboundDamage);
     } else {
-        AssetProxy::Load(address, Value(ReboundWish{_HitPoint, address, objectGid, weapons.ReboundDamage}),
+        AssetProxy::Load(address, Value(ReboundWish{_HitPoint, address, objectGid, weapons().ReboundDamage}),
                          {this, &MonsterObject::HelmetReboundSkill});
     }
     return true;

@@ -6,6 +6,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 
+namespace GameWorld::GameScripts::GameObjects {
+class MonsterObject;
+}
+
 namespace GameWorld::GameScripts::GameObjects::KindSteps {
 
 /// A timer that stands still while the fight is paused.
@@ -19,5 +23,8 @@ inline Vec3 aroundSpawn(Vec3 spawn, float radius) {
     const float z = rng().real(-radius, radius);
     return spawn + Vec3(x, 0, z);
 }
+
+/// A kind on its own move walks while `moving`.
+void walkWhile(MonsterObject& monster, bool moving);
 
 }  // namespace GameWorld::GameScripts::GameObjects::KindSteps

@@ -17,4 +17,8 @@ struct LemonState {
     Handle<Node> tfLemonShield;      ///< the shield
 };
 
+struct Behaviour;
+/// The lemon's steps.
+Behaviour lemonBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -12,4 +12,8 @@ struct PitayaState {
     Vec3 PitayTargetPos = kZero;
 };
 
+struct Behaviour;
+/// The dragon fruit's steps.
+Behaviour pitayaBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,27 +1,56 @@
+#include "monsters/kinds/SmallKinds.h"
+
+#include "fight/effects/EffectObject.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/KindSteps.h"
+#include "monsters/kinds/TreasureBox.h"
 #include "platform/core/Timers.h"
 
-// Small operations of kinds that have no other file of their own here: the garbage kind's walk restart, the box's
-// reward flag and a tap handler.
+// Small operations of kinds that have no other file of their own here: the self-destroyer, the garbage kind's walk
+// restart, the box's reward flag and a tap handler.
 namespace GameWorld::GameScripts::GameObjects {
+namespace {
+
+constexpr int kSelfDestroyerEffect = 22;
+
+}  // namespace
 
 void MonsterObject::GarbageCountDown(const Value&) {
-    garbage.CanGarbageMove = true;
+    garbage().CanGarbageMove = true;
     GarbageStartMove();
 }
 
 void MonsterObject::ClearGarbage() {
-    garbage.CanGarbageMove = false;
-    garbage.GarbageMoveIng = false;
+    garbage().CanGarbageMove = false;
+    garbage().GarbageMoveIng = false;
     timers().remove(this, &MonsterObject::GarbageCountDown);
 }
 
 void MonsterObject::ClearParad() {
-    box.isPop = false;
+    box().isPop = false;
 }
 
 void MonsterObject::Click() {
     playAnimation(EAnimatorState::Emerge);
+}
+
+Behaviour selfDestroyerBehaviour() {
+    return {
+        .setUp =
+            [](MonsterObject& m) {
+                m.PlayEff(kSelfDestroyerEffect, m.objectGid,
+                          {&m, [&m](EffectObject& effect) { m.DeadremoveEff.push_back(effect); }});
+            },
+        .death = [](MonsterObject& m) { m.selfDestroyerBlast(); },
+    };
+}
+
+void KindSteps::walkWhile(MonsterObject& monster, bool moving) {
+    if (!moving) return;
+    monster.playAnimation(EAnimatorState::Walk);
+    monster.isMove = true;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -10,4 +10,8 @@ struct SpringState {
     bool begCheck = false;     ///< the landing test is armed, a moment after the launch
 };
 
+struct Behaviour;
+/// The thicket monster's steps: it watches from hiding and, launched, flies.
+Behaviour thicketBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -9,6 +9,8 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Spring.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
 #include "platform/physics/Physics.h"
@@ -42,12 +44,12 @@ void MonsterObject::SpringFly(Vec3 dir, float force, int damage, int realdamage)
     timers().add(kArmLandingTest, 1,
                  {this,
                   [this] {
-                      if (!isDead) spring.begCheck = true;
+                      if (!isDead) spring().begCheck = true;
                   }},
                  {.scaled = true, .rate = &FightManager::Timerate});
-    spring.IsSpringTrigg = true;
-    spring.springDamage = damage;
-    spring.springrealDamage = realdamage;
+    spring().IsSpringTrigg = true;
+    spring().springDamage = damage;
+    spring().springrealDamage = realdamage;
     puppetComponent->ClearForce();
 
     if (aiType == AiType::Thicket && !isBurned) {
@@ -82,16 +84,16 @@ void MonsterObject::SpringFly(Vec3 dir, float force, int damage, int realdamage)
 
 void MonsterObject::CheckSpringGround() {
     if (aiType == AiType::Thicket && !isBurned) return;
-    if (!spring.begCheck || !spring.IsSpringTrigg || !puppetComponent) return;
+    if (!spring().begCheck || !spring().IsSpringTrigg || !puppetComponent) return;
     if (puppetComponent->MusicIsInGround()) OnSpringDamage();
 }
 
 void MonsterObject::OnSpringDamage() {
     // Each landing disarms the test, so the next launch waits its own moment before it can land.
-    spring.begCheck = false;
+    spring().begCheck = false;
     const float half = chaptercfg && chaptercfg->box > 0 ? chaptercfg->box : (MonsterCfg ? MonsterCfg->box : 0);
     const Vec3 at = getCurPosition();
-    onTakeDamage(nullptr, spring.springrealDamage, nullptr, nullptr);
+    onTakeDamage(nullptr, spring().springrealDamage, nullptr, nullptr);
     EffectsManager::PlayEff(0, kLandingEffect, {}, at);
     SoundManager::play(kLandingSound);
 
@@ -103,21 +105,39 @@ void MonsterObject::OnSpringDamage() {
             const Ref<MonsterObject> other = FightManager::GetObjectByCollider(collider, true).as<MonsterObject>();
             if (!other || other.get() == this || other->isDead || OneMonster.contains(other->objectGid)) continue;
             OneMonster[other->objectGid] = true;
-            other->onTakeDamage(nullptr, spring.springDamage, nullptr, nullptr);
+            other->onTakeDamage(nullptr, spring().springDamage, nullptr, nullptr);
         }
     }
     ShakeCamera::SetShakeCamera();
-    spring.IsSpringTrigg = false;
-    spring.springDamage = 0;
-    spring.springrealDamage = 0;
+    spring().IsSpringTrigg = false;
+    spring().springDamage = 0;
+    spring().springrealDamage = 0;
 }
 
 void MonsterObject::RestSpring() {
-    spring.IsSpringTrigg = false;
-    spring.springDamage = 0;
-    spring.springrealDamage = 0;
+    spring().IsSpringTrigg = false;
+    spring().springDamage = 0;
+    spring().springrealDamage = 0;
 }
 
 void MonsterObject::SetSpring(const Value&) {}
+
+Behaviour thicketBehaviour() {
+    return {
+        .update = [](MonsterObject& m) { m.watchFromThicket(); },
+        .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
+            m.walkWatching();
+            return true;
+        },
+    };
+}
+
+SpringState& MonsterObject::spring() {
+    return state<SpringState>();
+}
+
+const SpringState& MonsterObject::spring() const {
+    return state<SpringState>();
+}
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -17,4 +17,9 @@ struct StrawDance {
     EffectLink effectDance;
 };
 
+struct Behaviour;
+/// The spawner's and the dancing spawner's steps.
+Behaviour spawnerBehaviour();
+Behaviour dancingSpawnerBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -1,3 +1,5 @@
+#include "monsters/kinds/Swimmer.h"
+
 #include "fight/components/PuppetComponent.h"
 #include "frame/helpers/LayerHelper.h"
 #include "monsters/MonsterObject.h"

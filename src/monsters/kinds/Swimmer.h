@@ -13,4 +13,8 @@ struct SwimmerState {
     bool Swimming = false;
 };
 
+struct Behaviour;
+/// The swimmer's steps.
+Behaviour swimmerBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

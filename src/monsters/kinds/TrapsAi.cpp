@@ -6,13 +6,19 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Traps.h"
 #include "platform/core/Clocks.h"
 #include "platform/physics/Physics.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
 constexpr float kSpringForce = 5000;
+// A spring trap sits this far into the ground.
+constexpr float kSpringLowering = 0.2f;
 constexpr float kMineHeightBand = 1;
 constexpr int kMineVictimCamp = 1;
 constexpr const char* kNailSound = "Audio_Nail";
@@ -111,10 +117,10 @@ void updateSpringTrap(MonsterObject& trap) {
 }
 
 void updateFallingBoomer(MonsterObject& boomer) {
-    if (boomer.boomer.bCheckGround || !boomer.boxCollider) return;
+    if (boomer.boomer().bCheckGround || !boomer.boxCollider) return;
     for (const Victim& victim : boxVictims(boomer, LayerHelper::Puppet | LayerHelper::Logic, true)) {
-        if (victim.monster->boomer.bTrigBoomer) continue;
-        victim.monster->boomer.bTrigBoomer = true;
+        if (victim.monster->boomer().bTrigBoomer) continue;
+        victim.monster->boomer().bTrigBoomer = true;
         hurtByTrap(boomer, *victim.monster, victim.collider);
     }
 }
@@ -133,14 +139,42 @@ void MonsterObject::updateHealAura() {
     }
 }
 
-void MonsterObject::updateTrap() {
-    switch (aiType) {
-        case AiType::NailTrap: return updateNailTrap(*this);
-        case AiType::Mine: return updateMine(*this);
-        case AiType::SpringTrap: return updateSpringTrap(*this);
-        case AiType::Boomer: return updateFallingBoomer(*this);
-        default: return;
-    }
+Behaviour healerBehaviour() {
+    return {.update = [](MonsterObject& m) { m.updateHealAura(); }};
+}
+
+Behaviour nailTrapBehaviour() {
+    return {.update = updateNailTrap};
+}
+
+Behaviour mineBehaviour() {
+    return {
+        .setUp = [](MonsterObject& m) { m.isDetonate = false; },
+        .emerge = [](MonsterObject&) { NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); },
+        .update = updateMine,
+    };
+}
+
+Behaviour springTrapBehaviour() {
+    return {
+        .setUp =
+            [](MonsterObject& m) {
+                m.ReviseY = false;
+                m.position.y -= kSpringLowering;
+            },
+        .update = updateSpringTrap,
+        .attackEnd = [](MonsterObject& m) { m.SpringAniCheck(true); },
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state != EAnimatorState::Attack_start) return false;
+                m.SpringAniCheck(true);
+                return true;
+            },
+    };
+}
+
+Behaviour boomerBehaviour() {
+    return {.update = updateFallingBoomer};
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

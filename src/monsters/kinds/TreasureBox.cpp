@@ -1,3 +1,5 @@
+#include "monsters/kinds/TreasureBox.h"
+
 #include "fight/buffs/BufferComponent.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/KindSteps.h"
@@ -5,11 +7,11 @@
 namespace GameWorld::GameScripts::GameObjects {
 
 void MonsterObject::startLeave(const Value& obj) {
-    box.boxCanMove = false;
+    box().boxCanMove = false;
     if (bufferComponent) bufferComponent->RemoveAll();
     if (hasActiveRagdoll()) {
         if (obj.is<bool>()) {
-            box.leaveState = ELeaveState::Kill;
+            box().leaveState = ELeaveState::Kill;
             if (curState == EAnimatorState::Attack_loop) {
                 timers().remove(this, &MonsterObject::leaveTime);
                 leaveEnd();
@@ -18,7 +20,7 @@ void MonsterObject::startLeave(const Value& obj) {
             }
             timers().remove(this, &MonsterObject::startLeave);
         } else {
-            box.leaveState = ELeaveState::Normal;
+            box().leaveState = ELeaveState::Normal;
             playAnimation(EAnimatorState::Attack_start);
         }
     }

@@ -18,4 +18,8 @@ struct TreasureBoxState {
     bool isPop = false;  ///< its reward panel was opened
 };
 
+struct Behaviour;
+/// The treasure box's steps.
+Behaviour treasureBoxBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -11,4 +11,8 @@ struct WatermelonState {
     Vec3 WameMoveTargetPos = kZero;  ///< 2 m in front of the player when it emerged
 };
 
+struct Behaviour;
+/// The watermelon's steps.
+Behaviour watermelonBehaviour();
+
 }  // namespace GameWorld::GameScripts::GameObjects

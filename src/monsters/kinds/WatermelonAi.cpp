@@ -5,6 +5,8 @@
 #include "frame/helpers/LayerHelper.h"
 #include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/Watermelon.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
 
@@ -25,9 +27,9 @@ void MonsterObject::WamelonMoveComplete(bool fly) {
         if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
         return;
     }
-    if (melon.HitTagret) return;
-    melon.HitTagret = true;
-    melon.WamelonMoveing = false;
+    if (melon().HitTagret) return;
+    melon().HitTagret = true;
+    melon().WamelonMoveing = false;
     if (const Ref<BaseObject> target = getAtttarget())
         target->onTakeDamage(nullptr, MonsterCfg->hitda, nullptr, nullptr);
     const Vec3 here = getCurPosition();
@@ -39,13 +41,13 @@ void MonsterObject::WamelonMoveComplete(bool fly) {
 }
 
 void MonsterObject::WamelonBreakRoll(bool paralysis) {
-    if (!melon.WamelonMoveing) return;
+    if (!melon().WamelonMoveing) return;
     if (animatorComponent && animatorComponent->targetAnimatorTrans) {
         animatorComponent->targetAnimatorTrans->setLayer(LayerHelper::Idx_Logic);
     }
     if (puppetComponent) puppetComponent->SetPuppetMode(RagdollMode::Active);
-    melon.HitTagret = false;
-    melon.WamelonMoveing = false;
+    melon().HitTagret = false;
+    melon().WamelonMoveing = false;
     if (paralysis) {
         if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
         canAttack(true);
@@ -57,10 +59,49 @@ void MonsterObject::WamelonBreakRoll(bool paralysis) {
 }
 
 void MonsterObject::ClearWamelon() {
-    melon.HitTagret = false;
-    melon.WamelonMoveing = false;
+    melon().HitTagret = false;
+    melon().WamelonMoveing = false;
     canAttack(true);
     isskillcomplete(true);
+}
+
+Behaviour watermelonBehaviour() {
+    return {
+        .emerge = [](MonsterObject& m) { m.InitWatermelon(); },
+        .ownMove =
+            [](MonsterObject& m) {
+                if (!m.melon().WamelonMoveing) return;
+                m.playAnimation(EAnimatorState::Elude_loop);
+                m.isMove = true;
+            },
+        .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
+            if (m.melon().WamelonMoveing) return m.melon().WameMoveTargetPos;
+            return std::nullopt;
+        },
+        .arrive = [](MonsterObject& m) { m.WamelonMoveComplete(false); },
+        // Worn down past its table's "hp_d", it stops rolling.
+        .hit =
+            [](MonsterObject& m) {
+                if (m.maxhp > 0 && static_cast<float>(m.hp()) / static_cast<float>(m.maxhp) < 1 - m.MonsterCfg->hp_d) {
+                    m.WamelonBreakRoll(false);
+                }
+            },
+        .clearAtDeath =
+            [](MonsterObject& m) {
+                m.melon().HitTagret = false;
+                m.melon().WamelonMoveing = false;
+                m.canAttack(true);
+                m.isskillcomplete(true);
+            },
+    };
+}
+
+WatermelonState& MonsterObject::melon() {
+    return state<WatermelonState>();
+}
+
+const WatermelonState& MonsterObject::melon() const {
+    return state<WatermelonState>();
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

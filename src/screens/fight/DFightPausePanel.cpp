@@ -43,6 +43,8 @@ void DFightPausePanel::OnShowed() {
         for (const auto& [id, level] : DataManager::fight->talent) m_talent.push_back(id);
     }
     m_list->setCount(countOf(m_talent));
+    // Before the first boost of the fight the tray says so rather than stand empty.
+    child("m_none").setVisible(m_talent.empty());
     UpdateTaskCondition();
 }
 

@@ -53,7 +53,6 @@ void DChapterMapPanel::OnShowed() {
 
 void DChapterMapPanel::update() {
     if (!isReady()) return;
-    const int current = DataManager::player->chapter / kStagesPerChapter;
     for (Chapter& chapter : chapters) {
         const ChapterCfg::C_c_cfg* record = ChapterManager::getChapter(chapter.idx);
         if (!record) continue;
@@ -72,6 +71,19 @@ void DChapterMapPanel::update() {
             chapter.NextChapter->setPage(kMarkShown);
             preferences().setInt(unlockKey(chapter.idx), 1);
         }
+    }
+    scrollToCurrentChapter();
+}
+
+void DChapterMapPanel::afterResize() {
+    BasePanel::afterResize();
+    // A window of another shape still shows the player's chapter.
+    if (isReady() && isShowing()) scrollToCurrentChapter();
+}
+
+void DChapterMapPanel::scrollToCurrentChapter() {
+    const int current = DataManager::player->chapter / kStagesPerChapter;
+    for (const Chapter& chapter : chapters) {
         if (chapter.idx == current && m_mapcom->scrolls()) m_mapcom->scrollPane().scrollIntoView(*chapter.parnet);
     }
 }

@@ -38,6 +38,10 @@ public:
 protected:
     void CreateComponents() override;
     void OnShowed() override;
+    void afterResize() override;
+
+private:
+    void scrollToCurrentChapter();
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "data/GlobalFunction.h"
+#include "data/config/ChapterCfg.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/NewTalentManager.h"
@@ -21,6 +23,20 @@ namespace {
 
 constexpr float kGuideDelay = 1;
 constexpr uint8_t kBodySlots[] = {0, 1, 2, 3, 4, 5, 6, BodySlot::SecondGun, BodySlot::SecondTrinket};
+
+/// The furthest stage cleared, as "3-7". A chapter just entered has a key of stage 0: its progress is then the last
+/// stage of the chapter before it, and a record that has cleared nothing shows a dash rather than "1-0".
+std::string furthestStage(int key) {
+    int chapter = key / kStagesPerChapter;
+    int stage = key % kStagesPerChapter;
+    if (stage == 0 && chapter > 1) {
+        if (const ChapterCfg::C_c_cfg* before = ChapterManager::getChapter(chapter - 1)) {
+            chapter -= 1;
+            stage = static_cast<int>(before->list.rowCount());
+        }
+    }
+    return stage > 0 ? fmt::format("{}-{}", chapter, stage) : std::string("—");
+}
 
 }  // namespace
 
@@ -72,7 +88,7 @@ void DCloudDataPanel::fillCard(Card& card, const PlayerData& record) {
     card.maxLevel->setVisible(!isBelowTop);
 
     card.talents->setText(std::to_string(NewTalentManager::GetLevels(record)));
-    card.chapter->setText(fmt::format("{}-{}", record.chapter / kStagesPerChapter, record.chapter % kStagesPerChapter));
+    card.chapter->setText(furthestStage(record.chapter));
 
     for (const auto& [slot, cell] : card.equips) {
         const Ref<EquipData>* piece = findValue(record.BodyEquip, slot);

@@ -29,8 +29,6 @@ constexpr int kMarkAhead = 0;
 // Elements of a cost row.
 constexpr int kCostItem = 1;
 constexpr int kCostCount = 2;
-/// `blevel` holds a chapter and a stage as chapter * 100 + stage.
-constexpr int kStagesPerLockChapter = 100;
 
 const CfgList<TacticalCfg::C_t_cfg>& packages() {
     return GlobalConfigManager::TacticalCfg()->cfg;
@@ -108,15 +106,8 @@ void DMainTacticsPanel::Render::update() {
 }
 
 void DMainTacticsPanel::Render::showLock() {
-    const TacticalCfg::C_t_cfg_unlock* rule = Tactics::GetUnLockCond(id);
-    if (!rule) return;
-    if (rule->blevel > 0) {
-        unlock->setText(GlobalConfigManager::getContent(
-            "Tactical_5", rule->plevel, rule->blevel / kStagesPerLockChapter, rule->blevel % kStagesPerLockChapter));
-    } else if (rule->plevel > 0) {
-        unlock->setText(GlobalConfigManager::getContent("Tactical_4", rule->plevel / kStagesPerChapter,
-                                                        rule->plevel % kStagesPerChapter));
-    }
+    const std::string rule = Tactics::UnlockText(id);
+    if (!rule.empty()) unlock->setText(rule);
 }
 
 void DMainTacticsPanel::Render::onClickTips() {

@@ -33,7 +33,9 @@ void DMain_TacticsTipsPanel::OnShowed() {
     itemname->setText(GlobalFunction::getItemName(static_cast<int16_t>(id)));
     const int level = Tactics::GetTactPagLevel(id);
     for (int mark = 0; mark < kTrackMarks; ++mark) progctr[mark]->setPage(mark < level ? kMarkReached : kMarkAhead);
-    curdes->setText(Tactics::GetDes(id, level));
+    // One not unlocked yet does nothing: it says what unlocks it rather than an effect of its level 0.
+    const std::string rule = level > 0 ? std::string() : Tactics::UnlockText(id);
+    curdes->setText(rule.empty() ? Tactics::GetDes(id, level) : rule);
     nextdes->setText(level < Tactics::GetlevelMax(id) ? Tactics::GetDes(id, level + 1) : std::string());
 }
 

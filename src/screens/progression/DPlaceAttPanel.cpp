@@ -49,7 +49,8 @@ void DPlaceAttPanel::RenderListItem(int index, ui::Component& item) {
     const int plot = _fruit[index];
     const PlaceCfg::C_p_fruits* row = PlaceManager::getFruits(plot);
     if (!row) return;
-    item.child<ui::Image>("m_icon").setUrl(EquipManager::getIconPath(IconKind::Head, plot));
+    // The plot's own sign, as the orchard shows it: the portraits by number are the player's, not the fruit's.
+    item.child<ui::Image>("m_icon").setUrl(EquipManager::getIconPath(IconKind::Zombie, row->icon));
     const std::string name = GlobalConfigManager::getContent(row->n);
     auto& text = item.child<ui::Text>("m_name");
     if (c1->page() == kGift) {

@@ -76,8 +76,9 @@ std::string starBonusText(const PlaceCfg::C_p_staratt& bonus) {
     const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
     if (id < kPerMonsterFrom) {
         // A rate is kept in hundredths: shown bare, as the attribute screens show it, "3%" and not "300".
-        return fmt::format(fmt::runtime(GlobalConfigManager::getContent(key) + ":{0}"),
-                           GlobalFunction::attName(id, value, true, true));
+        // "Health: 40", and in Chinese with its own colon.
+        return GlobalConfigManager::getContent("place_starValue", GlobalConfigManager::getContent(key),
+                                               GlobalFunction::attName(id, value, true, true));
     }
     std::string monster;
     if (bonus.monster.size() > 1) {

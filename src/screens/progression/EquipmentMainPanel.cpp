@@ -48,7 +48,8 @@ constexpr float kColumnStep = 180;
 constexpr float kTitleHeight = 90;
 /// Below the rows: the bag's own header and margins.
 constexpr int kBagMargin = 290;
-constexpr float kBagTop = 920;
+/// Far enough that the bag fills the view, and short enough that the labels above it stay whole below the top bar.
+constexpr float kBagTop = 740;
 constexpr float kRedSeconds = 3;
 constexpr float kScoreSeconds = 1;
 constexpr int kFirstEquipType = 101;

@@ -7,6 +7,7 @@
 #include "monsters/MonsterObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/canvas/Text.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Component {
@@ -106,6 +107,25 @@ void fly(ui::Text& number, int type, const Action& done) {
         .ease(Ease::SineIn);
     const Action thenDrift(number, [&number, type, done] { drift(number, type, done); });
     number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(thenDrift);
+}
+
+/// How far the number's letters, in root units, must move to lie wholly on the screen.
+Vec2 shiftOntoScreen(const ui::Text& number) {
+    if (number.width() <= 0 || number.height() <= 0) return {};
+    const Rect box = number.rootBounds();
+    const Vec2 half = number.layout().size() * (box.size() / number.size()) / 2.0f;
+    const Vec2 low = box.center() - half;
+    const Vec2 high = box.center() + half;
+    const Vec2 screen = ui::root().size();
+    Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] < 0) {
+            shift[axis] = -low[axis];
+        } else if (high[axis] > screen[axis]) {
+            shift[axis] = screen[axis] - high[axis];
+        }
+    }
+    return shift;
 }
 
 void burst(ui::Text& number, const Action& done) {
@@ -221,8 +241,14 @@ void HeadRender2::update() {
     for (const Handle<ui::Text>& number : _bloodList) moveToWorldPoint(*number);
 }
 
+// A zombie at the edge of the screen would have its number cut there, and a cut "10" reads "0".
 void HeadRender2::moveToWorldPoint(const ui::Text& number) const {
-    holderOf(number).setPosition(_headUI->fromWorld(number._key.as<Vec3>(), *CameraManager::MainCamera()));
+    ui::Component& holder = holderOf(number);
+    holder.setPosition(_headUI->fromWorld(number._key.as<Vec3>(), *CameraManager::MainCamera()));
+    const Vec2 shift = shiftOntoScreen(number);
+    if (shift == Vec2()) return;
+    const Vec2 at = _headUI->toRoot(holder.position());
+    holder.setPosition(holder.position() + _headUI->fromRoot(at + shift) - _headUI->fromRoot(at));
 }
 
 void HeadRender2::blood(int value, std::string_view /*font*/, Vec3 hit, Color color, bool ishead,

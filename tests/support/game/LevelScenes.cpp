@@ -6,6 +6,7 @@
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Swimmer.h"
 #include "support/game/MonsterKinds.h"
 
 namespace support {
@@ -35,7 +36,7 @@ Ref<MonsterObject> enterBesideADiver(FightStart& fight) {
         [&] {
             const auto living = KindFight::livingMonsters();
             if (!living.empty()) diver = living.front();
-            return diver && diver->swimmer.Swimming;
+            return diver && diver->swimmer().Swimming;
         },
         30);
     return under ? diver : nullptr;

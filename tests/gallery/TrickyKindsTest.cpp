@@ -4,6 +4,11 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Boomer.h"
+#include "monsters/kinds/Crab.h"
+#include "monsters/kinds/GrownWeapons.h"
+#include "monsters/kinds/Spring.h"
 #include "platform/scene/Node.h"
 #include "support/game/MonsterKinds.h"
 
@@ -31,54 +36,54 @@ struct Watched {
     KindFight fight;
 };
 
-TEST(KindsPicture, ACarrierLiftsItsCrab) {
+TEST(TrickyKindsPictures, ACarrierLiftsItsCrab) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> carrier = find(2402);
-        return carrier && carrier->crab.IsPickup;
+        return carrier && carrier->crab().IsPickup;
     }));
     watched.fight.stepSeconds(0.2f);
     watched.fight.savePicture("kind-crab-carrier");
 }
 
-TEST(KindsPicture, AThrownCrabFlies) {
+TEST(TrickyKindsPictures, AThrownCrabFlies) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> crab = find(2401);
-        return crab && crab->arc.isParabRun && crab->getCurPosition().z < 6.5f;
+        return crab && crab->arc().isParabRun && crab->getCurPosition().z < 6.5f;
     }));
     watched.fight.savePicture("kind-crab-flying");
 }
 
-TEST(KindsPicture, ACrabClampsTheHand) {
+TEST(TrickyKindsPictures, ACrabClampsTheHand) {
     Watched watched(2401);
     ASSERT_TRUE(watched.until([] { return FightManager::IsClampIng; }));
     watched.fight.stepSeconds(0.6f);
     watched.fight.savePicture("kind-crab-clamp");
 }
 
-TEST(KindsPicture, APumpkinBruteGrowsItsClubs) {
+TEST(TrickyKindsPictures, APumpkinBruteGrowsItsClubs) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
-        return brute && brute->weapons.l_e && brute->weapons.l_e->isActive();
+        return brute && brute->weapons().l_e && brute->weapons().l_e->isActive();
     }));
     watched.fight.stepSeconds(0.5f);
     watched.fight.savePicture("kind-pumpkin-grows");
 }
 
-TEST(KindsPicture, APumpkinBruteHurlsAClub) {
+TEST(TrickyKindsPictures, APumpkinBruteHurlsAClub) {
     Watched watched(2403);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> brute = find(2403);
-        return brute && brute->curState == EAnimatorState::Attack_end2 && brute->weapons.r_w &&
-               !brute->weapons.r_w->isActive();
+        return brute && brute->curState == EAnimatorState::Attack_end2 && brute->weapons().r_w &&
+               !brute->weapons().r_w->isActive();
     }));
     watched.fight.stepSeconds(0.45f);
     watched.fight.savePicture("kind-pumpkin-throw");
 }
 
-TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
+TEST(TrickyKindsPictures, TheDurianKnightSendsShotsBack) {
     Watched watched(2404);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -98,7 +103,7 @@ TEST(KindsPicture, TheDurianKnightSendsShotsBack) {
     fight.savePicture("kind-helmet-boss");
 }
 
-TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
+TEST(TrickyKindsPictures, TheDurianKnightSwingsItsGrownClubs) {
     Watched watched(2404);
     ASSERT_TRUE(watched.until(
         [] {
@@ -110,27 +115,27 @@ TEST(KindsPicture, TheDurianKnightSwingsItsGrownClubs) {
     watched.fight.savePicture("kind-helmet-boss-swing");
 }
 
-TEST(KindsPicture, TheStrawberryQueenHoldsHerSprouts) {
+TEST(TrickyKindsPictures, TheStrawberryQueenHoldsHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> queen = find(2405);
-        return queen && queen->arc.lm && queen->arc.rm && queen->curState == EAnimatorState::Idle;
+        return queen && queen->arc().lm && queen->arc().rm && queen->curState == EAnimatorState::Idle;
     }));
     watched.fight.stepSeconds(0.5f);
     watched.fight.savePicture("kind-queen-holds");
 }
 
-TEST(KindsPicture, TheStrawberryQueenTossesHerSprouts) {
+TEST(TrickyKindsPictures, TheStrawberryQueenTossesHerSprouts) {
     Watched watched(2405);
     ASSERT_TRUE(watched.until([] {
         return std::ranges::any_of(KindFight::livingMonsters(), [](const Ref<MonsterObject>& sprout) {
-            return sprout->arc.isParabRun && sprout->getCurPosition().z < 9;
+            return sprout->arc().isParabRun && sprout->getCurPosition().z < 9;
         });
     }));
     watched.fight.savePicture("kind-queen-tosses");
 }
 
-TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
+TEST(TrickyKindsPictures, TheHelicopterComesOverTheBarn) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> copter = find(2406);
@@ -139,7 +144,7 @@ TEST(KindsPicture, TheHelicopterComesOverTheBarn) {
     watched.fight.savePicture("kind-helicopter");
 }
 
-TEST(KindsPicture, TheHelicopterDropsABoomer) {
+TEST(TrickyKindsPictures, TheHelicopterDropsABoomer) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
@@ -148,17 +153,17 @@ TEST(KindsPicture, TheHelicopterDropsABoomer) {
     watched.fight.savePicture("kind-helicopter-boomer");
 }
 
-TEST(KindsPicture, ABoomerLiesInTheLane) {
+TEST(TrickyKindsPictures, ABoomerLiesInTheLane) {
     Watched watched(2406);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> boomer = find(315);
-        return boomer && boomer->boomer.bCheckGround;
+        return boomer && boomer->boomer().bCheckGround;
     }));
     watched.fight.stepSeconds(0.5f);
     watched.fight.savePicture("kind-boomer-landed");
 }
 
-TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
+TEST(TrickyKindsPictures, TheCrateCabbagesArmourCracks) {
     Watched watched(2407);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -167,14 +172,14 @@ TEST(KindsPicture, TheCrateCabbagesArmourCracks) {
             const Ref<MonsterObject> cabbage = find(2407);
             if (!cabbage) return false;
             int cracked = 0;
-            for (const auto& [part, points] : cabbage->weapons.PumBorkenData) cracked += points <= 2 ? 1 : 0;
+            for (const auto& [part, points] : cabbage->weapons().PumBorkenData) cracked += points <= 2 ? 1 : 0;
             return cracked >= 1;
         },
         true, 60));
     fight.savePicture("kind-breakable-cracked");
 }
 
-TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
+TEST(TrickyKindsPictures, TheCrateCabbagesArmourBurstsOff) {
     Watched watched(2407);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -189,7 +194,7 @@ TEST(KindsPicture, TheCrateCabbagesArmourBurstsOff) {
     fight.savePicture("kind-breakable-burst");
 }
 
-TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
+TEST(TrickyKindsPictures, TheCherryBomberRunsUpWithItsFuseLit) {
     Watched watched(2408);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> bomber = find(2408);
@@ -198,7 +203,7 @@ TEST(KindsPicture, TheCherryBomberRunsUpWithItsFuseLit) {
     watched.fight.savePicture("kind-bomber-fuse");
 }
 
-TEST(KindsPicture, TheCherryBomberGoesOff) {
+TEST(TrickyKindsPictures, TheCherryBomberGoesOff) {
     Watched watched(2408);
     Ref<MonsterObject> bomber;
     ASSERT_TRUE(watched.until([&] {
@@ -209,7 +214,7 @@ TEST(KindsPicture, TheCherryBomberGoesOff) {
     watched.fight.savePicture("kind-bomber-blast");
 }
 
-TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
+TEST(TrickyKindsPictures, TheLimeNinjaCartwheelsAside) {
     Watched watched(2409);
     KindFight& fight = watched.fight;
     ASSERT_TRUE(fight.enter());
@@ -224,7 +229,7 @@ TEST(KindsPicture, TheLimeNinjaCartwheelsAside) {
     fight.savePicture("kind-four-way-dodger");
 }
 
-TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
+TEST(TrickyKindsPictures, TheKiwiCreeperPeeksOutOfItsThicket) {
     Watched watched(2412);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> creeper = find(2412);
@@ -235,7 +240,7 @@ TEST(KindsPicture, TheKiwiCreeperPeeksOutOfItsThicket) {
     watched.fight.savePicture("kind-thicket");
 }
 
-TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
+TEST(TrickyKindsPictures, TheKiwiCreeperBurstsOut) {
     Watched watched(2412);
     ASSERT_TRUE(watched.until([] {
         const Ref<MonsterObject> creeper = find(2412);
@@ -245,7 +250,7 @@ TEST(KindsPicture, TheKiwiCreeperBurstsOut) {
     watched.fight.savePicture("kind-thicket-burst");
 }
 
-TEST(KindsPicture, ASpringThrowsAZombieUp) {
+TEST(TrickyKindsPictures, ASpringThrowsAZombieUp) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
     const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(2075, true, {0.5f, 0, 9}, {});
@@ -254,12 +259,12 @@ TEST(KindsPicture, ASpringThrowsAZombieUp) {
     // Early in the flight, before it rises behind the top bar.
     fight.stepSeconds(0.2f);
     fight.savePicture("kind-spring-launch");
-    ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring.IsSpringTrigg; }, 8));
+    ASSERT_TRUE(fight.idleUntil([&] { return !brute->spring().IsSpringTrigg; }, 8));
     fight.stepSeconds(0.15f);
     fight.savePicture("kind-spring-landing");
 }
 
-TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
+TEST(TrickyKindsPictures, TheChiliKegScaldsTheZombiesAroundIt) {
     Watched watched(2414);
     ASSERT_TRUE(watched.fight.enter());
     Ref<MonsterObject> keg;
@@ -273,7 +278,7 @@ TEST(KindsPicture, TheChiliKegScaldsTheZombiesAroundIt) {
     watched.fight.savePicture("kind-death-blast");
 }
 
-TEST(KindsPicture, ThePassionFruitDrummerLeadsTheWay) {
+TEST(TrickyKindsPictures, ThePassionFruitDrummerLeadsTheWay) {
     Watched watched(2415);
     ASSERT_TRUE(watched.until([] { return find(2415) && find(2075); }));
     watched.fight.stepSeconds(1.5f);

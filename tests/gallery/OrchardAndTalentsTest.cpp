@@ -35,7 +35,7 @@ void openTab(support::GameDriver& game, const char* button) {
     game.stepSeconds(1);
 }
 
-TEST(P2Pictures, TheTalentRoulette) {
+TEST(OrchardAndTalentsPictures, TheTalentRoulette) {
     support::GameDriver game = player([](PlayerData& player) {
         player.Talent = {{1, 3}, {2, 2}, {3, 10}, {5, 1}, {7, 4}};
     });
@@ -62,7 +62,7 @@ TEST(P2Pictures, TheTalentRoulette) {
     game.savePicture("talent-risen");
 }
 
-TEST(P2Pictures, TheZombieLevelUp) {
+TEST(OrchardAndTalentsPictures, TheZombieLevelUp) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 3, 1, 20);
         support::ownPlot(player, 4, 3, 1);
@@ -94,7 +94,7 @@ void show(support::GameDriver& game, const std::string& panel, const Value& para
     support::Photographer(game, {.settle = 1.5f, .hide = true}).photograph(picture, {panel});
 }
 
-TEST(P2Pictures, ThePlaceSideScreens) {
+TEST(OrchardAndTalentsPictures, ThePlaceSideScreens) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 4);
         support::ownPlot(player, 2, 2);
@@ -108,7 +108,8 @@ TEST(P2Pictures, ThePlaceSideScreens) {
     show(game, "DPlaceAttPanel", 1, "place-breakdown-income");
     show(game, "DPlaceAttPanel", 2, "place-breakdown-gift");
     show(game, "DPlaceLightPanel", 1, "place-light");
-    show(game, "DPlaceGetStarPanel", std::string(GlobalConfigManager::getContent("att_100")) + ":40",
+    show(game, "DPlaceGetStarPanel",
+         GlobalConfigManager::getContent("place_starValue", GlobalConfigManager::getContent("att_100"), 40),
          "place-star-bonus");
     // A bonus against one zombie, the longest kind of text the popup gets.
     show(game, "DPlaceGetStarPanel",
@@ -116,7 +117,7 @@ TEST(P2Pictures, ThePlaceSideScreens) {
          "place-star-bonus-zombie");
 }
 
-TEST(P2Pictures, TheTeaShopAndTheFruitScreens) {
+TEST(OrchardAndTalentsPictures, TheTeaShopAndTheFruitScreens) {
     support::GameDriver game = player([](PlayerData& player) {
         support::ownPlot(player, 1, 4);
         player.item[6002] = 12;

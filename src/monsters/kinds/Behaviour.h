@@ -1,0 +1,75 @@
+#pragma once
+
+// The steps by which each behaviour ("aitype") and each monster kind ("mt") differs from a plain monster. The common
+// code asks the table at each step; an empty step leaves the plain path.
+#include <optional>
+#include <vector>
+
+#include "Game.h"
+#include "data/config/CfgTypes.h"
+#include "fight/actors/EAnimatorState.h"
+
+namespace GameWorld::GameScripts::GameObjects {
+
+class MonsterObject;
+
+/// One behaviour's steps, in the order of a life.
+struct Behaviour {
+    /// Its part of the set-up, after the model is placed.
+    void (*setUp)(MonsterObject&) = nullptr;
+    /// Its part of the emergence; empty: the hit-point phase test.
+    void (*emerge)(MonsterObject&) = nullptr;
+    /// Its step at the end of every AI step.
+    void (*update)(MonsterObject&) = nullptr;
+    /// Whether it walks its own move while nothing is in reach.
+    void (*ownMove)(MonsterObject&) = nullptr;
+    /// Its walk toward the target: true walks on, false ends the AI step, empty takes the plain walk.
+    std::optional<bool> (*walkToTarget)(MonsterObject&) = nullptr;
+    /// Where its own move heads, while that move runs.
+    std::optional<Vec3> (*moveTarget)(const MonsterObject&) = nullptr;
+    /// The end of a walk that was nothing else's; empty: a pick-up being fetched is now carried.
+    void (*arrive)(MonsterObject&) = nullptr;
+    /// The blow of an attack lands; answers whether the plain blow follows. `parm` is the animation event's.
+    bool (*attackStart)(MonsterObject&, int state, const IntList& parm) = nullptr;
+    /// The cast of a skill that it walks into ("forw") once the skill is chosen.
+    void (*castForward)(MonsterObject&) = nullptr;
+    /// The cast of a skill without "forw"; empty: the cast by camp.
+    void (*castInPlace)(MonsterObject&) = nullptr;
+    /// The attack's last clip ends; empty: the plain end of an attack.
+    void (*attackEnd)(MonsterObject&) = nullptr;
+    /// An animation of its own ends; answers true when that took the place of the plain handling.
+    bool (*animationEnd)(MonsterObject&, EAnimatorState state) = nullptr;
+    /// Its part of a hit's reaction, after the plain one.
+    void (*hit)(MonsterObject&) = nullptr;
+    /// Its part of being thrown up, after the ragdoll's.
+    void (*blownUp)(MonsterObject&) = nullptr;
+    /// Its part of the death, after the kind's.
+    void (*death)(MonsterObject&) = nullptr;
+    /// Its state let go at its death.
+    void (*clearAtDeath)(MonsterObject&) = nullptr;
+    /// Its state let go when it goes back to its pool.
+    void (*clearAtRemoval)(MonsterObject&) = nullptr;
+};
+
+/// The behaviour of `aiType`; a number without one behaves as a plain monster.
+const Behaviour& behaviourOf(int aiType);
+/// Adds or replaces the behaviour of `aiType`, before the monsters that use it are set up. Answers true, so that a
+/// file can register its own behaviour in a static's initialiser.
+bool registerBehaviour(int aiType, const Behaviour& behaviour);
+
+/// The steps by which one monster kind differs from an ordinary one.
+struct KindRules {
+    /// Its part of the set-up, unless the table gives it a timeline.
+    void (*setUp)(MonsterObject&) = nullptr;
+    /// Where it always heads, whatever else it does.
+    Vec3 (*targetPos)(MonsterObject&) = nullptr;
+    /// The end of any walk: nothing else follows.
+    void (*arrive)(MonsterObject&) = nullptr;
+    /// Its part of the death, with the monsters around it.
+    void (*death)(MonsterObject&, const std::vector<Ref<MonsterObject>>& around) = nullptr;
+};
+
+/// The rules of monster kind `kind`; a number without rules is an ordinary monster.
+const KindRules& kindRulesOf(int kind);
+
+}  // namespace GameWorld::GameScripts::GameObjects
