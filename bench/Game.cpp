@@ -28,6 +28,7 @@
 #include "frame/scenes/CameraManager.h"
 #include "meta/ChapterManager.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/host/Input.h"

@@ -2,6 +2,8 @@
 
 // The fight's objects by name only, for headers that hold links to them.
 
+#include "fight/actors/LifeLink.h"
+
 namespace platform {
 class Node;
 }

@@ -383,16 +383,15 @@ void NewGuideManager::LoadGuideEffect(EffectObject& eff) {
     }
     if (GuideEffect.get() != &eff) removeMarker();
     GuideEffect = eff;
-    markerGid_ = eff.objectGid;
 }
 
 bool NewGuideManager::isMarkerShown() {
-    return GuideEffect && !GuideEffect->isDisposed && GuideEffect->objectGid == markerGid_;
+    return bool(GuideEffect);
 }
 
 void NewGuideManager::removeMarker() {
     if (isMarkerShown()) EffectsManager::Remove(*GuideEffect, false);
-    GuideEffect = nullptr;
+    GuideEffect = {};
 }
 
 void NewGuideManager::putBackLifted() {

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "data/config/GuideCfg.h"
+#include "fight/actors/LifeLink.h"
 #include "platform/ui/Forward.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -106,7 +107,7 @@ public:
     /// A target that a screen names in place of the step's `btn`.
     static inline Handle<ui::Object> AssignObj;
     /// The marker that stands in the level.
-    static inline Handle<EffectObject> GuideEffect;
+    static inline LifeLink<EffectObject> GuideEffect;
     /// A marker is on its way, and no other is asked for meanwhile.
     static inline bool LoadingEff = false;
     /// The lessons of `canGuideBry` and `canGuideFly` have begun.
@@ -147,8 +148,6 @@ private:
     static inline Handle<ui::Component> SortParent;
     static constexpr int sortIndex = 0;
     static inline Handle<ui::Component> redDotCarrier_;
-    /// Effects are pooled, so `GuideEffect` is the marker only while it has this gid.
-    static inline int markerGid_ = 0;
 };
 
 using EGuideType = NewGuideManager::EGuideType;

@@ -6,6 +6,7 @@
 #include "frame/assets/AssetProxy.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneProxy.h"
+#include "monsters/MonsterObject.h"
 #include "platform/core/Random.h"
 
 namespace GameWorld::GameScripts::Manager {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "data/config/ChapterLibCfg.h"
+#include "data/config/MonsterCfg.h"
 #include "data/config/MonsterEntry.h"
-#include "monsters/MonsterObject.h"
+#include "fight/FightObjects.h"
 #include "platform/core/OrderedMap.h"
 
 namespace GameWorld::GameScripts::Scenes {

@@ -216,8 +216,8 @@ void MonsterObject::endWatch() {
 
 void MonsterObject::endJump() {
     playAnimation(S::Watch_loop);
-    const Ref<MonsterObject> target = grass().target_grass.get();
-    if (target && target->objectGid == grass().target_grassGid && !target->isDead) {
+    const Ref<MonsterObject> target = grass().target_grass.ofLife();
+    if (target && !target->isDead) {
         target->playAnimation(S::Watch_loop);
     }
     if (aiType == AiType::GrassHider) InteraJumpComplete();

@@ -133,7 +133,7 @@ void MonsterObject::castSkill() {
         aiType != AiType::Grape) {
         updateRotation(true);
     }
-    const Ref<MonsterObject> crabHeld = crab().CarbMonster.get();
+    const Ref<MonsterObject> crabHeld = crab().CarbMonster.ofLife();
     const bool throwsNothing = aiType == AiType::Bikini && pskid == kBikiniThrow && (!crabHeld || crab().throw_outed);
     if (!throwsNothing) PauseAIPath();
     isskillcomplete(false);
@@ -286,21 +286,18 @@ void MonsterObject::SpawnMonster(int index) {
     if (index != kLeftHand && index != kRightHand) return;
     findHands();
     Handle<Node>& hand = index == kLeftHand ? arc().leftmonster : arc().rightmonster;
-    Handle<MonsterObject>& held = index == kLeftHand ? arc().lm : arc().rm;
-    int& heldGid = index == kLeftHand ? arc().lmGid : arc().rmGid;
-    if (held && held->objectGid == heldGid) {
-        held->SetParabPlay();
-        held = nullptr;
-        heldGid = 0;
+    LifeLink<MonsterObject>& held = index == kLeftHand ? arc().lm : arc().rm;
+    if (MonsterObject* same = held.ofLife()) {
+        same->SetParabPlay();
+        held = {};
         return;
     }
-    held = nullptr;
+    held = {};
     if (!hand || MonsterCfg->spwm.size() <= index) return;
     const Ref<MonsterObject> spawned = MonsterManager::CreateMonsterBycfg(nullptr, &MonsterCfg->spwm[index], 0, false,
                                                                           hand->position(), {}, nullptr, true);
     if (!spawned) return;
     held = spawned.get();
-    heldGid = spawned->objectGid;
     spawned->InitParab(curSkill, hand, kZero);
 }
 
@@ -315,7 +312,7 @@ void MonsterObject::findHands() {
 bool MonsterObject::BikiniSkill() {
     if (curSkill != kBikiniThrow) return true;
     const Ref<MonsterObject> held = crab().CarbMonster.get();
-    if (!held || held->objectGid != crab().CarbMonsterGid || held->isDead || held->isDisposed || !crab().IsPickup) {
+    if (!held || held->isDead || !crab().IsPickup) {
         return false;
     }
     held->InitParab(kBikiniThrow, nullptr, getTargetpos());
@@ -328,8 +325,7 @@ bool MonsterObject::BikiniSkill() {
     held->crab().throw_outed = true;
     held->SetParabPlay();
     crab().IsPickup = false;
-    crab().CarbMonster = nullptr;
-    crab().CarbMonsterGid = 0;
+    crab().CarbMonster = {};
     isskillcomplete(true);
     canAttack(true);
     return false;
@@ -337,7 +333,7 @@ bool MonsterObject::BikiniSkill() {
 
 void MonsterObject::BikiniPickup() {
     const Ref<MonsterObject> held = crab().CarbMonster.get();
-    if (!held || held->objectGid != crab().CarbMonsterGid || held->isDead || held->isDisposed) return;
+    if (!held || held->isDead) return;
     held->CarbBindToOther(*this, "RightHand", nullptr, kZero);
     crab().IsPickup = true;
     crab().IsPickIng = false;

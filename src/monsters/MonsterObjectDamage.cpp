@@ -159,8 +159,8 @@ bool MonsterObject::takeHit(IncomingHit& hit, bool headShot) {
     // Talents that react to the player's hits.
     bool headKill = false;
     const SkillObject* skill = hit.skill;
-    const bool byPlayer = skill && skill->type != kTacticalSkill && skill->owner &&
-                          skill->owner.get() == static_cast<FightObject*>(FightManager::_player.get());
+    const bool byPlayer = skill && skill->type != kTacticalSkill && skill->owner.ofLife() &&
+                          skill->owner.ofLife() == static_cast<FightObject*>(FightManager::_player.get());
     if (hit.talentsAllowed && byPlayer) {
         if (!isBoss && TalentManager::isHead()) {
             setHp(0);
@@ -291,7 +291,7 @@ void MonsterObject::guardWithHead(IncomingHit& hit) {
         showMiss(hit);
         hit.damage = 0;
     } else {
-        const FightObject* owner = hit.skill ? hit.skill->owner.get() : nullptr;
+        const FightObject* owner = hit.skill ? hit.skill->owner.ofLife() : nullptr;
         hit.damage =
             hit.skill && owner
                 ? static_cast<int>(1 + owner->getAttValue(kPartPierceAttribute) / static_cast<float>(kRateUnit))
@@ -588,7 +588,7 @@ void MonsterObject::pushBack(const SkillObject& skill, const Collision* collisio
     GunManager& guns = GunManager::Instance();
     const IntList* repel = guns.gunRepel();
     PlayerObject* player = FightManager::_player.get();
-    if (repel && *repel && player && skill.owner.get() == static_cast<FightObject*>(player) && !repeling &&
+    if (repel && *repel && player && skill.owner.ofLife() == static_cast<FightObject*>(player) && !repeling &&
         skill.weap_type != kThrowWeapon && !melon().WamelonMoveing && isGround()) {
         const Vec3 spawn = player->SpawnBulletTrans ? player->SpawnBulletTrans->position() : player->getCurPosition();
         if (glm::distance(spawn, getCurPosition()) < static_cast<float>(repel->valueOr(1))) {

@@ -90,8 +90,8 @@ Vec3 around(Vec3 point) {
 /// The attacker's position: the origin actor, the owner of an origin skill, else the player.
 Vec3 attackerPosition(const Ref<BaseObject>& origobj) {
     if (const auto* actor = dynamic_cast<const FightObject*>(origobj.get())) return actor->getCurPosition();
-    if (const auto* skill = dynamic_cast<const SkillObject*>(origobj.get()); skill && skill->owner) {
-        return skill->owner->getCurPosition();
+    if (const auto* skill = dynamic_cast<const SkillObject*>(origobj.get()); skill && skill->owner.ofLife()) {
+        return skill->owner.ofLife()->getCurPosition();
     }
     return FightManager::_player ? FightManager::_player->getCurPosition() : kZero;
 }
@@ -530,8 +530,7 @@ void MonsterObject::onRemove() {
     _countedDead = false;
     isShowArrow = false;
     spring().begCheck = false;
-    _thunderMonster = nullptr;
-    _thunderMonsterGid = 0;
+    _thunderMonster = {};
     FightObject::onRemove();
 }
 

@@ -169,15 +169,13 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
 
 void MonsterObject::addThunder(MonsterObject& target, int effect) {
     target.FlashWhite();
-    _thunderMonster = &target;
-    _thunderMonsterGid = target.objectGid;
+    _thunderMonster = target;
     PlayEff(effect, objectGid, {this, &MonsterObject::onThunder});
 }
 
 void MonsterObject::onThunder(EffectObject& effect) {
     // A link whose target has since gone, or come back as another monster, is left unstretched.
-    if (effect.isDisposed || isDisposed || !_thunderMonster || _thunderMonster->isDisposed ||
-        _thunderMonster->objectGid != _thunderMonsterGid || !effect.LocalBaseTransform) {
+    if (effect.isDisposed || isDisposed || !_thunderMonster || !effect.LocalBaseTransform) {
         return;
     }
     const auto clavicle = [](MonsterObject& monster) {

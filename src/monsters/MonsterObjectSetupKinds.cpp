@@ -151,8 +151,7 @@ void MonsterObject::InitIntera() {
     grass().search_grass = false;
     isskillcomplete(false);
     grass().PreJump = false;
-    grass().target_grass = nullptr;
-    grass().target_grassGid = 0;
+    grass().target_grass = {};
 }
 
 void MonsterObject::initBoxMonster() {

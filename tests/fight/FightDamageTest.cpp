@@ -35,7 +35,6 @@ protected:
         player->updateAtt(kAttack, attack - player->getAttValue(2));
         auto skill = makeRef<SkillObject>();
         skill->owner = player.get();
-        skill->ownerGid = player->objectGid;
         skill->skillId = kPellet;
         skill->fam = 1;
         return skill;
@@ -94,8 +93,12 @@ TEST_F(FightDamage, AnItemsFixedDamageComesFirstAndOtherwiseTheFormula) {
 
 TEST_F(FightDamage, AProjectileWhoseOwnerHasMovedOnDealsNothing) {
     const Ref<SkillObject> stale = shot(100);
-    stale->ownerGid = player->objectGid + 1;
-    EXPECT_EQ(hit(stale, zombie), 0);
+    // The owner's next life has a fresh gid.
+    const int life = player->objectGid;
+    player->objectGid = life + 1;
+    const int dealt = hit(stale, zombie);
+    player->objectGid = life;
+    EXPECT_EQ(dealt, 0);
 }
 
 TEST_F(FightDamage, AHeadHitIsAQuarterMoreAndItsHalvesGoToEven) {

@@ -197,7 +197,6 @@ TEST_F(TalentsInFight, AHurtPlayerHitsHarderWithTheDesperationTalent) {
     constexpr int kPellet = 301;
     const Ref<SkillObject> shot = makeRef<SkillObject>();
     shot->owner = FightManager::_player.get();
-    shot->ownerGid = FightManager::_player->objectGid;
     shot->skillId = kPellet;
     shot->fam = 1;
     const auto damage = [&] {

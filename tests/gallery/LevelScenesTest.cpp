@@ -1,7 +1,6 @@
 // A fight in each level scene, as the player sees it from the foot of the lane.
 #include <gtest/gtest.h>
 
-#include "monsters/MonsterObject.h"
 #include "support/game/LevelScenes.h"
 
 namespace support {

@@ -135,7 +135,7 @@ TEST_F(Guide, KeepsAMarkerOnlyWhileItsStepIsCurrent) {
     Guides::StartGuide(kMarker);
     game.stepSeconds(1);
     Guides::LoadGuideEffect(*marker);
-    EXPECT_EQ(marker, Guides::GuideEffect);
+    EXPECT_EQ(marker.get(), Guides::GuideEffect.get());
 
     Guides::StopGuide();
     EXPECT_FALSE(Guides::GuideEffect);

@@ -248,7 +248,7 @@ TEST_F(KindOps, AGrapesAuraLeavesTheNextLifeOfOneThatWasInItAlone) {
     const Ref<MonsterObject> grape = spawn(kGrape, {0, 0, 12});
     const Ref<MonsterObject> ally = spawn(kBrute, {0, 0, 30});
     ASSERT_TRUE(grape && ally);
-    const int lastLife = ally->objectGid;
+    const LifeLink<MonsterObject> lastLife = *ally;
     ally->setDead(nullptr);
     ASSERT_TRUE(fight.idleUntil([&] { return ally->isDisposed; }, 10));
     const Ref<MonsterObject> again = spawn(kBrute, {0, 0, 30});
@@ -258,16 +258,15 @@ TEST_F(KindOps, AGrapesAuraLeavesTheNextLifeOfOneThatWasInItAlone) {
     ASSERT_TRUE(spawn(kBrute, {1, 0, 12})) << "someone in the aura";
 
     // Its last life had been in the aura.
-    grape->grape().listRangeBuffMo.push_back({again.get(), lastLife});
+    grape->grape().listRangeBuffMo.push_back(lastLife);
     grape->grape().buffRange = 5;
     grape->grape().ranBufId = kAuraEffect;
     grape->grape().nBuffId = kAuraEffect;
     grape->canAttack(false);
     grape->UpdateRangeMonsterEffect();
     EXPECT_TRUE(EffectsManager::HasIdEff(again->objectGid, kAuraEffect)) << "its new life keeps its effects";
-    EXPECT_TRUE(std::ranges::none_of(grape->grape().listRangeBuffMo, [&](const auto& in) {
-        return in.gid == lastLife;
-    })) << "the old life has left the aura";
+    EXPECT_TRUE(std::ranges::none_of(grape->grape().listRangeBuffMo, [&](const auto& in) { return in == lastLife; }))
+        << "the old life has left the aura";
 }
 
 }  // namespace

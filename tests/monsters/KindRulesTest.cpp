@@ -142,10 +142,10 @@ TEST_F(KindRules, ADanceOfOneSubWaveEndsRightAfterIt) {
 TEST_F(KindRules, AGrassHiderWithNoGrassLeftSearchesAgain) {
     monster->grass().Predive = true;
     monster->grass().PreJump = true;
-    monster->grass().target_grassGid = 77;
+    monster->grass().target_grass = *monster;
     monster->isskillcomplete(true);
     monster->InteraStartWatch({});
-    EXPECT_EQ(monster->grass().target_grassGid, 0);
+    EXPECT_EQ(monster->grass().target_grass.gid(), 0);
     EXPECT_FALSE(monster->grass().target_grass);
     EXPECT_FALSE(monster->grass().Predive);
     EXPECT_FALSE(monster->grass().PreJump) << "a jump that never ends must not hold up the search";
@@ -216,7 +216,7 @@ TEST_F(KindRules, EveryLifeStartsFreeOfTheLastOnesKindState) {
     monster->boomer().bCheckGround = true;
     monster->boomer().fScale = 0.55f;
     monster->grape().CanGrapeMove = false;
-    monster->grape().listRangeBuffMo.push_back({monster.get(), monster->objectGid});
+    monster->grape().listRangeBuffMo.push_back(*monster);
     monster->lemon().LemonStop = true;
     monster->lemon().ShieldBack = false;
     monster->ClearGrape();

@@ -3,6 +3,7 @@
 #include "fight/run/CloseUpManager.h"
 #include "fight/weapons/GunManager.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "support/game/GameDriver.h"
 
 namespace GameWorld {

@@ -6,6 +6,7 @@
 #include "frame/app/App.h"
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "monsters/kinds/Crab.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Random.h"

@@ -127,10 +127,10 @@ TEST(MonsterFight, ASpitterThrowsItsSeedAsItsOwnAtThePlayer) {
         30));
     EXPECT_EQ(seed->skillId, kSpitter);
     EXPECT_EQ(seed->owner.get(), spitter.get());
-    EXPECT_EQ(seed->ownerGid, spitter->objectGid);
+    EXPECT_EQ(seed->owner.gid(), spitter->objectGid);
     ASSERT_TRUE(fight.idleUntil([&] { return bool(seed->attTarget) || seed->isDisposed; }, 2));
     EXPECT_EQ(seed->attTarget.get(), FightManager::_player.get());
-    EXPECT_EQ(seed->attTargetGid, FightManager::_player->objectGid);
+    EXPECT_EQ(seed->attTarget.gid(), FightManager::_player->objectGid);
 }
 
 TEST(MonsterFight, TheBossRoarsAtItsPhaseAndAttacksAgain) {

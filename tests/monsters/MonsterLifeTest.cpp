@@ -6,6 +6,7 @@
 #include "fight/run/FightManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/animation/Timeline.h"
 #include "screens/fight/DFightKongTouPanel.h"
@@ -48,6 +49,17 @@ protected:
 
     support::FightStart fight;
 };
+
+template <class Topic>
+void expectSameTopic(const MonsterObject& reused, const MonsterObject& fresh) {
+    EXPECT_TRUE(static_cast<const Topic&>(reused) == static_cast<const Topic&>(fresh)) << typeid(Topic).name();
+}
+
+// Each topic of one life, as two monsters have it.
+template <class... Topics>
+void expectSameLife(const MonsterObject& reused, const MonsterObject& fresh) {
+    (expectSameTopic<Topics>(reused, fresh), ...);
+}
 
 TEST_F(MonsterLife, AZombieEmergesAndWalksUp) {
     const Ref<MonsterObject> brute = MonsterManager::CreateMonsterByid(kBrute, false, {0, 0, 12}, {});
@@ -153,6 +165,24 @@ TEST_F(MonsterLife, AMonsterFromThePoolIsLikeANewOne) {
     EXPECT_FALSE(second->isDead);
     const float start = toPlayer(*second);
     EXPECT_TRUE(fight.idleUntil([&] { return toPlayer(*second) < start - 2; }, 15));
+}
+
+TEST_F(MonsterLife, AReusedMonsterHoldsNothingOfItsLastLife) {
+    const Ref<MonsterObject> first = MonsterManager::CreateMonsterByid(kBrute, false, {0, 0, 6}, {});
+    ASSERT_TRUE(fight.idleUntil([&] { return first->emergeEnd; }, 10));
+    fight.idleUntil([] { return false; }, 4);
+    first->setDead(nullptr);
+    ASSERT_TRUE(fight.idleUntil([&] { return first->isDisposed; }, 15));
+    ASSERT_FALSE(static_cast<const MonsterLifeMoving&>(*first) == MonsterLifeMoving{})
+        << "its walk up must leave something that removal does not clear";
+
+    const Ref<MonsterObject> reused = MonsterManager::CreateMonsterByid(kBrute, false, {1, 0, 12}, {});
+    const Ref<MonsterObject> fresh = MonsterManager::CreateMonsterByid(kBrute, false, {1, 0, 12}, {});
+    ASSERT_EQ(reused.get(), first.get());
+    ASSERT_NE(fresh.get(), first.get());
+    expectSameLife<MonsterLifeRecord, MonsterLifeEntry, MonsterLifeEmergence, MonsterLifePendant, MonsterLifeHitPoints,
+                   MonsterLifeMoving, MonsterLifeAi, MonsterLifePhases, MonsterLifeElude, MonsterLifeDefence>(*reused,
+                                                                                                              *fresh);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
                 lesson.pointed = true;
                 game.savePicture(std::string(lesson.name) + "_bottle");
             }
-            const Handle<EffectObject> circle = Guide::GuideEffect;
+            const Handle<EffectObject> circle = Guide::GuideEffect.get();
             if (circle && circle->loadObject && !lesson.circled) {
                 lesson.circled = true;
                 game.stepSeconds(0.5f);

@@ -16,6 +16,8 @@ struct BaseCfg {
     /// Reads the keys that `json` has, and leaves the other fields as they are.
     virtual void parse(const JsonObject& /*json*/) {}
 
+    bool operator==(const BaseCfg&) const = default;
+
     /// Reads a node into a field of any shape. Defined in HandParsing.h.
     template <class T>
     static void parseList(const JsonObject& node, T& result, const FieldName& name = {});

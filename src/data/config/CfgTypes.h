@@ -99,6 +99,11 @@ public:
     /// Records that the table has null at this index.
     void markNull(int index) { nullRecords_.push_back(index); }
 
+    /// Same presence and elements; which field it is does not count.
+    friend bool operator==(const CfgList& a, const CfgList& b) {
+        return a.isPresent_ == b.isPresent_ && a.items_ == b.items_ && a.nullRecords_ == b.nullRecords_;
+    }
+
 private:
     template <class Element>
     static constexpr bool kMayBeAbsent = std::is_class_v<Element>&& std::is_constructible_v<bool, Element>;
@@ -161,6 +166,8 @@ public:
     /// The entries, to add to or remove from. It makes the dictionary present.
     Entries& edit() { return entries_ ? *entries_ : entries_.emplace(); }
 
+    friend bool operator==(const CfgMap& a, const CfgMap& b) { return a.entries_ == b.entries_; }
+
 private:
     std::optional<Entries> entries_;
 };
@@ -183,6 +190,9 @@ public:
     /// Refers to a new, blank record from now on.
     T& create() { return *(record_ = std::make_shared<T>()); }
     void reset() { record_.reset(); }
+
+    /// Whether both refer to the same record.
+    friend bool operator==(const CfgRef& a, const CfgRef& b) { return a.record_ == b.record_; }
 
 private:
     std::shared_ptr<T> record_;

@@ -36,6 +36,7 @@ struct MonsterCfg {
         IntList sk;     ///< skills from then on
 
         JSON_FIELDS(t, attr, ats, sk)
+        bool operator==(const C_m_cfg_ai&) const = default;
     };
 
     struct C_m_cfg_keep_state {

@@ -81,6 +81,7 @@ struct C_c_lib_cfg_list_monsters : BaseCfg {
                 item, tact, tact2, runaway, fend, guide, guide2, waitp, thp, tk, simp, ts, emeff, pathid, transp,
                 spring, box, m_r, close_node1, close_node2, sus, chit, att_n, randps, equip_drop, p_d)
     void parse(const JsonObject& json) override;
+    bool operator==(const C_c_lib_cfg_list_monsters&) const = default;
 };
 
 }  // namespace GameWorld::GameScripts::CfgByClass

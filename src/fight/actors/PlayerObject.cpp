@@ -443,7 +443,7 @@ bool PlayerObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Colli
                                 Handle<Collider> collider) {
     if (isDead || (bufferComponent && bufferComponent->hasValidByMd(kInvincibleMode))) return false;
     if (const auto* skill = dynamic_cast<SkillObject*>(origobj.get())) {
-        if (const auto* monster = dynamic_cast<MonsterObject*>(skill->owner.get())) {
+        if (const auto* monster = dynamic_cast<MonsterObject*>(skill->owner.ofLife())) {
             const int dodge = monster->isBoss ? kDodgeBoss : monster->combatType == 1 ? kDodgeCombat1 : kDodgeOther;
             if (PlayerManager::getPlayerAtt(dodge * kKeysPerAttribute) > rng().between(0, kRateUnit - 1)) {
                 NotificationIDsMgr::send(NotificationIDs::ID_ShowFightTip, kDodgeTip);

@@ -204,7 +204,7 @@ void PlayerObject::refreshRings() {
     };
     show(IdleEff, EHelpIneState::Idle);
     show(DownEff, EHelpIneState::Down);
-    const Handle<EffectObject> marker = Guide::GuideEffect;
+    const EffectObject* marker = Guide::GuideEffect.get();
     if (burnLessonAtTheThrow() && marker && marker->baseObject) {
         marker->baseObject->setPosition(Guidepos);
     }
@@ -213,7 +213,7 @@ void PlayerObject::refreshRings() {
 bool PlayerObject::CanThrowAway() const {
     if (!burnLessonRuns() || Guide::IsComplete()) return true;
     if (!Guide::CurStepCfg || Guide::CurStepCfg->eff < 1) return true;
-    const Handle<EffectObject> marker = Guide::GuideEffect;
+    const EffectObject* marker = Guide::GuideEffect.get();
     if (!DownEff || !DownEff->loadObject || !marker || !marker->loadObject) return false;
     return glm::distance(DownEff->loadObject->position(), marker->loadObject->position()) < kGuideReach;
 }

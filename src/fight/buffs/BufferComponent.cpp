@@ -51,8 +51,7 @@ void BufferComponent::addBuff(int buf_id, float ctiem, const OrderedMap<int, int
 
     const Ref<BufferObject> buff = makeRef<BufferObject>();
     buff->bufferCfg = row;
-    buff->owner = owner;
-    buff->ownerGid = owner ? owner->objectGid : 0;
+    buff->owner = owner.get();
     buff->bufferid = row->id;
     buff->ctime = ctiem != 0 ? ctiem : row->ct;
     buff->intertime = row->inte;

@@ -27,8 +27,7 @@ bool isLive(const FightObject* actor) {
 }  // namespace
 
 FightObject* BufferObject::holder() const {
-    FightObject* actor = owner.get();
-    return actor && actor->objectGid == ownerGid ? actor : nullptr;
+    return owner.ofLife();
 }
 
 void BufferObject::execute() {

@@ -2,6 +2,7 @@
 
 #include "data/config/BufferCfg.h"
 #include "fight/actors/BaseObject.h"
+#include "fight/actors/LifeLink.h"
 #include "fight/effects/EffectObject.h"
 #include "platform/core/OrderedMap.h"
 
@@ -29,8 +30,7 @@ public:
     /// The holder while it is in the life that got the buff.
     FightObject* holder() const;
 
-    Handle<FightObject> owner;
-    int ownerGid = 0;
+    LifeLink<FightObject> owner;  ///< in the life that got the buff
     const BufferCfg::C_b_cfg* bufferCfg = nullptr;
     int begeffid = 0, endeffid = 0;
     int bufferid = 0;

@@ -5,6 +5,7 @@
 
 #include "data/config/EffectCfg.h"
 #include "fight/actors/BaseObject.h"
+#include "fight/actors/LifeLink.h"
 
 namespace platform {
 class Particles;
@@ -54,21 +55,6 @@ private:
 
 /// An effect as the one who played it knew it. Effects are pooled: once this one has ended, and in any later life it
 /// has for another owner, the link reads as absent.
-class EffectLink {
-public:
-    EffectLink() = default;
-    EffectLink(EffectObject& effect) : effect_(&effect), gid_(effect.objectGid) {}
-
-    EffectObject* get() const {
-        return effect_ && effect_->objectGid == gid_ && !effect_->isDisposed ? effect_.get() : nullptr;
-    }
-    explicit operator bool() const { return get() != nullptr; }
-    EffectObject* operator->() const { return get(); }
-    EffectObject& operator*() const { return *get(); }
-
-private:
-    Handle<EffectObject> effect_;
-    int gid_ = 0;
-};
+using EffectLink = LifeLink<EffectObject>;
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -6,7 +6,6 @@
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "meta/DataManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "ui/NotificationIDs.h"

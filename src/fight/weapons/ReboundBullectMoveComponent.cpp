@@ -35,7 +35,6 @@ void ReboundBullectMoveComponent::onEnabled() {
     speed = speed1;
     const Ref<BaseObject> target = owner->getAtttarget();
     targetobj = target.as<FightObject>().get();
-    targetGid = targetobj ? targetobj->objectGid : 0;
     if (!trailRenderer) trailRenderer = node().findComponentInChildren<Trail>(Search::All);
     if (trailRenderer) {
         trailRenderer->clear();
@@ -69,8 +68,7 @@ void ReboundBullectMoveComponent::onUpdate() {
 }
 
 void ReboundBullectMoveComponent::complete() {
-    FightObject* target = targetobj.get();
-    if (target && target->objectGid == targetGid) target->onTakeDamage(nullptr, damage, nullptr, nullptr);
+    if (FightObject* target = targetobj.ofLife()) target->onTakeDamage(nullptr, damage, nullptr, nullptr);
     passed_time = 0;
     node().setActive(false);
     SceneProxy::AddObjectToNode(SceneProxy::kRecycleNode, &node());

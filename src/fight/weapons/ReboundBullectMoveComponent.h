@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game.h"
+#include "fight/actors/LifeLink.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -30,8 +31,7 @@ public:
     Vec3 dis = kZero;
     bool is_walking = false;
     /// Who takes the damage.
-    Handle<FightObject> targetobj;
-    int targetGid = 0;
+    LifeLink<FightObject> targetobj;
     int damage = 0;
     Handle<Trail> trailRenderer;
     /// The pool key of the model.

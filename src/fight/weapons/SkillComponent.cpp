@@ -56,8 +56,7 @@ void SkillComponent::Parse(const SkillCfg::C_s_cfg& cfg, int skillid, const Call
         skill = makeRef<SkillObject>(skillid);
     }
     skill->skillId = skillid;
-    skill->owner = owner;
-    skill->ownerGid = owner ? owner->objectGid : 0;
+    skill->owner = owner.get();
     skill->pooltye = key;
     skill->objectResid = cfg.r;
     skill->scale = cfg.scale;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fight/actors/BaseObject.h"
+#include "fight/actors/LifeLink.h"
 #include "fight/weapons/ParabolaPath.h"
 #include "fight/weapons/SkillComponent.h"
 #include "platform/physics/Physics.h"
@@ -82,10 +83,8 @@ public:
     // Identity and table.
     int skillId = 0;
     const SkillRow* SkillCfg = nullptr;  ///< its row of the skill table
-    Handle<FightObject> owner;
-    int ownerGid = 0;  ///< the gid of the owner's life that cast it
-    Handle<BaseObject> attTarget;
-    int attTargetGid = 0;
+    LifeLink<FightObject> owner;         ///< in the life that cast it
+    LifeLink<BaseObject> attTarget;
     int type = 0;
     const SkillSumRow* sumCfg = nullptr;
     int maxNum = -1;

@@ -85,8 +85,7 @@ float SkillObject::damagecoe() const {
 }
 
 FightObject* SkillObject::liveOwner() const {
-    FightObject* actor = owner.get();
-    return actor && actor->objectGid == ownerGid ? actor : nullptr;
+    return owner.ofLife();
 }
 
 bool SkillObject::isPlayerSkill() const {
@@ -124,7 +123,6 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
     baseObject->setLayer(idx_layer);
     UObjectHelper::SyncLayer(baseObject);
     attTarget = caster ? caster->getAtttarget().get() : nullptr;
-    attTargetGid = attTarget ? attTarget->objectGid : 0;
 
     runInit();
     playerDirChosen_ = false;
@@ -532,7 +530,7 @@ void SkillObject::onAutoRemove(const Value&) {
 }
 
 void SkillObject::onRemove() {
-    attTarget = nullptr;
+    attTarget = {};
     if (boxCollider) boxCollider->setTrigger(false);
     if (SkillCfg && SkillCfg->df && FightManager::isFighting && hp > 0) {
         const Handle<Node> at = move_obj ? move_obj : loadObject;

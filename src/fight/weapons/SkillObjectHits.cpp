@@ -119,8 +119,7 @@ void SkillObject::TargetHandle(const Collision* collision) {
 }
 
 BaseObject* SkillObject::liveTarget() const {
-    BaseObject* target = attTarget.get();
-    return target && target->objectGid == attTargetGid && !target->isDisposed ? target : nullptr;
+    return attTarget.get();
 }
 
 void SkillObject::EffectCollider(Collider& collider) {
@@ -235,23 +234,22 @@ void SkillObject::DirectPlayskill() {
     FightObject* caster = liveOwner();
     if (!caster) return;
     attTarget = caster->getAtttarget().get();
-    attTargetGid = attTarget ? attTarget->objectGid : 0;
     if (auto* monster = dynamic_cast<MonsterObject*>(caster); monster && !monster->isAttRange(skillId)) return;
     if (BaseObject* target = liveTarget()) onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), target, true, nullptr);
 }
 
 void SkillObject::sumMonster() {
     if (maxNum == -1) maxNum = sumCfg->max;
-    if (maxNum >= 1 && getSumNumber(ownerGid, skillId) >= maxNum) return;
+    if (maxNum >= 1 && getSumNumber(owner.gid(), skillId) >= maxNum) return;
     if (sumCfg->list.size() < 2) return;
     auto* monsterCaster = dynamic_cast<MonsterObject*>(liveOwner());
     for (const C_c_lib_cfg_list_monsters& entry : sumCfg->list.rows()) {
-        if (maxNum > 0 && getSumNumber(ownerGid, skillId) >= maxNum) return;
+        if (maxNum > 0 && getSumNumber(owner.gid(), skillId) >= maxNum) return;
         int slot = 0;
-        const Vec3 where = sumCfg->randps ? GetRandPos(ownerGid, skillId, slot) : kZero;
-        setSumNumber(ownerGid, skillId, 1);
+        const Vec3 where = sumCfg->randps ? GetRandPos(owner.gid(), skillId, slot) : kZero;
+        setSumNumber(owner.gid(), skillId, 1);
         MonsterManager::CreateMonsterBycfg(monsterCaster, &entry, 0, false, where,
-                                           Value(std::vector<int>{ownerGid, skillId, slot}), nullptr, true);
+                                           Value(std::vector<int>{owner.gid(), skillId, slot}), nullptr, true);
     }
 }
 
@@ -308,7 +306,7 @@ void SkillObject::setSumPosindex(int gid, int skillid, int slot, int state) {
 }
 
 bool SkillObject::sumUpperLimit() const {
-    return sumCfg && maxNum >= 1 && getSumNumber(ownerGid, skillId) >= maxNum;
+    return sumCfg && maxNum >= 1 && getSumNumber(owner.gid(), skillId) >= maxNum;
 }
 
 std::map<int, std::map<int, int>>& SkillObject::sumMonsterList() {

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "data/config/SkillCfg.h"
+#include "fight/actors/LifeLink.h"
 #include "fight/weapons/ParabolaPath.h"
 
 namespace platform {
@@ -18,11 +19,9 @@ class MonsterObject;
 struct ArcFlight {
     Handle<Node> leftmonster;   ///< left side mount
     Handle<Node> rightmonster;  ///< right side mount
-    // The monsters held there. They are pooled, so a link also remembers the gid it was made with.
-    Handle<MonsterObject> lm;
-    int lmGid = 0;
-    Handle<MonsterObject> rm;
-    int rmGid = 0;
+    // The monsters held there.
+    LifeLink<MonsterObject> lm;
+    LifeLink<MonsterObject> rm;
 
     bool isParab = false;                          ///< an arc is prepared
     bool isParabRun = false;                       ///< the arc is being flown

@@ -147,12 +147,9 @@ void MonsterObject::ClearParab() {
 
 void MonsterObject::ClearSpawnMonster() {
     // The two held at the side mounts go with their boss, silently.
-    for (auto [held, gid] : {std::pair{&arc().lm, &arc().lmGid}, std::pair{&arc().rm, &arc().rmGid}}) {
-        if (const Ref<MonsterObject> monster = held->get(); monster && monster->objectGid == *gid && !monster->isDead) {
-            monster->setDead(nullptr);
-        }
-        *held = nullptr;
-        *gid = 0;
+    for (LifeLink<MonsterObject>* held : {&arc().lm, &arc().rm}) {
+        if (const Ref<MonsterObject> monster = held->ofLife(); monster && !monster->isDead) monster->setDead(nullptr);
+        *held = {};
     }
     arc().leftmonster = nullptr;
     arc().rightmonster = nullptr;

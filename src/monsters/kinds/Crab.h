@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "fight/actors/LifeLink.h"
 #include "platform/core/OrderedMap.h"
 
 namespace platform {
@@ -23,12 +24,11 @@ struct CrabState {
     bool throw_outed = false;                ///< it was thrown
     Handle<BoneJiggle> physicalBoneManager;  ///< its claws; off until it clamps
 
-    // The carrier. Its crab is pooled, so the link also remembers the gid it was made with.
-    Handle<MonsterObject> CarbMonster;
-    int CarbMonsterGid = 0;
-    bool IsPickup = false;       ///< it holds its crab
-    bool IsPickIng = false;      ///< it is picking it up
-    bool BikiniMoveIng = false;  ///< it walks to its crab
+    // The carrier.
+    LifeLink<MonsterObject> CarbMonster;  ///< its crab
+    bool IsPickup = false;                ///< it holds its crab
+    bool IsPickIng = false;               ///< it is picking it up
+    bool BikiniMoveIng = false;           ///< it walks to its crab
 };
 
 struct Behaviour;

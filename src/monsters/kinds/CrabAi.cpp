@@ -117,20 +117,18 @@ void MonsterObject::ClearCarbData() {
 
 void MonsterObject::BikiniUpdate() {
     if (!emergeEnd || !isskillcomplete()) return;
-    const MonsterObject* held = crab().CarbMonster.get();
-    if (held && held->objectGid != crab().CarbMonsterGid) held = nullptr;
+    const MonsterObject* held = crab().CarbMonster.ofLife();
     const bool heldByAnother = held && held->crab().IsLock && held->crab().ownerGid != objectGid;
     if (!held || held->isDead || heldByAnother) {
         const Ref<MonsterObject> nearest = FightManager::GetNearMonster(position);
         if (nearest && nearest->crab().ownerGid < 1) {
             crab().CarbMonster = nearest.get();
-            crab().CarbMonsterGid = nearest->objectGid;
         }
         crab().IsPickup = false;
         crab().IsPickIng = false;
     }
-    const Ref<MonsterObject> target = crab().CarbMonster.get();
-    if (!target || target->objectGid != crab().CarbMonsterGid || !isLiving(target.get())) return;
+    const Ref<MonsterObject> target = crab().CarbMonster.ofLife();
+    if (!target || !isLiving(target.get())) return;
     if (!crab().IsPickup && !crab().IsPickIng) {
         target->CrabAddPursue(objectGid);
         if (distance(getCurPosition(), target->getCurPosition()) < kPickUpReach) {
@@ -148,8 +146,8 @@ void MonsterObject::BikiniUpdate() {
 }
 
 void MonsterObject::BikiniMoveComplete() {
-    const Ref<MonsterObject> target = crab().CarbMonster.get();
-    if (target && target->objectGid == crab().CarbMonsterGid && isLiving(target.get())) {
+    const Ref<MonsterObject> target = crab().CarbMonster.ofLife();
+    if (target && isLiving(target.get())) {
         target->crab().IsLock = true;
         target->crab().ownerGid = objectGid;
     }
@@ -158,11 +156,10 @@ void MonsterObject::BikiniMoveComplete() {
 }
 
 void MonsterObject::BikiniTargetDead(int gid) {
-    if (crab().CarbMonsterGid != gid) return;
+    if (crab().CarbMonster.gid() != gid) return;
     crab().IsPickup = false;
     crab().IsPickIng = false;
-    crab().CarbMonster = nullptr;
-    crab().CarbMonsterGid = 0;
+    crab().CarbMonster = {};
     playAnimation(S::Idle);
     crab().BikiniMoveIng = false;
     if (!dance().DanceIng) {
@@ -172,23 +169,23 @@ void MonsterObject::BikiniTargetDead(int gid) {
 }
 
 void MonsterObject::BikiniDead() {
-    const Ref<MonsterObject> target = crab().CarbMonster.get();
-    if (!target || target->objectGid != crab().CarbMonsterGid || !isLiving(target.get())) return;
+    const Ref<MonsterObject> target = crab().CarbMonster.ofLife();
+    if (!target || !isLiving(target.get())) return;
     target->ClampEndCrabOut(false);
     target->crab().IsLock = false;
     if (target->crab().ownerGid == objectGid) target->crab().ownerGid = 0;
 }
 
 bool MonsterObject::CarbIsValid() const {
-    const MonsterObject* target = crab().CarbMonster.get();
-    return target && target->objectGid == crab().CarbMonsterGid && isLiving(target);
+    const MonsterObject* target = crab().CarbMonster.ofLife();
+    return target && isLiving(target);
 }
 
 bool MonsterObject::BikiniCanPlaySkill(int skill) const {
     constexpr int kThrow = 124;
     if (skill != kThrow) return true;
-    const MonsterObject* target = crab().CarbMonster.get();
-    return target && target->objectGid == crab().CarbMonsterGid && !target->crab().throw_outed;
+    const MonsterObject* target = crab().CarbMonster.ofLife();
+    return target && !target->crab().throw_outed;
 }
 
 Behaviour crabBehaviour() {
@@ -210,7 +207,7 @@ Behaviour bikiniBehaviour() {
         .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab().BikiniMoveIng && m.isskillcomplete()); },
         .walkToTarget = [](MonsterObject& m) -> std::optional<bool> {
             const Ref<MonsterObject> held = m.crab().CarbMonster.get();
-            if (m.crab().BikiniMoveIng || !held || held->isDead || held->isDisposed) {
+            if (m.crab().BikiniMoveIng || !held || held->isDead) {
                 m.playAnimation(EAnimatorState::Walk);
                 m.isMove = true;
             }
@@ -219,8 +216,7 @@ Behaviour bikiniBehaviour() {
         // It heads for its crab until it holds it.
         .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
             const MonsterObject* held = m.crab().CarbMonster.get();
-            if (held && held->objectGid == m.crab().CarbMonsterGid && !m.crab().IsPickup && !held->crab().throw_outed &&
-                !held->isDead && !held->isDisposed) {
+            if (held && !m.crab().IsPickup && !held->crab().throw_outed && !held->isDead) {
                 return held->getCurPosition();
             }
             return std::nullopt;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "fight/actors/LifeLink.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -20,12 +21,8 @@ struct GrapeState {
     Vec3 v3Eff = kZero;  ///< where the aura's effect plays
     float nSkillBuffCD = 0;
     float deltaBuff = 0;
-    /// One inside the aura. Monsters are pooled, so the link also remembers the gid of the life that came in.
-    struct InAura {
-        Handle<MonsterObject> monster;
-        int gid = 0;
-    };
-    std::vector<InAura> listRangeBuffMo;  ///< inside the aura
+    /// Inside the aura, each in the life that came in.
+    std::vector<LifeLink<MonsterObject>> listRangeBuffMo;
 };
 
 struct Behaviour;

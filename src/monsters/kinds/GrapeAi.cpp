@@ -56,9 +56,9 @@ void MonsterObject::UpdateRangeMonsterEffect() {
          FightManager::GetMonstersByRadius(centre, grape().buffRange, kAuraHeightBand, kAnyCamp)) {
         if (ally.get() == this || isEnemy(ally.get()) || ally->isDead) continue;
         inRange.push_back(ally);
-        const auto listed = [&ally](const GrapeState::InAura& in) { return in.gid == ally->objectGid; };
+        const auto listed = [&ally](const LifeLink<MonsterObject>& in) { return in.gid() == ally->objectGid; };
         if (std::none_of(grape().listRangeBuffMo.begin(), grape().listRangeBuffMo.end(), listed)) {
-            grape().listRangeBuffMo.push_back({ally.get(), ally->objectGid});
+            grape().listRangeBuffMo.push_back(*ally);
         }
         if (grape().ranBufId > 0 && !showsEffect(*ally, grape().ranBufId)) {
             const Handle<Node> body = ally->animatorComponent ? ally->animatorComponent->targetAnimatorTrans : nullptr;
@@ -73,14 +73,14 @@ void MonsterObject::UpdateRangeMonsterEffect() {
     }
     if (inRange.empty()) return;
     for (size_t i = grape().listRangeBuffMo.size(); i-- > 0;) {
-        const GrapeState::InAura listed = grape().listRangeBuffMo[i];
+        const LifeLink<MonsterObject> listed = grape().listRangeBuffMo[i];
         const bool stays = std::any_of(inRange.begin(), inRange.end(),
-                                       [&listed](const Ref<MonsterObject>& m) { return m->objectGid == listed.gid; });
+                                       [&listed](const Ref<MonsterObject>& m) { return m->objectGid == listed.gid(); });
         if (stays) continue;
         // A life that has ended took its effects with it; the object may be living another one, with effects of its
         // own.
-        const MonsterObject* monster = listed.monster.get();
-        if (monster && monster->objectGid == listed.gid && !monster->isDead) EffectsManager::Remove(listed.gid);
+        const MonsterObject* monster = listed.ofLife();
+        if (monster && !monster->isDead) EffectsManager::Remove(listed.gid());
         grape().listRangeBuffMo.erase(grape().listRangeBuffMo.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "fight/actors/LifeLink.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 
@@ -8,10 +9,8 @@ class MonsterObject;
 
 /// The grass-hider (aiType 19), which dives into a patch of grass and jumps out.
 struct GrassHiderState {
-    bool search_grass = false;  ///< it looks for a patch
-    // The patch it goes to. Patches are pooled monsters, so the link also remembers the gid.
-    Handle<MonsterObject> target_grass;
-    int target_grassGid = 0;
+    bool search_grass = false;             ///< it looks for a patch
+    LifeLink<MonsterObject> target_grass;  ///< the patch it goes to
     bool Predive = false;
     bool Jumping = false;
     bool PreJump = false;

@@ -21,15 +21,15 @@ constexpr float kJumpDistance = 1;
 }  // namespace
 
 Ref<MonsterObject> MonsterObject::liveTargetGrass() const {
-    Ref<MonsterObject> target = grass().target_grass.get();
-    if (!target || target->objectGid != grass().target_grassGid || target->isDead) return nullptr;
+    Ref<MonsterObject> target = grass().target_grass.ofLife();
+    if (!target || target->isDead) return nullptr;
     return target;
 }
 
 void MonsterObject::SearchGrass() {
     if (!emergeEnd) return;
     if (!liveTargetGrass() && !grass().PreJump && !grass().Jumping) {
-        if (grass().target_grassGid != 0) InteraGrassDead();
+        if (grass().target_grass.gid() != 0) InteraGrassDead();
         Ref<MonsterObject> nearest;
         float best = kGrassSearchRange;
         const Vec3 here = getCurPosition();
@@ -41,7 +41,6 @@ void MonsterObject::SearchGrass() {
         }
         if (nearest) {
             grass().target_grass = nearest.get();
-            grass().target_grassGid = nearest->objectGid;
             grass().search_grass = true;
             grass().grass_pos = nearest->getCurPosition();
         }
@@ -104,7 +103,6 @@ void MonsterObject::InteraStartWatch(const Value& /*obj*/) {
     }
     const Ref<MonsterObject>& patch = patches[rng().below(0, static_cast<int>(patches.size()))];
     grass().target_grass = patch.get();
-    grass().target_grassGid = patch->objectGid;
     if (animatorComponent && animatorComponent->targetAnimatorTrans) {
         animatorComponent->targetAnimatorTrans->setPosition(patch->getCurPosition());
     }
@@ -121,8 +119,7 @@ void MonsterObject::InteraGrassDead() {
     grass().PreJump = false;
     playAnimation(S::Idle);
     isskillcomplete(false);
-    grass().target_grass = nullptr;
-    grass().target_grassGid = 0;
+    grass().target_grass = {};
 }
 
 void MonsterObject::GrassPlayAni(EAnimatorState state) {

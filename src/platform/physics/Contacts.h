@@ -18,6 +18,8 @@ struct Collision {
     Vec3 normal{0};         // out of the other side
     Vec3 velocity{0};       // of the listener's side just before the contact: a bullet's flight
     Vec3 otherVelocity{0};  // of the other side just before the contact
+
+    bool operator==(const Collision&) const = default;
 };
 
 /// Derive from this to hear of the colliders on the same node, and of those that a body on the same node moves by.

@@ -22,9 +22,7 @@ void DFightBossSkill::CreateComponents() {
 
 void DFightBossSkill::OnShowed() {
     m_prog->setVisible(false);
-    const Handle<MonsterObject> monster = _params.handle<MonsterObject>();
-    monsterObject = monster;
-    monsterGid = monster ? monster->objectGid : 0;
+    monsterObject = _params.handle<MonsterObject>().get();
     starttime = clocks().time();
     m_prog->setValue(0);
     Log::error("m_prog.max=>{}", m_prog->max());
@@ -38,16 +36,13 @@ void DFightBossSkill::OnHided() {
     }
     m_cirs.clear();
     timers().remove(this, &DFightBossSkill::onUpdate);
-    monsterObject = nullptr;
-    monsterGid = 0;
+    monsterObject = {};
     transform = nullptr;
 }
 
 void DFightBossSkill::onUpdate() {
-    // A pooled monster under a new gid is another monster.
-    MonsterObject* monster = monsterObject.get();
-    if (!monster || monster->objectGid != monsterGid || monster->isDead || !monster->initanictrcple ||
-        !MonsterQteManager::hasQte(monster->objectGid)) {
+    MonsterObject* monster = monsterObject.ofLife();
+    if (!monster || monster->isDead || !monster->initanictrcple || !MonsterQteManager::hasQte(monster->objectGid)) {
         PanelMgr::hide(NAME);
         return;
     }
@@ -56,7 +51,7 @@ void DFightBossSkill::onUpdate() {
 }
 
 void DFightBossSkill::UpdateNum() {
-    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(monsterGid);
+    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(monsterObject.gid());
     if (!qte || m_cirs.size() >= qte->par.size()) return;
     const Handle<ui::Object> copy = PanelMgr::clone(m_cir);
     if (!copy) return;
@@ -66,7 +61,7 @@ void DFightBossSkill::UpdateNum() {
 }
 
 void DFightBossSkill::onUpdateDamage() {
-    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(monsterGid);
+    const MonsterQteManager::QteAssist* qte = MonsterQteManager::getQteData(monsterObject.gid());
     const Handle<Camera> camera = CameraManager::MainCamera();
     if (!qte || m_cirs.empty()) return;
     index = 0;

@@ -14,9 +14,8 @@ public:
 
     DFightBossSkill();
 
-    Handle<MonsterObject> monsterObject;
-    /// Its gid when shown: the monster is pooled.
-    int monsterGid = 0;
+    /// In the life it had when shown.
+    LifeLink<MonsterObject> monsterObject;
     /// The template ring; never shown itself.
     Handle<ui::ProgressBar> m_cir;
     std::vector<Handle<ui::ProgressBar>> m_cirs;

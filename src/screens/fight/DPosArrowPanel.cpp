@@ -62,7 +62,7 @@ void DPosArrowPanel::UpdateMonsterList() {
     monsterObjects.clear();
     for (const Ref<MonsterObject>& monster :
          FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kMonsterCamp)) {
-        monsterObjects.push_back({monster.get(), monster->objectGid});
+        monsterObjects.push_back(*monster);
     }
     hasMonsterList = true;
 }
@@ -88,9 +88,8 @@ void DPosArrowPanel::UpdatePosArrow() {
     const Vec3 eye = camera->node().position();
     const Vec3 forward = camera->node().forward();
     for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
-        MonsterObject* monster = monsterObjects[i].monster.get();
-        // A pooled monster that has come back under another gid is no longer the one watched.
-        if (!monster || monster->objectGid != monsterObjects[i].gid || monster->isDead || monster->isDisposed) continue;
+        MonsterObject* monster = monsterObjects[i].get();
+        if (!monster || monster->isDead) continue;
         const Vec3 point = monster->getUIShowPosition();
         if (FightManager::IsInView(point) || !monster->isInitedPosition ||
             monster->monsterTYpe != MonsterKind::Ordinary || (monster->MonsterCfg && monster->MonsterCfg->posarrow)) {

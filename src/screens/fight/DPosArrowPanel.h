@@ -16,12 +16,8 @@ public:
     /// For the plainer arrow panel, which shares the watching.
     explicit DPosArrowPanel(std::string name);
 
-    /// The monsters watched, since the last refresh; empty after hide. Pooled monsters keep their gid here.
-    struct Watched {
-        Handle<MonsterObject> monster;
-        int gid = 0;
-    };
-    std::vector<Watched> monsterObjects;
+    /// The monsters watched, in the lives they had at the last refresh; empty after hide.
+    std::vector<LifeLink<MonsterObject>> monsterObjects;
     bool hasMonsterList = false;
     /// The template; its inner child "m_arrow" turns.
     Handle<ui::Object> m_arrow;

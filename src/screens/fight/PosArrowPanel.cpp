@@ -32,9 +32,8 @@ void PosArrowPanel::UpdatePosArrow() {
     const Vec2 root = ui::root().size();
     const Vec2 half = m_arrow->size() / 2.0f;
     for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
-        MonsterObject* monster = monsterObjects[i].monster.get();
-        const bool gone =
-            !monster || monster->objectGid != monsterObjects[i].gid || monster->isDead || monster->isDisposed;
+        MonsterObject* monster = monsterObjects[i].get();
+        const bool gone = !monster || monster->isDead;
         if (gone || FightManager::IsInView(monster->getCurPosition()) || !monster->emergeEnd) {
             if (i < static_cast<int>(m_arrows.size()) && m_arrows[i]->isVisible()) m_arrows[i]->setVisible(false);
             continue;

@@ -55,8 +55,7 @@ void DGuideNewPanel::OnShowed() {
     overcom2->setScale(origoverscale);
 
     m_airm->setVisible(false);
-    monster = nullptr;
-    monsterGid = 0;
+    monster = {};
     head = nullptr;
     timers().remove(this, &DGuideNewPanel::updateAim);
 
@@ -78,19 +77,17 @@ void DGuideNewPanel::OnHided() {
 }
 
 Handle<MonsterObject> DGuideNewPanel::followed() const {
-    if (!monster || monster->objectGid != monsterGid) return nullptr;
-    return monster;
+    return monster.ofLife();
 }
 
 void DGuideNewPanel::updateAim() {
     const Guide::Step* step = Guide::CurStepCfg;
-    if (!monsterGid) {
+    if (!monster.gid()) {
         if (!step) return;
         Ref<MonsterObject> found;
         FightManager::HasMonterType(step->aim, found);
         if (!found) return;
         monster = found.get();
-        monsterGid = found->objectGid;
     }
 
     // A pooled monster that has gone, or has come back as another, is as dead as one that fell.

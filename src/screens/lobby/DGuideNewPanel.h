@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fight/FightObjects.h"
 #include "ui/BasePanel.h"
 
 namespace platform {
@@ -27,9 +28,8 @@ public:
     Handle<ui::Text> overcom2;
     Handle<ui::Controller> transctr;
     std::array<Handle<ui::Transition>, 3> transitions;
-    /// The followed monster; pooled, so it counts only while it keeps `monsterGid`.
-    Handle<MonsterObject> monster;
-    int monsterGid = 0;
+    /// The followed monster, in the life it was found in.
+    LifeLink<MonsterObject> monster;
     Handle<Node> head;
     Vec2 viewPos;
     /// The marker's and the bubble's scales, and their mirrors for the left half of the screen.

@@ -147,7 +147,7 @@ ThrowHint throwHint() {
 
 /// The glowing circle that the throw lesson asks to drag the aim onto, where it is seen.
 std::optional<Vec3> lessonCircle() {
-    const Handle<EffectObject> marker = NewGuideManager::GuideEffect;
+    const Handle<EffectObject> marker = NewGuideManager::GuideEffect.get();
     if (!marker || !marker->baseObject || !marker->baseObject->isActiveInHierarchy()) return std::nullopt;
     return marker->baseObject->position();
 }
