@@ -29,6 +29,7 @@
 #include "platform/ui/Ui.h"
 #include "services/LogEventManager.h"
 #include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
 #include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
@@ -96,6 +97,14 @@ std::optional<Rect> shownExtent(const ui::Component& column) {
         extent = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     }
     return extent;
+}
+
+/// The top of the lobby's tab bar, while it shows.
+std::optional<float> tabBarTop() {
+    if (!PanelMgr::IsShow("DMainPanel")) return {};
+    const Handle<ui::Object> bar = PanelMgr::GetPanel("DMainPanel")->findChild("m_btns");
+    if (!bar || !bar->isShownOnStage()) return {};
+    return bar->rootBounds().y;
 }
 
 bool overlaps(const Rect& a, const std::optional<Rect>& b) {
@@ -361,6 +370,7 @@ void DFightEnter::UpdateRollBtnShow() {
 void DFightEnter::keepLabelsClearOfTheSides() {
     const std::optional<Rect> left = shownExtent(*sideL);
     const std::optional<Rect> right = shownExtent(*sideR);
+    const std::optional<float> barTop = tabBarTop();
     for (const Handle<ui::Component>& stage : ui::ScenePanel::stagesDrawn(false)) {
         // One that fills the screen is a picture behind the lobby, not a label.
         if (stage->size() == ui::root().size()) continue;
@@ -369,6 +379,11 @@ void DFightEnter::keepLabelsClearOfTheSides() {
         const Rect seen = stage->rootBounds();
         const float width = ui::root().size().x;
         if (seen.max().x <= 0 || seen.x >= width) continue;
+        // As under the top bar, one that reaches under the tab bar hides until the map scrolls it out.
+        if (barTop && seen.max().y > *barTop) {
+            stage->setVisible(false);
+            continue;
+        }
 
         // Whole across the screen, where the camera leaves one at its edge.
         Rect moved = seen;

@@ -43,7 +43,7 @@ private:
     void UpdateRollBtnShow();
 
     /// Shifts the map's labels out from under the side columns and in from the screen's edges, as the map scrolls them
-    /// there; one with no room between the columns hides.
+    /// there; one with no room between the columns, or reaching under the tab bar, hides.
     void keepLabelsClearOfTheSides();
     void releaseLabels();
 
