@@ -77,6 +77,12 @@ TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
     ASSERT_TRUE(support::waitForTheLobbyMap(game));
     game.stepSeconds(2);
     game.savePicture("map-lobby-chapter1");
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 1170}, {768, 1024}, {540, 960}}) {
+        screen().setNativeResolution(shape);
+        game.stepSeconds(1);
+        if (shape.width != 540 || shape.height != 960)
+            game.savePicture(fmt::format("map-lobby-chapter1-{}x{}", shape.width, shape.height));
+    }
 
     game.player().chapter = stageKey(2, 1);
     game.player().chapterStar.push_back({3});

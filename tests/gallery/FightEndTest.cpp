@@ -9,14 +9,26 @@
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
+#include "platform/host/Screen.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Gallery.h"
 #include "support/game/Panels.h"
+#include "support/game/Promises.h"
 #include "ui/BasePanel.h"
 
 namespace GameWorld {
 namespace {
+
+/// After the picture at the first shape, the same at the two others, resized as a window is.
+void photographTheOtherShapes(support::Driver& driver, const std::string& picture, const std::string& panel) {
+    const support::Photographer camera{driver};
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 1170}, {768, 1024}}) {
+        screen().setNativeResolution(shape);
+        camera.photograph(fmt::format("{}-{}x{}", picture, shape.width, shape.height), {panel});
+    }
+    screen().setNativeResolution({540, 960});
+}
 
 /// The screens that end a fight and those between its waves, over a finished fight of stage 1-1.
 class FightEndPictures : public testing::Test {
@@ -46,18 +58,15 @@ protected:
     support::Photographer camera{game, {.settle = 2.5f}};
 };
 
-TEST_F(FightEndPictures, Victory) {
-    game.player().chapter = stageKey(1, 2);  // where a collection gives a piece, which stands out
-    open("DFightSuccessPanel", true, "fight-victory");
-}
-
 TEST_F(FightEndPictures, SpecialVictory) {
     FightManager::CurLevel = 2;
     open("DFightSuccessPanel1", true, "fight-victory-special");
+    photographTheOtherShapes(game, "fight-victory-special", "DFightSuccessPanel1");
 }
 
 TEST_F(FightEndPictures, Defeat) {
     open("DFightDefeatPanel", true, "fight-defeat");
+    photographTheOtherShapes(game, "fight-defeat", "DFightDefeatPanel");
 }
 
 TEST_F(FightEndPictures, DropResult) {
@@ -171,6 +180,23 @@ TEST(FightWonPicture, AfterAWholeStage) {
     }
     fight.savePicture("fight-victory-orchard");
     EXPECT_THAT(support::layoutFaults("DFightSuccessPanel"), testing::IsEmpty());
+}
+
+// The stars that a played fight awards, with its goals ticked as they were met: aimed at the heads, every goal.
+TEST(FightWonPicture, EveryGoalMet) {
+    support::FightStart fight;
+    fight.aimsForTheHead = true;
+    ASSERT_TRUE(fight.enterStage(1));
+    ASSERT_TRUE(fight.playUntil([] { return PanelMgr::IsShow("DFightSuccessPanel"); }, 300));
+    fight.stepSeconds(2.5f);
+    if (PanelMgr::IsShow("DFightLevelUpPanel")) {
+        fight.tap("DFightLevelUpPanel", "m_close2");
+        fight.stepSeconds(0.5f);
+    }
+    EXPECT_THAT(support::starFaults(stageKey(support::kPlainChapter, 1), FightManager::CurStar), testing::IsEmpty());
+    fight.savePicture("fight-victory");
+    EXPECT_THAT(support::layoutFaults("DFightSuccessPanel"), testing::IsEmpty());
+    photographTheOtherShapes(fight, "fight-victory", "DFightSuccessPanel");
 }
 
 }  // namespace

@@ -150,5 +150,45 @@ TEST(ChapterMapInTheLobby, ACompletedChapterShowsItsStarPlateBelowTheTopBar) {
     }
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
+// At the first stages the next gift's sign stands where the side buttons are, or past the screen's edge, on a narrow
+// screen; and a stage behind reaches under the tab bar on a tall one.
+TEST(ChapterMapInTheLobby, ItsLabelsStayWholeBesideTheButtonsAndOnTheScreen) {
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, {540, 1170}, {768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        support::inOwnProcess([shape] {
+            auto game = returningPlayer(1003);
+            screen().setNativeResolution(shape);
+            ASSERT_TRUE(waitForTheMap(game));
+            game.stepSeconds(2);
+
+            std::vector<Rect> buttons;
+            for (const char* side : {"ChapterReward", "n37"}) {
+                for (const Handle<ui::Object>& button : support::childOf("DFightEnter", side).parent()->children()) {
+                    if (button->isShown()) buttons.push_back(button->rootBounds());
+                }
+            }
+            const float barTop = support::childOf("DMainPanel", "m_btns").rootBounds().y;
+            bool isSignSeen = false;
+            for (const Handle<ui::Component>& label : ui::ScenePanel::stagesDrawn(false)) {
+                if (!label->isShown() || label->size() == ui::root().size()) continue;
+                const Rect seen = label->rootBounds();
+                for (const Rect& button : buttons) EXPECT_FALSE(overlaps(seen, button));
+                EXPECT_LE(seen.max().y, barTop);
+                if (seen.max().x > 0 && seen.x < ui::root().size().x) {
+                    EXPECT_GE(seen.x, 0);
+                    EXPECT_LE(seen.max().x, ui::root().size().x);
+                }
+                const std::vector<std::string> texts = support::visibleTexts(*label);
+                isSignSeen |= std::ranges::find(texts, "Pearls ahead!") != texts.end();
+            }
+            EXPECT_TRUE(isSignSeen);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace GameWorld

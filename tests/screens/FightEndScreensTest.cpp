@@ -209,6 +209,18 @@ TEST_F(FightEndScreens, DefeatKeepsTheBankedGoldAndTheDrops) {
     EXPECT_FALSE(PanelMgr::IsShow("DFightDefeatPanel")) << "the back key closes it as its button does";
 }
 
+// The waves and the people read as two lines of one kind: a label and its number, from one edge, in one style.
+TEST_F(FightEndScreens, DefeatShowsItsCountsAlike) {
+    support::openPanel(game, "DFightDefeatPanel");
+    game.stepSeconds(2);
+    const auto& wave = support::childOf("DFightDefeatPanel", "card/m_wave").as<ui::Text>();
+    const auto& people = support::childOf("DFightDefeatPanel", "card/m_people").as<ui::Text>();
+    EXPECT_EQ(wave.style().size, people.style().size);
+    EXPECT_EQ(wave.style().color, people.style().color);
+    const Handle<ui::Component> waveRow = wave.parent()->parent();
+    EXPECT_FLOAT_EQ(waveRow->rootBounds().x, people.parent()->rootBounds().x);
+}
+
 TEST_F(FightEndScreens, DefeatWithoutAWaveShowsNone) {
     FightManager::setCurMaxWave(1);
     support::openPanel(game, "DFightDefeatPanel");

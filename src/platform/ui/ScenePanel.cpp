@@ -25,7 +25,8 @@ protected:
     Affine transformInParent() const override {
         if (isOnScreen()) return {};
         const world::Sighting seen = world::sight(panel_.node());
-        const Vec2 origin = root().pointFromScreen(seen.pixel);
+        // Its own position shifts it on the screen from where its node is seen.
+        const Vec2 origin = root().pointFromScreen(seen.pixel) + position();
         const Vec2 zoom(seen.pixelsPerMetre / root().pixelsPerUnit() * panel_.unit_ * panel_.node().scale().y);
         return Affine::translation(origin) * Affine::scaling(zoom) * Affine::translation(-pivot() * size());
     }

@@ -22,7 +22,8 @@ public:
     ui::Component& content();
 
     /// What holds each panel's content, in the order in which they are drawn: those drawn under the root, or those
-    /// over it. Their transforms lead to root units. For checks of the layout.
+    /// over it. Their transforms lead to root units. The position of one in the world shifts it on the screen from
+    /// where its node is seen, so that a screen can keep it clear of what it draws over it.
     static std::vector<Handle<ui::Component>> stagesDrawn(bool overTheRoot);
 
 protected:

@@ -1,6 +1,7 @@
 #include "screens/lobby/DFightEnter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/GlobalFunction.h"
 #include "data/config/ChapterCfg.h"
@@ -24,9 +25,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/services/Device.h"
+#include "platform/ui/ScenePanel.h"
 #include "platform/ui/Ui.h"
 #include "services/LogEventManager.h"
 #include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
 #include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
@@ -51,6 +54,9 @@ constexpr const char* kHighlight = "Effect/174/Effect_174_3.prefab";
 constexpr Vec3 kHighlightPosition{0, 0, 600};
 constexpr Vec3 kHighlightScale{50, 50, 50};
 
+/// Between a label of the map shifted aside and the side column it leaves.
+constexpr float kSideGap = 8;
+
 /// The indexes of `chapter_mov`.
 enum MapMove { AfterFlightBack = 2, DelayBeforeMove = 3, ScrollTime = 4 };
 
@@ -73,6 +79,36 @@ bool isGuidedProgress(int progress) {
         if (levels[i] == progress) return true;
     }
     return false;
+}
+
+/// Where the shown buttons of a side column lie; nothing when none shows.
+std::optional<Rect> shownExtent(const ui::Component& column) {
+    if (!column.isShown()) return {};
+    std::optional<Rect> extent;
+    for (const Handle<ui::Object>& child : column.children()) {
+        if (!child->isShown()) continue;
+        const Rect box = child->rootBounds();
+        if (!extent) {
+            extent = box;
+            continue;
+        }
+        const Vec2 low(std::min(extent->x, box.x), std::min(extent->y, box.y));
+        const Vec2 high(std::max(extent->max().x, box.max().x), std::max(extent->max().y, box.max().y));
+        extent = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return extent;
+}
+
+/// The top of the lobby's tab bar, while it shows.
+std::optional<float> tabBarTop() {
+    if (!PanelMgr::IsShow("DMainPanel")) return {};
+    const Handle<ui::Object> bar = PanelMgr::GetPanel("DMainPanel")->findChild("m_btns");
+    if (!bar || !bar->isShownOnStage()) return {};
+    return bar->rootBounds().y;
+}
+
+bool overlaps(const Rect& a, const std::optional<Rect>& b) {
+    return b && a.x < b->max().x && b->x < a.max().x && a.y < b->max().y && b->y < a.max().y;
 }
 
 }  // namespace
@@ -113,6 +149,8 @@ void DFightEnter::CreateComponents() {
     m_qiandao->onClick.add(this, &DFightEnter::onSignin);
     m_libao->onClick.add(this, &DFightEnter::onGift);
     n42->onClick.add(this, &DFightEnter::onRoll);
+    sideL = ChapterReward->parent();
+    sideR = n37->parent();
 
     ui::ScrollPane& pane = m_scroll->scrollPane();
     pane.setPercentY(1);
@@ -148,10 +186,14 @@ void DFightEnter::OnShowed() {
     updateSigninRed();
     updateGiftRed();
     UpdateRollBtnShow();
+    keepLabelsClearOfTheSides();
+    timers().everyFrame(this, &DFightEnter::keepLabelsClearOfTheSides);
 }
 
 void DFightEnter::OnHided() {
     timers().remove(this, &DFightEnter::onDelayMove);
+    timers().remove(this, &DFightEnter::keepLabelsClearOfTheSides);
+    releaseLabels();
     removeRewardHighlight();
 }
 
@@ -322,6 +364,48 @@ void DFightEnter::UpdateRollBtnShow() {
         n42Cooling->setPage(1);
     } else {
         n42Cooling->setPage(0);
+    }
+}
+
+void DFightEnter::keepLabelsClearOfTheSides() {
+    const std::optional<Rect> left = shownExtent(*sideL);
+    const std::optional<Rect> right = shownExtent(*sideR);
+    const std::optional<float> barTop = tabBarTop();
+    for (const Handle<ui::Component>& stage : ui::ScenePanel::stagesDrawn(false)) {
+        // One that fills the screen is a picture behind the lobby, not a label.
+        if (stage->size() == ui::root().size()) continue;
+        stage->setPosition({});
+        stage->setVisible(true);
+        const Rect seen = stage->rootBounds();
+        const float width = ui::root().size().x;
+        if (seen.max().x <= 0 || seen.x >= width) continue;
+        // As under the top bar, one that reaches under the tab bar hides until the map scrolls it out.
+        if (barTop && seen.max().y > *barTop) {
+            stage->setVisible(false);
+            continue;
+        }
+
+        // Whole across the screen, where the camera leaves one at its edge.
+        Rect moved = seen;
+        moved.x = std::clamp(moved.x, 0.0f, std::max(width - moved.width, 0.0f));
+        if (overlaps(moved, left)) {
+            moved.x = left->max().x + kSideGap;
+        } else if (overlaps(moved, right)) {
+            moved.x = right->x - kSideGap - moved.width;
+        }
+        const bool fits = moved.x >= 0 && moved.max().x <= width && !overlaps(moved, left) && !overlaps(moved, right);
+        if (fits) {
+            stage->setPosition({moved.x - seen.x, 0});
+        } else {
+            stage->setVisible(false);
+        }
+    }
+}
+
+void DFightEnter::releaseLabels() {
+    for (const Handle<ui::Component>& stage : ui::ScenePanel::stagesDrawn(false)) {
+        stage->setPosition({});
+        stage->setVisible(true);
     }
 }
 

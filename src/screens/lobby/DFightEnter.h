@@ -42,6 +42,11 @@ private:
     void updateGiftRed();
     void UpdateRollBtnShow();
 
+    /// Shifts the map's labels out from under the side columns and in from the screen's edges, as the map scrolls them
+    /// there; one with no room between the columns, or reaching under the tab bar, hides.
+    void keepLabelsClearOfTheSides();
+    void releaseLabels();
+
     void onChapterReward();
     void onTask();
     void onSetting();
@@ -52,6 +57,7 @@ private:
     void onRoll();
 
     Handle<ui::Component> m_scroll;
+    Handle<ui::Component> sideL, sideR;
     Handle<ui::Button> ChapterReward;
     Handle<ui::Controller> ChapterRewardStatus;
     Handle<ui::Graph> m_model;
