@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/SceneRoot.h"
@@ -172,6 +173,7 @@ TEST(ChapterMapInTheLobby, ItsLabelsStayWholeBesideTheButtonsAndOnTheScreen) {
                 }
             }
             const float barTop = support::childOf("DMainPanel", "m_btns").rootBounds().y;
+            const std::string sign = GlobalConfigManager::getContent("map_box_4");
             bool isSignSeen = false;
             for (const Handle<ui::Component>& label : ui::ScenePanel::stagesDrawn(false)) {
                 if (!label->isShown() || label->size() == ui::root().size()) continue;
@@ -183,7 +185,7 @@ TEST(ChapterMapInTheLobby, ItsLabelsStayWholeBesideTheButtonsAndOnTheScreen) {
                     EXPECT_LE(seen.max().x, ui::root().size().x);
                 }
                 const std::vector<std::string> texts = support::visibleTexts(*label);
-                isSignSeen |= std::ranges::find(texts, "Pearls ahead!") != texts.end();
+                isSignSeen |= std::ranges::find(texts, sign) != texts.end();
             }
             EXPECT_TRUE(isSignSeen);
         });
