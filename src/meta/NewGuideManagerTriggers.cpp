@@ -76,17 +76,18 @@ bool fits(const EquipData& piece, int slot) {
     return firstSlot == slot || (slot == BodySlot::SecondGun && firstSlot == BodySlot::Gun);
 }
 
-/// Whether the player has dressed without help, so that the bag cannot improve every listed slot.
+/// Whether the player has dressed without help, so that the bag cannot improve every listed slot. A piece worn
+/// straight from the bag counts, though the bag then holds nothing for its slot.
 bool hasOutgrownDressing(const IntList& slotsPlusOne) {
     bool canImproveAll = true;
     bool metWornPiece = false;
     for (const int entry : slotsPlusOne.rows()) {
         const int slot = entry - 1;
         const Ref<EquipData> worn = PlayerManager::getBodyEquip(slot);
+        if (worn) metWornPiece = true;
         bool canImprove = false;
         for (const Ref<EquipData>& piece : DataManager::player->equip) {
             if (!fits(*piece, slot)) continue;
-            if (worn) metWornPiece = true;
             if (!worn || itemOf(*worn).Qua < itemOf(*piece).Qua) canImprove = true;
         }
         if (!canImprove) canImproveAll = false;

@@ -181,6 +181,16 @@ TEST_F(Guide, ALessonThatThePlayerHasOutgrownCountsAsComplete) {
     }
 }
 
+// With its one hat worn the bag holds none, and the lesson would point at an empty cell.
+TEST_F(Guide, AHatWornStraightFromTheStarBoxLeavesNoHatLesson) {
+    game.player().chapterStar = {{1, 1}};
+    game.player().guides[Guides::Type_StarBox] = true;
+    PlayerManager::addItem(1201, 1);
+    PlayerManager::updateBodyEquip(game.player().equip.back());
+    EXPECT_FALSE(Guides::IsTriggrtGuide(Guides::Type_Equip_Hat, true));
+    EXPECT_TRUE(Guides::IsCompleteGudieID(Guides::Type_Equip_Hat));
+}
+
 TEST_F(Guide, SomeLessonsBelongToOneStageAndAllCanBeSwitchedOff) {
     FightManager::CurChapter = 1;
     FightManager::CurLevel = 5;
