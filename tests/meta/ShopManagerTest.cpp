@@ -92,6 +92,28 @@ TEST(Shop, NoShippedChestCanBeEmpty) {
     }
 }
 
+// The card names the worst that the chest can give, in each language, as "Fine gear and better".
+TEST(Shop, TheSuperChestsCardNamesItsLowestQuality) {
+    GameDriver game({.scene = kEmptyScene});
+    int lowest = kEpic;
+    for (const auto& tier : table().box->lib[ShopManager::SuperChest].rows()) {
+        for (const auto& pools : tier.list.rows()) {
+            for (const IntRows* pool : {&pools.item1, &pools.item2, &pools.item3}) {
+                for (const IntList& prize : pool->rows()) {
+                    lowest = std::min(lowest, static_cast<int>(GlobalConfigManager::findItem(prize[2])->Qua));
+                }
+            }
+        }
+    }
+    for (const int language : {0, 1}) {
+        game.player().language = language;
+        GlobalConfigManager::changeLanguage();
+        const std::string quality = GlobalConfigManager::getContent("qua_" + std::to_string(lowest));
+        EXPECT_THAT(std::string(GlobalConfigManager::getContent("shop_chest2_tip")), testing::StartsWith(quality))
+            << language;
+    }
+}
+
 TEST(Shop, GoldIsWorthHoursOfIncomeAndGemPacksHaveOneBonus) {
     GameDriver game({.scene = kEmptyScene});
     game.player().Money = 0;

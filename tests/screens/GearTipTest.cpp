@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "data/player/PlayerManager.h"
@@ -67,6 +69,20 @@ TEST_F(GearTip, AnItemShownByIdOnlyTells) {
     EXPECT_FALSE(isShown("n60/m_matCon"));
     EXPECT_FALSE(isShown("m_use"));
     EXPECT_FALSE(isShown("LvUpBtn"));
+}
+
+// Chinese puts no space after its wide colon.
+TEST_F(GearTip, AGunsRowsJoinLabelAndValueAsItsLanguageDoes) {
+    for (const auto& [language, fireRate, magazine] :
+         {std::tuple{0, "Fire rate: fast", "Magazine: 30"}, std::tuple{1, "射速：快", "弹匣：30"}}) {
+        game.player().language = language;
+        PanelMgr::changeLanguage();
+        open(int16_t{202});
+        EXPECT_THAT(rows(), Contains(fireRate));
+        EXPECT_THAT(rows(), Contains(magazine));
+        PanelMgr::hide(kTip);
+        game.stepSeconds(0.5f);
+    }
 }
 
 TEST_F(GearTip, TheEvolutionLineNamesWhatItBringsAndAtWhichQuality) {

@@ -1,11 +1,17 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Clocks.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/ScenePanel.h"
 #include "screens/lobby/DLoadingPanel.h"
 #include "services/LogEventManager.h"
+#include "support/Process.h"
 #include "support/game/GameDriver.h"
 #include "support/game/ServicesDriver.h"
 #include "ui/PanelMgr.h"
@@ -56,6 +62,43 @@ TEST(Loading, KeepsItsPictureInFrontOfAReturningPlayersMenu) {
     support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
     EXPECT_EQ(ui::root().depth(), -1);
     EXPECT_TRUE(scenes().findNode("/Launcher/ui"));
+}
+
+/// The title of the start-up picture, at the first frame that gives it one.
+std::string startTitle(support::Driver& game) {
+    std::string url;
+    game.stepUntil([&] {
+        const Handle<Node> picture = scenes().findNode("/Launcher/ui");
+        const Handle<ui::Image> title =
+            picture ? picture->component<ui::ScenePanel>().content().findChild<ui::Image>("title") : nullptr;
+        if (title) url = title->url();
+        return !url.empty();
+    });
+    return url;
+}
+
+// The language is known once the record is read: the device's for a new player, else the one that the player chose.
+TEST(Loading, TitlesTheStartPictureInThePlayersLanguage) {
+    struct Case {
+        const char* locale;
+        int chosen;  ///< -1 for a new player
+        const char* title;
+    };
+    for (const Case& each : {Case{"zh_CN", -1, "ui://Start/title1"}, Case{"en_GB", -1, "ui://Start/title0"},
+                             Case{"en_GB", 1, "ui://Start/title1"}, Case{"zh_CN", 0, "ui://Start/title0"}}) {
+        for (const char* file : {"PlayerData.data", "PlayerData.previous.data"}) {
+            std::filesystem::remove(support::testDataFolder() / file);
+        }
+        if (each.chosen >= 0) {
+            support::inOwnProcess(
+                [&] { support::GameDriver game({}, [&](PlayerData& player) { player.language = each.chosen; }); });
+        }
+        support::inOwnProcess([&] {
+            device().setLocale(each.locale);
+            support::Driver game;
+            EXPECT_EQ(startTitle(game), each.title) << each.locale << " " << each.chosen;
+        });
+    }
 }
 
 // Steps only rise, so each waits for those below it; a slow start still sends its marks of 1 and 3 s.

@@ -109,6 +109,8 @@ public:
 
     /// Applies the language that the player record now names to texts, item names and UI packages.
     static void changeLanguage();
+    /// The game's name lettered as art, in the language of the player record: a picture, numbered as the tables are.
+    static std::string titlePicture();
 
     /// Reads a table whose root record parses itself. Every call reads it anew.
     template <std::derived_from<BaseCfg> T>

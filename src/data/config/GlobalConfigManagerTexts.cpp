@@ -98,6 +98,10 @@ void GlobalConfigManager::changeLanguage() {
     readItemNames();
 }
 
+std::string GlobalConfigManager::titlePicture() {
+    return fmt::format("ui://Start/title{}", DataManager::player ? DataManager::player->shownLanguage() : 0);
+}
+
 const ItemData* GlobalConfigManager::findItem(int id) {
     std::optional<ItemTable>& items = state()._itemDic;
     if (!items) {

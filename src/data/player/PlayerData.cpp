@@ -51,6 +51,10 @@ void PlayerData::init() {
     static_cast<void>(save());
 }
 
+int PlayerData::shownLanguage() const {
+    return _new ? deviceLanguage() : language;
+}
+
 void PlayerData::keepToTheContent() {
     // Those that the settings list, after its placeholder, and the one for a device whose language is not listed.
     const int listed = GlobalConfigManager::languageList()->list.size() - 1;

@@ -34,6 +34,8 @@ public:
     /// language that it lacks becomes the device's, as for a new player, a level below the first is the first, and the
     /// map shown is of the last chapter at most. The progress itself stays.
     void keepToTheContent();
+    /// The language that the game shows: a new player's is the device's, even before `init` writes it down.
+    int shownLanguage() const;
 
     /// Writes the file, whole or not at all, and keeps the good file that it replaces beside it. Does nothing while the
     /// record is new. False when the file could not be written. Ask `DataManager::saveData` instead.

@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
 #include "services/LogEventManager.h"
@@ -56,6 +57,8 @@ void DFightLoadingPanel::CreateComponents() {
 }
 
 void DFightLoadingPanel::OnShowed() {
+    // On every show, since the language can change while the panel is kept.
+    child<ui::Image>("title").setUrl(GlobalConfigManager::titlePicture());
     totalLoadResoures = curLoadResoures = preloadIndex = 0;
     FightManager::addPauseNum();
 

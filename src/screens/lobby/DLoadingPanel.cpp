@@ -64,7 +64,11 @@ void startServices() {
 
 DLoadingPanel::DLoadingPanel() : m_loadTime(clocks().realTime()), m_endTime(clocks().time() + kShortestStay) {
     if (const Handle<Node> picture = scenes().findNode(kPicturePath)) {
-        m_pre = picture->component<ui::ScenePanel>().content().findChild<ui::Image>("head/m_pre");
+        ui::Component& content = picture->component<ui::ScenePanel>().content();
+        m_pre = content.findChild<ui::Image>("head/m_pre");
+        // The record has just been read, so the title can be the game's name in the player's language.
+        const Handle<ui::Image> title = content.findChild<ui::Image>("title");
+        if (title) title->setUrl(GlobalConfigManager::titlePicture());
     }
 
     Log::error("SyncAddressables.Ready: {}", SyncAddressables::Ready());

@@ -60,6 +60,11 @@ std::string broughtBy(const ItemData& item) {
                                            GlobalConfigManager::getContent("qua_" + std::to_string(item.Qua)));
 }
 
+/// A row's label and its value, joined as the language joins them: Chinese puts nothing after its wide colon.
+std::string labelled(const std::string& labelKey, const std::string& value) {
+    return GlobalConfigManager::getContent("att_value", GlobalConfigManager::getContent(labelKey), value);
+}
+
 const IntRows* skillsOf(int16_t id) {
     return GlobalConfigManager::EquipCfg2()->skill.find(id);
 }
@@ -280,15 +285,13 @@ void DItemTipPanel::RenderListItem(int index, ui::Component& row) {
         case kFireSpeed: {
             const auto* gun = GunManager::Instance().getGunConfig(item->SceneRes);
             page.setPage(kOwnRow);
-            text.setText(
-                std::string(GlobalConfigManager::getContent("equip_12")) + " " +
-                std::string(GlobalConfigManager::getContent("gun_speed_" + std::to_string(gun ? gun->speed : 0))));
+            text.setText(labelled(
+                "equip_12", GlobalConfigManager::getContent("gun_speed_" + std::to_string(gun ? gun->speed : 0))));
             break;
         }
         case kMagazine:
             page.setPage(kOwnRow);
-            text.setText(std::string(GlobalConfigManager::getContent("equip_13")) + " " +
-                         std::to_string(GunManager::Instance().getBulletNum(item->id)));
+            text.setText(labelled("equip_13", std::to_string(GunManager::Instance().getBulletNum(item->id))));
             break;
         case kNextNewAttribute:
             page.setPage(kLineRow);
