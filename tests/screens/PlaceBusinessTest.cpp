@@ -139,6 +139,8 @@ TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
             EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible(), !c.lesson);
             EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME),
                         Contains(testing::StartsWith("Earning for 02:00:")));
+            EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_none").isShown())
+                << "the gold is there to collect";
 
             game.tap(DPlaceIncomePanel::NAME, c.button);
             ASSERT_TRUE(game.stepUntil([&] { return game.player().Money > money; }, 8));
