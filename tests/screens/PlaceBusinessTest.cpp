@@ -30,6 +30,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kTwoHours = 7200;
+constexpr float kUnderTheBar = 150;
 
 DPlaceMainPanel& place() {
     return *PanelMgr::GetPanel<DPlaceMainPanel>();
@@ -50,6 +51,29 @@ int hangIncome() {
 
 support::GameDriver orchard(const std::vector<support::Plot>& plots, int collectedAgo = 0) {
     return support::GameDriver({}, [&](PlayerData& player) { support::giveOrchard(player, plots, collectedAgo); });
+}
+
+TEST(PlaceScreen, TheStreetsSignsFadeUnderTheTopBarAndComeBack) {
+    support::GameDriver game = orchard({{1, 5}, {2, 3}, {3, 2}});
+    support::openOrchard(game);
+    game.stepSeconds(0.5f);
+    ui::ScrollPane& scroll = place().content()->scrollPane();
+    const float atRest = scroll.position().y;
+    const auto expectClear = [&](bool clear) {
+        EXPECT_EQ(std::ranges::count(support::visibleTexts(DMainPanel::NAME), "Overripe Tea"), clear ? 1 : 0);
+        for (const char* button : {"m_milk/n13", "m_milk/m_gift"}) {
+            EXPECT_EQ(onPlace(button).isTouchable(), clear) << button;
+            EXPECT_EQ(onPlace(button).alpha(), clear ? 1 : 0) << button;
+        }
+    };
+    expectClear(true);
+    // A little way down the floors, the street's marks go up under the bar, still on the screen.
+    scroll.setY(atRest + kUnderTheBar);
+    game.stepSeconds(0.5f);
+    expectClear(false);
+    scroll.setY(atRest);
+    game.stepSeconds(0.5f);
+    expectClear(true);
 }
 
 TEST(PlaceScreen, APlotIsPlantedByTouchAndProduces) {

@@ -13,7 +13,9 @@
 #include "platform/core/Timers.h"
 #include "platform/render/canvas/Figure.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DMainTopPanel.h"
 #include "screens/progression/DPlaceIncomePanel.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
@@ -23,6 +25,9 @@ constexpr int kPlotsPerFloor = 2;
 constexpr int kFloorsAhead = 2;
 /// The default view shows the shop and the first floor, with this much of the second.
 constexpr float kSecondFloorInView = 200;
+/// A street mark is gone once it lies this far under the top bar, and takes no taps once faded below this share.
+constexpr float kMarkFadeDepth = 16;
+constexpr float kMarkTapsFrom = 0.5f;
 /// Scrolling to a plot leaves its floor this far above the bottom of the view.
 constexpr float kLightScrollOffset = 350;
 constexpr float kPipeSegmentDrop = 4;
@@ -101,8 +106,10 @@ REGISTER_PANEL(DPlaceMainPanel);
 
 void DPlaceMainPanel::CreateComponents() {
     bind(m_milk, "m_milk");
-    bind(MoneySpeed, "m_milk/MoneySpeed");
+    bind(MoneySpeed, "m_milk/m_speed/MoneySpeed");
     bind(m_gift, "m_milk/m_gift");
+    for (const char* mark : {"m_milk/n13", "m_milk/m_sign", "m_milk/m_speed", "m_milk/m_gift"})
+        _streetMarks.push_back({&child(mark), child(mark).isTouchable()});
     bind(pos2, "m_milk/pos2");
     bind(pos2Graph, "m_milk/pos2/n0");
     bind(pos3Graph, "m_milk/pos3");
@@ -162,6 +169,8 @@ void DPlaceMainPanel::OnShowed() {
     updateMilkSkin();
     timers().every(1, this, &DPlaceMainPanel::updatePro);
     timers().everyFrame(this, &DPlaceMainPanel::updateIconPos);
+    hideMarksUnderTheBar();
+    timers().everyFrame(this, &DPlaceMainPanel::hideMarksUnderTheBar);
 
     if (!_advSkeleton) {
         _advSkeleton = makeRef<SkeletonRender>(kAdvertRole, pos2Graph);
@@ -188,6 +197,7 @@ void DPlaceMainPanel::OnHided() {
     content()->onTouchBegin.remove(this, &DPlaceMainPanel::OnTouchBegin);
     timers().remove(this, &DPlaceMainPanel::updatePro);
     timers().remove(this, &DPlaceMainPanel::updateIconPos);
+    timers().remove(this, &DPlaceMainPanel::hideMarksUnderTheBar);
 
     for (const Ref<PlaceMoveIcon>& icon : _moveIcon) icon->remove();
     _moveIcon.clear();
@@ -352,6 +362,27 @@ void DPlaceMainPanel::playMove(int index, Handle<ui::Image> icon, PlaceRenderIte
     copy.setPosition(icon->position() + from.obj->obj->position());
     _fruit->addChild(copy);
     _moveIcon.push_back(makeRef<PlaceMoveIcon>(index, copy, *this));
+}
+
+void DPlaceMainPanel::hideMarksUnderTheBar() {
+    const Handle<BasePanel> bar = PanelMgr::GetPanel(DMainTopPanel::NAME);
+    const bool isBarShown = bar && bar->content() && PanelMgr::IsShow(DMainTopPanel::NAME);
+    for (const auto& [mark, takesTaps] : _streetMarks) {
+        const Rect box = mark->rootBounds();
+        // The bar is see-through between its pills: what lies under a mark is the lowest of the pills above it.
+        float barBottom = 0;
+        if (isBarShown) {
+            for (const Handle<ui::Object>& part : bar->content()->children()) {
+                const Rect partBox = part->rootBounds();
+                if (part->isShown() && partBox.min().x < box.max().x && box.min().x < partBox.max().x)
+                    barBottom = std::max(barBottom, partBox.max().y);
+            }
+        }
+        const float clear = std::clamp(1 - (barBottom - box.min().y) / kMarkFadeDepth, 0.0f, 1.0f);
+        mark->setAlpha(clear);
+        // Faded out under the bar, a button would still take a tap.
+        mark->setTouchable(takesTaps && clear > kMarkTapsFrom);
+    }
 }
 
 void DPlaceMainPanel::updateIconPos() {
