@@ -74,6 +74,14 @@ TEST(PlaceScreen, TheStreetsSignsFadeUnderTheTopBarAndComeBack) {
     scroll.setY(atRest);
     game.stepSeconds(0.5f);
     expectClear(true);
+
+    // Further down, a floor's level pill goes up under the bar in turn.
+    ui::Object& pill = onPlace("_role/FloorPlant_0/n25");
+    EXPECT_EQ(pill.alpha(), 1);
+    scroll.setY(atRest + pill.rootBounds().min().y - kUnderTheBar / 2);
+    game.stepSeconds(0.5f);
+    EXPECT_GT(pill.rootBounds().min().y, 0) << "still on the screen";
+    EXPECT_EQ(pill.alpha(), 0);
 }
 
 TEST(PlaceScreen, APlotIsPlantedByTouchAndProduces) {

@@ -28,6 +28,9 @@ constexpr float kSecondFloorInView = 200;
 /// A street mark is gone once it lies this far under the top bar, and takes no taps once faded below this share.
 constexpr float kMarkFadeDepth = 16;
 constexpr float kMarkTapsFrom = 0.5f;
+/// What a floor shows over its stations. The stations' own tips keep their fades.
+constexpr const char* kFloorMarks[] = {"n25",         "n26",        "Zombie0/TimePro", "Zombie1/TimePro",
+                                       "Zombie0/new", "Zombie1/new"};
 /// Scrolling to a plot leaves its floor this far above the bottom of the view.
 constexpr float kLightScrollOffset = 350;
 constexpr float kPipeSegmentDrop = 4;
@@ -367,9 +370,10 @@ void DPlaceMainPanel::playMove(int index, Handle<ui::Image> icon, PlaceRenderIte
 void DPlaceMainPanel::hideMarksUnderTheBar() {
     const Handle<BasePanel> bar = PanelMgr::GetPanel(DMainTopPanel::NAME);
     const bool isBarShown = bar && bar->content() && PanelMgr::IsShow(DMainTopPanel::NAME);
-    for (const auto& [mark, takesTaps] : _streetMarks) {
-        const Rect box = mark->rootBounds();
-        // The bar is see-through between its pills: what lies under a mark is the lowest of the pills above it.
+    // How far a mark stands clear of the bar, from 1 (whole) to 0 (under it). The bar is see-through between its
+    // pills: what lies over a mark is the lowest of the pills above it.
+    const auto clearOf = [&](const ui::Object& mark) {
+        const Rect box = mark.rootBounds();
         float barBottom = 0;
         if (isBarShown) {
             for (const Handle<ui::Object>& part : bar->content()->children()) {
@@ -378,10 +382,22 @@ void DPlaceMainPanel::hideMarksUnderTheBar() {
                     barBottom = std::max(barBottom, partBox.max().y);
             }
         }
-        const float clear = std::clamp(1 - (barBottom - box.min().y) / kMarkFadeDepth, 0.0f, 1.0f);
+        return std::clamp(1 - (barBottom - box.min().y) / kMarkFadeDepth, 0.0f, 1.0f);
+    };
+    for (const auto& [mark, takesTaps] : _streetMarks) {
+        const float clear = clearOf(*mark);
         mark->setAlpha(clear);
         // Faded out under the bar, a button would still take a tap.
         mark->setTouchable(takesTaps && clear > kMarkTapsFrom);
+    }
+    // The floors' pills and bars, as they scroll up under it.
+    if (!_render) return;
+    for (const Ref<PlaceRender>& floor : *_render) {
+        if (!floor || !floor->obj->parent()) continue;
+        for (const char* path : kFloorMarks) {
+            ui::Object& mark = floor->obj->child(path);
+            mark.setAlpha(clearOf(mark));
+        }
     }
 }
 
