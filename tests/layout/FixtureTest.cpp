@@ -43,12 +43,13 @@ TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
              R"("BrokenLayout/overItsMaximum" "24/18" shows a count over its maximum)",
              R"("BrokenLayout/underTheMenu" "Under the menu" is covered by "DMainPanel/)",
              R"("BrokenLayout/shortShade" leaves edges of the screen uncovered)",
+             R"("BrokenLayout/silentTray/m_list" is a tray shown empty with nothing saying why)",
          }) {
         EXPECT_THAT(all, HasSubstr(fault));
     }
-    for (const char* kept : {"badged", "fullBubble", "underItsMaximum", "fullShade"})
+    for (const char* kept : {"badged", "fullBubble", "underItsMaximum", "fullShade", "explainedTray"})
         EXPECT_THAT(all, Not(HasSubstr(kept)));
-    EXPECT_EQ(faults.size(), 8u) << all;
+    EXPECT_EQ(faults.size(), 9u) << all;
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST_F(FightEndScreens, SpecialVictoryPaysOneClaimAndItsVideoMultiplies) {
 
         support::openPanel(game, DFightSuccessPanel1::NAME);
         EXPECT_EQ(game.player().Money, gold) << "nothing before a claim";
+        EXPECT_FALSE(support::childOf(DFightSuccessPanel1::NAME, "card/m_none").isShown()) << "the loot is there";
         game.stepSeconds(0.2f);
         game.back();
         EXPECT_TRUE(PanelMgr::IsShow(DFightSuccessPanel1::NAME)) << "the back key waits for the buttons";
@@ -231,6 +232,7 @@ TEST_F(FightEndScreens, TheDropResultGrantsOnEveryShowing) {
     playStage(kStage, {{kMaterial, 2}});
     for (int showing = 0; showing < 2; ++showing) {
         support::openPanel(game, "DFightResultPanel");
+        EXPECT_FALSE(support::childOf("DFightResultPanel", "m_none").isShown()) << "a drop is shown, not the hint";
         PanelMgr::hide("DFightResultPanel");
     }
     EXPECT_EQ(PlayerManager::getItemNum(kMaterial), 4);

@@ -30,6 +30,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kTwoHours = 7200;
+constexpr float kUnderTheBar = 150;
 
 DPlaceMainPanel& place() {
     return *PanelMgr::GetPanel<DPlaceMainPanel>();
@@ -50,6 +51,37 @@ int hangIncome() {
 
 support::GameDriver orchard(const std::vector<support::Plot>& plots, int collectedAgo = 0) {
     return support::GameDriver({}, [&](PlayerData& player) { support::giveOrchard(player, plots, collectedAgo); });
+}
+
+TEST(PlaceScreen, TheStreetsSignsFadeUnderTheTopBarAndComeBack) {
+    support::GameDriver game = orchard({{1, 5}, {2, 3}, {3, 2}});
+    support::openOrchard(game);
+    game.stepSeconds(0.5f);
+    ui::ScrollPane& scroll = place().content()->scrollPane();
+    const float atRest = scroll.position().y;
+    const auto expectClear = [&](bool clear) {
+        EXPECT_EQ(std::ranges::count(support::visibleTexts(DMainPanel::NAME), "Overripe Tea"), clear ? 1 : 0);
+        for (const char* button : {"m_milk/n13", "m_milk/m_gift"}) {
+            EXPECT_EQ(onPlace(button).isTouchable(), clear) << button;
+            EXPECT_EQ(onPlace(button).alpha(), clear ? 1 : 0) << button;
+        }
+    };
+    expectClear(true);
+    // A little way down the floors, the street's marks go up under the bar, still on the screen.
+    scroll.setY(atRest + kUnderTheBar);
+    game.stepSeconds(0.5f);
+    expectClear(false);
+    scroll.setY(atRest);
+    game.stepSeconds(0.5f);
+    expectClear(true);
+
+    // Further down, a floor's level pill goes up under the bar in turn.
+    ui::Object& pill = onPlace("_role/FloorPlant_0/n25");
+    EXPECT_EQ(pill.alpha(), 1);
+    scroll.setY(atRest + pill.rootBounds().min().y - kUnderTheBar / 2);
+    game.stepSeconds(0.5f);
+    EXPECT_GT(pill.rootBounds().min().y, 0) << "still on the screen";
+    EXPECT_EQ(pill.alpha(), 0);
 }
 
 TEST(PlaceScreen, APlotIsPlantedByTouchAndProduces) {
@@ -139,6 +171,8 @@ TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
             EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible(), !c.lesson);
             EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME),
                         Contains(testing::StartsWith("Earning for 02:00:")));
+            EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_none").isShown())
+                << "the gold is there to collect";
 
             game.tap(DPlaceIncomePanel::NAME, c.button);
             ASSERT_TRUE(game.stepUntil([&] { return game.player().Money > money; }, 8));

@@ -313,6 +313,30 @@ void findEmptyFrames(const ui::Window& window, const std::vector<const ui::Objec
     }
 }
 
+/// A tray that a player sees empty, with nothing in it that says why, looks broken: a text laid over the list says what
+/// it will hold, or why it holds nothing yet. An empty list with no frame of its own is only blank space.
+void findSilentEmptyLists(const ui::Window& window, const std::vector<const ui::Object*>& seen,
+                          std::vector<std::string>& faults) {
+    for (const ui::Object* object : seen) {
+        const auto* list = dynamic_cast<const ui::List*>(object);
+        if (!list || !object->isUnder(window) || !object->parent()) continue;
+        if (!list->hasBackground() && !frameOf(*object->parent(), seen)) continue;
+        // Items may be hidden as well as missing, as a cell for nothing is.
+        if (std::ranges::any_of(seen, [&](const ui::Object* inner) {
+                return inner != object && inner->isUnder(*object) && paintedBox(*inner);
+            }))
+            continue;
+        const Rect box = overlapOf(object->rootBounds(), viewOf(*object, true));
+        if (box.width < kSmallestFrame.x || box.height < kSmallestFrame.y) continue;
+        const bool isExplained = std::ranges::any_of(seen, [&](const ui::Object* inner) {
+            const ui::Text* text = asWrittenText(inner);
+            return text && inner->isUnder(*object->parent()) && hasArea(overlapOf(inkOf(*text), box));
+        });
+        if (!isExplained)
+            faults.push_back(fmt::format("{} is a tray shown empty with nothing saying why", describe(*object)));
+    }
+}
+
 void findCountsOverTheirMaximum(const ui::Window& window, const std::vector<const ui::Object*>& seen,
                                 std::vector<std::string>& faults) {
     static const std::regex kCount(R"((\d+)\s*/\s*(\d+))");
@@ -429,6 +453,7 @@ std::vector<std::string> stageFaults(std::string_view name) {
     findCovers(window, stage, faults);
     findEmptyFrames(window, stage, faults);
     findCountsOverTheirMaximum(window, stage, faults);
+    findSilentEmptyLists(window, stage, faults);
     findShortShades(window, stage, faults);
     return faults;
 }

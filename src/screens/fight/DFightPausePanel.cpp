@@ -50,6 +50,7 @@ void DFightPausePanel::OnShowed() {
 
 void DFightPausePanel::UpdateTaskCondition() {
     objectives.show(*t_list);
+    child("t_none").setVisible(t_list->count() == 0);
 }
 
 void DFightPausePanel::RenderTaskListItem(int index, ui::Component& cell) {

@@ -40,6 +40,7 @@ void DFightResultPanel::OnShowed() {
     m_floor->setText(std::to_string(FightManager::CurLevel));
     m_chapter->setText(GlobalConfigManager::getContent("fight_6", std::to_string(FightManager::CurChapter)));
     m_list->setCount(countOf(_item));
+    child("m_none").setVisible(_item.empty());
     PlayerManager::addItem(_item, false, 0, 1, true);
     updateLv();
 }

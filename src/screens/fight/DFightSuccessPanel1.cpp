@@ -63,6 +63,7 @@ void DFightSuccessPanel1::OnShowed() {
     texLoader->setUrl(EquipManager::getIconPath(IconKind::Chapter, stage ? stage->chapterPic : 0));
 
     UpdateAWD(0);
+    bool showsAny = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         ui::Component& cell = *arrCom[slot];
         cell._key = {};
@@ -70,7 +71,9 @@ void DFightSuccessPanel1::OnShowed() {
         const bool shown = row < countOf(_awd) && GlobalConfigManager::findItem(static_cast<int16_t>(_awd[row][1]));
         cell.setVisible(shown);
         if (shown) ItemRener::showItem(cell, _awd[row][1], strName, _awd[row][2]);
+        showsAny = showsAny || shown;
     }
+    child("card/m_none").setVisible(!showsAny);
 
     playeff();
     if (GlobalFunction::Helicopter_Fly5 > 0) NewSoundManager::Instance().stop(GlobalFunction::Helicopter_Fly5);

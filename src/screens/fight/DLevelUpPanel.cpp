@@ -25,6 +25,7 @@ void DLevelUpPanel::CreateComponents() {
 void DLevelUpPanel::OnShowed() {
     m_refresh->setVisible(true);
     m_list2->setCount(GlobalConfigManager::FightCfg2()->relation.rowCount());
+    child("m_none").setVisible(m_list2->count() == 0);
 }
 
 void DLevelUpPanel::onClickItem(ui::Component& cell) {

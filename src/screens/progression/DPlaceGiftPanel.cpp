@@ -25,6 +25,7 @@ void DPlaceGiftPanel::OnShowed() {
         _awd = std::move(*gifts);
         m_list->setCount(countOf(_awd));
     }
+    child("m_none").setVisible(m_list->count() == 0);
 }
 
 void DPlaceGiftPanel::RenderListItem(int index, ui::Component& item) {

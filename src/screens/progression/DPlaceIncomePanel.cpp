@@ -101,6 +101,8 @@ void DPlaceIncomePanel::update() {
     m_money = PlaceManager::GetHarvestMoney();
     _awd = PlaceManager::createGift();
     m_list->setCount(1 + (_awd ? static_cast<int>(_awd->size()) : 0));
+    // The gold cell hides at nought, so with no gift either the tray says why it stands empty.
+    child("m_none").setVisible(m_money == 0 && m_list->count() == 1);
 }
 
 void DPlaceIncomePanel::onTimer() {

@@ -13,7 +13,9 @@
 #include "platform/core/Timers.h"
 #include "platform/render/canvas/Figure.h"
 #include "platform/ui/Ui.h"
+#include "screens/lobby/DMainTopPanel.h"
 #include "screens/progression/DPlaceIncomePanel.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
@@ -23,6 +25,12 @@ constexpr int kPlotsPerFloor = 2;
 constexpr int kFloorsAhead = 2;
 /// The default view shows the shop and the first floor, with this much of the second.
 constexpr float kSecondFloorInView = 200;
+/// A street mark is gone once it lies this far under the top bar, and takes no taps once faded below this share.
+constexpr float kMarkFadeDepth = 16;
+constexpr float kMarkTapsFrom = 0.5f;
+/// What a floor shows over its stations. The stations' own tips keep their fades.
+constexpr const char* kFloorMarks[] = {"n25",         "n26",        "Zombie0/TimePro", "Zombie1/TimePro",
+                                       "Zombie0/new", "Zombie1/new"};
 /// Scrolling to a plot leaves its floor this far above the bottom of the view.
 constexpr float kLightScrollOffset = 350;
 constexpr float kPipeSegmentDrop = 4;
@@ -101,8 +109,10 @@ REGISTER_PANEL(DPlaceMainPanel);
 
 void DPlaceMainPanel::CreateComponents() {
     bind(m_milk, "m_milk");
-    bind(MoneySpeed, "m_milk/MoneySpeed");
+    bind(MoneySpeed, "m_milk/m_speed/MoneySpeed");
     bind(m_gift, "m_milk/m_gift");
+    for (const char* mark : {"m_milk/n13", "m_milk/m_sign", "m_milk/m_speed", "m_milk/m_gift"})
+        _streetMarks.push_back({&child(mark), child(mark).isTouchable()});
     bind(pos2, "m_milk/pos2");
     bind(pos2Graph, "m_milk/pos2/n0");
     bind(pos3Graph, "m_milk/pos3");
@@ -162,6 +172,8 @@ void DPlaceMainPanel::OnShowed() {
     updateMilkSkin();
     timers().every(1, this, &DPlaceMainPanel::updatePro);
     timers().everyFrame(this, &DPlaceMainPanel::updateIconPos);
+    hideMarksUnderTheBar();
+    timers().everyFrame(this, &DPlaceMainPanel::hideMarksUnderTheBar);
 
     if (!_advSkeleton) {
         _advSkeleton = makeRef<SkeletonRender>(kAdvertRole, pos2Graph);
@@ -188,6 +200,7 @@ void DPlaceMainPanel::OnHided() {
     content()->onTouchBegin.remove(this, &DPlaceMainPanel::OnTouchBegin);
     timers().remove(this, &DPlaceMainPanel::updatePro);
     timers().remove(this, &DPlaceMainPanel::updateIconPos);
+    timers().remove(this, &DPlaceMainPanel::hideMarksUnderTheBar);
 
     for (const Ref<PlaceMoveIcon>& icon : _moveIcon) icon->remove();
     _moveIcon.clear();
@@ -352,6 +365,40 @@ void DPlaceMainPanel::playMove(int index, Handle<ui::Image> icon, PlaceRenderIte
     copy.setPosition(icon->position() + from.obj->obj->position());
     _fruit->addChild(copy);
     _moveIcon.push_back(makeRef<PlaceMoveIcon>(index, copy, *this));
+}
+
+void DPlaceMainPanel::hideMarksUnderTheBar() {
+    const Handle<BasePanel> bar = PanelMgr::GetPanel(DMainTopPanel::NAME);
+    const bool isBarShown = bar && bar->content() && PanelMgr::IsShow(DMainTopPanel::NAME);
+    // How far a mark stands clear of the bar, from 1 (whole) to 0 (under it). The bar is see-through between its
+    // pills: what lies over a mark is the lowest of the pills above it.
+    const auto clearOf = [&](const ui::Object& mark) {
+        const Rect box = mark.rootBounds();
+        float barBottom = 0;
+        if (isBarShown) {
+            for (const Handle<ui::Object>& part : bar->content()->children()) {
+                const Rect partBox = part->rootBounds();
+                if (part->isShown() && partBox.min().x < box.max().x && box.min().x < partBox.max().x)
+                    barBottom = std::max(barBottom, partBox.max().y);
+            }
+        }
+        return std::clamp(1 - (barBottom - box.min().y) / kMarkFadeDepth, 0.0f, 1.0f);
+    };
+    for (const auto& [mark, takesTaps] : _streetMarks) {
+        const float clear = clearOf(*mark);
+        mark->setAlpha(clear);
+        // Faded out under the bar, a button would still take a tap.
+        mark->setTouchable(takesTaps && clear > kMarkTapsFrom);
+    }
+    // The floors' pills and bars, as they scroll up under it.
+    if (!_render) return;
+    for (const Ref<PlaceRender>& floor : *_render) {
+        if (!floor || !floor->obj->parent()) continue;
+        for (const char* path : kFloorMarks) {
+            ui::Object& mark = floor->obj->child(path);
+            mark.setAlpha(clearOf(mark));
+        }
+    }
 }
 
 void DPlaceMainPanel::updateIconPos() {

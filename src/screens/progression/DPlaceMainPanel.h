@@ -76,6 +76,8 @@ private:
     void updatePro();
     void sendProduceFromHiddenFloor(int floor, int plot, int now);
     void updateIconPos();
+    /// The street's signs and buttons fade while they lie under the see-through top bar, rather than read through it.
+    void hideMarksUnderTheBar();
     void updateMoneySpeed();
     void updateMilkSkin();
     void updateStar();
@@ -90,6 +92,11 @@ private:
     void releaseFloor(int floor);
 
     Handle<ui::Component> m_milk, m_gift, pos2, n24, Store2;
+    struct StreetMark {
+        Handle<ui::Object> object;
+        bool takesTaps;
+    };
+    std::vector<StreetMark> _streetMarks;
     Handle<ui::Object> LastFloor;
     Handle<ui::Graph> pos2Graph, pos3Graph;
     Handle<ui::Text> MoneySpeed;

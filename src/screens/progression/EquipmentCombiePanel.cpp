@@ -81,6 +81,7 @@ void EquipmentCombiePanel::refresh() {
     }
     std::ranges::stable_sort(itemList, comesBefore);
     Baglist->setCount(countOf(itemList));
+    child("m_none").setVisible(itemList.empty());
 }
 
 void EquipmentCombiePanel::RenderListItem(int index, ui::Component& cell) {

@@ -334,6 +334,10 @@ int EquipmentMainPanel::showIcon(bool equipSection, int rows, int top, int start
         if (!background) background = ui::create<ui::Component>(kRowItem);
         if (background->parent() != bag) bag->addChildAt(*background, 0);
         background->setPosition({0, static_cast<float>(rowTop)});
+        ui::Text& emptyNote = background->child<ui::Text>("m_empty");
+        emptyNote.setVisible(count == 0);
+        if (count == 0)
+            emptyNote.setText(GlobalConfigManager::getContent(equipSection ? "equip_noGear" : "equip_noItems"));
 
         for (int column = 0; column < kColumns; ++column) {
             const int position = row * kColumns + column;
