@@ -134,6 +134,13 @@ TEST(TaskScreens, ADailyRowShowsWhatItsClaimPays) {
     EXPECT_EQ(support::childOf(kDaily, "list/0/num").text(), "20");
     EXPECT_EQ(support::childOf(kDaily, "list/0/awd/0")._obj.toInt(), 1);
     EXPECT_THAT(support::visibleTexts(fights), Contains("200"));
+    // A cell tells what its item is, as the growth tab's cells do.
+    game.tap(kDaily, "list/0/awd/0");
+    game.stepSeconds(0.3f);
+    EXPECT_TRUE(PanelMgr::IsShow("DItemTipPanel") || PanelMgr::IsShow("DItemTipPanel1"));
+    PanelMgr::hide("DItemTipPanel");
+    PanelMgr::hide("DItemTipPanel1");
+    game.step();
 
     const std::vector<TaskManager::TaskChain> chains = Tasks::getDayTasks();
     ui::List& list = support::childOf(kDaily, "list").as<ui::List>();
