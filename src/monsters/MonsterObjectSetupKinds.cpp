@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kMonsterScriptedOpening = 126;
 constexpr float kEscortBehind = 2;
+/// Straight behind, its walk to the captive would pass through the player's eye, the lens filled with it.
+constexpr float kEscortAside = 2;
 constexpr float kWatermelonLead = 2;
 constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
@@ -50,9 +52,10 @@ void MonsterObject::initKindByType() {
     }
     if (monsterTYpe == MonsterKind::Capturer) {
         if (player && player->baseObject) {
-            const Vec3 behind = player->getCurPosition() - player->baseObject->forward() * kEscortBehind;
-            position.x = behind.x;
-            position.z = behind.z;
+            const Vec3 start = player->getCurPosition() - player->baseObject->forward() * kEscortBehind +
+                               player->baseObject->right() * kEscortAside;
+            position.x = start.x;
+            position.z = start.z;
         }
         if (const Ref<MonsterObject>& target = FightManager::ArrestMonster) {
             position.y = SceneProxy::PickTerrainY(target->getCurPosition());

@@ -22,6 +22,8 @@ private:
     void CreateComponents() override;
     void OnShowed() override { showMsg2(); }
     void showMsg2();
+    /// Moves it off the buttons and bars shown under it.
+    void keepClear();
 
     Handle<ui::Text> m_txt;
     Handle<ui::Transition> t0;

@@ -1,11 +1,17 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
+#include "frame/scenes/CameraManager.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
 
@@ -79,8 +85,22 @@ TEST(FightCapture, TheCapturerCarriesOffADownedBossInARunningFight) {
     fight.stepSeconds(1);
 
     FightManager::StartArrest();
-    EXPECT_TRUE(fight.idleUntil([&] { return fight.player().Arrest.contains(kMelonKing); }, 30))
+    // On its way it keeps clear of the player's eye, beside the view rather than through it.
+    float nearest = 1000;
+    EXPECT_TRUE(fight.idleUntil(
+        [&] {
+            const Handle<Camera> eye = CameraManager::MainCamera();
+            for (const Ref<MonsterObject>& capturer :
+                 FightManager::GetMonterTypes(GameScripts::GameObjects::MonsterKind::Capturer)) {
+                if (!eye || !capturer->isInitedPosition) continue;
+                const Vec3 apart = capturer->getCurPosition() - eye->node().position();
+                nearest = std::min(nearest, glm::length(Vec2(apart.x, apart.z)));
+            }
+            return fight.player().Arrest.contains(kMelonKing);
+        },
+        30))
         << "the capturer flies in, cages the boss and takes it away";
+    EXPECT_GT(nearest, 1.0f);
     EXPECT_TRUE(fight.idleUntil([] { return FightManager::fightResult; }, 10));
 }
 

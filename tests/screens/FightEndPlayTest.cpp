@@ -13,6 +13,8 @@
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/host/Screen.h"
+#include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
 #include "services/MobileAdsManager.h"
 #include "support/Process.h"
@@ -107,6 +109,58 @@ TEST_F(FightEndPlay, AReviveByVideoBeforeAnyVideoWasLoadedStandsThePlayerUp) {
     EXPECT_GT(DataManager::fight->hp, 0);
     EXPECT_FALSE(paused());
     EXPECT_TRUE(FightManager::isFighting);
+}
+
+/// The buttons and bars of a window that a toast over it crosses, by path.
+std::vector<std::string> crossedBy(const char* toast, const char* window) {
+    const Rect over = PanelMgr::GetPanel(toast)->rootBounds();
+    std::vector<std::string> crossed;
+    const auto visit = [&](const auto& self, const ui::Object& object) -> void {
+        if (!object.isShown()) return;
+        if (dynamic_cast<const ui::Button*>(&object) || dynamic_cast<const ui::ProgressBar*>(&object)) {
+            const Rect box = object.rootBounds();
+            if (over.x < box.x + box.width && box.x < over.x + over.width && over.y < box.y + box.height &&
+                box.y < over.y + over.height)
+                crossed.push_back(object.path());
+            return;
+        }
+        if (const auto* component = dynamic_cast<const ui::Component*>(&object))
+            for (const Handle<ui::Object>& child : component->children()) self(self, *child);
+    };
+    visit(visit, *PanelMgr::GetPanel(window));
+    return crossed;
+}
+
+// A toast keeps off what the player needs at that moment: the fight's top bar, and the revive offer's buttons.
+TEST_F(FightEndPlay, ToastsLieClearOfTheButtonsAndBarsUnderThem) {
+    const std::pair<platform::PixelSize, std::string> shapes[] = {
+        {{540, 960}, ""}, {{540, 1170}, "-540x1170"}, {{768, 1024}, "-768x1024"}};
+    for (const auto& [size, suffix] : shapes) {
+        SCOPED_TRACE(suffix);
+        platform::screen().setNativeResolution(size);
+        fight.stepSeconds(1);
+        PanelMgr::showTopTip("Hits may call down lightning that leaps between zombies.");
+        fight.stepSeconds(0.5f);
+        ASSERT_TRUE(shows("DTipTop"));
+        EXPECT_THAT(crossedBy("DTipTop", "DFightTopPanel"), testing::IsEmpty());
+        fight.savePicture("toast-fight-top" + suffix);
+        fight.stepSeconds(3);
+    }
+
+    MobileAdsManager::rewardedAd = nullptr;
+    platform::adverts().failsToLoad = true;
+    knockDown();
+    for (const auto& [size, suffix] : shapes) {
+        SCOPED_TRACE(suffix);
+        platform::screen().setNativeResolution(size);
+        fight.stepSeconds(0.5f);
+        fight.tap("DFightRelivePanel", "m_ok2");
+        ASSERT_TRUE(fight.idleUntil([] { return shows("DTipCenter"); }, 15));
+        fight.stepSeconds(0.3f);
+        EXPECT_THAT(crossedBy("DTipCenter", "DFightRelivePanel"), testing::IsEmpty());
+        fight.savePicture("toast-revive" + suffix);
+        PanelMgr::hide("DTipCenter");
+    }
 }
 
 TEST_F(FightEndPlay, AnExtraLifeStandsThePlayerUpWithAFifthAndTheNextKnockDownOffersARevive) {

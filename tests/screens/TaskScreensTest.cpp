@@ -121,6 +121,48 @@ TEST(TaskScreens, ATaskAndAPointChestPayOnceAndTheirDotsGoOut) {
     EXPECT_EQ(game.player().dailyPoint, 20);
 }
 
+// A daily row shows every reward row its claim pays, besides its points: the fights task's gold among them.
+TEST(TaskScreens, ADailyRowShowsWhatItsClaimPays) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        prepare(player);
+        player.tasks[kFights + 1000] = 3;
+    });
+    support::waitForLobby(game);
+    openTasks(game);
+    ASSERT_EQ(support::childOf(kDaily, "list/0/tasktxt").text(), "Start 3 fights");
+    ui::Object& fights = support::childOf(kDaily, "list/0");
+    EXPECT_EQ(support::childOf(kDaily, "list/0/num").text(), "20");
+    EXPECT_EQ(support::childOf(kDaily, "list/0/awd/0")._obj.toInt(), 1);
+    EXPECT_THAT(support::visibleTexts(fights), Contains("200"));
+    // A cell tells what its item is, as the growth tab's cells do.
+    game.tap(kDaily, "list/0/awd/0");
+    game.stepSeconds(0.3f);
+    EXPECT_TRUE(PanelMgr::IsShow("DItemTipPanel") || PanelMgr::IsShow("DItemTipPanel1"));
+    PanelMgr::hide("DItemTipPanel");
+    PanelMgr::hide("DItemTipPanel1");
+    game.step();
+
+    const std::vector<TaskManager::TaskChain> chains = Tasks::getDayTasks();
+    ui::List& list = support::childOf(kDaily, "list").as<ui::List>();
+    for (int row = 0; row < list.count(); ++row) {
+        list.scrollToItem(row, ui::Scroll::AtOnce);
+        game.step();
+        const std::string path = "list/" + std::to_string(row);
+        ui::List& cells = support::childOf(kDaily, path + "/awd").as<ui::List>();
+        const std::string text = support::childOf(kDaily, path + "/tasktxt").text();
+        const auto chain = std::ranges::find_if(chains, [&](const TaskManager::TaskChain& tasks) {
+            return Tasks::getTaskDesc(Tasks::kindOf(*tasks.front()),
+                                      {Tasks::getTaskNeed(Tasks::kindOf(*tasks.front()), Tasks::Daily, 1)}) == text;
+        });
+        ASSERT_NE(chain, chains.end()) << text;
+        const IntRows& awd = chain->front()->awd;
+        ASSERT_EQ(cells.count(), awd.rowCount()) << text;
+        for (int cell = 0; cell < cells.count(); ++cell)
+            EXPECT_EQ(support::childOf(kDaily, path + "/awd/" + std::to_string(cell))._obj.toInt(), awd[cell + 1][1])
+                << text;
+    }
+}
+
 // A new player has the pistol alone: the other guns' tasks wait, marked with their level, at the list's end.
 TEST(TaskScreens, ANewPlayersGunTasksWaitForTheLevelThatBringsTheGun) {
     support::GameDriver game({}, [](PlayerData& player) {

@@ -44,6 +44,9 @@ DTaskDailyPanel::Render::Render(ui::Component& item) {
     probar = item.child<ui::ProgressBar>("probar");
     btn = item.child<ui::Button>("btn");
     typectr = btn->controller("c1");
+    // The claim pays these rows besides the points, so the row shows them.
+    awd = item.child<ui::List>("awd");
+    awd->itemRenderer = {*awd, [this](int cell, ui::Component& object) { showAward(object, task->awd, cell, NAME); }};
 }
 
 void DTaskDailyPanel::Render::update(const TaskManager::TaskChain& chain) {
@@ -53,6 +56,7 @@ void DTaskDailyPanel::Render::update(const TaskManager::TaskChain& chain) {
     tasktxt->setText(Tasks::getTaskDesc(type, {target}));
     showProgress(*probar, Tasks::getTaskNum(type, Tasks::Daily), target);
     num->setText(std::to_string(task->point));
+    awd->setCount(task->awd.rowCount());
     btn->_key = type;
     btn->_obj = std::string(task->go);
 
@@ -121,6 +125,7 @@ void DTaskDailyPanel::renderItem(int index, ui::Component& item) {
     if (found == renders.end()) {
         found = renders.try_emplace(&item, item).first;
         found->second.btn->onClick.add(this, &DTaskDailyPanel::onClickTask);
+        found->second.awd->onItemClick.add(this, &DTaskDailyPanel::onClickCell);
     }
     found->second.update(c_T_Tasks.at(index));
 }
@@ -159,6 +164,10 @@ void DTaskDailyPanel::onClickTask(ui::TouchEvent& touch) {
         case Tasks::InProgress: goTo(touch.sender->_obj.as<std::string>()); break;
         default: break;
     }
+}
+
+void DTaskDailyPanel::onClickCell(ui::Component& cell) {
+    PanelMgr::showItemTip(cell._obj);
 }
 
 void DTaskDailyPanel::goTo(const std::string& go) {

@@ -28,6 +28,8 @@ public:
         Handle<ui::ProgressBar> probar;
         Handle<ui::Button> btn;
         Handle<ui::Controller> typectr;
+        /// What the claim pays besides the points.
+        Handle<ui::List> awd;
         const TaskCfg::C_t_task* task = nullptr;
     };
 
@@ -46,6 +48,8 @@ private:
     void onClickBox(ui::TouchEvent& touch);
     void onClickActive();
     void onClickTask(ui::TouchEvent& touch);
+    /// A reward cell opens the tip of its item.
+    void onClickCell(ui::Component& cell);
     /// Opens the screen where a task is done: a panel name, then "." and an int parameter if it takes one.
     void goTo(const std::string& go);
 

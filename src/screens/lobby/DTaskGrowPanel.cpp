@@ -2,7 +2,6 @@
 
 #include "platform/ui/Ui.h"
 #include "screens/lobby/TaskRows.h"
-#include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -58,10 +57,7 @@ void DTaskGrowPanel::Render::update(const TaskCfg::C_t_task& step, int stepIndex
 }
 
 void DTaskGrowPanel::Render::renderAward(int cell, ui::Component& object) {
-    const IntList& row = task->awd[cell + 1];
-    const auto id = static_cast<int16_t>(row[1]);
-    ItemRener::showItem(object, id, NAME, row[2]);
-    object._obj = id;
+    showAward(object, task->awd, cell, NAME);
 }
 
 void DTaskGrowPanel::CreateComponents() {

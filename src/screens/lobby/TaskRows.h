@@ -5,6 +5,7 @@
 
 #include "meta/TaskManager.h"
 #include "platform/ui/ProgressBar.h"
+#include "ui/widgets/ItemRener.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -29,6 +30,14 @@ void sortByState(std::vector<TaskManager::TaskChain>& chains, StateOf stateOf) {
 inline void showProgress(ui::ProgressBar& bar, int counter, int target) {
     bar.setMax(target);
     bar.setValue(std::min(counter, target));
+}
+
+/// Reward cell `cell` of a step: its award row cell + 1 (the table's rows start at 1). Keeps the item id in `_obj`.
+inline void showAward(ui::Component& object, const IntRows& awd, int cell, std::string_view panel) {
+    const IntList& row = awd[cell + 1];
+    const auto id = static_cast<int16_t>(row[1]);
+    ItemRener::showItem(object, id, panel, row[2]);
+    object._obj = id;
 }
 
 }  // namespace GameWorld::UI::Panel
