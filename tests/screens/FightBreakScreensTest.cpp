@@ -17,11 +17,51 @@
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
 
+using platform::Rect;
 using testing::IsEmpty;
+
+/// The paths of the shown pieces of `top` that a player can see and that reach into `box`.
+void collectOver(const platform::ui::Object& object, float alpha, const Rect& box, std::vector<std::string>& found) {
+    alpha *= object.alpha();
+    if (!object.isShown() || alpha <= 0) return;
+    const auto* component = dynamic_cast<const platform::ui::Component*>(&object);
+    if (component && component->childCount() > 0) {
+        for (const auto& child : component->children()) collectOver(*child, alpha, box, found);
+        return;
+    }
+    const Rect own = object.rootBounds();
+    if (own.x < box.x + box.width && box.x < own.x + own.width && own.y < box.y + box.height &&
+        box.y < own.y + own.height) {
+        found.push_back(object.path());
+    }
+}
+
+/// The in-fight shops over a running stage, come up as the shop car's arrival brings them.
+class ShopsOverTheFight : public testing::TestWithParam<const char*> {
+protected:
+    support::FightStart fight;
+};
+
+TEST_P(ShopsOverTheFight, TheTopBarThatStaysInFrontLeavesTheShopkeeperClear) {
+    ASSERT_TRUE(fight.enterStage(1, 3));
+    fight.stepSeconds(2);
+    UI::Panel::NotificationIDsMgr::send(UI::Panel::NotificationIDs::ID_TopBubbles, true);
+    PanelMgr::ShowPanel(GetParam(), true);
+    fight.stepSeconds(2.5f);
+    const Rect keeper = support::childOf(GetParam(), "n13").rootBounds();
+    std::vector<std::string> over;
+    collectOver(*support::findWindow("DFightTopPanel"), 1, keeper, over);
+    EXPECT_THAT(over, IsEmpty());
+    // The level bar is what stays: it must still be seen.
+    EXPECT_TRUE(support::childOf("DFightTopPanel", "n34").isShownOnStage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopsOverTheFight, testing::Values("DFightShopPanel", "DFightShopPanel1"));
 
 /// The screens between the waves of a fight, opened by name with a continue action over a fight record of stage 1-1.
 class FightBreakScreens : public testing::Test {
