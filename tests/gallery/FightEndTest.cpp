@@ -174,6 +174,7 @@ TEST_F(FightBreakPictures, PickSeveral) {
 
 TEST_F(FightBreakPictures, AirdropInTheOrchard) {
     open("DFightKongTouPanel", true, "fight-airdrop-orchard", 1);
+    photographTheOtherShapes(fight, "fight-airdrop-orchard", "DFightKongTouPanel");
 }
 
 TEST_F(FightBreakPictures, ReviveInTheOrchard) {
