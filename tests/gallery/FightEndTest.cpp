@@ -16,6 +16,7 @@
 #include "support/game/Panels.h"
 #include "support/game/Promises.h"
 #include "ui/BasePanel.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -142,7 +143,10 @@ protected:
 };
 
 TEST_F(FightBreakPictures, Shop) {
+    // As the shop car's arrival does: the top bar comes up over the shop with only its level bar.
+    UI::Panel::NotificationIDsMgr::send(UI::Panel::NotificationIDs::ID_TopBubbles, true);
     open("DFightShopPanel", true, "fight-shop");
+    photographTheOtherShapes(fight, "fight-shop", "DFightShopPanel");
 }
 
 TEST_F(FightBreakPictures, PickSeveral) {
@@ -152,16 +156,25 @@ TEST_F(FightBreakPictures, PickSeveral) {
     libraries.edit().push_back(library);
     FightManager::LevelCfg->talent = libraries.size() - 1;
     DataManager::fight->Money2 = 100;
+    UI::Panel::NotificationIDsMgr::send(UI::Panel::NotificationIDs::ID_TopBubbles, true);
     PanelMgr::ShowPanel("DFightShopPanel1", true);
     fight.stepSeconds(2.5f);
     fight.tap("DFightShopPanel1", "m_list/1");
     fight.stepSeconds(1.5f);
     fight.savePicture("fight-shop-pick-several");
     EXPECT_THAT(support::layoutFaults("DFightShopPanel1"), testing::IsEmpty());
+    // The ticked cell covers its own texts on purpose, so these shapes are only looked at.
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 1170}, {768, 1024}}) {
+        screen().setNativeResolution(shape);
+        fight.stepSeconds(0.5f);
+        fight.savePicture(fmt::format("fight-shop-pick-several-{}x{}", shape.width, shape.height));
+    }
+    screen().setNativeResolution({540, 960});
 }
 
 TEST_F(FightBreakPictures, AirdropInTheOrchard) {
     open("DFightKongTouPanel", true, "fight-airdrop-orchard", 1);
+    photographTheOtherShapes(fight, "fight-airdrop-orchard", "DFightKongTouPanel");
 }
 
 TEST_F(FightBreakPictures, ReviveInTheOrchard) {

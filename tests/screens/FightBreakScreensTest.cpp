@@ -17,11 +17,60 @@
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
+#include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
 namespace {
 
+using platform::Rect;
 using testing::IsEmpty;
+
+bool reachesInto(const platform::ui::Object& object, const Rect& box) {
+    const Rect own = object.rootBounds();
+    return own.width > 0 && own.height > 0 && own.x < box.x + box.width && box.x < own.x + own.width &&
+           own.y < box.y + box.height && box.y < own.y + own.height;
+}
+
+/// The paths of the pieces of `object` that a player can see and that reach into `box`: its pictures and texts, and
+/// the backgrounds of its components.
+void collectOver(const platform::ui::Object& object, float alpha, const Rect& box, std::vector<std::string>& found) {
+    alpha *= object.alpha();
+    if (!object.isShown() || alpha <= 0) return;
+    const auto* component = dynamic_cast<const platform::ui::Component*>(&object);
+    if ((!component || component->hasBackground()) && reachesInto(object, box)) found.push_back(object.path());
+    if (!component) return;
+    for (const auto& child : component->children()) collectOver(*child, alpha, box, found);
+}
+
+/// A screen of the fight's breaks, and the picture on it that the top bar must leave clear.
+struct BreakScreen {
+    const char* panel;
+    const char* picture;
+};
+
+/// The break screens over a running stage, come up as the shop car's or the airdrop's arrival brings them.
+class BreaksOverTheFight : public testing::TestWithParam<BreakScreen> {
+protected:
+    support::FightStart fight;
+};
+
+TEST_P(BreaksOverTheFight, TheTopBarThatStaysInFrontLeavesTheirPictureClear) {
+    ASSERT_TRUE(fight.enterStage(1, 3));
+    fight.stepSeconds(2);
+    UI::Panel::NotificationIDsMgr::send(UI::Panel::NotificationIDs::ID_TopBubbles, true);
+    PanelMgr::ShowPanel(GetParam().panel, true);
+    fight.stepSeconds(2.5f);
+    const Rect picture = support::childOf(GetParam().panel, GetParam().picture).rootBounds();
+    std::vector<std::string> over;
+    collectOver(*support::findWindow("DFightTopPanel"), 1, picture, over);
+    EXPECT_THAT(over, IsEmpty());
+    // The level bar is what stays: it must still be seen.
+    EXPECT_TRUE(support::childOf("DFightTopPanel", "n34").isShownOnStage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, BreaksOverTheFight,
+                         testing::Values(BreakScreen{"DFightShopPanel", "n13"}, BreakScreen{"DFightShopPanel1", "n13"},
+                                         BreakScreen{"DFightKongTouPanel", "crate"}));
 
 /// The screens between the waves of a fight, opened by name with a continue action over a fight record of stage 1-1.
 class FightBreakScreens : public testing::Test {
