@@ -16,7 +16,6 @@
 #include "fight/weapons/SkillObject.h"
 #include "frame/Pool.h"
 #include "frame/assets/AssetProxy.h"
-#include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -253,7 +252,7 @@ void FightObject::PlaySkill(int skillid, bool reset) {
     const float loopTime = skillComponent->getlooptime(skillid);
 
     const int qte = SkillComponent::GetSkillQte(skillid);
-    if (qte > 0 && dynamic_cast<MonsterObject*>(this)) MonsterQteManager::initQte(objectGid, qte);
+    if (qte > 0 && getObjectTypeString() == "Monster") MonsterQteManager::initQte(objectGid, qte);
 
     if (main < 1) {
         Log::warning("【{}】技能未指定动画", skillid);

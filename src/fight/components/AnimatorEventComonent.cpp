@@ -6,7 +6,6 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Lasting.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -32,7 +31,7 @@ void AnimatorEventComonent::init(AnimationClip& clip, float time, const Value& d
 const AnimationCfg::Clips* AnimatorEventComonent::clipsOf(const FightObject& actor) {
     const AnimationCfg& table = *GlobalConfigManager::AnimationCfg2();
     if (const auto* player = dynamic_cast<const PlayerObject*>(&actor)) return table.player.find(player->weapon_load);
-    if (dynamic_cast<const MonsterObject*>(&actor)) {
+    if (actor.getObjectTypeString() == "Monster") {
         resID = actor.objectResid;
         return table.monster.find(actor.objectResid);
     }

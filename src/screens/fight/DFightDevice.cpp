@@ -5,7 +5,6 @@
 #include "fight/actors/BaseObject.h"
 #include "fight/run/FightManager.h"
 #include "fight/weapons/GunManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 
@@ -112,7 +111,7 @@ void DFightDevice::update(const Value& shot) {
     }
     Ref<BaseObject> aimed;
     gun.GetAimMonster(aimed);
-    const bool isMonster = aimed && dynamic_cast<MonsterObject*>(aimed.get());
+    const bool isMonster = aimed && aimed->getObjectTypeString() == "Monster";
     if (GunManager::isInDistance()) {
         if (disctr->page() != 0) disctr->setPage(0);
         updateColor(aimed != nullptr);
