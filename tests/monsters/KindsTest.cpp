@@ -9,6 +9,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
+#include "fight/components/PuppetComponent.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightData.h"
@@ -25,6 +26,7 @@
 #include "monsters/kinds/Boomer.h"
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/Garbage.h"
+#include "monsters/kinds/Grape.h"
 #include "monsters/kinds/GrassHider.h"
 #include "monsters/kinds/GrownWeapons.h"
 #include "monsters/kinds/Lemon.h"
@@ -781,6 +783,28 @@ TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, Kinds, testing::ValuesIn(kKinds), support::kindName);
+
+// A grape that is knocked down gets up and wanders on. Held in its get-up for the rest of its life, it stood where it
+// had fallen, and one that fell out of the player's line of fire kept its stage from ending.
+TEST(KnockedDownGrape, GetsUpAndWandersOn) {
+    const KindCase grape{.name = "Grape", .monster = 2509, .stage = 2509};
+    KindFight fight(grape);
+    ASSERT_TRUE(fight.enter());
+    const Ref<MonsterObject> monster = fight.nextLife(false, grape.seconds);
+    ASSERT_TRUE(monster) << "it comes";
+    const int gid = monster->objectGid;
+    const auto gettingUp = [&] {
+        return monster->curState == EAnimatorState::GetUpProne || monster->curState == EAnimatorState::GetUpSupine;
+    };
+    ASSERT_TRUE(fight.fightUntil([&] { return monster->emergeEnd; }, false, grape.seconds)) << "it comes out";
+    // As a blast throws it.
+    monster->puppetComponent->BlowUp(kUp, 40);
+    ASSERT_TRUE(fight.fightUntil(gettingUp, false, 10)) << "it falls and begins to get up";
+    ASSERT_FALSE(KindFight::isOver(*monster, gid));
+    EXPECT_TRUE(fight.fightUntil([&] { return monster->grape().GrapeMoveIng && !gettingUp(); }, false, 10))
+        << "it is up and walking again";
+    EXPECT_FALSE(KindFight::isOver(*monster, gid)) << "on its own, untouched";
+}
 
 }  // namespace
 }  // namespace GameWorld

@@ -119,11 +119,11 @@ Behaviour grapeBehaviour() {
         },
         .arrive = [](MonsterObject& m) { m.GrapeMoveComplete(); },
         .castInPlace = [](MonsterObject& m) { m.GrapeAttack(); },
+        // Up again, it may cast once more; the plain end of a get-up still runs, or it would be held still for good.
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
-                if (state != EAnimatorState::GetUpProne && state != EAnimatorState::GetUpSupine) return false;
-                m.canAttack(true);
-                return true;
+                if (state == EAnimatorState::GetUpProne || state == EAnimatorState::GetUpSupine) m.canAttack(true);
+                return false;
             },
         .blownUp = [](MonsterObject& m) { EffectsManager::Remove(m.objectGid); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearGrape(); },
