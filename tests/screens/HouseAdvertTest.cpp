@@ -12,6 +12,7 @@
 #include "meta/DataManager.h"
 #include "meta/ShopManager.h"
 #include "meta/advManager.h"
+#include "platform/services/AdvertCard.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DChapterGiftPanel.h"
@@ -169,6 +170,38 @@ TEST_F(HouseAdvert, ACloseInTheLastSecondBeforeTheRewardIsDueAsks) {
     EXPECT_EQ(closeText(), "Get reward!");
     EXPECT_TRUE(tapClose());
     EXPECT_TRUE(chestWasOpened());
+}
+
+// A player sees one advert, whichever reward a video pays for and whether a video or the house advert plays: the
+// video wears the house advert's card, its wall, brand, countdown and lines.
+TEST_F(HouseAdvert, AndEveryRewardedVideoWearOneCard) {
+    setCountdown(5);
+    openAdvert();
+    game.stepSeconds(3.5f);
+    const support::Screenshot house = game.picture();
+    EXPECT_FALSE(tapClose());
+    ASSERT_TRUE(game.stepUntil([] { return shows(kConfirm); }, 2));
+    game.tap(kConfirm, "n4");
+    game.step();
+
+    platform::adverts().failsToLoad = false;
+    constexpr int kKinds[] = {VideoReward::PlaceBoost,      VideoReward::Stamina,        VideoReward::FreeChest,
+                              VideoReward::Revive,          VideoReward::Supply,         VideoReward::HangIncome,
+                              VideoReward::ShopOffer,       VideoReward::AirDrop,        VideoReward::TreasureBox,
+                              VideoReward::MultipliedWin,   VideoReward::VariationFruit, VideoReward::LuckyRoll,
+                              advManager::GIFT_DIRECT + 101};
+    for (const int kind : kKinds) {
+        if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
+        ASSERT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded, 2)) << kind;
+        ASSERT_TRUE(advManager::playVoide(kind)) << kind;
+        game.stepSeconds(3.5f);
+        ASSERT_TRUE(platform::adverts().isShowing()) << kind;
+        EXPECT_LT(game.picture().differenceFrom(house), 0.4f) << kind;
+        // Left before its end, so that nothing is paid.
+        game.tap(platform::AdvertCard::closeButtonCenter());
+        game.tap(platform::AdvertCard::leaveButtonCenter());
+        EXPECT_FALSE(platform::adverts().isShowing()) << kind;
+    }
 }
 
 TEST_F(HouseAdvert, ItsPagesTurnByThemselvesAndNameTheSkinInView) {

@@ -12,6 +12,8 @@
 #include "meta/TacticalPackageManager.h"
 #include "meta/advManager.h"
 #include "platform/core/Text.h"
+#include "platform/services/AdvertCard.h"
+#include "platform/services/Adverts.h"
 #include "platform/services/Analytics.h"
 #include "services/MobileAdsManager.h"
 #include "support/Failures.h"
@@ -37,6 +39,13 @@ protected:
         if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
         ASSERT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded));
         ASSERT_TRUE(advManager::playVoide(type));
+    }
+    /// Leaves the video before its end, as a player who will not wait: its close once it works, then "Leave".
+    void leave() {
+        game.stepSeconds(3);
+        game.tap(platform::AdvertCard::closeButtonCenter());
+        game.tap(platform::AdvertCard::leaveButtonCenter());
+        ASSERT_FALSE(platform::adverts().isShowing());
     }
     void waitForTheEnd() {
         ASSERT_TRUE(game.stepUntil([] { return !MobileAdsManager::isPlaying; }));
@@ -76,7 +85,7 @@ TEST_F(Video, ClosedEarlyItPaysNothingEvenAfterAPaidOne) {
     waitForTheEnd();
     play(VideoReward::PlaceBoost);
     game.stepSeconds(1);
-    game.back();
+    leave();
     waitForTheEnd();
     EXPECT_EQ(player.adv_num, 1);
     EXPECT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded));
@@ -88,7 +97,7 @@ TEST_F(Video, TheStandInCardSpeaksThePlayersLanguage) {
         play(VideoReward::PlaceBoost);
         game.stepSeconds(1);
         const Screenshot card = game.picture();
-        game.back();
+        leave();
         waitForTheEnd();
         return card;
     };
@@ -252,8 +261,7 @@ TEST_F(Video, TheRollSpinsOnlyAfterAWholeVideoAndHearsOfEveryFailure) {
 
     adverts().failsToShow = false;
     play(VideoReward::LuckyRoll);
-    game.stepSeconds(1);
-    game.back();
+    leave();
     waitForTheEnd();
     EXPECT_THAT(failures, SizeIs(3));
     EXPECT_THAT(spins, IsEmpty());

@@ -56,6 +56,10 @@ void Adverts::update() {
     raise(showing_.closed);
 }
 
+bool Adverts::isAsking() const {
+    return card_ && card_->isAsking();
+}
+
 void Adverts::draw() const {
     if (card_) card_->draw();
 }

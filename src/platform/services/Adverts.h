@@ -1,4 +1,4 @@
-// A stand-in for an advertising service. Its rewarded video is a plain card that counts down a few seconds.
+// A stand-in for an advertising service. Its rewarded video is the game's own advert card, counting down a few seconds.
 #pragma once
 
 #include <functional>
@@ -66,6 +66,8 @@ public:
     bool failsToLoad = false;
     bool failsToShow = false;
     int loadsStarted() const { return loadsStarted_; }
+    /// Whether the card asks the player to confirm an early close.
+    bool isAsking() const;
 
     // For hosts.
 

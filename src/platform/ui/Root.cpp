@@ -132,6 +132,13 @@ void updateInterface() {
     touches().update();
 }
 
+void Root::drawOnTop(Object& object) const {
+    Canvas& target = canvas();
+    target.begin(screen().size(), pixelsPerUnit());
+    object.draw(target);
+    target.end();
+}
+
 void drawInterface() {
     Canvas& target = canvas();
     const bool isRootBehind = root().depth() < 0;

@@ -34,6 +34,9 @@ public:
     /// The front one of the visible windows that take the back key and cover the centre of the screen.
     Handle<Window> backKeyWindow() const;
 
+    /// Draws an object that is on no stage over all that has been drawn, at the root's scale: a card over the game.
+    void drawOnTop(Object& object) const;
+
     /// Scene panels in screen space have depth 0: the root is drawn behind them while its depth is negative.
     int depth() const { return depth_; }
     void setDepth(int depth) { depth_ = depth; }

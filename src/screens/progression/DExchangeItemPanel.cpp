@@ -33,6 +33,7 @@ void DExchangeItemPanel::CreateComponents() {
     bind(price, "price");
     bind(num, "num");
     bind(m_des, "m_des");
+    bind(m_money, "m_money");
     bind(slider, "slider").onChanged.add(this, &DExchangeItemPanel::onNumChange);
     bindClick("buybtn", &DExchangeItemPanel::onBuy);
 }
@@ -54,6 +55,7 @@ void DExchangeItemPanel::OnShowed() {
     ItemRener::showItem(*item, (*offer)[kGiven], NAME, (*offer)[kCount]);
     price->setText(std::to_string((*offer)[kPrice]));
     m_des->setText(money->des);
+    m_money->setText(GlobalFunction::getItemName(currency));
 
     const int left = (*offer)[kLimit] - EquipManager::dayExChangeCount(tab, row);
     const int unitPrice = (*offer)[kPrice];

@@ -30,7 +30,7 @@ private:
 
     Handle<ui::Component> item;
     Handle<ui::Image> icon;
-    Handle<ui::Text> nametxt, price, num, m_des;
+    Handle<ui::Text> nametxt, price, num, m_des, m_money;
     Handle<ui::Slider> slider;
 };
 

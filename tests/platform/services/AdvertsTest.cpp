@@ -47,21 +47,41 @@ TEST_F(RewardedVideo, WatchedToItsEndEarnsBeforeClosingEvenWithTheGamePausedAndT
     EXPECT_THAT(events, ElementsAre("loaded", "opening", "earned", "closed"));
 }
 
-TEST_F(RewardedVideo, TakesAllInputAndEarnsNothingWhenClosedEarly) {
+// As the game's own advert does: the close waits three seconds, then asks, and the countdown waits for the answer.
+TEST_F(RewardedVideo, TakesAllInputAsksBeforeAnEarlyCloseAndEarnsNothingWhenLeft) {
     load();
     ad->show();
     driver.press({20, 20});
     EXPECT_TRUE(input().touches().empty());
     driver.release();
-    EXPECT_TRUE(adverts().isShowing());
+    for (const bool isBack : {false, true}) {
+        if (isBack)
+            driver.back();
+        else
+            driver.tap(AdvertCard::closeButtonCenter());
+        EXPECT_FALSE(adverts().isAsking()) << "too soon to close";
+    }
+
+    driver.stepSeconds(3);
     driver.tap(AdvertCard::closeButtonCenter());
     EXPECT_TRUE(input().touches().empty());
+    ASSERT_TRUE(adverts().isAsking());
+    driver.stepSeconds(2 * Adverts::kVideoSeconds);
+    EXPECT_THAT(events, ElementsAre("loaded", "opening")) << "the video waits while it asks";
 
-    load();
-    ad->show();
+    driver.tap(AdvertCard::stayButtonCenter());
+    EXPECT_FALSE(adverts().isAsking());
     driver.back();
     EXPECT_FALSE(input().wasPressed(Key::Back));
-    EXPECT_THAT(events, ElementsAre("loaded", "opening", "closed", "loaded", "opening", "closed"));
+    EXPECT_TRUE(adverts().isAsking());
+    driver.back();
+    EXPECT_FALSE(adverts().isAsking()) << "the back key on the question stays";
+    EXPECT_TRUE(adverts().isShowing());
+
+    driver.tap(AdvertCard::closeButtonCenter());
+    driver.tap(AdvertCard::leaveButtonCenter());
+    EXPECT_FALSE(adverts().isShowing());
+    EXPECT_THAT(events, ElementsAre("loaded", "opening", "closed"));
 }
 
 TEST_F(RewardedVideo, FailsWhenToldToOrWhenNotLoaded) {
