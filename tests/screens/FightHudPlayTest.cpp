@@ -198,6 +198,46 @@ TEST(HudInAFight, FiringSpreadsTheReticleRedOnAZombieAndEmptiesTheMagazine) {
         60));
 }
 
+TEST(HudInAFight, TheSightTurnsItsPageOnAZombieOutOfReachOnly) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->emergeEnd; }, 30));
+    auto& device = PanelMgr::GetPanel<DFightDevice>()->as<DFightDevice>();
+    GunManager& gun = GunManager::Instance();
+    ASSERT_TRUE(gun._curGunCfg);
+    // No gun of the tables has a reach; one of a metre leaves every zombie out of it.
+    gun._curGunCfg->range = 1;
+    const Ref<MonsterObject> zombie = firstMonster();
+    const auto aimedAt = [&] {
+        Ref<BaseObject> aimed;
+        gun.GetAimMonster(aimed);
+        return aimed;
+    };
+
+    bool onZombie = false;
+    for (int look = 0; look < 200 && !onZombie; ++look) {
+        fight.aimAt(*zombie);
+        fight.step();
+        onZombie = aimedAt() == zombie && !GunManager::isInDistance();
+    }
+    ASSERT_TRUE(onZombie);
+    EXPECT_EQ(device.disctr->page(), 1) << "a zombie out of reach";
+
+    // The ground a few metres ahead of the player, well to the side of the zombie.
+    const Vec3 player = FightManager::_player->feet();
+    Vec3 ahead = zombie->getCurPosition() - player;
+    ahead = normalized(Vec3(ahead.x, 0, ahead.z));
+    const Vec3 ground = player + ahead * 4.0f + Vec3(-ahead.z, 0, ahead.x) * 3.0f;
+    bool offZombie = false;
+    for (int look = 0; look < 200 && !offZombie; ++look) {
+        fight.aimAt(ground);
+        fight.step();
+        offZombie = gun.RaycastHitInfo().node && !aimedAt() && !GunManager::isInDistance();
+    }
+    ASSERT_TRUE(offZombie);
+    EXPECT_EQ(device.disctr->page(), 0) << "anything else out of reach";
+}
+
 TEST(HudInAFight, WeakPointRingsFollowTheMarkedPartsUntilTheSequenceEnds) {
     FightStart fight;
     ASSERT_TRUE(enter(fight));
