@@ -10,7 +10,6 @@
 namespace GameWorld::GameScripts::GameObjects {
 class EffectObject;
 class FightObject;
-class MonsterObject;
 }  // namespace GameWorld::GameScripts::GameObjects
 
 namespace GameWorld::GameScripts::Manager {
@@ -91,7 +90,7 @@ public:
     static bool canColl1Gun();
     /// Whether this throw, or this flying monster, is the one that the player is taught to shoot down.
     static bool canGuideBry(const FightObject& fightObject, int skillId);
-    static bool canGuideFly(const MonsterObject& mo);
+    static bool canGuideFly(const FightObject& flier);
 
     /// The developer console can switch guides off.
     static inline bool IsOpen = true;

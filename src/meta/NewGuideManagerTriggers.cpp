@@ -13,7 +13,7 @@
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 
 namespace GameWorld::GameScripts::Manager {
 namespace {
@@ -202,12 +202,11 @@ bool NewGuideManager::canColl1Gun() {
 
 bool NewGuideManager::canGuideBry(const FightObject& fightObject, int skillId) {
     if (skillId != kThrowerSkill || DataManager::player->blueGuide || !isFightAt(kThrowerStage)) return false;
-    const auto* monster = dynamic_cast<const MonsterObject*>(&fightObject);
-    return monster && monster->monsterid == kThrowerMonster;
+    return monsterRowOf(fightObject) == kThrowerMonster;
 }
 
-bool NewGuideManager::canGuideFly(const MonsterObject& mo) {
-    return mo.monsterid == kFlierMonster && !DataManager::player->flyGuide && isFightAt(kFlierStage);
+bool NewGuideManager::canGuideFly(const FightObject& flier) {
+    return monsterRowOf(flier) == kFlierMonster && !DataManager::player->flyGuide && isFightAt(kFlierStage);
 }
 
 }  // namespace GameWorld::GameScripts::Manager

@@ -139,9 +139,8 @@ struct MonsterLifeHitPoints {
     bool arrested = false;  ///< it has been captured
     int shield = 0;
     int maxshield = 0;
-    bool hidHp = false;        ///< the hit-point bar is hidden
-    float curpro = 0;          ///< what the boss skill bar shows
-    bool isShowArrow = false;  ///< an off-screen arrow points at it
+    bool hidHp = false;  ///< the hit-point bar is hidden
+    float curpro = 0;    ///< what the boss skill bar shows
 
     bool operator==(const MonsterLifeHitPoints&) const = default;
 };

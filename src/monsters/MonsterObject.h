@@ -136,11 +136,6 @@ public:
     /// A clamping crab lets go of the player; with `out` it is flung off.
     void ClampEndCrabOut(bool out);
 
-    // Hit points shared by a group of monsters, by their wave entries' `tk`; absent until a group appears.
-    static inline std::optional<OrderedMap<int, int>> MonsterTotalMaxHp;
-    static inline std::optional<OrderedMap<int, int>> MonsterTotalCurHp;
-    static inline bool showedHp = false;  ///< the boss bar was shown for a shared group
-
     // -- Moving: the components found on the model.
 
     Handle<NavigationAgent> navMeshAgent;
@@ -628,7 +623,6 @@ public:
     /// The strawberry.
     bool isCaomei();
     void UpdateTkData(int damage);
-    static void ClearTotalHP();
 
 private:
     bool hasActiveRagdoll() const;

@@ -5,6 +5,7 @@
 #include "fight/components/PuppetComponent.h"
 #include "fight/effects/EffectObject.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/SharedHitPoints.h"
 #include "frame/Pool.h"
 #include "frame/assets/AssetProxy.h"
 #include "monsters/MonsterAiKinds.h"
@@ -272,17 +273,12 @@ bool MonsterObject::CanLightning() const {
 }
 
 void MonsterObject::UpdateTkData(int damage) {
-    if (!chaptercfg || chaptercfg->tk <= 0 || !MonsterTotalCurHp) return;
-    auto group = MonsterTotalCurHp->find(chaptercfg->tk);
-    if (group == MonsterTotalCurHp->end()) return;
+    auto& current = SharedHitPoints::current;
+    if (!chaptercfg || chaptercfg->tk <= 0 || !current) return;
+    auto group = current->find(chaptercfg->tk);
+    if (group == current->end()) return;
     group.value() -= damage;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, chaptercfg->tk);
-}
-
-void MonsterObject::ClearTotalHP() {
-    MonsterTotalMaxHp.reset();
-    MonsterTotalCurHp.reset();
-    showedHp = false;
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

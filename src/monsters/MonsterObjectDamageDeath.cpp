@@ -528,7 +528,6 @@ void MonsterObject::onRemove() {
     isDead = false;
     _deadHandled = false;
     _countedDead = false;
-    isShowArrow = false;
     spring().begCheck = false;
     _thunderMonster = {};
     FightObject::onRemove();

@@ -11,6 +11,7 @@
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/SharedHitPoints.h"
 #include "fight/weapons/GunManager.h"
 #include "frame/helpers/LayerHelper.h"
 #include "frame/helpers/UObjectHelper.h"
@@ -316,8 +317,8 @@ void MonsterObject::showBossBar() {
         FightManager::IscloseMonster = true;
     } else if (isBoss) {
         NotificationIDsMgr::send(Ids::ID_ShowBossHp);
-    } else if (MonsterTotalMaxHp && !showedHp) {
-        showedHp = true;
+    } else if (SharedHitPoints::maxima && !SharedHitPoints::barShown) {
+        SharedHitPoints::barShown = true;
         NotificationIDsMgr::send(Ids::ID_ShowBossHp);
     }
 }
@@ -620,7 +621,7 @@ bool MonsterObject::playAnimation(EAnimatorState state, bool reset, int lay) {
         return false;
     }
     if (!FightObject::playAnimation(state, reset, lay)) return false;
-    if (_headPanel) _headPanel->updateAni();
+    if (_headPanel) _headPanel->setHeight(MonsterCfg ? MonsterCfg->hp_pos.valueOr(static_cast<int>(curState)) : 0);
     return true;
 }
 
@@ -719,12 +720,14 @@ void MonsterObject::InitHead2() {
 
 void MonsterObject::InitTkData() {
     if (!chaptercfg || chaptercfg->thp <= 0 || chaptercfg->tk <= 0) return;
-    if (!MonsterTotalMaxHp) MonsterTotalMaxHp.emplace();
-    if (!MonsterTotalCurHp) MonsterTotalCurHp.emplace();
+    auto& maxima = SharedHitPoints::maxima;
+    auto& current = SharedHitPoints::current;
+    if (!maxima) maxima.emplace();
+    if (!current) current.emplace();
     const int group = chaptercfg->tk;
-    if (MonsterTotalCurHp->contains(group)) return;
-    (*MonsterTotalMaxHp)[group] = chaptercfg->thp;
-    (*MonsterTotalCurHp)[group] = chaptercfg->thp;
+    if (current->contains(group)) return;
+    (*maxima)[group] = chaptercfg->thp;
+    (*current)[group] = chaptercfg->thp;
     NotificationIDsMgr::send(Ids::ID_UpdateBossHp, group);
 }
 

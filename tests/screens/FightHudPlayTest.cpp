@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/MonsterCfg.h"
 #include "data/player/PlayerData.h"
 #include "data/player/TactPagData.h"
 #include "fight/actors/PlayerObject.h"
@@ -12,6 +13,7 @@
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "platform/ui/ScenePanel.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DBossPanel.h"
 #include "screens/fight/DFightBossSkill.h"
@@ -118,6 +120,29 @@ TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
         10));
 }
 
+TEST(HudInAFight, NoArrowPointsToAZombieWhoseRowHidesIt) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    const auto hideArrows = [](bool hide) {
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 100000, 100000, 0)) {
+            GlobalConfigManager::MonsterCfg2()->cfg[monster->monsterid].posarrow = hide;
+        }
+    };
+    hideArrows(true);
+    const Vec2 middle = ui::root().pointToScreen(ui::root().size() / 2.0f);
+    fight.drag(middle, middle + Vec2(ui::root().pointToScreen({900, 0}).x, 0), 0.5f);
+    const auto& arrows = PanelMgr::GetPanel<DPosArrowPanel>()->as<DPosArrowPanel>().m_arrows;
+    const auto anyShown = [&] {
+        return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); });
+    };
+    fight.stepSeconds(1);
+    EXPECT_FALSE(anyShown());
+
+    hideArrows(false);
+    EXPECT_TRUE(fight.idleUntil(anyShown, 1));
+}
+
 TEST(HudInAFight, TheBuffListCountsDownAHeldBuff) {
     FightStart fight;
     ASSERT_TRUE(enter(fight));
@@ -196,6 +221,63 @@ TEST(HudInAFight, FiringSpreadsTheReticleRedOnAZombieAndEmptiesTheMagazine) {
             return spread && onTarget && magazine() != full;
         },
         60));
+}
+
+TEST(HudInAFight, TheSightTurnsItsPageOnAZombieOutOfReachOnly) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->emergeEnd; }, 30));
+    auto& device = PanelMgr::GetPanel<DFightDevice>()->as<DFightDevice>();
+    GunManager& gun = GunManager::Instance();
+    ASSERT_TRUE(gun._curGunCfg);
+    // No gun of the tables has a reach; one of a metre leaves every zombie out of it.
+    gun._curGunCfg->range = 1;
+    const Ref<MonsterObject> zombie = firstMonster();
+    const auto aimedAt = [&] {
+        Ref<BaseObject> aimed;
+        gun.GetAimMonster(aimed);
+        return aimed;
+    };
+
+    bool onZombie = false;
+    for (int look = 0; look < 200 && !onZombie; ++look) {
+        fight.aimAt(*zombie);
+        fight.step();
+        onZombie = aimedAt() == zombie && !GunManager::isInDistance();
+    }
+    ASSERT_TRUE(onZombie);
+    EXPECT_EQ(device.disctr->page(), 1) << "a zombie out of reach";
+
+    // The ground a few metres ahead of the player, well to the side of the zombie.
+    const Vec3 player = FightManager::_player->feet();
+    Vec3 ahead = zombie->getCurPosition() - player;
+    ahead = normalized(Vec3(ahead.x, 0, ahead.z));
+    const Vec3 ground = player + ahead * 4.0f + Vec3(-ahead.z, 0, ahead.x) * 3.0f;
+    bool offZombie = false;
+    for (int look = 0; look < 200 && !offZombie; ++look) {
+        fight.aimAt(ground);
+        fight.step();
+        offZombie = gun.RaycastHitInfo().node && !aimedAt() && !GunManager::isInDistance();
+    }
+    ASSERT_TRUE(offZombie);
+    EXPECT_EQ(device.disctr->page(), 0) << "anything else out of reach";
+}
+
+TEST(HudInAFight, AZombiesHitPointHeadStandsAsHighAsItsRowSaysForItsState) {
+    using State = EAnimatorState;
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->initanictrcple; }, 30));
+    const Ref<MonsterObject> zombie = firstMonster();
+    ASSERT_TRUE(zombie->MonsterCfg && zombie->head2Trans);
+    // No row of the tables raises a head yet.
+    GlobalConfigManager::MonsterCfg2()->cfg[zombie->monsterid].hp_pos.edit()[static_cast<int>(State::Paralysis)] = 42;
+    const ui::Component& head = zombie->head2Trans->component<ui::ScenePanel>().content();
+
+    ASSERT_TRUE(zombie->playAnimation(State::Paralysis, true));
+    EXPECT_EQ(head.y(), 42);
+    ASSERT_TRUE(zombie->playAnimation(State::Idle, true));
+    EXPECT_EQ(head.y(), 0) << "a state that the row leaves out";
 }
 
 TEST(HudInAFight, WeakPointRingsFollowTheMarkedPartsUntilTheSequenceEnds) {

@@ -8,9 +8,9 @@
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/SharedHitPoints.h"
 #include "fight/weapons/GunManager.h"
 #include "meta/DataManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Ui.h"
@@ -388,16 +388,16 @@ TEST_F(TopBar, ALaterMaxWaveShowsItsTipAndAdvancesTheBar) {
 }
 
 TEST_F(TopBar, APooledBossBarEndsWithItsPool) {
-    MonsterObject::MonsterTotalMaxHp = OrderedMap<int, int>{{7, 900}};
-    MonsterObject::MonsterTotalCurHp = OrderedMap<int, int>{{7, 300}};
+    SharedHitPoints::maxima = OrderedMap<int, int>{{7, 900}};
+    SharedHitPoints::current = OrderedMap<int, int>{{7, 300}};
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 7);
     const auto& boss = part("n59/n0").as<ui::ProgressBar>();
     EXPECT_EQ(std::pair(boss.value(), boss.max()), std::pair(300.0, 900.0));
 
-    (*MonsterObject::MonsterTotalCurHp)[7] = 0;
+    (*SharedHitPoints::current)[7] = 0;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 7);
-    EXPECT_FALSE(MonsterObject::MonsterTotalMaxHp->contains(7));
-    EXPECT_FALSE(MonsterObject::MonsterTotalCurHp->contains(7));
+    EXPECT_FALSE(SharedHitPoints::maxima->contains(7));
+    EXPECT_FALSE(SharedHitPoints::current->contains(7));
     EXPECT_TRUE(isPlaying("", "t3")) << "the boss bar leaves";
 
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 7);

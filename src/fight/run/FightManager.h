@@ -167,6 +167,8 @@ public:
     /// The shop car monster of the current max wave, or 0.
     static int GetShowCar();
     static void CreateCarMonster();
+    /// The car leaves when its shop opens.
+    static void RemoveCarMonster();
     /// Opens the opening shop, which starts the waves when the player is done.
     static void ShowTanlentPanel();
     static void onTalk();

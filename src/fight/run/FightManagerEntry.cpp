@@ -7,6 +7,7 @@
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/SharedHitPoints.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
 #include "frame/Pool.h"
@@ -25,6 +26,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Timers.h"
 #include "services/LogEventManager.h"
@@ -317,6 +319,10 @@ void FightManager::CreateCarMonster() {
     if (car > kShowsCar) CarMonster = SummonMonster(car, false, {}, kZero);
 }
 
+void FightManager::RemoveCarMonster() {
+    RemoveObject(asFightObject(CarMonster.get()));
+}
+
 void FightManager::ShowTanlentPanel() {
     if (!isFighting) return;
     const auto* lib = GlobalConfigManager::FightCfg2()->talent_lib.find(LevelCfg->talent);
@@ -349,7 +355,7 @@ void FightManager::exit() {
     PhoneDataManager::fps_start(false);
     CurStar = 0;
     shopFirst = true;
-    MonsterObject::ClearTotalHP();
+    SharedHitPoints::clear();
 
     pause(false);
     pauseOther(false);

@@ -1,17 +1,11 @@
 #include "frame/scenes/SceneBase.h"
 
+#include "fight/actors/FightObject.h"
 #include "frame/Pool.h"
 #include "frame/assets/AssetProxy.h"
-#include "monsters/MonsterObject.h"
 
 namespace GameWorld::GameScripts::Scenes {
 namespace {
-
-bool isInArea(FightObject& actor, Vec3 origin, float radius, float height, int camp) {
-    if (camp != kAnyCamp && camp != actor.camp) return false;
-    const Vec3 place = actor.getCurPosition();
-    return std::abs(place.y - origin.y) <= height && glm::distance(place, origin) <= radius;
-}
 
 /// The registered objects of class `T` that pass a test: the first `most` of them, or all when that is not above 0.
 template <class T, class Test>
@@ -21,18 +15,6 @@ std::vector<Ref<T>> select(const SceneBase::Registry& registry, int most, Test p
         const Ref<T> candidate = object.template as<T>();
         if (!candidate || !passes(*candidate)) continue;
         found.push_back(candidate);
-        if (countOf(found) == most) break;
-    }
-    return found;
-}
-
-/// The same for monsters, from the list of them.
-template <class Test>
-std::vector<Ref<MonsterObject>> select(const std::vector<Ref<MonsterObject>>& monsters, int most, Test passes) {
-    std::vector<Ref<MonsterObject>> found;
-    for (const Ref<MonsterObject>& monster : monsters) {
-        if (!passes(*monster)) continue;
-        found.push_back(monster);
         if (countOf(found) == most) break;
     }
     return found;
@@ -150,51 +132,16 @@ void SceneBase::forgetMonsters() {
     knowsMonsters_ = false;
 }
 
-const std::vector<Ref<MonsterObject>>& SceneBase::monsters() const {
-    if (!std::exchange(knowsMonsters_, true)) {
-        for (const auto& [gid, object] : m_ObjList) {
-            if (const Ref<MonsterObject> monster = object.as<MonsterObject>()) monsters_.push_back(monster);
-        }
-    }
-    return monsters_;
-}
-
-std::vector<Ref<MonsterObject>> SceneBase::GetMonstersByRadius(Vec3 origin, float radius, float height, int camp,
-                                                               int num, const GidSet& exclude, bool noLight) const {
-    return select(monsters(), num, [&](MonsterObject& monster) {
-        if (exclude.contains(monster.objectGid) || (noLight && !monster.CanLightning())) return false;
-        return isInArea(monster, origin, radius, height, camp);
-    });
-}
-
-std::vector<Ref<MonsterObject>> SceneBase::GetKindByRadius(int kind, Vec3 origin, float radius, float height,
-                                                           int camp) const {
-    auto [known, isNew] = kinds_.try_emplace(kind);
-    if (isNew) {
-        known->second = select(monsters(), 0, [&](MonsterObject& monster) { return monster.monsterTYpe == kind; });
-    }
-    return select(known->second, 0,
-                  [&](MonsterObject& monster) { return isInArea(monster, origin, radius, height, camp); });
-}
-
-std::vector<Ref<MonsterObject>> SceneBase::GetMonstersByAiType(int aiType, int num) const {
-    return select(monsters(), num, [&](MonsterObject& monster) { return monster.aiType == aiType; });
-}
-
 std::vector<Ref<FightObject>> SceneBase::findFightObject(Vec3 origin, float radius, float height, int camp) const {
     return select<FightObject>(m_ObjList, 0, [&](FightObject& actor) {
         return !actor.isDisposed && isInArea(actor, origin, radius, height, camp);
     });
 }
 
-Ref<MonsterObject> SceneBase::findNearObject(Vec3 center, int rang, int lay, const GidSet& exclude) const {
-    const auto distanceTo = [&](MonsterObject& monster) { return glm::distance(monster.getCurPosition(), center); };
-    const auto inRange = select(monsters(), 0, [&](MonsterObject& monster) {
-        if (!monster.loadObject || monster.loadObject->layer() != lay) return false;
-        return !exclude.contains(monster.objectGid) && distanceTo(monster) <= static_cast<float>(rang);
-    });
-    if (inRange.empty()) return nullptr;
-    return std::ranges::min(inRange, {}, [&](const Ref<MonsterObject>& monster) { return distanceTo(*monster); });
+bool SceneBase::isInArea(const FightObject& actor, Vec3 origin, float radius, float height, int camp) {
+    if (camp != kAnyCamp && camp != actor.camp) return false;
+    const Vec3 place = actor.getCurPosition();
+    return std::abs(place.y - origin.y) <= height && glm::distance(place, origin) <= radius;
 }
 
 }  // namespace GameWorld::GameScripts::Scenes

@@ -49,7 +49,8 @@ public:
     Ref<BaseObject> GetObjectByInstanceID(int instanceid) const;
     const Registry& ObjList() const { return m_ObjList; }
 
-    // Area queries, in the registry's order. A `camp` or a `num` of 0 means any.
+    // Area queries, in the registry's order. A `camp` or a `num` of 0 means any. Those over monsters are built with
+    // the monsters (monsters/SceneMonsters.cpp).
 
     /// With `noLight`, only those that lightning can leap to.
     std::vector<Ref<MonsterObject>> GetMonstersByRadius(Vec3 origin, float radius, float height, int camp, int num = 0,
@@ -84,6 +85,7 @@ public:
     Event<> Uninitialize_Callback;
 
 private:
+    static bool isInArea(const FightObject& actor, Vec3 origin, float radius, float height, int camp);
     void admitWaiting();
     void updateLive();
     void releaseMarked();

@@ -1,7 +1,7 @@
 #include "screens/fight/DFightBossSkill.h"
 
+#include "fight/actors/FightObject.h"
 #include "frame/scenes/CameraManager.h"
-#include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -22,7 +22,7 @@ void DFightBossSkill::CreateComponents() {
 
 void DFightBossSkill::OnShowed() {
     m_prog->setVisible(false);
-    monsterObject = _params.handle<MonsterObject>().get();
+    monsterObject = _params.handle<FightObject>().get();
     starttime = clocks().time();
     m_prog->setValue(0);
     Log::error("m_prog.max=>{}", m_prog->max());
@@ -41,7 +41,7 @@ void DFightBossSkill::OnHided() {
 }
 
 void DFightBossSkill::onUpdate() {
-    MonsterObject* monster = monsterObject.ofLife();
+    FightObject* monster = monsterObject.ofLife();
     if (!monster || monster->isDead || !monster->initanictrcple || !MonsterQteManager::hasQte(monster->objectGid)) {
         PanelMgr::hide(NAME);
         return;

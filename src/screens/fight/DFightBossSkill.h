@@ -15,7 +15,7 @@ public:
     DFightBossSkill();
 
     /// In the life it had when shown.
-    LifeLink<MonsterObject> monsterObject;
+    LifeLink<FightObject> monsterObject;
     /// The template ring; never shown itself.
     Handle<ui::ProgressBar> m_cir;
     std::vector<Handle<ui::ProgressBar>> m_cirs;

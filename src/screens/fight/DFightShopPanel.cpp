@@ -8,7 +8,6 @@
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "meta/DataManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/ui/Ui.h"
 #include "ui/NotificationIDsMgr.h"
 
@@ -38,7 +37,7 @@ void DFightShopPanel::CreateComponents() {
 void DFightShopPanel::OnShowed() {
     FightManager::WaveNode(FightManager::kNodeShop1);
     ContinueKillManager::Instance().timeStep = 0;
-    FightManager::RemoveObject(FightManager::CarMonster);
+    FightManager::RemoveCarMonster();
     FightManager::pause(true);
     showShop();
     closeIfEmpty();

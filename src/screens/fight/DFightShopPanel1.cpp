@@ -7,7 +7,6 @@
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "meta/EquipManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "ui/NotificationIDsMgr.h"
@@ -45,7 +44,7 @@ void DFightShopPanel1::OnShowed() {
     _playScroll = false;
     _buyed.clear();
     FightManager::WaveNode(FightManager::kNodeShop1);
-    FightManager::RemoveObject(FightManager::CarMonster);
+    FightManager::RemoveCarMonster();
     if (pausesFight()) FightManager::pause(true);
     showShop();
     closeIfEmpty();

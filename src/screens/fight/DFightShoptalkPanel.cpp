@@ -6,7 +6,6 @@
 #include "data/config/TalkCfg.h"
 #include "fight/run/FightManager.h"
 #include "meta/NewGuideManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Ui.h"
 
@@ -44,7 +43,7 @@ void DFightShoptalkPanel::OnShowed() {
 }
 
 void DFightShoptalkPanel::onEnter() {
-    FightManager::RemoveObject(FightManager::CarMonster);
+    FightManager::RemoveCarMonster();
     // No parameter would toggle the shop.
     PanelMgr::ShowPanel("DFightShopPanel", _params.isNone() ? Value(true) : _params);
     hide();

@@ -11,12 +11,13 @@
 #include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "fight/run/SharedHitPoints.h"
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "meta/DataManager.h"
 #include "meta/EquipManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
@@ -414,8 +415,8 @@ void DFightTopPanel::flyMoney(int itemId, bool kill, int killMoney) {
 }
 
 void DFightTopPanel::updateBossHp(int v) {
-    auto& maxima = MonsterObject::MonsterTotalMaxHp;
-    auto& current = MonsterObject::MonsterTotalCurHp;
+    auto& maxima = SharedHitPoints::maxima;
+    auto& current = SharedHitPoints::current;
     if (maxima && maxima->contains(v)) {
         const int now = current && current->contains(v) ? (*current)[v] : 0;
         m_bosshpPro->setMax((*maxima)[v]);
@@ -430,8 +431,8 @@ void DFightTopPanel::updateBossHp(int v) {
         return;
     }
     m_bosshpPro->setValue(v);
-    if (FightManager::ArrestMonster && FightManager::ArrestMonster->isBoss) {
-        m_bosshpPro->setMax(FightManager::ArrestMonster->maxhp);
+    if (const FightObject* boss = asFightObject(FightManager::ArrestMonster.get())) {
+        if (const std::optional<int> max = bossMaxHp(*boss)) m_bosshpPro->setMax(*max);
     }
     m_bosshpPro_f->tweenValue(v, kBossTrailSeconds);
     if (v <= 0) hideBossHp();

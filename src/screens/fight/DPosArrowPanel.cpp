@@ -3,8 +3,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/CameraManager.h"
-#include "monsters/MonsterAiKinds.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/core/Timers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -60,10 +59,14 @@ void DPosArrowPanel::UpdateMonsterList() {
     const Ref<PlayerObject>& player = FightManager::_player;
     if (!player || !player->isInitized) return;
     monsterObjects.clear();
+    std::unordered_set<int> stillPlaced;
     for (const Ref<MonsterObject>& monster :
          FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kMonsterCamp)) {
-        monsterObjects.push_back(*monster);
+        const LifeLink<FightObject>& watched = monsterObjects.emplace_back(asFightObject(monster.get()));
+        if (placedArrows.contains(watched.gid())) stillPlaced.insert(watched.gid());
     }
+    // A life that has left the watch is over or far away: what its arrow did is forgotten with it.
+    placedArrows = std::move(stillPlaced);
     hasMonsterList = true;
 }
 
@@ -88,13 +91,12 @@ void DPosArrowPanel::UpdatePosArrow() {
     const Vec3 eye = camera->node().position();
     const Vec3 forward = camera->node().forward();
     for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
-        MonsterObject* monster = monsterObjects[i].get();
-        if (!monster || monster->isDead) continue;
-        const Vec3 point = monster->getUIShowPosition();
-        if (FightManager::IsInView(point) || !monster->isInitedPosition ||
-            monster->monsterTYpe != MonsterKind::Ordinary || (monster->MonsterCfg && monster->MonsterCfg->posarrow)) {
-            continue;
-        }
+        FightObject* monster = monsterObjects[i].get();
+        const std::optional<Vec3> shown = monster ? arrowPoint(*monster) : std::nullopt;
+        if (!shown || FightManager::IsInView(*shown)) continue;
+        const Vec3 point = *shown;
+        // Placed once, an arrow to a monster behind stays where it was put.
+        const bool placed = !placedArrows.insert(monsterObjects[i].gid()).second;
         ui::Object& arrow = arrowFor(i);
         arrow.setVisible(true);
 
@@ -103,14 +105,12 @@ void DPosArrowPanel::UpdatePosArrow() {
         viewPos = content()->fromWorld(point, *camera);
         arrowang = angleBetween(forward, toTargetDir);
         if (arrowang > kBehindAngle) {
-            if (monster->isShowArrow) continue;
+            if (placed) continue;
             cross = glm::cross(forward, toTargetDir);
             const float x = cross.y < 0 ? kMargin + half.x : root.x - half.x - kMargin;
             arrow.setPosition({x, 0});
-            monster->isShowArrow = true;
             continue;
         }
-        monster->isShowArrow = true;
         // Measured from the middle of the panel, so that the angle does not depend on the screen's pixels.
         const Vec2 d = normalize(viewPos - root / 2.0f);
         angle = std::atan2(d.y, d.x);

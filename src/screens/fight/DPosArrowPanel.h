@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "fight/FightObjects.h"
@@ -17,8 +18,10 @@ public:
     explicit DPosArrowPanel(std::string name);
 
     /// The monsters watched, in the lives they had at the last refresh; empty after hide.
-    std::vector<LifeLink<MonsterObject>> monsterObjects;
+    std::vector<LifeLink<FightObject>> monsterObjects;
     bool hasMonsterList = false;
+    /// The lives (by gid) of the watched monsters whose arrow has been placed once.
+    std::unordered_set<int> placedArrows;
     /// The template; its inner child "m_arrow" turns.
     Handle<ui::Object> m_arrow;
     std::vector<Handle<ui::Object>> m_arrows;

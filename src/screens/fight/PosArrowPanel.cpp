@@ -1,8 +1,9 @@
 #include "screens/fight/PosArrowPanel.h"
 
+#include "fight/actors/FightObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/CameraManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 
@@ -32,9 +33,9 @@ void PosArrowPanel::UpdatePosArrow() {
     const Vec2 root = ui::root().size();
     const Vec2 half = m_arrow->size() / 2.0f;
     for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
-        MonsterObject* monster = monsterObjects[i].get();
+        FightObject* monster = monsterObjects[i].get();
         const bool gone = !monster || monster->isDead;
-        if (gone || FightManager::IsInView(monster->getCurPosition()) || !monster->emergeEnd) {
+        if (gone || FightManager::IsInView(monster->getCurPosition()) || !hasEmerged(*monster)) {
             if (i < static_cast<int>(m_arrows.size()) && m_arrows[i]->isVisible()) m_arrows[i]->setVisible(false);
             continue;
         }

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "data/config/GlobalConfigManager.h"
+#include "fight/actors/FightObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/scenes/CameraManager.h"
 #include "meta/NewGuideManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/core/Timers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
@@ -76,7 +77,7 @@ void DGuideNewPanel::OnHided() {
     timers().remove(this, &DGuideNewPanel::updateAim);
 }
 
-Handle<MonsterObject> DGuideNewPanel::followed() const {
+Handle<FightObject> DGuideNewPanel::followed() const {
     return monster.ofLife();
 }
 
@@ -87,11 +88,11 @@ void DGuideNewPanel::updateAim() {
         Ref<MonsterObject> found;
         FightManager::HasMonterType(step->aim, found);
         if (!found) return;
-        monster = found.get();
+        monster = asFightObject(found.get());
     }
 
     // A pooled monster that has gone, or has come back as another, is as dead as one that fell.
-    const Handle<MonsterObject> followedNow = followed();
+    const Handle<FightObject> followedNow = followed();
     if (!followedNow || followedNow->isDead || followedNow->isDisposed) {
         m_airm->setVisible(false);
         timers().remove(this, &DGuideNewPanel::updateAim);

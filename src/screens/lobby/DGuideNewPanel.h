@@ -9,10 +9,6 @@ namespace platform {
 class Node;
 }
 
-namespace GameWorld::GameScripts::GameObjects {
-class MonsterObject;
-}
-
 namespace GameWorld::UI::Panel {
 
 /// The aim pointer of the fight: a marker over the head of the monster that the step names, and a speech bubble.
@@ -29,7 +25,7 @@ public:
     Handle<ui::Controller> transctr;
     std::array<Handle<ui::Transition>, 3> transitions;
     /// The followed monster, in the life it was found in.
-    LifeLink<MonsterObject> monster;
+    LifeLink<FightObject> monster;
     Handle<Node> head;
     Vec2 viewPos;
     /// The marker's and the bubble's scales, and their mirrors for the left half of the screen.
@@ -46,7 +42,7 @@ protected:
 
 private:
     /// The monster, while it is the one first found and still alive.
-    Handle<MonsterObject> followed() const;
+    Handle<FightObject> followed() const;
 };
 
 }  // namespace GameWorld::UI::Panel

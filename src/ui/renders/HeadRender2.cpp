@@ -1,10 +1,10 @@
 #include "ui/renders/HeadRender2.h"
 
+#include "fight/actors/FightObject.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/scenes/CameraManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/canvas/Text.h"
@@ -143,7 +143,7 @@ void burst(ui::Text& number, const Action& done) {
 
 }  // namespace
 
-HeadRender2::HeadRender2(MonsterObject& obj, ui::Component& head, Node& head_trans, Vec3 off)
+HeadRender2::HeadRender2(FightObject& obj, ui::Component& head, Node& head_trans, Vec3 off)
     : _obj(obj),
       _headUI(head),
       _head_trans(head_trans),
@@ -221,8 +221,8 @@ void HeadRender2::updateCircleData(float cur, float max, Color color) {
     if (m_circleProColor) m_circleProColor->setColor(color);
 }
 
-void HeadRender2::updateAni() {
-    _headUI->setY(_obj->MonsterCfg ? _obj->MonsterCfg->hp_pos.valueOr(static_cast<int>(_obj->curState)) : 0);
+void HeadRender2::setHeight(float height) {
+    _headUI->setY(height);
 }
 
 void HeadRender2::update() {

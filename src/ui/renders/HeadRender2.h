@@ -12,7 +12,7 @@ class Node;
 }
 
 namespace GameWorld::GameScripts::GameObjects {
-class MonsterObject;
+class FightObject;
 }
 
 namespace GameWorld::UI::Component {
@@ -25,7 +25,7 @@ public:
     enum Motion { Scatter = 1, Rise = 2, Burst = 3 };
 
     /// `head_trans` carries `head`, at `off` from the monster's position. The bars start hidden.
-    HeadRender2(MonsterObject& obj, ui::Component& head, Node& head_trans, Vec3 off);
+    HeadRender2(FightObject& obj, ui::Component& head, Node& head_trans, Vec3 off);
 
     /// Added to the head's offset.
     Vec3 addoff = kZero;
@@ -42,8 +42,8 @@ public:
     /// Nothing left hides the ring.
     void updateCircleData(float cur, float max, Color color);
 
-    /// Takes the height that the monster's table row gives for its animation state.
-    void updateAni();
+    /// Raises the head over the monster, as far as its table row says for its animation state.
+    void setHeight(float height);
     /// Follows the monster. Call it every frame.
     void update();
 
@@ -57,7 +57,7 @@ private:
     void moveToWorldPoint(const ui::Text& number) const;
     Action ending(ui::Text& number);
 
-    Handle<MonsterObject> _obj;
+    Handle<FightObject> _obj;
     Handle<ui::Component> _headUI;
     Handle<Node> _head_trans;
     Vec3 _off;
