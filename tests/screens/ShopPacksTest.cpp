@@ -22,6 +22,7 @@ constexpr int kMonday = 1;
 // Pages of a pack's "c4".
 constexpr int kOnOffer = 0, kTaken = 1;
 constexpr platform::DateTime kSundayMorning{2024, 5, 19, 9, 0, 0};
+constexpr int kFirstStageWon = 1001;
 
 bool shows(const char* panel) {
     const Handle<BasePanel> screen = PanelMgr::GetPanel(panel);
@@ -52,7 +53,7 @@ int tapThePack(support::GameDriver& game) {
     return game.player().Money - gold;
 }
 
-/// A returning player on a Sunday, in the shop tab, whose left side menu holds the first pack and the gifts.
+/// A player past the first stage on a Sunday, in the shop tab, whose left side menu holds the first pack and the gifts.
 class ShopPacks : public testing::Test {
 protected:
     void SetUp() override {
@@ -67,7 +68,10 @@ protected:
         game.stepSeconds(0.5f);
     }
 
-    support::GameDriver game{{.clock = kSundayMorning}, [](PlayerData& player) { player.comguide = true; }};
+    support::GameDriver game{{.clock = kSundayMorning}, [](PlayerData& player) {
+                                 player.comguide = true;
+                                 player.chapter = kFirstStageWon;  // which brings the lobby's gifts
+                             }};
     PlayerData& player = game.player();
 };
 
@@ -123,25 +127,40 @@ TEST(ShopPacksOverDays, AFreePackIsTakenOnceADayEvenOverARestart) {
     EXPECT_EQ(tapThePack(game), packOf(kMonday).award[1][2]);
 }
 
-TEST_F(ShopPacks, TheFirstPackShowsWhatItGivesAndLeadsToTheFight) {
+TEST_F(ShopPacks, TheFirstPackSaysWhetherAPackHasUnlockedItAndWhetherItIsClaimed) {
+    const auto button = [] { return support::childOf(kFirst, "m_ok/title").text(); };
     openFromTheMenu(0, kFirst);
-    const IntRows& first = GlobalConfigManager::ShopCfg()->first;
-    EXPECT_EQ(support::childOf(kFirst, "rewardlist").as<ui::List>().count(), first.rowCount());
-    EXPECT_EQ(support::childOf(kFirst, "m_ok/title").text(),
-              std::string(GlobalConfigManager::getContent("DBusinessFirstChargePanel_1")));
+    EXPECT_EQ(support::childOf(kFirst, "rewardlist").as<ui::List>().count(),
+              GlobalConfigManager::ShopCfg()->first.rowCount());
+    EXPECT_EQ(button(), "To the fight!");
+    EXPECT_THAT(support::layoutFaults(kFirst), testing::IsEmpty());
+    game.tap(kFirst, "m_close");
+    game.stepSeconds(0.5f);
+
+    openFromTheMenu(1, kGifts);
+    tapThePack(game);
+    game.tap(kGifts, "m_close");
+    game.stepSeconds(0.5f);
+    openFromTheMenu(0, kFirst);
+    EXPECT_EQ(button(), "Unlocked: claim in Gifts") << "the free pack unlocked it, and nothing is paid yet";
     EXPECT_THAT(support::layoutFaults(kFirst), testing::IsEmpty());
 
     game.tap(kFirst, "m_ok");
     ASSERT_TRUE(game.stepUntil([] { return !shows(kFirst); }, 2));
     game.stepSeconds(1);
     EXPECT_EQ(PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex, DMainPanel::kFightTab);
+    const int gems = player.Diamonds;
+    game.tap("DFightEnter", "m_libao");
+    ASSERT_TRUE(game.stepUntil([] { return shows("DChapterGiftPanel"); }, 2));
+    game.stepSeconds(0.5f);
+    game.tap("DChapterGiftPanel", "n12/n3/0/n3");
+    support::closeRewards(game);
+    EXPECT_EQ(player.Diamonds, gems + 60) << "the first pack's gems, claimed among the gifts";
 
-    player.isFirst = true;
     PanelMgr::ShowPanel(DMainPanel::NAME, int{DMainPanel::kShopTab});
     game.stepSeconds(1);
     openFromTheMenu(0, kFirst);
-    EXPECT_EQ(support::childOf(kFirst, "m_ok/title").text(),
-              std::string(GlobalConfigManager::getContent("DBusinessFirstChargePanel_2")));
+    EXPECT_EQ(button(), "Claimed: fight on!");
 }
 
 }  // namespace
