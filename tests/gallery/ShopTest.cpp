@@ -118,24 +118,28 @@ TEST(ShopPictures, TheHouseAdvertCountsDown) {
     game.savePicture("shop-house-advert-leave");
 }
 
-TEST(ShopPictures, ThePacksOfTheDayFromTheSideMenu) {
-    support::GameDriver game = shopper();
+// The entries of the shop tab's left side menu.
+constexpr int kSideMenuFirstPack = 0;
+constexpr int kSideMenuGifts = 1;
+
+void openFromTheSideMenu(support::GameDriver& game, int entry) {
     support::waitForLobby(game);
     PanelMgr::ShowPanel("DMainPanel", kShopTab);
     game.stepSeconds(1);
-    game.tap("DMainPanel", "SideL/FuncList/1");
+    game.tap("DMainPanel", "SideL/FuncList/" + std::to_string(entry));
     game.stepSeconds(1);
+}
+
+TEST(ShopPictures, ThePacksOfTheDayFromTheSideMenu) {
+    support::GameDriver game = shopper();
+    openFromTheSideMenu(game, kSideMenuGifts);
     EXPECT_THAT(support::layoutFaults("DBusinessBuyGiftPanel"), testing::IsEmpty());
     game.savePicture("shop-packs-of-the-day");
 }
 
 TEST(ShopPictures, TheFirstPackFromTheSideMenu) {
     support::GameDriver game = shopper();
-    support::waitForLobby(game);
-    PanelMgr::ShowPanel("DMainPanel", kShopTab);
-    game.stepSeconds(1);
-    game.tap("DMainPanel", "SideL/FuncList/0");
-    game.stepSeconds(1);
+    openFromTheSideMenu(game, kSideMenuFirstPack);
     EXPECT_THAT(support::layoutFaults("DBusinessFirstChargePanel"), testing::IsEmpty());
     game.savePicture("shop-first-pack");
 }
@@ -143,11 +147,7 @@ TEST(ShopPictures, TheFirstPackFromTheSideMenu) {
 // The day's pack once taken, then the first pack that it unlocked and that the gifts then paid, at two shapes.
 TEST(ShopPictures, APackOfTheDayTakenAndTheFirstPackThatItUnlocks) {
     support::GameDriver game = shopper();
-    support::waitForLobby(game);
-    PanelMgr::ShowPanel("DMainPanel", kShopTab);
-    game.stepSeconds(1);
-    game.tap("DMainPanel", "SideL/FuncList/1");
-    game.stepSeconds(1);
+    openFromTheSideMenu(game, kSideMenuGifts);
     game.tap("DBusinessBuyGiftPanel", "n38/2");
     support::closeRewards(game);
     const auto pictureAtTwoShapes = [&](const char* panel, const std::string& name) {
@@ -161,14 +161,14 @@ TEST(ShopPictures, APackOfTheDayTakenAndTheFirstPackThatItUnlocks) {
     pictureAtTwoShapes("DBusinessBuyGiftPanel", "shop-packs-of-the-day-claimed");
 
     PanelMgr::hide("DBusinessBuyGiftPanel");
-    game.tap("DMainPanel", "SideL/FuncList/0");
+    game.tap("DMainPanel", "SideL/FuncList/" + std::to_string(kSideMenuFirstPack));
     game.stepSeconds(1);
     pictureAtTwoShapes("DBusinessFirstChargePanel", "shop-first-pack-unlocked");
 
     PanelMgr::hide("DBusinessFirstChargePanel");
     DirectGiftManager::addAward(DirectGiftManager::FirstTime, 1, 1);
     support::closeRewards(game);
-    game.tap("DMainPanel", "SideL/FuncList/0");
+    game.tap("DMainPanel", "SideL/FuncList/" + std::to_string(kSideMenuFirstPack));
     game.stepSeconds(1);
     pictureAtTwoShapes("DBusinessFirstChargePanel", "shop-first-pack-claimed");
 }
