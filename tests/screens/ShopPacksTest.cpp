@@ -142,7 +142,7 @@ TEST_F(ShopPacks, TheFirstPackSaysWhetherAPackHasUnlockedItAndWhetherItIsClaimed
     game.tap(kGifts, "m_close");
     game.stepSeconds(0.5f);
     openFromTheMenu(0, kFirst);
-    EXPECT_EQ(button(), "Unlocked: claim in Gifts") << "the free pack unlocked it, and nothing is paid yet";
+    EXPECT_EQ(button(), "Unlocked: claim it by the map") << "the free pack unlocked it, and nothing is paid yet";
     EXPECT_THAT(support::layoutFaults(kFirst), testing::IsEmpty());
 
     game.tap(kFirst, "m_ok");
