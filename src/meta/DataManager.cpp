@@ -12,7 +12,6 @@
 #include "meta/PlaceManager.h"
 #include "meta/RedManager.h"
 #include "meta/RollManager.h"
-#include "meta/ShopManager.h"
 #include "meta/TacticalPackageManager.h"
 #include "meta/TaskManager.h"
 #include "platform/core/Clocks.h"
@@ -172,7 +171,6 @@ void DataManager::rollDayOver() {
     player->_usePower = 0;
     player->_shopMoneyAdv.clear();
     DirectGiftManager::clearData(/*week=*/false, 0);
-    ShopManager::clearPacksOfTheDay();
     SceneItemDropManager::instance().clearDropEquipData(false);
     RollManager::UpdateTime();
 

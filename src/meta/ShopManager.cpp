@@ -152,14 +152,15 @@ void giveDirectGift(const ShopCfg::C_s_immbuy2_level& step) {
     LogEventManager::buy(price, std::string(step.id));
 }
 
-/// A pack of the day with the key under which its take is counted: its weekday * 100 + its place in the day's list.
+/// A pack of the day with the key under which its take is kept: its weekday * 100 + its place in the day's list.
 struct PackOfTheDay {
     const ShopCfg::C_s_immbuy_gift* pack = nullptr;
     int key = 0;
 };
 
-/// The packs of the day are counted with the direct gifts, under a kind that no gift row has, so that a take
-/// outlives a restart without a field of its own in the save.
+/// The packs of the day are kept with the direct gifts, under a kind that no gift row has, so that a take outlives a
+/// restart without a field of its own in the save. Each holds the time of its last take, which tells a take of today
+/// from last week's whether or not the day's change has run yet.
 constexpr int kPacksOfTheDayKind = 0;
 constexpr int kPackSpan = 100;
 
@@ -177,7 +178,7 @@ PackOfTheDay findPackOfTheDay(const std::string& product) {
 void givePackOfTheDay(const std::string& product) {
     const PackOfTheDay found = findPackOfTheDay(product);
     if (!found.pack) return;
-    ++DataManager::player->directGiftDic[kPacksOfTheDayKind][found.key];
+    DataManager::player->directGiftDic[kPacksOfTheDayKind][found.key] = GlobalFunction::nowTime();
     PlayerManager::addItem(found.pack->award, true, 1);
 }
 
@@ -261,11 +262,9 @@ void ShopManager::give(const std::string& product) {
 bool ShopManager::isPackOfTheDayTaken(const std::string& product) {
     const PackOfTheDay found = findPackOfTheDay(product);
     const auto* takes = findValue(DataManager::player->directGiftDic, kPacksOfTheDayKind);
-    return found.pack && takes && valueOr(*takes, found.key) > 0;
-}
-
-void ShopManager::clearPacksOfTheDay() {
-    DataManager::player->directGiftDic.erase(kPacksOfTheDayKind);
+    const int* takenAt = found.pack && takes ? findValue(*takes, found.key) : nullptr;
+    // A take stamped later than today, by a clock set back since, still counts.
+    return takenAt && GlobalFunction::getDiffDaysFromTime(*takenAt) < 1;
 }
 
 }  // namespace GameWorld::GameScripts::Manager

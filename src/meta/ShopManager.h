@@ -35,8 +35,6 @@ public:
     static void give(const std::string& product);
     /// Whether the pack of the day has been granted today.
     static bool isPackOfTheDayTaken(const std::string& product);
-    /// Forgets which packs of the day were taken, at the day's change.
-    static void clearPacksOfTheDay();
 
     /// The arguments of the last `op_prize` that was paid.
     static inline int _shopType = 0;

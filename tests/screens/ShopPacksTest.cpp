@@ -119,12 +119,18 @@ TEST(ShopPacksOverDays, AFreePackIsTakenOnceADayEvenOverARestart) {
         EXPECT_EQ(support::pageOf(kGifts, "n38/2", "c4"), kTaken) << "the same evening, after a restart";
         EXPECT_EQ(tapThePack(game), 0);
     });
-    support::GameDriver game({.clock = {2024, 5, 20, 9, 0, 0}}, prepare);
+    support::inOwnProcess([&] {
+        support::GameDriver game({.clock = {2024, 5, 20, 9, 0, 0}}, prepare);
+        openTheGifts(game);
+        EXPECT_THAT(support::visibleTexts(kGifts),
+                    testing::Contains(std::string(GlobalConfigManager::getContent(packOf(kMonday).n))));
+        EXPECT_EQ(support::pageOf(kGifts, "n38/2", "c4"), kOnOffer) << "the next day brings its own pack";
+        EXPECT_EQ(tapThePack(game), packOf(kMonday).award[1][2]);
+    });
+    support::GameDriver game({.clock = {2024, 5, 26, 9, 0, 0}}, prepare);
     openTheGifts(game);
-    EXPECT_THAT(support::visibleTexts(kGifts),
-                testing::Contains(std::string(GlobalConfigManager::getContent(packOf(kMonday).n))));
-    EXPECT_EQ(support::pageOf(kGifts, "n38/2", "c4"), kOnOffer) << "the next day brings its own pack";
-    EXPECT_EQ(tapThePack(game), packOf(kMonday).award[1][2]);
+    EXPECT_EQ(support::pageOf(kGifts, "n38/2", "c4"), kOnOffer) << "and next Sunday, Sunday's again";
+    EXPECT_EQ(tapThePack(game), gold);
 }
 
 TEST_F(ShopPacks, TheFirstPackSaysWhetherAPackHasUnlockedItAndWhetherItIsClaimed) {
