@@ -152,14 +152,34 @@ void giveDirectGift(const ShopCfg::C_s_immbuy2_level& step) {
     LogEventManager::buy(price, std::string(step.id));
 }
 
-const ShopCfg::C_s_immbuy_gift* findPackOfTheDay(const std::string& product) {
-    if (!table().immbuy || product.empty()) return nullptr;
-    for (const auto& packs : table().immbuy->gift.rows()) {
-        for (const ShopCfg::C_s_immbuy_gift& pack : packs.rows()) {
-            if (pack.id == product) return &pack;
+/// A pack of the day with the key under which its take is kept: its weekday * 100 + its place in the day's list.
+struct PackOfTheDay {
+    const ShopCfg::C_s_immbuy_gift* pack = nullptr;
+    int key = 0;
+};
+
+/// The packs of the day are kept with the direct gifts, under a kind that no gift row has, so that a take outlives a
+/// restart without a field of its own in the save. Each holds the time of its last take, which tells a take of today
+/// from last week's whether or not the day's change has run yet.
+constexpr int kPacksOfTheDayKind = 0;
+constexpr int kPackSpan = 100;
+
+PackOfTheDay findPackOfTheDay(const std::string& product) {
+    if (!table().immbuy || product.empty()) return {};
+    const auto& days = table().immbuy->gift;
+    for (int day = 1; day < days.size(); ++day) {
+        for (int place = 1; place < days[day].size(); ++place) {
+            if (days[day][place].id == product) return {&days[day][place], day * kPackSpan + place};
         }
     }
-    return nullptr;
+    return {};
+}
+
+void givePackOfTheDay(const std::string& product) {
+    const PackOfTheDay found = findPackOfTheDay(product);
+    if (!found.pack) return;
+    DataManager::player->directGiftDic[kPacksOfTheDayKind][found.key] = GlobalFunction::nowTime();
+    PlayerManager::addItem(found.pack->award, true, 1);
 }
 
 }  // namespace
@@ -225,16 +245,26 @@ void ShopManager::buy1_succ(int index) {
 
 void ShopManager::give(const std::string& product) {
     initAllShop();
+    // A pack of the day that was taken today is neither granted again nor counted as a purchase.
+    if (isPackOfTheDayTaken(product)) return;
     DataManager::player->isFirst = true;
     if (const auto* gems = valueOr(_info1, product)) {
         giveGemPack(*gems);
     } else if (const auto* step = valueOr(_info3, product)) {
         giveDirectGift(*step);
     } else {
-        if (const auto* pack = findPackOfTheDay(product)) PlayerManager::addItem(pack->award, true, 1);
+        givePackOfTheDay(product);
         DataManager::saveData(true);
     }
     NotificationIDsMgr::send(NotificationIDs::ID_ConsumeProductSucced, product);
+}
+
+bool ShopManager::isPackOfTheDayTaken(const std::string& product) {
+    const PackOfTheDay found = findPackOfTheDay(product);
+    const auto* takes = findValue(DataManager::player->directGiftDic, kPacksOfTheDayKind);
+    const int* takenAt = found.pack && takes ? findValue(*takes, found.key) : nullptr;
+    // A take stamped later than today, by a clock set back since, still counts.
+    return takenAt && GlobalFunction::getDiffDaysFromTime(*takenAt) < 1;
 }
 
 }  // namespace GameWorld::GameScripts::Manager

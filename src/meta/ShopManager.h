@@ -30,8 +30,11 @@ public:
     /// The gold that an offer pays at the present income.
     static int goldOf(const ShopCfg::C_s_buy& offer);
 
-    /// Grants a gem pack, a step of a direct gift or a pack of the day. Nothing is charged.
+    /// Grants a gem pack, a step of a direct gift or a pack of the day. Nothing is charged. A pack of the day is
+    /// granted once a day: a second grant of it that day gives nothing.
     static void give(const std::string& product);
+    /// Whether the pack of the day has been granted today.
+    static bool isPackOfTheDayTaken(const std::string& product);
 
     /// The arguments of the last `op_prize` that was paid.
     static inline int _shopType = 0;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "meta/DirectGiftManager.h"
 #include "meta/ShopManager.h"
+#include "platform/host/Screen.h"
 #include "platform/services/Adverts.h"
 #include "screens/lobby/DShopPanel.h"
 #include "support/Screens.h"
+#include "support/game/ChapterScreens.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Items.h"
 #include "support/game/Lobby.h"
@@ -115,26 +118,59 @@ TEST(ShopPictures, TheHouseAdvertCountsDown) {
     game.savePicture("shop-house-advert-leave");
 }
 
-TEST(ShopPictures, ThePacksOfTheDayFromTheSideMenu) {
-    support::GameDriver game = shopper();
+// The entries of the shop tab's left side menu.
+constexpr int kSideMenuFirstPack = 0;
+constexpr int kSideMenuGifts = 1;
+
+void openFromTheSideMenu(support::GameDriver& game, int entry) {
     support::waitForLobby(game);
     PanelMgr::ShowPanel("DMainPanel", kShopTab);
     game.stepSeconds(1);
-    game.tap("DMainPanel", "SideL/FuncList/1");
+    game.tap("DMainPanel", "SideL/FuncList/" + std::to_string(entry));
     game.stepSeconds(1);
+}
+
+TEST(ShopPictures, ThePacksOfTheDayFromTheSideMenu) {
+    support::GameDriver game = shopper();
+    openFromTheSideMenu(game, kSideMenuGifts);
     EXPECT_THAT(support::layoutFaults("DBusinessBuyGiftPanel"), testing::IsEmpty());
     game.savePicture("shop-packs-of-the-day");
 }
 
 TEST(ShopPictures, TheFirstPackFromTheSideMenu) {
     support::GameDriver game = shopper();
-    support::waitForLobby(game);
-    PanelMgr::ShowPanel("DMainPanel", kShopTab);
-    game.stepSeconds(1);
-    game.tap("DMainPanel", "SideL/FuncList/0");
-    game.stepSeconds(1);
+    openFromTheSideMenu(game, kSideMenuFirstPack);
     EXPECT_THAT(support::layoutFaults("DBusinessFirstChargePanel"), testing::IsEmpty());
     game.savePicture("shop-first-pack");
+}
+
+// The day's pack once taken, then the first pack that it unlocked and that the gifts then paid, at two shapes.
+TEST(ShopPictures, APackOfTheDayTakenAndTheFirstPackThatItUnlocks) {
+    support::GameDriver game = shopper();
+    openFromTheSideMenu(game, kSideMenuGifts);
+    game.tap("DBusinessBuyGiftPanel", "n38/2");
+    support::closeRewards(game);
+    const auto pictureAtTwoShapes = [&](const char* panel, const std::string& name) {
+        for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}}) {
+            screen().setNativeResolution(shape);
+            game.stepSeconds(0.5f);
+            EXPECT_THAT(support::layoutFaults(panel), testing::IsEmpty()) << name;
+            game.savePicture(fmt::format("{}-{}x{}", name, shape.width, shape.height));
+        }
+    };
+    pictureAtTwoShapes("DBusinessBuyGiftPanel", "shop-packs-of-the-day-claimed");
+
+    PanelMgr::hide("DBusinessBuyGiftPanel");
+    game.tap("DMainPanel", "SideL/FuncList/" + std::to_string(kSideMenuFirstPack));
+    game.stepSeconds(1);
+    pictureAtTwoShapes("DBusinessFirstChargePanel", "shop-first-pack-unlocked");
+
+    PanelMgr::hide("DBusinessFirstChargePanel");
+    DirectGiftManager::addAward(DirectGiftManager::FirstTime, 1, 1);
+    support::closeRewards(game);
+    game.tap("DMainPanel", "SideL/FuncList/" + std::to_string(kSideMenuFirstPack));
+    game.stepSeconds(1);
+    pictureAtTwoShapes("DBusinessFirstChargePanel", "shop-first-pack-claimed");
 }
 
 }  // namespace

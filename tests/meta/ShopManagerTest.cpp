@@ -8,6 +8,7 @@
 #include "meta/DataManager.h"
 #include "meta/DirectGiftManager.h"
 #include "meta/ShopManager.h"
+#include "meta/TaskManager.h"
 #include "meta/advManager.h"
 #include "platform/core/Random.h"
 #include "support/game/GameDriver.h"
@@ -87,6 +88,37 @@ TEST(Shop, NoShippedChestCanBeEmpty) {
                 if (kind == ShopManager::Chest) continue;
                 expectFull(pools.item2);
                 expectFull(pools.item3);
+            }
+        }
+    }
+}
+
+// A player who could not take a gun's daily task yet would find it locked while holding the gun.
+TEST(Shop, NoChestGivesAGunWhoseDailyTaskStillWaits) {
+    GameDriver game({.scene = kEmptyScene});
+    // The daily kill task of each kind of gun, by the gun's id / 100.
+    const OrderedMap<int, int> killTasks{{1, 7}, {2, 8}, {3, 9}, {4, 10}, {11, 11}};
+    const auto& chests = table().box->list;
+    auto& bag = game.player().equip;
+    struct Progress {
+        int stageWon, level;
+    };
+    // A new player, and one who has just won stage 1-5, which brings the rifle.
+    for (const Progress progress : {Progress{kStagesPerChapter, 1}, Progress{stageKey(1, 5), 3}}) {
+        game.player().chapter = progress.stageWon;
+        game.player().level = progress.level;
+        rng().seed(1);
+        for (const int kind : {ShopManager::Chest, ShopManager::SuperChest, ShopManager::TenSuperChests}) {
+            for (int opened = 0; opened < 100; ++opened) {
+                const int before = countOf(bag);
+                game.player().Diamonds = chests[kind].money;
+                ShopManager::op_prize(kind, ShopManager::WithGems);
+                for (int piece = before; piece < countOf(bag); ++piece) {
+                    const int* task = findValue(killTasks, bag[piece]->id / 100);
+                    if (!task) continue;
+                    ASSERT_TRUE(TaskManager::isUnLock(*task, 1))
+                        << "chest " << kind << " gave " << bag[piece]->id << " after stage " << progress.stageWon;
+                }
             }
         }
     }

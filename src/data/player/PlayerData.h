@@ -132,7 +132,8 @@ public:
     OrderedMap<std::string, bool> _buyFirst;              ///< the set of products ever bought
     bool isFirst = false;                                 ///< the first-purchase bonus is earned
     OrderedMap<int, bool> firstAward;                     ///< its levels that were taken
-    OrderedMap<int, OrderedMap<int, int>> directGiftDic;  ///< direct gifts bought, by type and gift
+    OrderedMap<int, OrderedMap<int, int>> directGiftDic;  ///< direct gifts bought, by type and gift; and under type 0
+                                                          ///< when each pack of the day was taken
 
     // Mail, by `Mail::key`.
     OrderedMap<int, uint8_t> _mailState;

@@ -27,6 +27,10 @@ constexpr int kValueMultiple = 4;
 constexpr int kPaidInGems = 2;
 constexpr int kPaidWithVideo = 5;
 
+// Pages of a row's "c4".
+constexpr int kOnOffer = 0;
+constexpr int kTaken = 1;
+
 // Elements of an award row.
 constexpr int kAwardItem = 1;
 constexpr int kAwardCount = 2;
@@ -49,7 +53,8 @@ DBusinessBuyGiftPanel::RenderAwd::RenderAwd(ui::Component& obj, const ShopCfg::C
       price(obj.child<ui::Text>("price")),
       price2(obj.child<ui::Text>("price2")),
       n10(obj.child<ui::List>("n10")),
-      TipTag(obj.child<ui::Component>("TipTag")) {
+      TipTag(obj.child<ui::Component>("TipTag")),
+      takenctr(obj.controller("c4")) {
     n10->itemRenderer = {this, &RenderAwd::renderCell};
     update(awd);
 }
@@ -78,6 +83,7 @@ void DBusinessBuyGiftPanel::RenderAwd::update(const ShopCfg::C_s_immbuy_gift& aw
     } else {
         cuencyctr->setPage(0);
     }
+    takenctr->setPage(ShopManager::isPackOfTheDayTaken(id) ? kTaken : kOnOffer);
 }
 
 void DBusinessBuyGiftPanel::RenderAwd::renderCell(int index, ui::Component& cell) {
@@ -96,7 +102,13 @@ void DBusinessBuyGiftPanel::RenderAwd::onClickCell(ui::TouchEvent& event) {
 }
 
 void DBusinessBuyGiftPanel::RenderAwd::onClick() {
-    if (currentype == kGrantedOnTap) ShopManager::give(id);
+    if (currentype != kGrantedOnTap) return;
+    if (ShopManager::isPackOfTheDayTaken(id)) {
+        PanelMgr::showTip(GlobalConfigManager::getContent("direct_5"));
+        return;
+    }
+    ShopManager::give(id);
+    update(*m_awd);
 }
 
 DBusinessBuyGiftPanel::DBusinessBuyGiftPanel() : BasePanel(NAME) {}

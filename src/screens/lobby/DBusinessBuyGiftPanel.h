@@ -19,7 +19,7 @@ public:
     public:
         RenderAwd(ui::Component& obj, const ShopCfg::C_s_immbuy_gift& awd);
         void update(const ShopCfg::C_s_immbuy_gift& awd);
-        /// Grants the pack if its price kind allows.
+        /// Grants the pack if its price kind allows and it was not taken today.
         void onClick();
 
         const ShopCfg::C_s_immbuy_gift* m_awd = nullptr;
@@ -35,6 +35,7 @@ public:
         Handle<ui::Text> name, multiple, price, price2;
         Handle<ui::List> n10;
         Handle<ui::Component> TipTag;
+        Handle<ui::Controller> takenctr;  ///< "c4": on offer, or taken today
     };
 
     DBusinessBuyGiftPanel();

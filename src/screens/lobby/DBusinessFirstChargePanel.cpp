@@ -2,8 +2,7 @@
 
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/ShopCfg.h"
-#include "data/player/PlayerData.h"
-#include "meta/DataManager.h"
+#include "meta/DirectGiftManager.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DMainPanel.h"
 #include "ui/widgets/ItemRener.h"
@@ -17,6 +16,13 @@ constexpr int kAwardCount = 2;
 
 const IntRows& firstPack() {
     return GlobalConfigManager::ShopCfg()->first;
+}
+
+// A pack only unlocks the first pack: its rewards are paid when the gift screen's claim is taken, so the button
+// tells the claim from the unlock.
+const char* okText() {
+    if (!DirectGiftManager::isRecharged()) return "DBusinessFirstChargePanel_1";
+    return DirectGiftManager::isGetAllFirstAwd() ? "DBusinessFirstChargePanel_4" : "DBusinessFirstChargePanel_2";
 }
 
 }  // namespace
@@ -36,9 +42,7 @@ void DBusinessFirstChargePanel::CreateComponents() {
 
 void DBusinessFirstChargePanel::OnShowed() {
     rewardlist->setCount(firstPack().rowCount());
-    const bool taken = DataManager::player->isFirst;
-    m_ok->setText(
-        GlobalConfigManager::getContent(taken ? "DBusinessFirstChargePanel_2" : "DBusinessFirstChargePanel_1"));
+    m_ok->setText(GlobalConfigManager::getContent(okText()));
 }
 
 void DBusinessFirstChargePanel::renderAward(int index, ui::Component& cell) {
