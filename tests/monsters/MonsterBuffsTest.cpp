@@ -159,6 +159,29 @@ TEST(MonsterBuffs, AFrostsMaterialDressesTheZombieUntilTheFrostGoes) {
     EXPECT_EQ(icyParts(*late), 0);
 }
 
+// A boss shakes a buff off in half the time that any other monster holds it.
+TEST(MonsterBuffs, ABossHoldsABuffForHalfItsTime) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> zombie = zombieAhead(fight, false);
+    const Ref<MonsterObject> boss = zombieAhead(fight, false);
+    boss->isBoss = true;
+    const float start = clocks().time();
+    std::optional<float> zombieHeld, bossHeld;
+    zombie->bufferComponent->AddBuff(kFrozen);
+    boss->bufferComponent->AddBuff(kFrozen);
+    ASSERT_TRUE(fight.stepUntil(
+        [&] {
+            for (auto [monster, held] : {std::pair{zombie.get(), &zombieHeld}, std::pair{boss.get(), &bossHeld}}) {
+                if (!*held && !monster->bufferComponent->hasValid(kFrozen)) *held = clocks().time() - start;
+            }
+            return zombieHeld && bossHeld;
+        },
+        10));
+    ASSERT_GT(*zombieHeld, 1);
+    EXPECT_NEAR(*bossHeld, *zombieHeld / 2, 0.05f);
+}
+
 // A thicket that catches fire comes out of hiding for good, unless the fire is one that spares it; a grass monster
 // burns to death.
 TEST(MonsterBuffs, FireBurnsAThicketOutAndAGrassMonsterDown) {
