@@ -394,6 +394,8 @@ public:
     static bool CanArrest();
     /// Starts the capture target's close-up; false when the stage has none.
     static bool CloseUpOnArrest();
+    /// The capture target leaves the fight.
+    static void RemoveArrest();
     static void StartArrest();
     static void arrestRecoverView(Ref<MonsterObject> monster);
     static void EndArrest(const Value& data = {});

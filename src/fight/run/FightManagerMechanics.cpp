@@ -73,6 +73,12 @@ bool FightManager::CloseUpOnArrest() {
     return true;
 }
 
+void FightManager::RemoveArrest() {
+    if (!ArrestMonster) return;
+    RemoveObject(ArrestMonster);
+    ArrestMonster = nullptr;
+}
+
 void FightManager::arrestRecoverView(Ref<MonsterObject> monster) {
     Vec2 turn{0, 0};
     if (monster && monster->MonsterCfg && monster->MonsterCfg->tarveiw && _player && _player->_root2) {
