@@ -144,7 +144,7 @@ public:
     // -- AI flags.
 
     bool canAttack() const { return _canAttack; }
-    void canAttack(bool value) { _canAttack = value; }
+    void canAttack(bool value) override { _canAttack = value; }
     bool isskillcomplete() const { return _isskillcomplete; }
     void isskillcomplete(bool value) { _isskillcomplete = value; }
 
@@ -255,7 +255,7 @@ public:
     /// Kills it without a damage number.
     void setDead(Ref<BaseObject> origobj);
     /// Puts back the materials that a buff's look replaced, the pendant's too.
-    void recoverMaterial();
+    void recoverMaterial() override;
     /// The water stages.
     static bool HasWater();
     void SetColliderState(bool state);
@@ -302,11 +302,11 @@ public:
 
     /// Prepares the first elude window that its record has.
     void initElude();
-    bool isOpenElude(EEludeMode mode);
+    bool isOpenElude(EEludeMode mode) const;
     /// The timer of a timed window, with the mode as its parameter.
     void eludeTimeUp(const Value& mode);
     /// Piercing shots pass through it.
-    bool CanThrough();
+    bool CanThrough() const;
 
     /// Fires the first hit-point phase that its hit points have reached.
     void CheckHPSkill();
@@ -456,7 +456,7 @@ public:
     /// Walks the body along terrain points over `time` seconds.
     void setWay(const std::vector<Vec3>& points, float time);
     /// Metres a second, boosts included.
-    float GetCurSpeed();
+    float GetCurSpeed() const;
     bool canwalk();
     /// The local Euler angles of its animated body, or of its model.
     Vec3 GetRota();
@@ -472,7 +472,7 @@ public:
     void beginAttack();
     void CrabMoveComplete();
     /// The carried pick-up has flown off as a projectile.
-    void removePick();
+    void removePick() override;
     void onloadCages(Handle<Node> obj, const Value& data);
 
 private:
@@ -505,7 +505,7 @@ public:
     /// Above 0 a skill to cast, 0 nothing ready, -1 the first skills are out of reach.
     int getNextSkill();
     /// Whether skill `id` (0: the current one) reaches its target from here.
-    bool isAttRange(int id);
+    bool isAttRange(int id) override;
     /// Drops `simp` from the usable skills until they are given back.
     void SetSkillImpose(const IntList& simp);
     /// The cast of a skill chosen by the AI step.
@@ -603,12 +603,19 @@ public:
     void onBufferHandle(int buffid) override;
     void onBufferRemove(int buffid, int md) override;
     void onBufferEffectLoad(EffectObject& effect) override;
+    /// Bosses hold a buff for half its time.
+    float buffTimeRate() const override { return isBoss ? 0.5f : 1; }
+    void refreshHpHead() override;
+    /// Only a hit that named its collider, which the ragdoll can be pushed at.
+    std::optional<Strike> lastStrike() const override;
+    /// What it threw is back in hand: its attack may go on, and the lemon's shield shows again.
+    void onShotReturned() override { UpdateLemonShieldBackState(true); }
     void FlashWhite();
     void WhiteUpdate();
     void SetFlame(float val);
     /// The thicket monster comes out of hiding.
     void DestroyThick();
-    void changeMaterial(const std::string& name, int bufferid, bool changetex);
+    void changeMaterial(const std::string& name, int bufferid, bool changetex) override;
     void setMaterial(Ref<Material> material, int bufferid, bool changetex);
     void LoadMaterialComplete(const Value& obj, const Value& data);
     void onMuscleRemoved(Muscle& muscle);

@@ -239,6 +239,15 @@ void MonsterObject::refReshObject() {
     }
 }
 
+void MonsterObject::refreshHpHead() {
+    if (_headPanel) _headPanel->updateData(false, 0);
+}
+
+std::optional<FightObject::Strike> MonsterObject::lastStrike() const {
+    if (!_colider_l) return std::nullopt;
+    return Strike{_HitCollider, _HitPoint};
+}
+
 Vec3 MonsterObject::getBindPos(int /*kind*/) {
     return head2Trans ? head2Trans->position() : getCurPosition();
 }

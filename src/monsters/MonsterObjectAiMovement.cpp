@@ -258,7 +258,7 @@ void MonsterObject::setWay(const std::vector<Vec3>& points, float time) {
     isWaying = true;
 }
 
-float MonsterObject::GetCurSpeed() {
+float MonsterObject::GetCurSpeed() const {
     return (static_cast<float>(getAttValue(kSpeed)) + runAwaySpeed) / 100;
 }
 
@@ -333,6 +333,7 @@ void MonsterObject::CrabMoveComplete() {
 }
 
 void MonsterObject::removePick() {
+    if (!PickObject) return;
     PickObject = nullptr;
     isbindpick = false;
 }

@@ -71,7 +71,7 @@ void MonsterObject::eludeTimeUp(const Value& mode) {
     eludeEndTime(mode.toInt());
 }
 
-bool MonsterObject::isOpenElude(EEludeMode mode) {
+bool MonsterObject::isOpenElude(EEludeMode mode) const {
     if (const int* dodges = findValue(dodgeData, mode)) return *dodges < 1;
     if (!waitingend.contains(mode)) {
         const int* time = findValue(eludeTime, mode);
@@ -82,7 +82,7 @@ bool MonsterObject::isOpenElude(EEludeMode mode) {
     return std::any_of(openelude.begin(), openelude.end(), [&](const CfgText& each) { return each == name; });
 }
 
-bool MonsterObject::CanThrough() {
+bool MonsterObject::CanThrough() const {
     const bool shieldsHead = isOpenElude(EEludeMode::head) && MonsterCfg && MonsterCfg->pend &&
                              MonsterCfg->pend->type == kPendantHiddenUntilHeadElude &&
                              curState == EAnimatorState::Elude_loop;

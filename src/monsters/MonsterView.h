@@ -1,29 +1,56 @@
+// What code outside the monsters reads of one, without the monster's whole header.
 #pragma once
 
-// What code outside the monsters reads of one, without the monster's whole header.
-
 #include <optional>
+#include <vector>
 
-#include "Game.h"
+#include "fight/FightObjects.h"
+
+namespace platform {
+class BoxCollider;
+}
 
 namespace GameWorld::GameScripts::GameObjects {
 
-class FightObject;
-class MonsterObject;
+class PickUpObject;
 
-// ---- For the fight's screens and lessons. An actor that is no monster answers as a monster that shows nothing.
+// ---- Between the two names of one actor, where the monster's type is not known.
 
-/// The monster as the actor it is, for code that holds it by name only; null stays null.
+/// The monster that `object` is, or null for any other object.
+MonsterObject* asMonster(BaseObject* object);
+const MonsterObject* asMonster(const BaseObject* object);
+/// The same as a shared link, to hand it on to the monsters' own code.
+Ref<MonsterObject> asMonsterRef(BaseObject* object);
+/// The monster as the actor it is; null stays null.
 FightObject* asFightObject(MonsterObject* monster);
 
+// ---- Of any fighting actor: one that is no monster answers as a monster that shows nothing.
+
+/// Its entry is over, so it may be fought and the plainer arrows point at it.
+bool hasEmerged(const FightObject& actor);
+/// A living monster of the plain kind, which a friend shoots at.
+bool isOrdinaryMonster(const FightObject& actor);
 /// Where the off-screen arrow points at it, over its body; none while it gets no arrow: dead, not yet in place, of a
 /// special kind, or its row hides the arrow.
 std::optional<Vec3> arrowPoint(FightObject& actor);
-/// Its entry is over, so the plainer arrows point at it.
-bool hasEmerged(const FightObject& actor);
 /// A boss's whole hit points, which its bar shows; none for any other.
 std::optional<int> bossMaxHp(const FightObject& actor);
 /// Its row of the monster table; 0 for an actor that is no monster.
 int monsterRowOf(const FightObject& actor);
+
+// ---- Of a monster, for the fight's actors, weapons and buffs.
+
+/// The class that the damage calculation and the player's dodge read: bosses are one class of their own, any other
+/// monster is of its table's combat type.
+inline constexpr int kBossCombatClass = 3;
+int combatClassOf(const MonsterObject& monster);
+/// The pick-up that it carries to throw as its projectile, or null.
+PickUpObject* carriedPickUp(const MonsterObject& monster);
+/// A piercing shot goes on through it.
+bool letsShotsThrough(const MonsterObject& monster);
+/// Metres a second that it moves at now, boosts included.
+float moveSpeedOf(const MonsterObject& monster);
+/// The shells of the item-layer monsters around the player, which shell bullets pass through.
+std::vector<Handle<BoxCollider>> itemLayerShells();
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -452,6 +452,12 @@ TEST_F(Actors, DaisyTurnsToTheNearestZombieAndShootsAtIt) {
     near->_HitPoint = kZero;
     game.stepSeconds(3);
     EXPECT_EQ(near->_HitPoint, kZero);
+
+    // Only an ordinary monster is hers to aim at, and a dead one no longer is.
+    near->monsterTYpe = MonsterKind::Chicken;
+    EXPECT_EQ(npc->getMonster(), far);
+    far->isDead = true;
+    EXPECT_FALSE(npc->getMonster());
 }
 
 TEST_F(Actors, DaisyWalksHerPathButNotBeyondHerLife) {

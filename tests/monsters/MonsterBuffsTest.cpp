@@ -14,13 +14,15 @@
 #include "platform/physics/Ragdoll.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScenePanel.h"
 #include "support/game/FightStart.h"
 
 namespace GameWorld {
 namespace {
 
 constexpr int kZombie = 1;
-constexpr int kFrozen = 2050, kBurning = 2051, kParalysed = 2052, kShielded = 2056;
+constexpr int kFrozen = 2050, kBurning = 2051, kParalysed = 2052, kShielded = 2056, kJuiceSip = 2058;
 /// A paralysis that ticks and names its pose, as a table may give one.
 constexpr int kShakingParalysis = 8300;
 /// The colour of the frost's material.
@@ -157,6 +159,46 @@ TEST(MonsterBuffs, AFrostsMaterialDressesTheZombieUntilTheFrostGoes) {
     late->isDead = true;
     fight.stepSeconds(1);
     EXPECT_EQ(icyParts(*late), 0);
+}
+
+// A boss shakes a buff off in half the time that any other monster holds it.
+TEST(MonsterBuffs, ABossHoldsABuffForHalfItsTime) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> zombie = zombieAhead(fight, false);
+    const Ref<MonsterObject> boss = zombieAhead(fight, false);
+    boss->isBoss = true;
+    const float start = clocks().time();
+    std::optional<float> zombieHeld, bossHeld;
+    zombie->bufferComponent->AddBuff(kFrozen);
+    boss->bufferComponent->AddBuff(kFrozen);
+    ASSERT_TRUE(fight.stepUntil(
+        [&] {
+            for (auto [monster, held] : {std::pair{zombie.get(), &zombieHeld}, std::pair{boss.get(), &bossHeld}}) {
+                if (!*held && !monster->bufferComponent->hasValid(kFrozen)) *held = clocks().time() - start;
+            }
+            return zombieHeld && bossHeld;
+        },
+        10));
+    ASSERT_GT(*zombieHeld, 1);
+    EXPECT_NEAR(*bossHeld, *zombieHeld / 2, 0.05f);
+}
+
+// A buff's heal shows on the zombie's hit-point bar at once, not only at its next hit.
+TEST(MonsterBuffs, AHealShowsOnTheHitPointBar) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    const Ref<MonsterObject> zombie = zombieAhead(fight, false);
+    ASSERT_TRUE(zombie->_headPanel && zombie->head2Trans);
+    const auto& bar = zombie->head2Trans->component<ui::ScenePanel>().content().child<ui::ProgressBar>("m_hp");
+    zombie->_att[MonsterObject::kMaxHp] = zombie->maxhp = 100;
+    zombie->setHp(50);
+    zombie->_headPanel->updateData(true, 0);
+    ASSERT_EQ(bar.value(), 50);
+    zombie->bufferComponent->AddBuff(kJuiceSip);
+    fight.stepSeconds(1);
+    EXPECT_EQ(zombie->hp(), 70);
+    EXPECT_EQ(bar.value(), 70);
 }
 
 // A thicket that catches fire comes out of hiding for good, unless the fire is one that spares it; a grass monster

@@ -116,6 +116,31 @@ public:
     virtual Vec3 getgetAtttargetPos() { return kZero; }
     virtual void updateHelpLine(EHelpIneState /*state*/) {}
 
+    // What buffs, projectiles and the ragdoll ask of it; only monsters answer more than the defaults.
+
+    /// Wears a buff's look, the material `name`, on its model.
+    virtual void changeMaterial(const std::string& /*name*/, int /*bufferid*/, bool /*changetex*/) {}
+    /// Puts back the materials that a buff's look replaced.
+    virtual void recoverMaterial() {}
+    /// The share of a buff's time that it holds the buff for.
+    virtual float buffTimeRate() const { return 1; }
+    /// Its hit points have changed outside a hit: its hit-point head shows them.
+    virtual void refreshHpHead() {}
+    /// Where the hit that it last took struck it.
+    struct Strike {
+        Handle<Collider> collider;
+        Vec3 point;
+    };
+    virtual std::optional<Strike> lastStrike() const { return std::nullopt; }
+    /// Whether its AI may start an attack.
+    virtual void canAttack(bool /*value*/) {}
+    /// Whether skill `id` (0: the current one) reaches its target from here.
+    virtual bool isAttRange(int /*id*/) { return true; }
+    /// Its projectile has taken the pick-up that it carried as its body.
+    virtual void removePick() {}
+    /// A projectile that flies back to it has arrived.
+    virtual void onShotReturned() {}
+
     // Attributes.
 
     /// Clamped to 0 … attribute 1.

@@ -10,8 +10,7 @@
 #include "frame/scenes/SceneProxy.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/TalkManager.h"
-#include "monsters/MonsterAiKinds.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
 #include "platform/scene/NodeTweens.h"
@@ -109,8 +108,8 @@ void NpcObject::parkWeapon(Handle<Node> weapon) {
 
 void NpcObject::onUpdate() {
     if (!initanictrcple || ismoveing || !npccfg || !npccfg->isat) return;
-    const Ref<MonsterObject> target = getMonster();
-    if (!target || !target->emergeEnd || target->isDead) return;
+    const Ref<FightObject> target = getMonster();
+    if (!target || !hasEmerged(*target) || target->isDead) return;
     if (const Handle<Node> body = animatorComponent ? animatorComponent->targetAnimatorTrans : nullptr) {
         const Vec3 aim = target->getCurPosition();
         body->lookAt({aim.x, body->position().y, aim.z});
@@ -127,19 +126,19 @@ void NpcObject::onRemove() {
     ismoveing = false;
 }
 
-Ref<MonsterObject> NpcObject::getMonster() const {
-    Ref<MonsterObject> nearest;
+Ref<FightObject> NpcObject::getMonster() const {
+    Ref<FightObject> nearest;
     float best = kSearchRadius;
     const Vec3 here = getCurPosition();
-    for (const Ref<MonsterObject>& monster :
-         FightManager::GetMonstersByRadius(here, kSearchRadius, kSearchRadius, kMonsterCamp)) {
-        if (monster->isDead || !isEnemy(monster.get()) || monster->monsterTYpe != MonsterKind::Ordinary) continue;
-        const float distance = glm::distance(here, monster->getCurPosition());
+    FightManager::EachEnemyAround(*this, here, kSearchRadius, kSearchRadius, kMonsterCamp, [&](FightObject& monster) {
+        if (!isOrdinaryMonster(monster)) return true;
+        const float distance = glm::distance(here, monster.getCurPosition());
         if (distance < best) {
             best = distance;
-            nearest = monster;
+            nearest = Ref<FightObject>(&monster);
         }
-    }
+        return true;
+    });
     return nearest;
 }
 
@@ -148,7 +147,7 @@ Ref<BaseObject> NpcObject::getAtttarget() {
 }
 
 Handle<Node> NpcObject::getgetAtttargetTrans() {
-    const Ref<MonsterObject> target = getMonster();
+    const Ref<FightObject> target = getMonster();
     if (!target) return nullptr;
     aimMonster = target.get();
     if (target->animatorComponent && target->animatorComponent->targetAnimatorTrans) {
@@ -161,7 +160,7 @@ Handle<Node> NpcObject::getgetAtttargetTrans() {
 Vec3 NpcObject::getgetAtttargetPos() {
     const Handle<Node> body = getgetAtttargetTrans();
     if (!body) return kZero;
-    const Ref<MonsterObject> target = aimMonster.get();
+    const Ref<FightObject> target = aimMonster.get();
     const Handle<Node> chest = target ? target->GetObjectPendant(BodyPoint::Chest) : nullptr;
     return chest ? chest->position() : body->position() + kUp * kChestHeight;
 }

@@ -9,8 +9,6 @@ class Animator;
 
 namespace GameWorld::GameScripts::GameObjects {
 
-class MonsterObject;
-
 /// A friend or hostage in a level: walks its path, then turns to the nearest monster and uses its skills. When it
 /// dies and the stage is about protecting it, the stage is decided.
 class NpcObject : public FightObject {
@@ -37,13 +35,13 @@ public:
     /// Walks the points in `time` seconds.
     void setMove(const CfgList<Vec3>& points, float time);
     /// The nearest living enemy monster, or none.
-    Ref<MonsterObject> getMonster() const;
+    Ref<FightObject> getMonster() const;
 
     const CfgByClass::C_c_cfg_list_list_npc* npccfg = nullptr;
     bool ismoveing = false;
     Handle<Node> _weapon;
     Handle<Animator> _weaponAni;
-    Handle<MonsterObject> aimMonster;
+    Handle<FightObject> aimMonster;
     Handle<Node> _root;
 
 private:

@@ -30,7 +30,7 @@
 #include "frame/sound/SoundManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BoneJiggle.h"
 #include "platform/core/Clocks.h"
@@ -38,6 +38,7 @@
 #include "platform/core/Timers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/scene/NodeTweens.h"
 #include "services/LogEventManager.h"
 #include "ui/NotificationIDs.h"
@@ -443,14 +444,18 @@ bool PlayerObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Colli
                                 Handle<Collider> collider) {
     if (isDead || (bufferComponent && bufferComponent->hasValidByMd(kInvincibleMode))) return false;
     if (const auto* skill = dynamic_cast<SkillObject*>(origobj.get())) {
-        if (const auto* monster = dynamic_cast<MonsterObject*>(skill->owner.ofLife())) {
-            const int dodge = monster->isBoss ? kDodgeBoss : monster->combatType == 1 ? kDodgeCombat1 : kDodgeOther;
+        const FightObject* caster = skill->owner.ofLife();
+        if (const MonsterObject* monster = asMonster(caster)) {
+            const int combatClass = combatClassOf(*monster);
+            const int dodge = combatClass == kBossCombatClass ? kDodgeBoss
+                              : combatClass == 1              ? kDodgeCombat1
+                                                              : kDodgeOther;
             if (PlayerManager::getPlayerAtt(dodge * kKeysPerAttribute) > rng().between(0, kRateUnit - 1)) {
                 NotificationIDsMgr::send(NotificationIDs::ID_ShowFightTip, kDodgeTip);
                 return false;
             }
             if (skill->SkillCfg && skill->SkillCfg->df >= 1 && FightManager::isFighting) {
-                EffectsManager::PlayEff(monster->objectGid, skill->SkillCfg->df);
+                EffectsManager::PlayEff(caster->objectGid, skill->SkillCfg->df);
             }
         }
     }
@@ -479,11 +484,11 @@ Ref<BaseObject> PlayerObject::getAtttarget() {
 
 Handle<Node> PlayerObject::getgetAtttargetTrans() {
     const Ref<BaseObject> aimed = getAtttarget();
-    if (auto* monster = dynamic_cast<MonsterObject*>(aimed.get())) {
-        if (monster->animatorComponent && monster->animatorComponent->targetAnimatorTrans) {
-            return monster->animatorComponent->targetAnimatorTrans;
+    if (asMonster(aimed.get())) {
+        if (aimed->animatorComponent && aimed->animatorComponent->targetAnimatorTrans) {
+            return aimed->animatorComponent->targetAnimatorTrans;
         }
-        return monster->loadObject;
+        return aimed->loadObject;
     }
     if (auto* skill = dynamic_cast<SkillObject*>(aimed.get())) return skill->loadObject;
     return nullptr;
@@ -603,9 +608,7 @@ void PlayerObject::moveComplete() {
 
 void PlayerObject::finishWalk() {
     ContinueKillManager::Instance().timeStep = 1;
-    if (const Ref<MonsterObject> arrested = FightManager::ArrestMonster) {
-        arrested->SetCmaeraClose();
-    } else if (FightManager::CurChapter == 1 && FightManager::CurLevel == 7) {
+    if (!FightManager::CloseUpOnArrest() && FightManager::CurChapter == 1 && FightManager::CurLevel == 7) {
         FightManager::ScaleCamera();
     }
     InitPathPoint(1);

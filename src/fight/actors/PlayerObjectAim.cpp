@@ -10,7 +10,6 @@
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "meta/NewGuideManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/animation/BoneJiggle.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
@@ -278,9 +277,7 @@ void PlayerObject::stepClamp() {
 void PlayerObject::WaggleMult() {
     if (timers().isPending(this, &PlayerObject::RecoverMult)) return;
     FightManager::IsWaggle = true;
-    if (const Ref<MonsterObject> crab = FightManager::TargetCrab) {
-        crab->onTakeDamage(this, crab->GetClampHit(), nullptr, nullptr);
-    }
+    FightManager::ShakeClampingCrab(this);
     timers().add(kShakeRecovery, 1, {this, &PlayerObject::RecoverMult},
                  {.scaled = true, .rate = &FightManager::Timerate});
     randy = kShakeSway;

@@ -5,7 +5,6 @@
 #include "fight/buffs/BufferComponent.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
 #include "ui/NotificationIDs.h"
 #include "ui/NotificationIDsMgr.h"
@@ -57,16 +56,13 @@ void BufferObject::execute() {
     const int before = valueOr(actor->specialMd, bufferCfg->md, 0);
     actor->specialMd[bufferCfg->md] = before + 1;
     reset();
-    if (!mat.empty() && before == 0) {
-        if (auto* monster = dynamic_cast<MonsterObject*>(actor))
-            monster->changeMaterial(mat, bufferid, bufferCfg->change);
-    }
+    if (!mat.empty() && before == 0) actor->changeMaterial(mat, bufferid, bufferCfg->change);
     actor->onBufferExuct(bufferid, bufferCfg->md);
 }
 
 void BufferObject::reset() {
-    const auto* monster = dynamic_cast<const MonsterObject*>(holder());
-    endtime = now() + (monster && monster->isBoss ? ctime * 0.5f : ctime);
+    const FightObject* actor = holder();
+    endtime = now() + (actor ? ctime * actor->buffTimeRate() : ctime);
 }
 
 void BufferObject::update() {
@@ -91,9 +87,7 @@ void BufferObject::handle() {
     if (!actor) return;
     if (hp > 0) {
         actor->setHp(actor->hp() + hp);
-        if (auto* monster = dynamic_cast<MonsterObject*>(actor); monster && monster->_headPanel) {
-            monster->_headPanel->updateData(false, 0);
-        }
+        actor->refreshHpHead();
     } else if (hp < 0) {
         actor->onTakeDamage(Ref<BaseObject>(this), -hp, nullptr, nullptr);
     }
@@ -124,9 +118,7 @@ void BufferObject::remove() {
         actor->specialMd[md] = left;
     }
     if (md == 1 && left <= 0) actor->UpdateAnimatorSpeed(false, 1);
-    if (!mat.empty() && left <= 0) {
-        if (auto* monster = dynamic_cast<MonsterObject*>(actor)) monster->recoverMaterial();
-    }
+    if (!mat.empty() && left <= 0) actor->recoverMaterial();
     if (md == kNoCategory || left <= 0) actor->onBufferRemove(bufferid, md);
     if (actor == static_cast<FightObject*>(FightManager::_player.get()))
         NotificationIDsMgr::send(NotificationIDs::ID_RemoveBuff, bufferid);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "fight/actors/FightObject.h"
 #include "frame/helpers/LayerHelper.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Contacts.h"
@@ -164,8 +164,7 @@ void PuppetComponent::SetTumble(float force, const Collision* collision, Vec3 di
         if (direction == kZero) direction = normalized(collision->velocity);
         return push(collision->collider, collision->point);
     }
-    const auto* monster = dynamic_cast<const MonsterObject*>(owner.get());
-    if (monster && monster->_colider_l) push(monster->_HitCollider, monster->_HitPoint);
+    if (const auto strike = owner ? owner->lastStrike() : std::nullopt) push(strike->collider, strike->point);
 }
 
 bool PuppetComponent::blowCDComple() const {

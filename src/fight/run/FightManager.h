@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "Game.h"
@@ -317,6 +318,10 @@ public:
     static Ref<BaseObject> GetObjectByCollider(Handle<Collider> collider, bool search);
     /// A `camp` of 0 means any.
     static std::vector<Ref<MonsterObject>> GetMonstersByRadius(Vec3 origin, float radius, float height, int camp);
+    /// Calls `visit` for each monster within reach that is `of`'s enemy when its turn comes, until it answers false;
+    /// `camp` as above.
+    static void EachEnemyAround(const FightObject& of, Vec3 origin, float radius, float height, int camp,
+                                const std::function<bool(FightObject&)>& visit);
     /// At most `num` when it is above 0.
     static std::vector<Ref<MonsterObject>> GetMonstersByAiType(int aiType, int num);
     static float GetObjectDistance(Vec3 a, Vec3 b);
@@ -387,10 +392,18 @@ public:
     static inline Handle<TimelinePlayer> playableDirector;
     static inline bool invideos = false;
 
+    /// The stage's capture target is there and may be captured now.
+    static bool CanArrest();
+    /// Starts the capture target's close-up; false when the stage has none.
+    static bool CloseUpOnArrest();
+    /// The capture target leaves the fight.
+    static void RemoveArrest();
     static void StartArrest();
     static void arrestRecoverView(Ref<MonsterObject> monster);
     static void EndArrest(const Value& data = {});
     static void ClampPlayer(Ref<MonsterObject> crab);
+    /// The player shakes: the clamping crab, if any, takes its damage for one shake from `by`.
+    static void ShakeClampingCrab(Ref<BaseObject> by);
     static void ClearClamp();
     static void UpdateClamp(const Value& obj = {});
     static void BreakCrab();

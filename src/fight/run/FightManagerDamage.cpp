@@ -12,6 +12,7 @@
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Contacts.h"
 
@@ -33,7 +34,6 @@ constexpr int kBusinessDefence = 6301;
 
 /// Item damage tables fall back to this stage key.
 constexpr int kFallbackStage = 1001;
-constexpr int kBossClass = 3;
 constexpr int kHeadKillTextStyle = 3;
 constexpr int kChanceRange = 10000;
 constexpr float kHeadFactor = 1.25f;
@@ -82,10 +82,6 @@ std::optional<int> itemDamage(int itemId) {
     if (const int* damage = row->attk.find(stage)) return *damage;
     if (const int* damage = row->attk.find(kFallbackStage)) return *damage;
     return std::nullopt;
-}
-
-int classOf(const MonsterObject& monster) {
-    return monster.isBoss ? kBossClass : monster.combatType;
 }
 
 int pick(int key, std::initializer_list<std::pair<int, int>> table, const FightObject& of) {
@@ -184,12 +180,12 @@ int FightManager::DamageCalculate(Ref<BaseObject> attobj, Ref<BaseObject> bearob
     bool head = false;
     float attack = 0, a = 0, b = 0, d = 0;
     if (attackerMonster) {
-        combatClass = classOf(*attackerMonster);
+        combatClass = combatClassOf(*attackerMonster);
         attack = static_cast<float>(attacker.getAttValue(kAttack));
         if (hit.skillId == 0) hit.dcoe = 0;
         d = static_cast<float>(PlaceManager::GetAttByID(attackerMonster->monsterid, kBusinessDefence));
     } else if (targetMonster) {
-        combatClass = classOf(*targetMonster);
+        combatClass = combatClassOf(*targetMonster);
         const bool contactHead = collision && targetMonster->isHeadShot(collision);
         head = hit.pierce >= 1 ? targetMonster->isHeadShot(hit.hitName) : contactHead;
         head = head || contactHead;

@@ -63,6 +63,22 @@ Vec2 turnToward(const PlayerObject& player, Vec3 target) {
 
 // ---- Capture.
 
+bool FightManager::CanArrest() {
+    return ArrestMonster && ArrestMonster->isArrest;
+}
+
+bool FightManager::CloseUpOnArrest() {
+    if (!ArrestMonster) return false;
+    ArrestMonster->SetCmaeraClose();
+    return true;
+}
+
+void FightManager::RemoveArrest() {
+    if (!ArrestMonster) return;
+    RemoveObject(ArrestMonster);
+    ArrestMonster = nullptr;
+}
+
 void FightManager::arrestRecoverView(Ref<MonsterObject> monster) {
     Vec2 turn{0, 0};
     if (monster && monster->MonsterCfg && monster->MonsterCfg->tarveiw && _player && _player->_root2) {
@@ -101,6 +117,11 @@ void FightManager::EndArrest(const Value&) {
 }
 
 // ---- The crab's clamp.
+
+void FightManager::ShakeClampingCrab(Ref<BaseObject> by) {
+    if (const Ref<MonsterObject> crab = TargetCrab)
+        crab->onTakeDamage(std::move(by), crab->GetClampHit(), nullptr, nullptr);
+}
 
 void FightManager::ClampPlayer(Ref<MonsterObject> crab) {
     if (!crab || !_player) return;

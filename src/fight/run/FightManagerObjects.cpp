@@ -116,6 +116,14 @@ std::vector<Ref<MonsterObject>> FightManager::GetMonstersByRadius(Vec3 origin, f
     return scene ? scene->GetMonstersByRadius(origin, radius, height, camp) : std::vector<Ref<MonsterObject>>{};
 }
 
+void FightManager::EachEnemyAround(const FightObject& of, Vec3 origin, float radius, float height, int camp,
+                                   const std::function<bool(FightObject&)>& visit) {
+    // A visit may kill or convert the next one, so each is asked as its turn comes.
+    for (const Ref<MonsterObject>& monster : GetMonstersByRadius(origin, radius, height, camp)) {
+        if (of.isEnemy(monster.get()) && !visit(*monster)) return;
+    }
+}
+
 std::vector<Ref<MonsterObject>> FightManager::GetMonstersByAiType(int aiType, int num) {
     const Ref<SceneBase> scene = GameWorld::Instance().Cur_Scene;
     return scene ? scene->GetMonstersByAiType(aiType, num) : std::vector<Ref<MonsterObject>>{};

@@ -11,7 +11,6 @@
 #include "meta/RedManager.h"
 #include "meta/TalkManager.h"
 #include "meta/TaskManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Timers.h"
 #include "services/LogEventManager.h"
 #include "ui/PanelMgr.h"
@@ -113,10 +112,7 @@ void FightManager::resultStep() {
         sendClickNum();
         GunManager::Instance().IsTouchDown = false;
     }
-    if (ArrestMonster) {
-        RemoveObject(ArrestMonster);
-        ArrestMonster = nullptr;
-    }
+    RemoveArrest();
 }
 
 void FightManager::updateChapter() {

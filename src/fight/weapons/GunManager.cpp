@@ -20,7 +20,6 @@
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
-#include "monsters/MonsterObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
@@ -338,7 +337,7 @@ void GunManager::sendFire(bool) {
 void GunManager::CallAircraft() {
     if (!_own) return;
     if (_own->curState == State::Attack_end || _own->curState == State::Idle2) return;
-    if (!FightManager::ArrestMonster || !FightManager::ArrestMonster->isArrest || gunType() != kArrest) return;
+    if (!FightManager::CanArrest() || gunType() != kArrest) return;
     SoundManager::play("Audio_Arrest");
     _own->playAnimation(State::Attack_end);
     LogEventManager::sendLog(kStepArrest);

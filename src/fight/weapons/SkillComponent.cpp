@@ -12,7 +12,7 @@
 #include "frame/Pool.h"
 #include "frame/helpers/LayerHelper.h"
 #include "frame/sound/NewSoundManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/core/Clocks.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -126,9 +126,10 @@ void SkillComponent::playSkill(int skillid, const Callback<SkillObject&>&) {
             continue;
         }
         if (skill.SkillCfg->pick == 1) {
-            if (auto* monster = dynamic_cast<MonsterObject*>(&caster); monster && monster->PickObject) {
-                skill.baseObject = monster->PickObject->baseObject;
-                skill.loadObject = monster->PickObject->loadObject;
+            const MonsterObject* monster = asMonster(&caster);
+            if (PickUpObject* carried = monster ? carriedPickUp(*monster) : nullptr) {
+                skill.baseObject = carried->baseObject;
+                skill.loadObject = carried->loadObject;
                 // Counts as its own model, so that starting the projectile keeps it.
                 skill.lastResid = skill.objectResid;
             }
@@ -157,12 +158,11 @@ void SkillComponent::playSkill2(int skillid) {
     const auto* player = dynamic_cast<const PlayerObject*>(&caster);
     const Vec3 origin = player ? player->feet() : caster.getCurPosition();
     int hits = 0;
-    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(origin, cfg->ran, kAreaHeight, 0)) {
-        if (!caster.isEnemy(monster.get())) continue;
-        const int damage = FightManager::DamageCalculate(Ref<BaseObject>(&caster), monster, nullptr, skillid, 0);
-        monster->onTakeDamage(nullptr, damage, nullptr, nullptr);
-        if (++hits >= cfg->targetNum) break;
-    }
+    FightManager::EachEnemyAround(caster, origin, cfg->ran, kAreaHeight, kAnyCamp, [&](FightObject& monster) {
+        const int damage = FightManager::DamageCalculate(Ref<BaseObject>(&caster), &monster, nullptr, skillid, 0);
+        monster.onTakeDamage(nullptr, damage, nullptr, nullptr);
+        return ++hits < cfg->targetNum;
+    });
 }
 
 bool SkillComponent::canPlay(int skillid) {

@@ -164,7 +164,7 @@ public:
 
     // Pierce.
     float _CurAtten = 0;
-    std::vector<Handle<MonsterObject>> _canThroughMonster;
+    std::vector<Handle<FightObject>> _canThroughMonster;
     std::vector<RaycastHit> _Hit;
     std::vector<float> moveTotalTime;
     float CurSpeedTime = 0;

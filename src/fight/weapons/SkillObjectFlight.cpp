@@ -18,7 +18,7 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/animation/WaypointPath.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Preferences.h"
@@ -99,7 +99,6 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
         FightManager::RemoveObject(Ref<BaseObject>(this));
         return;
     }
-    auto* monsterCaster = dynamic_cast<MonsterObject*>(caster);
     slowOrGuide(caster);
 
     baseObject->setPosition(position);
@@ -111,7 +110,7 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
 
     mplist = mpName.empty() ? std::vector<std::string>{} : split(mpName, '.');
     if (caster && !mplist.empty()) caster->attIndex = std::min(caster->attIndex, countOf(mplist) - 1);
-    if (monsterCaster && monsterCaster->PickObject) monsterCaster->removePick();
+    if (caster) caster->removePick();
     if (!mpTrans && caster && !mplist.empty()) {
         mpTrans = caster->GetObjectPendant(mplist[std::max(0, caster->attIndex)]);
     }
@@ -145,7 +144,7 @@ void SkillObject::onLoadObjectPrefabed(Node& model) {
 // The slowing talent against a monster's shot, or else the first shot that the dodging lesson shows.
 void SkillObject::slowOrGuide(FightObject* caster) {
     cullSpeedRatio = 1;
-    auto* monsterCaster = dynamic_cast<MonsterObject*>(caster);
+    const bool monsterCaster = asMonster(caster) != nullptr;
     int level = 0;
     if (monsterCaster && TalentManager::findTalentValue(kSlowTalent, level)) {
         const FloatList& value = *TalentManager::findTalentValue(kSlowTalent, level);
@@ -154,7 +153,7 @@ void SkillObject::slowOrGuide(FightObject* caster) {
         NewGuideManager::blueGuideOver = true;
         blueGuide = true;
         aimEffTrans = GetObjectPendant(BodyPoint::AimEffect);
-        if (monsterCaster) monsterCaster->_canAttack = false;
+        caster->canAttack(false);
     }
 }
 
@@ -185,13 +184,7 @@ void SkillObject::setUpPassThrough() {
             boxCollider->setTrigger(false);
         }
         if (!line) _canThrough = 0;
-        for (const Ref<MonsterObject>& carrier : FightManager::GetMonterTypes(MonsterKind::ItemLayer)) {
-            if (const Handle<BoxCollider> shell =
-                    carrier->loadObject ? carrier->loadObject->findComponentInChildren<BoxCollider>(Search::All)
-                                        : nullptr) {
-                boxCollider->ignore(*shell);
-            }
-        }
+        for (const Handle<BoxCollider>& shell : itemLayerShells()) boxCollider->ignore(*shell);
     } else {
         _canThrough = 0;
     }
@@ -329,11 +322,13 @@ void SkillObject::explodeWhenStill() {
     if (isatted || glm::length(rigidbody->velocity()) >= kStillSpeed) return;
     isatted = true;
     FightObject* caster = liveOwner();
-    for (const Ref<MonsterObject>& monster :
-         FightManager::GetMonstersByRadius(loadObject->position(), attRange, 1, 0)) {
-        if (!caster || !caster->isEnemy(monster.get())) continue;
-        const int damage = FightManager::DamageCalculate(Ref<BaseObject>(this), monster, nullptr, 0, 0);
-        monster->onTakeDamage(Ref<BaseObject>(this), damage, nullptr, nullptr);
+    if (caster) {
+        FightManager::EachEnemyAround(
+            *caster, loadObject->position(), attRange, 1, kAnyCamp, [&](FightObject& monster) {
+                const int damage = FightManager::DamageCalculate(Ref<BaseObject>(this), &monster, nullptr, 0, 0);
+                monster.onTakeDamage(Ref<BaseObject>(this), damage, nullptr, nullptr);
+                return true;
+            });
     }
     onAutoRemove();
 }
@@ -508,7 +503,7 @@ void SkillObject::UpdateSkillBack() {
     const Handle<Node> mover = move_obj ? move_obj : loadObject;
     if (!mover || !mpTrans) return;
     if (glm::distance(mover->position(), mpTrans->position()) <= kReturnReach) {
-        if (auto* monster = dynamic_cast<MonsterObject*>(liveOwner())) monster->UpdateLemonShieldBackState(true);
+        if (FightObject* caster = liveOwner()) caster->onShotReturned();
         FightManager::RemoveObject(Ref<BaseObject>(this));
         return;
     }
@@ -575,7 +570,7 @@ void SkillObject::onRemove() {
         blieGuideing = false;
         FightObject* caster = liveOwner();
         if (caster && caster->bufferComponent) caster->bufferComponent->Remove(kSlowGuideBuff);
-        if (auto* monster = dynamic_cast<MonsterObject*>(caster)) monster->_canAttack = true;
+        if (caster) caster->canAttack(true);
         NotificationIDsMgr::send(NotificationIDs::ID_ShowMonsterSpec);
     }
 }

@@ -7,12 +7,13 @@
 #include "frame/helpers/LayerHelper.h"
 #include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterManager.h"
-#include "monsters/MonsterObject.h"
+#include "monsters/MonsterView.h"
 #include "platform/animation/WaypointPath.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Lasting.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contacts.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/services/Haptics.h"
 
@@ -99,12 +100,12 @@ void SkillObject::TargetHandle(const Collision* collision) {
         if (!isPlayerSkill()) return;
         FightObject* caster = liveOwner();
         const float band = SkillCfg->dtype == 1 ? (skillId == kLowAreaSkill ? kFlatBand : kTallBand) : kFlatBand;
-        for (const Ref<MonsterObject>& monster :
-             FightManager::GetMonstersByRadius(loadObject->position(), attRange, band, 0)) {
-            if (!caster->isEnemy(monster.get())) continue;
-            const int damage = FightManager::DamageCalculate(Ref<BaseObject>(this), monster, nullptr, 0, 0);
-            monster->onTakeDamage(Ref<BaseObject>(this), damage, collision, nullptr);
-        }
+        FightManager::EachEnemyAround(
+            *caster, loadObject->position(), attRange, band, kAnyCamp, [&](FightObject& monster) {
+                const int damage = FightManager::DamageCalculate(Ref<BaseObject>(this), &monster, nullptr, 0, 0);
+                monster.onTakeDamage(Ref<BaseObject>(this), damage, collision, nullptr);
+                return true;
+            });
         onAutoRemove();
         return;
     }
@@ -140,7 +141,7 @@ bool SkillObject::onTakeDamage(Ref<BaseObject>, int damage, const Collision* col
     if (SkillCfg->sdef && collision) EffectsManager::PlayEff(0, SkillCfg->sdef, {}, collision->point);
     FightManager::RemoveObject(Ref<BaseObject>(this));
     using Kind = ChapterTaskManager::ETaskType;
-    if (dynamic_cast<MonsterObject*>(liveOwner())) ChapterTaskManager::addProgress(Kind::ShotMissile);
+    if (asMonster(liveOwner())) ChapterTaskManager::addProgress(Kind::ShotMissile);
     const TaskData* flying = ChapterTaskManager::getTaskData(Kind::Kill_FlySkill);
     if (flying && flying->target == objectResid) ChapterTaskManager::addProgress(Kind::Kill_FlySkill);
     return true;
@@ -174,24 +175,25 @@ bool SkillObject::InitThroughMonster() {
     const std::vector<RaycastHit> hits = raycastAll(loadObject->position(), SkillDir, kPierceScanLength, layermask);
     if (hits.empty()) return false;
     for (const RaycastHit& hit : hits) {
-        const Ref<MonsterObject> monster = FightManager::GetObjectByCollider(hit.collider, false).as<MonsterObject>();
+        const Ref<FightObject> struck = FightManager::GetObjectByCollider(hit.collider, false).as<FightObject>();
+        const MonsterObject* monster = asMonster(struck.get());
         if (!monster) continue;
         const bool listed = std::any_of(_canThroughMonster.begin(), _canThroughMonster.end(),
-                                        [&](const Handle<MonsterObject>& m) { return m.get() == monster.get(); });
+                                        [&](const Handle<FightObject>& m) { return m.get() == struck.get(); });
         if (listed) continue;
-        if (!monster->CanThrough()) break;
-        _canThroughMonster.push_back(monster.get());
+        if (!letsShotsThrough(*monster)) break;
+        _canThroughMonster.push_back(struck.get());
         _Hit.push_back(hit);
     }
-    if (_canThroughMonster.size() < 2 || !_canThroughMonster.front()->CanThrough()) return false;
+    if (_canThroughMonster.size() < 2 || !letsShotsThrough(*asMonster(_canThroughMonster.front().get()))) return false;
     _CurAtten = 0;
     CurSpeedTime = 0;
     InitThrough = true;
     const int n = std::min(_canThrough, countOf(_canThroughMonster));
     for (int i = 0; i < n; ++i) {
-        MonsterObject& monster = *_canThroughMonster[i];
+        const FightObject& monster = *_canThroughMonster[i];
         const float distance = glm::distance(loadObject->position(), monster.getCurPosition());
-        moveTotalTime.push_back(distance / (speed + monster.GetCurSpeed()));
+        moveTotalTime.push_back(distance / (speed + moveSpeedOf(*asMonster(&monster))));
     }
     InitSkillPos = loadObject->position();
     return true;
@@ -211,7 +213,7 @@ void SkillObject::OnRayCastCheckHit() {
     }
     loadObject->setPosition(loadObject->position() + SkillDir * (speed * std::max(0.0f, step)));
     if (found >= 0 && _canThrough >= 1) {
-        const MonsterObject* monster = found < countOf(_canThroughMonster) ? _canThroughMonster[found].get() : nullptr;
+        const FightObject* monster = found < countOf(_canThroughMonster) ? _canThroughMonster[found].get() : nullptr;
         if (monster && !monster->isDisposed && onHitBaseObjectAction) {
             _RaycastHit = _Hit[found];
             onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), _canThroughMonster[found].get(), false, nullptr);
@@ -234,7 +236,7 @@ void SkillObject::DirectPlayskill() {
     FightObject* caster = liveOwner();
     if (!caster) return;
     attTarget = caster->getAtttarget().get();
-    if (auto* monster = dynamic_cast<MonsterObject*>(caster); monster && !monster->isAttRange(skillId)) return;
+    if (!caster->isAttRange(skillId)) return;
     if (BaseObject* target = liveTarget()) onHitBaseObjectAction(nullptr, Ref<BaseObject>(this), target, true, nullptr);
 }
 
@@ -242,7 +244,7 @@ void SkillObject::sumMonster() {
     if (maxNum == -1) maxNum = sumCfg->max;
     if (maxNum >= 1 && getSumNumber(owner.gid(), skillId) >= maxNum) return;
     if (sumCfg->list.size() < 2) return;
-    auto* monsterCaster = dynamic_cast<MonsterObject*>(liveOwner());
+    const Ref<MonsterObject> monsterCaster = asMonsterRef(liveOwner());
     for (const C_c_lib_cfg_list_monsters& entry : sumCfg->list.rows()) {
         if (maxNum > 0 && getSumNumber(owner.gid(), skillId) >= maxNum) return;
         int slot = 0;
