@@ -52,5 +52,30 @@ TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
     EXPECT_EQ(faults.size(), 9u) << all;
 }
 
+// A modal window dims what lies behind it and may lie over it, but not with a button that stands apart from its cards.
+TEST(LayoutCheck, NamesAButtonOfAModalWindowStandingOverADimmedText) {
+    support::GameDriver game({}, [](support::GameDriver::PlayerData& player) { player.comguide = true; });
+    support::waitForLobby(game);
+    ui::loadPackage("LayoutFaults");
+    const auto show = [](const char* name, int order, bool modal) {
+        ui::Window& window = ui::make<ui::Window>();
+        window.setName(name);
+        window.setContent(ui::create("LayoutFaults", name));
+        window.setSortingOrder(order);
+        window.setModal(modal);
+        window.show();
+    };
+    show("Behind", 5, false);
+    show("FloatingPrize", 6, true);
+    game.stepSeconds(0.2f);
+    game.savePicture("layout-fixture-floating");
+
+    for (const char* window : {"FloatingPrize", "Behind"}) {
+        EXPECT_THAT(support::stageFaults(window),
+                    testing::ElementsAre(R"("Behind/countdown" "Countdown" is covered by "FloatingPrize/apart")"))
+            << window;
+    }
+}
+
 }  // namespace
 }  // namespace GameWorld

@@ -214,6 +214,49 @@ bool isBarAcross(const ui::Object& over, const ui::Component& scroller) {
     return false;
 }
 
+/// The button that it is drawn as part of, or else itself when it is a text; empty for anything else.
+const ui::Object* textOrButtonOf(const ui::Object& object) {
+    for (Handle<const ui::Object> above = &object; above; above = above->parent()) {
+        if (dynamic_cast<const ui::Button*>(above.get())) return above.get();
+    }
+    return asWrittenText(&object);
+}
+
+/// A modal window's card hides what lies behind it, and a button on the card's edge, as a close button on its corner,
+/// is seen as the card's. But a text or a button of the window that stands apart from any card of it, straight over a
+/// dimmed text or button, is read as one muddle with it: a prize's button over the countdown behind. Checked both
+/// ways: the window's own, over the dimmed; and, for a window behind, what lies over its own.
+template <class Painted>
+void findFloatersOverTheDimmed(const ui::Window& window, const std::vector<const ui::Object*>& stage,
+                               const std::vector<Painted>& painted, size_t firstOverTheDimmed,
+                               std::vector<std::string>& faults) {
+    const auto isCard = [&](const Painted& card, const ui::Object& of) {
+        return card.index >= firstOverTheDimmed && !textOrButtonOf(*card.object) && !isInTheWorld(*card.object) &&
+               !card.object->isUnder(of);
+    };
+    for (size_t index = 0; index < firstOverTheDimmed; ++index) {
+        const ui::Object& under = *stage[index];
+        if (isInTheWorld(under)) continue;
+        const std::optional<Rect> kept = keptClearBox(under, stage);
+        if (!kept || !hasArea(*kept)) continue;
+        // Hidden whole behind the card, or by the screen it lies in.
+        if (std::ranges::any_of(painted,
+                                [&](const Painted& card) { return isCard(card, under) && contains(card.box, *kept); }))
+            continue;
+        for (const Painted& over : painted | std::views::reverse) {
+            const ui::Object* floater = over.index >= firstOverTheDimmed ? textOrButtonOf(*over.object) : nullptr;
+            if (!floater || isInTheWorld(*floater) || !covers(over.box, *kept)) continue;
+            if (!under.isUnder(window) && !floater->isUnder(window)) continue;
+            const Rect own = floater == over.object ? over.box : floater->rootBounds();
+            if (std::ranges::any_of(
+                    painted, [&](const Painted& card) { return isCard(card, *floater) && covers(card.box, own); }))
+                continue;
+            faults.push_back(fmt::format("{} is covered by {}", describe(under), describe(*floater)));
+            break;
+        }
+    }
+}
+
 /// The window's texts and buttons against what is drawn after them; and the texts of the world's panels against what
 /// the window draws over them, unless a modal window dims them. What hides a text of the world whole is a screen over
 /// the world, not a cover.
@@ -267,6 +310,8 @@ void findCovers(const ui::Window& window, const std::vector<const ui::Object*>& 
             faults.push_back(fmt::format("{} is covered by {}", describe(under), describe(*top->object)));
         }
     }
+    if (firstOverTheDimmed < stage.size())
+        findFloatersOverTheDimmed(window, stage, painted, firstOverTheDimmed, faults);
 }
 
 bool holdsShownText(const ui::Component& component) {
