@@ -53,7 +53,7 @@ TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
 }
 
 // A modal window dims what lies behind it and may lie over it, but not with a button that stands apart from its cards.
-TEST(LayoutCheck, NamesAButtonOfAModalWindowStandingOverADimmedText) {
+TEST(LayoutCheck, NamesWhatAModalWindowLeavesWrongBehindIt) {
     support::GameDriver game({}, [](support::GameDriver::PlayerData& player) { player.comguide = true; });
     support::waitForLobby(game);
     ui::loadPackage("LayoutFaults");
@@ -70,9 +70,12 @@ TEST(LayoutCheck, NamesAButtonOfAModalWindowStandingOverADimmedText) {
     game.stepSeconds(0.2f);
     game.savePicture("layout-fixture-floating");
 
+    // A count over its maximum is named with any window, wherever it shows.
     for (const char* window : {"FloatingPrize", "Behind"}) {
-        EXPECT_THAT(support::stageFaults(window),
-                    testing::ElementsAre(R"("Behind/countdown" "Countdown" is covered by "FloatingPrize/apart")"))
+        EXPECT_THAT(
+            support::stageFaults(window),
+            testing::UnorderedElementsAre(R"("Behind/countdown" "Countdown" is covered by "FloatingPrize/apart")",
+                                          R"("Behind/overInAnother" "60/30" shows a count over its maximum)"))
             << window;
     }
 }

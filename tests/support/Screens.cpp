@@ -382,12 +382,12 @@ void findSilentEmptyLists(const ui::Window& window, const std::vector<const ui::
     }
 }
 
-void findCountsOverTheirMaximum(const ui::Window& window, const std::vector<const ui::Object*>& seen,
-                                std::vector<std::string>& faults) {
+/// Wherever it shows: a count in the top bar is as wrong over one screen as over another.
+void findCountsOverTheirMaximum(const std::vector<const ui::Object*>& seen, std::vector<std::string>& faults) {
     static const std::regex kCount(R"((\d+)\s*/\s*(\d+))");
     for (const ui::Object* object : seen) {
         const ui::Text* text = asWrittenText(object);
-        if (!text || text->showsSurplus() || !object->isUnder(window)) continue;
+        if (!text || text->showsSurplus()) continue;
         const std::string plain = text->plainText();
         for (auto match = std::sregex_iterator(plain.begin(), plain.end(), kCount); match != std::sregex_iterator();
              ++match) {
@@ -497,7 +497,7 @@ std::vector<std::string> stageFaults(std::string_view name) {
     std::vector<std::string> faults;
     findCovers(window, stage, faults);
     findEmptyFrames(window, stage, faults);
-    findCountsOverTheirMaximum(window, stage, faults);
+    findCountsOverTheirMaximum(stage, faults);
     findSilentEmptyLists(window, stage, faults);
     findShortShades(window, stage, faults);
     return faults;

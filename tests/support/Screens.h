@@ -31,7 +31,8 @@ std::vector<std::string> layoutFaults(std::string_view window);
 /// What the window shows wrong among everything on the stage, one line for each naming both elements: a text or a
 /// button that another element drawn over it covers, unless that one is declared an `overlay` in its package (the top
 /// bar and the side menus are no overlays); a framed text box (a component with a background, or with a picture
-/// filling it, made to hold a text) shown with no text; a count over its own maximum ("24/18").
+/// filling it, made to hold a text) shown with no text; a count over its own maximum ("24/18") anywhere on the stage,
+/// the top bar's among them.
 std::vector<std::string> stageFaults(std::string_view window);
 
 }  // namespace support
