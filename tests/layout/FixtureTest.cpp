@@ -72,10 +72,10 @@ TEST(LayoutCheck, NamesWhatAModalWindowLeavesWrongBehindIt) {
 
     // A count over its maximum is named with any window, wherever it shows.
     for (const char* window : {"FloatingPrize", "Behind"}) {
-        EXPECT_THAT(
-            support::stageFaults(window),
-            testing::UnorderedElementsAre(R"("Behind/countdown" "Countdown" is covered by "FloatingPrize/apart")",
-                                          R"("Behind/overInAnother" "60/30" shows a count over its maximum)"))
+        EXPECT_THAT(support::stageFaults(window),
+                    testing::UnorderedElementsAre(
+                        R"("Behind/countdown" "Countdown to the next" is covered by "FloatingPrize/apart")",
+                        R"("Behind/overInAnother" "60/30" shows a count over its maximum)"))
             << window;
     }
 }

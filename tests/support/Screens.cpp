@@ -214,10 +214,11 @@ bool isBarAcross(const ui::Object& over, const ui::Component& scroller) {
     return false;
 }
 
-/// The button that it is drawn as part of, or else itself when it is a text; empty for anything else.
+/// The button that it is drawn as part of, or else itself when it is a text; empty for anything else, and for a button
+/// that takes no touches, which is a picture.
 const ui::Object* textOrButtonOf(const ui::Object& object) {
     for (Handle<const ui::Object> above = &object; above; above = above->parent()) {
-        if (dynamic_cast<const ui::Button*>(above.get())) return above.get();
+        if (dynamic_cast<const ui::Button*>(above.get())) return isTouchTarget(*above) ? above.get() : nullptr;
     }
     return asWrittenText(&object);
 }
@@ -239,9 +240,13 @@ void findFloatersOverTheDimmed(const ui::Window& window, const std::vector<const
         if (isInTheWorld(under)) continue;
         const std::optional<Rect> kept = keptClearBox(under, stage);
         if (!kept || !hasArea(*kept)) continue;
-        // Hidden whole behind the card, or by the screen it lies in.
-        if (std::ranges::any_of(painted,
-                                [&](const Painted& card) { return isCard(card, under) && contains(card.box, *kept); }))
+        // Hidden whole, behind a card or a picture that stands for it, as a piece's new look over its old one.
+        if (std::ranges::any_of(painted, [&](const Painted& over) {
+                const ui::Object* whole = textOrButtonOf(*over.object);
+                const Rect box = whole && whole != over.object ? whole->rootBounds() : over.box;
+                return over.index >= firstOverTheDimmed && !isInTheWorld(*over.object) &&
+                       !over.object->isUnder(under) && contains(box, *kept);
+            }))
             continue;
         for (const Painted& over : painted | std::views::reverse) {
             const ui::Object* floater = over.index >= firstOverTheDimmed ? textOrButtonOf(*over.object) : nullptr;
