@@ -44,12 +44,13 @@ TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
              R"("BrokenLayout/underTheMenu" "Under the menu" is covered by "DMainPanel/)",
              R"("BrokenLayout/shortShade" leaves edges of the screen uncovered)",
              R"("BrokenLayout/silentTray/m_list" is a tray shown empty with nothing saying why)",
+             R"(BrokenLayout/crampedBelow: "Cramped too" touches "Cramped")",
          }) {
         EXPECT_THAT(all, HasSubstr(fault));
     }
     for (const char* kept : {"badged", "fullBubble", "underItsMaximum", "fullShade", "explainedTray"})
         EXPECT_THAT(all, Not(HasSubstr(kept)));
-    EXPECT_EQ(faults.size(), 9u) << all;
+    EXPECT_EQ(faults.size(), 10u) << all;
 }
 
 // A modal window dims what lies behind it and may lie over it, but not with a button that stands apart from its cards.

@@ -17,6 +17,9 @@ constexpr float kFaintestAlpha = 0.05f;
 constexpr float kTolerance = 0.5f;
 // In font sizes: the empty margin above and below a line of letters.
 constexpr float kLeading = 0.2f;
+// In font sizes: the least room between the letters of two texts one above the other, below which they read as one
+// cramped block. Chinese meets it first, since its characters fill the whole height of a line.
+constexpr float kLeastLineGap = 0.3f;
 
 Rect overlapOf(const Rect& a, const Rect& b) {
     const Vec2 corner = glm::max(a.min(), b.min());
@@ -69,9 +72,25 @@ Rect inkOf(const ui::Text& text) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+/// Its letters' height in root units.
+float fontSizeOf(const ui::Text& text) {
+    return text.layout().fontSize() * glm::distance(text.toRoot(), text.toRoot({0, 1}));
+}
+
+bool isDeclaredOverlay(const ui::Object& object);
+
+/// Whether two texts lie one above the other with too little room between their letters. What a declared overlay, a
+/// bubble say, lays over a line is on a card of its own.
+bool isCramped(const ui::Text& text, const Rect& ink, const ui::Text& other, const Rect& otherInk) {
+    if (isDeclaredOverlay(text) != isDeclaredOverlay(other)) return false;
+    const float across = std::min(ink.max().x, otherInk.max().x) - std::max(ink.x, otherInk.x);
+    const float gap = std::max(ink.y, otherInk.y) - std::min(ink.max().y, otherInk.max().y);
+    return across > kTolerance && gap >= 0 && gap < kLeastLineGap * std::min(fontSizeOf(text), fontSizeOf(other));
+}
+
 std::string faultOfText(const ui::Text& text) {
     static const std::regex kRawKey(R"(@\w+|[A-Za-z]+(_[A-Za-z0-9]+)+|.*\{\d\}.*)");
-    const float size = text.layout().fontSize() * glm::distance(text.toRoot(), text.toRoot({0, 1}));
+    const float size = fontSizeOf(text);
     const Rect ink = inkOf(text);
     const Rect seen = overlapOf(ink, viewOf(text, false));
 
@@ -479,8 +498,9 @@ std::vector<std::string> layoutFaults(const ui::Object& top) {
         std::string fault = faultOfText(*text);
         const Rect ink = overlapOf(inkOf(*text), viewOf(*text, true));
         for (const auto& [other, otherInk] : earlierInk) {
-            if (fault.empty() && hasArea(overlapOf(ink, otherInk)))
-                fault = fmt::format("overlaps \"{}\"", other->plainText());
+            if (!fault.empty()) break;
+            if (hasArea(overlapOf(ink, otherInk))) fault = fmt::format("overlaps \"{}\"", other->plainText());
+            if (isCramped(*text, ink, *other, otherInk)) fault = fmt::format("touches \"{}\"", other->plainText());
         }
         earlierInk.emplace_back(text, ink);
         if (!fault.empty()) faults.push_back(fmt::format("{}: \"{}\" {}", text->path(), text->plainText(), fault));

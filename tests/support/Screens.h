@@ -23,7 +23,8 @@ platform::Vec2 touchPointOf(platform::ui::Object& target);
 std::vector<std::string> visibleTexts(const platform::ui::Object& top);
 std::vector<std::string> visibleTexts(std::string_view window);
 
-/// One line for each visible text that is cut off, overlaps another, is under 28 units or shows a raw key, and for each
+/// One line for each visible text that is cut off, overlaps another or lies so close above or below one that the two
+/// read as one block (under 0.3 of a line apart), is under 28 units or shows a raw key, and for each
 /// touch target under 96 units. Ask once its transitions are over, since scales count.
 std::vector<std::string> layoutFaults(const platform::ui::Object& top);
 std::vector<std::string> layoutFaults(std::string_view window);
