@@ -5,6 +5,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TacticalCfg.h"
 #include "data/player/Ids.h"
+#include "data/player/PlayerManager.h"
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterManager.h"
@@ -74,8 +75,16 @@ TEST_F(FightEndPictures, DropResult) {
     open("DFightResultPanel", true, "fight-drops");
 }
 
+// The popup names the level that the fight's pay has just reached, as the victory screen calls it up.
 TEST_F(FightEndPictures, LevelUp) {
+    constexpr int kLevelBefore = 6;
+    game.player().level = kLevelBefore;
+    game.player().exp = 0;
+    FightManager::TempLevel = kLevelBefore;
+    PlayerManager::addExp(FightManager::getPlayer_exp2(kLevelBefore));
+    ASSERT_EQ(game.player().level, kLevelBefore + 1);
     open("DFightLevelUpPanel", true, "fight-level-up", 1.5f);
+    EXPECT_THAT(support::visibleTexts("DFightLevelUpPanel"), testing::Contains(std::to_string(kLevelBefore + 1)));
 }
 
 TEST_F(FightEndPictures, InFightLevelUp) {

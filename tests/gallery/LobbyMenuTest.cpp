@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/GlobalFunction.h"
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Lobby.h"
 #include "ui/PanelMgr.h"
@@ -37,6 +40,11 @@ TEST(LobbyPictures, TheStaminaPurchase) {
     game.stepSeconds(1);
     EXPECT_THAT(support::layoutFaults("DBuyPowerPanel"), testing::IsEmpty());
     game.savePicture("lobby-stamina-purchase");
+
+    // Bought stamina may pass the cap: the bar shows it as a bonus, not as a count over its maximum.
+    game.tap("DBuyPowerPanel", "Btn0");
+    ASSERT_GT(game.player().power, GlobalConfigManager::FightCfg2()->power[1]);
+    support::Photographer(game).photograph("lobby-stamina-bought", {"DMainTopPanel", "DMainPanel"}, 3);
 }
 
 }  // namespace

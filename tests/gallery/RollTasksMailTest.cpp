@@ -4,6 +4,7 @@
 #include "meta/MailManager.h"
 #include "meta/TaskManager.h"
 #include "platform/core/Preferences.h"
+#include "platform/host/Screen.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DebugManager.h"
@@ -44,6 +45,13 @@ TEST_F(RollTasksMail, TheLuckyWheel) {
     game.savePicture("roll-spinning");
     game.stepSeconds(5);
     camera.photograph("roll-prize", {"DFightRollPanel", "DItemGetPanel"}, 0);
+    // The prize's button keeps to its card, clear of the wheel's countdown, at every shape.
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 1170}, {768, 1024}}) {
+        screen().setNativeResolution(shape);
+        camera.photograph(fmt::format("roll-prize-{}x{}", shape.width, shape.height),
+                          {"DFightRollPanel", "DItemGetPanel"}, 0.25f);
+    }
+    screen().setNativeResolution({540, 960});
     PanelMgr::hide("DItemGetPanel");
     game.stepSeconds(0.5f);
     camera.photograph("roll-waiting", {"DFightRollPanel"});

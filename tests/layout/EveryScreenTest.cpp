@@ -16,6 +16,8 @@ namespace {
 // The rows are shared out, so that the processes take them side by side.
 constexpr int kShares = 6;
 constexpr float kSettleSeconds = 0.25f;
+// Long enough for a banner shown again to pop in, and shorter than its second on screen.
+constexpr float kShownAgainSeconds = 0.6f;
 
 struct Shape {
     PixelSize size;
@@ -51,9 +53,14 @@ TEST_P(EveryScreen, IsLaidOutAtEveryShape) {
                         screen().setNativeResolution(shape.size);
                         game.stepSeconds(kSettleSeconds);
                     }
+                    // A banner hides itself when its time is up: shown again, it is seen at every shape.
+                    if (!PanelMgr::IsShow(name) && support::showAgain(game, name)) game.stepSeconds(kShownAgainSeconds);
+                    if (!PanelMgr::IsShow(name)) {
+                        ADD_FAILURE() << fmt::format("{} {} {}x{}: hides itself as soon as it opens", name,
+                                                     language.name, shape.size.width, shape.size.height);
+                        continue;
+                    }
                     if (isGallery) game.savePicture("panel-" + name + shape.suffix);
-                    // Some hide themselves at once without what they show, a weak point's target say.
-                    if (!PanelMgr::IsShow(name)) continue;
                     std::vector<std::string> faults = support::layoutFaults(name);
                     const std::vector<std::string> onStage = support::stageFaults(name);
                     faults.insert(faults.end(), onStage.begin(), onStage.end());

@@ -44,12 +44,41 @@ TEST(LayoutCheck, NamesEachFaultOfItsFixturesAndNoOther) {
              R"("BrokenLayout/underTheMenu" "Under the menu" is covered by "DMainPanel/)",
              R"("BrokenLayout/shortShade" leaves edges of the screen uncovered)",
              R"("BrokenLayout/silentTray/m_list" is a tray shown empty with nothing saying why)",
+             R"(BrokenLayout/crampedBelow: "Cramped too" touches "Cramped")",
          }) {
         EXPECT_THAT(all, HasSubstr(fault));
     }
     for (const char* kept : {"badged", "fullBubble", "underItsMaximum", "fullShade", "explainedTray"})
         EXPECT_THAT(all, Not(HasSubstr(kept)));
-    EXPECT_EQ(faults.size(), 9u) << all;
+    EXPECT_EQ(faults.size(), 10u) << all;
+}
+
+// A modal window dims what lies behind it and may lie over it, but not with a button that stands apart from its cards.
+TEST(LayoutCheck, NamesWhatAModalWindowLeavesWrongBehindIt) {
+    support::GameDriver game({}, [](support::GameDriver::PlayerData& player) { player.comguide = true; });
+    support::waitForLobby(game);
+    ui::loadPackage("LayoutFaults");
+    const auto show = [](const char* name, int order, bool modal) {
+        ui::Window& window = ui::make<ui::Window>();
+        window.setName(name);
+        window.setContent(ui::create("LayoutFaults", name));
+        window.setSortingOrder(order);
+        window.setModal(modal);
+        window.show();
+    };
+    show("Behind", 5, false);
+    show("FloatingPrize", 6, true);
+    game.stepSeconds(0.2f);
+    game.savePicture("layout-fixture-floating");
+
+    // A count over its maximum is named with any window, wherever it shows.
+    for (const char* window : {"FloatingPrize", "Behind"}) {
+        EXPECT_THAT(support::stageFaults(window),
+                    testing::UnorderedElementsAre(
+                        R"("Behind/countdown" "Countdown to the next" is covered by "FloatingPrize/apart")",
+                        R"("Behind/overInAnother" "60/30" shows a count over its maximum)"))
+            << window;
+    }
 }
 
 }  // namespace

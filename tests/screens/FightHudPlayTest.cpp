@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/config/ChapterLibCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/MonsterCfg.h"
 #include "data/player/PlayerData.h"
 #include "data/player/TactPagData.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/buffs/BufferComponent.h"
+#include "fight/run/ContinueKillManager.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
@@ -367,6 +369,42 @@ TEST(HudInAFight, ThePlainArrowsTurnTowardTheirZombie) {
         5));
     PanelMgr::hide("PosArrowPanel");
     EXPECT_TRUE(panel.m_arrows.empty());
+}
+
+// The short tips of a fight come one at a time, whichever panel shows them. The newest ends the one on screen, which
+// still does what its end does: a max wave's tip hands the kill streak its countdown back.
+TEST(HudInAFight, ANewTipEndsTheOneOnScreen) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    const auto shown = [] {
+        std::vector<std::string> texts = support::visibleTexts(DFightPanel::NAME);
+        std::ranges::copy(support::visibleTexts(DFightTopPanel::NAME), std::back_inserter(texts));
+        return texts;
+    };
+    const std::string wave(GlobalConfigManager::getContent("zombie_1"));
+    const std::string gift(GlobalConfigManager::getContent("fightTalentDes_3"));
+    const std::string dodge(GlobalConfigManager::getContent("fightTip_2"));
+
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowNextWave, wave);
+    fight.stepSeconds(0.5f);
+    EXPECT_THAT(shown(), testing::Contains(wave));
+    NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip, gift);
+    fight.stepSeconds(0.5f);
+    EXPECT_THAT(shown(), testing::AllOf(testing::Contains(gift), testing::Not(testing::Contains(wave))));
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowFightTip, 2);
+    fight.stepSeconds(0.5f);
+    EXPECT_THAT(shown(), testing::AllOf(testing::Contains(dodge), testing::Not(testing::Contains(gift))));
+
+    ChapterLibCfg::C_c_lib_cfg maxWave;
+    maxWave.toptip_1 = {"", "fightTip_2"};
+    ChapterLibCfg::C_c_lib_cfg* before = FightManager::MaxWaveCfg;
+    FightManager::MaxWaveCfg = &maxWave;
+    FightManager::setCurMaxWave(2);
+    ContinueKillManager::Instance().timeStep = 0;
+    NotificationIDsMgr::send(NotificationIDs::ID_UpdateLevelPro);
+    NotificationIDsMgr::send(NotificationIDs::ID_GetGiftTip, gift);
+    EXPECT_EQ(ContinueKillManager::Instance().timeStep, 1);
+    FightManager::MaxWaveCfg = before;
 }
 
 }  // namespace

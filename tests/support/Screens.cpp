@@ -17,6 +17,9 @@ constexpr float kFaintestAlpha = 0.05f;
 constexpr float kTolerance = 0.5f;
 // In font sizes: the empty margin above and below a line of letters.
 constexpr float kLeading = 0.2f;
+// In font sizes: the least room between the letters of two texts one above the other, below which they read as one
+// cramped block. Chinese meets it first, since its characters fill the whole height of a line.
+constexpr float kLeastLineGap = 0.3f;
 
 Rect overlapOf(const Rect& a, const Rect& b) {
     const Vec2 corner = glm::max(a.min(), b.min());
@@ -69,9 +72,25 @@ Rect inkOf(const ui::Text& text) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+/// Its letters' height in root units.
+float fontSizeOf(const ui::Text& text) {
+    return text.layout().fontSize() * glm::distance(text.toRoot(), text.toRoot({0, 1}));
+}
+
+bool isDeclaredOverlay(const ui::Object& object);
+
+/// Whether two texts lie one above the other with too little room between their letters. What a declared overlay, a
+/// bubble say, lays over a line is on a card of its own.
+bool isCramped(const ui::Text& text, const Rect& ink, const ui::Text& other, const Rect& otherInk) {
+    if (isDeclaredOverlay(text) != isDeclaredOverlay(other)) return false;
+    const float across = std::min(ink.max().x, otherInk.max().x) - std::max(ink.x, otherInk.x);
+    const float gap = std::max(ink.y, otherInk.y) - std::min(ink.max().y, otherInk.max().y);
+    return across > kTolerance && gap >= 0 && gap < kLeastLineGap * std::min(fontSizeOf(text), fontSizeOf(other));
+}
+
 std::string faultOfText(const ui::Text& text) {
     static const std::regex kRawKey(R"(@\w+|[A-Za-z]+(_[A-Za-z0-9]+)+|.*\{\d\}.*)");
-    const float size = text.layout().fontSize() * glm::distance(text.toRoot(), text.toRoot({0, 1}));
+    const float size = fontSizeOf(text);
     const Rect ink = inkOf(text);
     const Rect seen = overlapOf(ink, viewOf(text, false));
 
@@ -214,6 +233,54 @@ bool isBarAcross(const ui::Object& over, const ui::Component& scroller) {
     return false;
 }
 
+/// The button that it is drawn as part of, or else itself when it is a text; empty for anything else, and for a button
+/// that takes no touches, which is a picture.
+const ui::Object* textOrButtonOf(const ui::Object& object) {
+    for (Handle<const ui::Object> above = &object; above; above = above->parent()) {
+        if (dynamic_cast<const ui::Button*>(above.get())) return isTouchTarget(*above) ? above.get() : nullptr;
+    }
+    return asWrittenText(&object);
+}
+
+/// A modal window's card hides what lies behind it, and a button on the card's edge, as a close button on its corner,
+/// is seen as the card's. But a text or a button of the window that stands apart from any card of it, straight over a
+/// dimmed text or button, is read as one muddle with it: a prize's button over the countdown behind. Checked both
+/// ways: the window's own, over the dimmed; and, for a window behind, what lies over its own.
+template <class Painted>
+void findFloatersOverTheDimmed(const ui::Window& window, const std::vector<const ui::Object*>& stage,
+                               const std::vector<Painted>& painted, size_t firstOverTheDimmed,
+                               std::vector<std::string>& faults) {
+    const auto isCard = [&](const Painted& card, const ui::Object& of) {
+        return card.index >= firstOverTheDimmed && !textOrButtonOf(*card.object) && !isInTheWorld(*card.object) &&
+               !card.object->isUnder(of);
+    };
+    for (size_t index = 0; index < firstOverTheDimmed; ++index) {
+        const ui::Object& under = *stage[index];
+        if (isInTheWorld(under)) continue;
+        const std::optional<Rect> kept = keptClearBox(under, stage);
+        if (!kept || !hasArea(*kept)) continue;
+        // Hidden whole, behind a card or a picture that stands for it, as a piece's new look over its old one.
+        if (std::ranges::any_of(painted, [&](const Painted& over) {
+                const ui::Object* whole = textOrButtonOf(*over.object);
+                const Rect box = whole && whole != over.object ? whole->rootBounds() : over.box;
+                return over.index >= firstOverTheDimmed && !isInTheWorld(*over.object) &&
+                       !over.object->isUnder(under) && contains(box, *kept);
+            }))
+            continue;
+        for (const Painted& over : painted | std::views::reverse) {
+            const ui::Object* floater = over.index >= firstOverTheDimmed ? textOrButtonOf(*over.object) : nullptr;
+            if (!floater || isInTheWorld(*floater) || !covers(over.box, *kept)) continue;
+            if (!under.isUnder(window) && !floater->isUnder(window)) continue;
+            const Rect own = floater == over.object ? over.box : floater->rootBounds();
+            if (std::ranges::any_of(
+                    painted, [&](const Painted& card) { return isCard(card, *floater) && covers(card.box, own); }))
+                continue;
+            faults.push_back(fmt::format("{} is covered by {}", describe(under), describe(*floater)));
+            break;
+        }
+    }
+}
+
 /// The window's texts and buttons against what is drawn after them; and the texts of the world's panels against what
 /// the window draws over them, unless a modal window dims them. What hides a text of the world whole is a screen over
 /// the world, not a cover.
@@ -267,6 +334,8 @@ void findCovers(const ui::Window& window, const std::vector<const ui::Object*>& 
             faults.push_back(fmt::format("{} is covered by {}", describe(under), describe(*top->object)));
         }
     }
+    if (firstOverTheDimmed < stage.size())
+        findFloatersOverTheDimmed(window, stage, painted, firstOverTheDimmed, faults);
 }
 
 bool holdsShownText(const ui::Component& component) {
@@ -337,12 +406,12 @@ void findSilentEmptyLists(const ui::Window& window, const std::vector<const ui::
     }
 }
 
-void findCountsOverTheirMaximum(const ui::Window& window, const std::vector<const ui::Object*>& seen,
-                                std::vector<std::string>& faults) {
+/// Wherever it shows: a count in the top bar is as wrong over one screen as over another.
+void findCountsOverTheirMaximum(const std::vector<const ui::Object*>& seen, std::vector<std::string>& faults) {
     static const std::regex kCount(R"((\d+)\s*/\s*(\d+))");
     for (const ui::Object* object : seen) {
         const ui::Text* text = asWrittenText(object);
-        if (!text || text->showsSurplus() || !object->isUnder(window)) continue;
+        if (!text || text->showsSurplus()) continue;
         const std::string plain = text->plainText();
         for (auto match = std::sregex_iterator(plain.begin(), plain.end(), kCount); match != std::sregex_iterator();
              ++match) {
@@ -429,8 +498,9 @@ std::vector<std::string> layoutFaults(const ui::Object& top) {
         std::string fault = faultOfText(*text);
         const Rect ink = overlapOf(inkOf(*text), viewOf(*text, true));
         for (const auto& [other, otherInk] : earlierInk) {
-            if (fault.empty() && hasArea(overlapOf(ink, otherInk)))
-                fault = fmt::format("overlaps \"{}\"", other->plainText());
+            if (!fault.empty()) break;
+            if (hasArea(overlapOf(ink, otherInk))) fault = fmt::format("overlaps \"{}\"", other->plainText());
+            if (isCramped(*text, ink, *other, otherInk)) fault = fmt::format("touches \"{}\"", other->plainText());
         }
         earlierInk.emplace_back(text, ink);
         if (!fault.empty()) faults.push_back(fmt::format("{}: \"{}\" {}", text->path(), text->plainText(), fault));
@@ -452,7 +522,7 @@ std::vector<std::string> stageFaults(std::string_view name) {
     std::vector<std::string> faults;
     findCovers(window, stage, faults);
     findEmptyFrames(window, stage, faults);
-    findCountsOverTheirMaximum(window, stage, faults);
+    findCountsOverTheirMaximum(stage, faults);
     findSilentEmptyLists(window, stage, faults);
     findShortShades(window, stage, faults);
     return faults;

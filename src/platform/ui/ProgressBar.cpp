@@ -36,7 +36,7 @@ void ProgressBar::configure(const Element& element) {
     if (element.has("min")) min_ = element.number("min");
     if (element.has("max")) max_ = element.number("max");
     if (element.has("value")) value_ = element.number("value");
-    label_ = readChoice(element, "label", {"none", "percent", "fraction", "value"}, label_);
+    label_ = readChoice(element, "label", {"none", "percent", "fraction", "value", "capped"}, label_);
     showValue();
 }
 
@@ -77,6 +77,9 @@ void ProgressBar::showLabel() {
         case Label::Percent: setText(fmt::format("{}%", roundToInt(fraction() * 100))); break;
         case Label::Fraction: setText(fmt::format("{}/{}", value, roundToInt<int64_t>(max_))); break;
         case Label::Value: setText(std::to_string(value)); break;
+        case Label::Capped:
+            setText(isOverMax() ? std::to_string(value) : fmt::format("{}/{}", value, roundToInt<int64_t>(max_)));
+            break;
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void setMax(double max);
     /// How full it looks, from 0 to 1.
     float fraction() const;
+    /// Whether the value on show is past the maximum, as stamina bought beyond the cap is.
+    bool isOverMax() const { return value_ > max_; }
 
     void configure(const Element& element) override;
 
@@ -32,7 +34,8 @@ protected:
     void afterResize() override;
 
 private:
-    enum class Label { None, Percent, Fraction, Value };
+    /// `Capped` reads as `Fraction` up to the maximum and as the value alone past it: "60/30" would read as a fault.
+    enum class Label { None, Percent, Fraction, Value, Capped };
 
     void showLabel();
 

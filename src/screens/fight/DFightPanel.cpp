@@ -16,6 +16,7 @@
 #include "platform/core/Timers.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/Ui.h"
+#include "screens/fight/FightTips.h"
 #include "ui/renders/ModelRender.h"
 
 namespace GameWorld::UI::Panel {
@@ -304,7 +305,7 @@ void DFightPanel::HandleNotification(int notify_id, const Value& arg) {
         }
         case ID_GetGiftTip:
             m_giftTip->setText(keyOf(arg));
-            giftTrans->play();
+            FightTips::play(*giftTrans);
             break;
         case ID_ShowGuideDesc: ShowGuideDesc(arg); break;
         case ID_GiftChangeUpdate:
@@ -481,7 +482,7 @@ void DFightPanel::OnMutClamp() {
 
 void DFightPanel::showTip(int type) {
     m_tipTxt->setText(GlobalConfigManager::getContent(fmt::format("fightTip_{}", type)));
-    tipTrans->play();
+    FightTips::play(*tipTrans);
 }
 
 void DFightPanel::ShowPlayerAlive(const Value& key) {
@@ -492,7 +493,7 @@ void DFightPanel::ShowPlayerAlive(const Value& key) {
     }
     _alive->setText(GlobalConfigManager::getContent(text));
     _alive->setVisible(true);
-    aliveTrans->play();
+    FightTips::play(*aliveTrans);
 }
 
 void DFightPanel::ShowMonsterSpec(const Value& key) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightBuff.h"
 #include "screens/fight/DFightPanel.h"
+#include "screens/fight/FightTips.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
@@ -315,7 +316,7 @@ void DFightTopPanel::onPlayNext() {
     if (bossIndex() > 0) {
         onPlayBossTrans();
     } else {
-        nexttrans->play({this, &DFightTopPanel::onPlayBossTrans});
+        FightTips::play(*nexttrans, {this, &DFightTopPanel::onPlayBossTrans});
     }
 }
 
@@ -456,12 +457,12 @@ void DFightTopPanel::flyText(const Value& texts) {
     if (!pair || pair->size() < 2) return;
     TipName->setText((*pair)[0]);
     TipTxt->setText((*pair)[1]);
-    texttrans->play();
+    FightTips::play(*texttrans);
 }
 
 void DFightTopPanel::showNextWave(const std::string& text) {
     nexttex->setText(text);
-    nexttrans->play();
+    FightTips::play(*nexttrans);
 }
 
 void DFightTopPanel::onPause() {

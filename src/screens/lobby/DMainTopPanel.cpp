@@ -45,6 +45,7 @@ DMainTopPanel::DMainTopPanel()
 void DMainTopPanel::CreateComponents() {
     m_power = &bindClick("m_power", &DMainTopPanel::onClickPower).as<ui::Button>();
     bind(powerBar, "m_power/n42");
+    bind(powerLook, "m_power/n42/bonus");
     bind(costText, "m_power/n42/n46");
     bind(boughtTrans, "m_power/n42/t0");
     bind(costTrans, "m_power/n42/t1");
@@ -128,6 +129,7 @@ void DMainTopPanel::updatePower() {
     const int power = DataManager::player->power;
     powerBar->setMax(staminaCap());
     powerBar->setValue(power);
+    showPowerAs(power);
     if (staminaCap() <= power) {
         countdown->setVisible(false);
         timers().remove(this, &DMainTopPanel::onTimer);
@@ -183,6 +185,11 @@ void DMainTopPanel::playCost(int cost) {
     costText->setText("-" + std::to_string(cost));
     costTrans->play();
     powerBar->tweenValue(DataManager::player->power - cost, costTrans->duration());
+    showPowerAs(DataManager::player->power - cost);
+}
+
+void DMainTopPanel::showPowerAs(int power) {
+    powerLook->setPage(power > staminaCap() ? 1 : 0);
 }
 
 void DMainTopPanel::onClickPower() {

@@ -35,10 +35,13 @@ private:
     void onTouchBegin(ui::TouchEvent& event);
     /// Hides what the map's panels show while it lies under the bar, as the map scrolls it up there.
     void hideLabelsUnderTheBar();
+    /// Bought stamina past the cap reads as a bonus, in its own colour, not as a count gone wrong.
+    void showPowerAs(int power);
     void showLabelsAgain();
 
     Handle<ui::Button> m_power;
     Handle<ui::ProgressBar> powerBar;               ///< "n42"
+    Handle<ui::Controller> powerLook;               ///< "bonus" of the bar: page 1 past the cap
     Handle<ui::Text> costText;                      ///< "n46"
     Handle<ui::Transition> boughtTrans, costTrans;  ///< "t0", "t1"
     Handle<ui::Text> countdown;                     ///< "n48"

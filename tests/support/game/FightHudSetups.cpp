@@ -2,7 +2,11 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TacticalCfg.h"
 #include "fight/run/FightManager.h"
+#include "monsters/MonsterObject.h"
+#include "monsters/MonsterQteManager.h"
+#include "platform/core/Clocks.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Math.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
 
@@ -27,7 +31,7 @@ platform::Value atTheEnd(support::GameDriver& game) {
 // The boss panel's capture button and bar wait for a downed boss; the shop and the end screens break into the fight.
 [[maybe_unused]] const bool registered = [] {
     for (const char* name : {"DFightPanel", "DFightTopPanel", "DFightPerfectPanel", "DFightDevice", "DBossPanel",
-                             "DFightShopPanel", "DFightShopPanel1"}) {
+                             "DFightShopPanel", "DFightShopPanel1", "DFightRedPanel"}) {
         support::registerPanelSetup(name, &inAFight);
     }
     for (const char* name : {"DFightSuccessPanel", "DFightDefeatPanel", "DFightResultPanel"}) {
@@ -41,4 +45,31 @@ platform::Value atTheEnd(support::GameDriver& game) {
 PANEL_SETUP(DFlyPanel) {
     inAFight(game);
     return GlobalConfigManager::TacticalCfg()->cfg[1].fly.get();
+}
+
+// The weak points' rings follow a zombie in view while its weak-point sequence runs; without one they hide at once.
+PANEL_SETUP(DFightBossSkill) {
+    inAFight(game);
+    Ref<MonsterObject> zombie;
+    const bool inView = game.stepUntil(
+        [&] {
+            for (const Ref<MonsterObject>& monster :
+                 FightManager::GetMonstersByRadius(platform::kZero, 100000, 100000, 0)) {
+                if (monster->initanictrcple && FightManager::IsInView(monster->getUIShowPosition())) zombie = monster;
+            }
+            return zombie != nullptr;
+        },
+        20);
+    if (!inView) platform::fail("No zombie came into view");
+    auto& marks = MonsterQteManager::QteDatas[zombie->objectGid];
+    marks.talt = platform::clocks().time() + 30;
+    marks.par["Head2"] = {.val = 26, .max = 40, .mode = 1};
+    marks.par["Pendant"] = {.val = 9, .max = 10, .mode = 2};
+    return zombie;
+}
+
+// The line counts the outright kills in a row.
+PANEL_SETUP(DShootHeadPanel) {
+    inAFight(game);
+    return 3;
 }

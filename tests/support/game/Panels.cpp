@@ -117,6 +117,19 @@ void forEachPanel(const std::function<void(const std::string& name)>& body, int 
     }
 }
 
+namespace {
+
+/// What `openForEveryone` opened the panel with, for `showAgain`.
+struct OpenedWith {
+    Value param;
+};
+
+Value& openedWith() {
+    return lasting<OpenedWith>().param;
+}
+
+}  // namespace
+
 void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look) {
     GameDriver game({}, [](GameDriver::PlayerData& player) {
         player.comguide = true;
@@ -126,7 +139,10 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
     GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
     // Over the lobby as the player opens it, not under the lobby's top bar still on its way.
     waitForLobby(game);
-    if (!openInItsHost(game, name)) openPanel(game, name, setUpPanel(game, name));
+    if (!openInItsHost(game, name)) {
+        openedWith() = setUpPanel(game, name);
+        openPanel(game, name, openedWith());
+    }
     game.stepSeconds(1);
     // Its numbers are seen where they come to rest.
     game.stepUntil(
@@ -136,6 +152,12 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
         },
         kLongestCount);
     look(game);
+}
+
+bool showAgain(GameDriver& game, const std::string& name) {
+    if (PanelMgr::IsShow(name)) return true;
+    if (!openInItsHost(game, name)) openPanel(game, name, openedWith());
+    return PanelMgr::IsShow(name);
 }
 
 }  // namespace support

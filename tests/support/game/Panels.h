@@ -22,6 +22,9 @@ void forEachPanel(const std::function<void(const std::string& name)>& body, int 
 /// it settle for a second, and its numbers until they stop counting. A tab opens on its page of its host, with its own
 /// setup if it has one, else the host's.
 void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look);
+/// For a panel that `openForEveryone` opened and that has since hidden itself, as a banner does when its time is up:
+/// opens it again, as it was opened, and answers whether it shows.
+bool showAgain(GameDriver& game, const std::string& name);
 
 }  // namespace support
 
