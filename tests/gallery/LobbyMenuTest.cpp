@@ -3,6 +3,7 @@
 #include "data/GlobalFunction.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
+#include "data/config/PanelCfg.h"
 #include "support/Screens.h"
 #include "support/game/Gallery.h"
 #include "support/game/GameDriver.h"
@@ -31,6 +32,26 @@ TEST(LobbyPictures, TheMainMenuOverTheFightEntry) {
     EXPECT_THAT(support::layoutFaults("DMainTopPanel"), testing::IsEmpty());
     EXPECT_THAT(support::layoutFaults("DMainPanel"), testing::IsEmpty());
     game.savePicture("lobby-main-menu");
+}
+
+// Both gun collections under way: each entry wears the gun that its blueprint builds. The panel table holds the
+// entries back for now, so the picture lets them show.
+TEST(LobbyPictures, TheGunCollectionsEntries) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.chapter = 1007;
+        player.chapterStar = {std::vector<int>(7, 3)};
+        player._coll = 3;
+        player._coll1 = 1;
+    });
+    auto& rules = GlobalConfigManager::PanelCfg2()->cfg["DFightEnter"].show;
+    for (const char* button : {"n11", "n43"}) rules[button] = IntList{0, 1};
+    support::waitForLobby(game);
+    // The first has parts to take, and comes up by itself.
+    game.stepSeconds(1);
+    PanelMgr::hide("DCollectPanel");
+    game.stepSeconds(0.5f);
+    game.savePicture("lobby-gun-collections");
 }
 
 TEST(LobbyPictures, TheStaminaPurchase) {

@@ -81,5 +81,24 @@ TEST(LayoutCheck, NamesWhatAModalWindowLeavesWrongBehindIt) {
     }
 }
 
+// A modal window dims the screens behind it and may lie over them, but not with glass that their texts read through.
+TEST(LayoutCheck, NamesATextBehindAModalWindowThatReadsThroughItsGlass) {
+    support::GameDriver game({}, [](support::GameDriver::PlayerData& player) { player.comguide = true; });
+    support::waitForLobby(game);
+    ui::loadPackage("LayoutFaults");
+    for (const char* name : {"BehindPanes", "InFront"}) {
+        ui::Window& window = ui::make<ui::Window>();
+        window.setName(name);
+        window.setContent(ui::create("LayoutFaults", name));
+        window.setModal(std::string_view(name) == "InFront");
+        window.show();
+    }
+    game.stepSeconds(0.2f);
+
+    const std::string all = fmt::format("{}", fmt::join(support::stageFaults("InFront"), "\n"));
+    EXPECT_THAT(all, HasSubstr(R"("BehindPanes/readThrough" "Read through" reads through "InFront/glassPane")"));
+    for (const char* kept : {"Behind dense", "Behind a card"}) EXPECT_THAT(all, Not(HasSubstr(kept)));
+}
+
 }  // namespace
 }  // namespace GameWorld

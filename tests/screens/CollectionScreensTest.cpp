@@ -1,15 +1,21 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "data/GlobalFunction.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/NewGuideManager.h"
+#include "platform/ui/Image.h"
+#include "screens/progression/DCollectPanel.h"
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/ChapterMap.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld {
 namespace {
@@ -161,6 +167,58 @@ TEST(Collections, TheSecondCountsTheStagesThatItsRowsName) {
     PanelMgr::ShowPanel(kSecond, true);
     game.stepSeconds(0.5f);
     EXPECT_EQ(pageOf(kSecond, "c2"), 0);
+}
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// A lobby entry, its screen's title, its pictures and the weapon it pays all speak of one gun, in each language.
+TEST(Collections, EachIsNamedAndDrawnAsTheWeaponItPays) {
+    struct Entry {
+        const char* panel;
+        const IntRows* table;
+        const char* button;
+        const char* caption;
+        const char* title;
+    };
+    const FightCfg& cfg = *GlobalConfigManager::FightCfg2();
+    auto game = playerAt(1006, 10, 10);
+    support::waitForLobby(game);
+    for (const Entry& entry : {Entry{kFirst, &cfg.chapter_coll, "n11", "fightEnter_coll", "collect_title"},
+                               Entry{kSecond, &cfg.chapter_coll1, "n43", "fightEnter_coll1", "collect1_title"}}) {
+        SCOPED_TRACE(entry.panel);
+        const int16_t prize = UI::Panel::DCollectPanel::finalReward(*entry.table);
+        const ItemData* item = GlobalConfigManager::findItem(prize);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Type, EquipType::Gun);
+
+        const std::string picture = GlobalFunction::getItemIconPth(prize);
+        const auto urlOf = [](std::string_view window, const std::string& path) {
+            return dynamic_cast<platform::ui::Image&>(support::childOf(window, path)).url();
+        };
+        EXPECT_EQ(urlOf("DFightEnter", std::string(entry.button) + "/icon"), picture);
+        support::openPanel(game, entry.panel);
+        game.stepSeconds(0.5f);
+        EXPECT_EQ(urlOf(entry.panel, "whole"), picture);
+        EXPECT_EQ(urlOf(entry.panel, "part4/picture"), picture);
+        PanelMgr::hide(entry.panel);
+        game.step();
+
+        for (int language : {0, 1}) {
+            game.player().language = language;
+            PanelMgr::changeLanguage();
+            const std::string caption = GlobalConfigManager::getContent(entry.caption);
+            const ItemData& named = *GlobalConfigManager::findItem(prize);
+            EXPECT_THAT(std::string(GlobalConfigManager::getContent(entry.title)), testing::HasSubstr(caption));
+            EXPECT_THAT(lowered(named.Name + " " + named.des), testing::HasSubstr(lowered(caption)))
+                << "language " << language;
+        }
+        game.player().language = 0;
+        PanelMgr::changeLanguage();
+        game.stepSeconds(1);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "data/config/FightCfg.h"
@@ -14,6 +16,7 @@
 #include "screens/progression/EquipmentCombiePanel.h"
 #include "screens/progression/EquipmentMainPanel.h"
 #include "support/Screens.h"
+#include "support/game/ChapterScreens.h"
 #include "support/game/Items.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
@@ -31,6 +34,11 @@ constexpr const char* kTip = "DItemTipPanel";
 constexpr const char* kEvolution = DEquipEvolutionPanel::NAME;
 constexpr int16_t kHat = 1201;
 constexpr int16_t kPistol = 101;
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 /// A returning player with gold and materials, and a bag of spare pieces.
 class EquipmentScreens : public testing::Test {
@@ -379,6 +387,35 @@ TEST_F(EquipmentScreens, AnAttributeAlreadyRaisedByItsBoostIsShownAsItIs) {
     const std::vector<std::string> texts = support::visibleTexts("RoleAttitudePanel");
     EXPECT_THAT(texts, Contains(std::to_string(attack)));
     EXPECT_THAT(texts, Not(Contains(std::to_string(2 * attack))));
+}
+
+// The orchard is open from stage 1-6 on. The button leads not to the orchard's tab but to what the orchard adds to the
+// fighter: in each language its caption is a part of that screen's heading, and no tab's name.
+TEST_F(EquipmentScreens, TheOrchardsButtonNamesTheBonusesItOpens) {
+    openTab();
+    ASSERT_TRUE(support::childOf(kTab, "n32/n113").isVisible());
+    for (int language : {0, 1}) {
+        game.player().language = language;
+        PanelMgr::changeLanguage();
+        game.stepSeconds(0.5f);
+        // A new language builds the screens anew.
+        openTab();
+        const std::string caption = lowered(support::childOf(kTab, "n32/n113/title").text());
+        for (int tab = 0; tab < 5; ++tab) {
+            EXPECT_NE(caption, lowered(GlobalConfigManager::getContent("main_tab_" + std::to_string(tab))))
+                << "language " << language;
+        }
+        game.tap(kTab, "n32/n113");
+        ASSERT_TRUE(support::waitForPanel(game, "DEquipTeaAttPanel"));
+        game.stepSeconds(1);
+        const std::vector<std::string> texts = support::visibleTexts("DEquipTeaAttPanel");
+        EXPECT_TRUE(std::ranges::any_of(
+            texts, [&](const std::string& text) { return lowered(text).find(caption) != std::string::npos; }))
+            << "language " << language << ": \"" << caption
+            << "\" is in no text of the screen it opens: " << testing::PrintToString(texts);
+        PanelMgr::hide("DEquipTeaAttPanel");
+        game.stepSeconds(0.5f);
+    }
 }
 
 TEST_F(EquipmentScreens, TheBagSortsByTypeOrQualityAndFlipsBack) {

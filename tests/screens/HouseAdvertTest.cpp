@@ -12,6 +12,7 @@
 #include "meta/DataManager.h"
 #include "meta/ShopManager.h"
 #include "meta/advManager.h"
+#include "platform/host/Screen.h"
 #include "platform/services/AdvertCard.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Ui.h"
@@ -201,6 +202,24 @@ TEST_F(HouseAdvert, AndEveryRewardedVideoWearOneCard) {
         game.tap(platform::AdvertCard::closeButtonCenter());
         game.tap(platform::AdvertCard::leaveButtonCenter());
         EXPECT_FALSE(platform::adverts().isShowing()) << kind;
+    }
+}
+
+// On a window taller than the design the shop and its lines keep to the middle: the band left under the page dots is
+// not much wider than the one between the close button and the pages.
+TEST_F(HouseAdvert, LeavesNoEmptyBandUnderItsPagesAtAnyShape) {
+    setCountdown(30);
+    openAdvert();
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, {540, 1170}, {768, 1024}}) {
+        platform::screen().setNativeResolution(shape);
+        game.stepSeconds(0.5f);
+        const Rect window = ui::root().rootBounds();
+        const Rect close = support::childOf(kAdvert, "n6").rootBounds();
+        const Rect pages = support::childOf(kAdvert, "n14").rootBounds();
+        const Rect dot = support::childOf(kAdvert, "n16").rootBounds();
+        const float above = pages.y - close.max().y;
+        const float below = window.max().y - dot.max().y;
+        EXPECT_LE(below, above + 0.1f * window.height) << shape.width << "x" << shape.height;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <regex>
 
 #include "platform/core/Text.h"
+#include "platform/render/canvas/Layer.h"
+#include "platform/render/canvas/Picture.h"
 #include "platform/ui/ScenePanel.h"
 
 namespace support {
@@ -117,6 +119,8 @@ bool isTouchTarget(const ui::Object& object) {
 
 /// Overlaps thinner than this are edges that touch, not covers.
 constexpr float kSmallestCover = 8;
+/// Paint at least this opaque hides what lies under it.
+constexpr float kSolidAlpha = 0.85f;
 /// A picture that fills this share of a component frames it.
 constexpr float kFramingShare = 0.8f;
 constexpr Vec2 kSmallestFrame{64, 48};
@@ -338,6 +342,54 @@ void findCovers(const ui::Window& window, const std::vector<const ui::Object*>& 
         findFloatersOverTheDimmed(window, stage, painted, firstOverTheDimmed, faults);
 }
 
+/// Whether a layer paints anything solid; translucent layers alone let what lies under them read through.
+bool paintsSolidly(const Layer& layer, float alpha) {
+    alpha *= layer.tint.a;
+    if (layer.mode == Layer::Mode::Erase) return false;
+    if (layer.kind == Layer::Kind::Emoji) return alpha >= kSolidAlpha;
+    if (layer.kind == Layer::Kind::Area && std::min(layer.fill.from.a, layer.fill.to.a) * alpha >= kSolidAlpha)
+        return true;
+    return std::ranges::any_of(layer.children, [&](const Layer& child) { return paintsSolidly(child, alpha); });
+}
+
+/// A pane of glass: a framed box whose paint, with that of the elements it lies in, lets a text under it show.
+bool isSeeThrough(const ui::Component& box) {
+    float alpha = 1;
+    for (Handle<const ui::Object> above = &box; above; above = above->parent()) alpha *= above->alpha();
+    const Picture* picture = box.background();
+    return picture && *picture && !paintsSolidly(picture->data().content, alpha);
+}
+
+/// What a modal window lays over the dimmed screens behind it hides them, but a text behind that reads through a pane
+/// of see-through paint looks like a text that the pane covers. The window's dimming shade is no pane.
+void findTextsSeenThrough(const ui::Window& window, const std::vector<const ui::Object*>& stage,
+                          std::vector<std::string>& faults) {
+    if (!window.isModal()) return;
+    const auto front = std::ranges::find(stage, &window);
+    if (front == stage.end()) return;
+    std::vector<std::pair<const ui::Object*, Rect>> panes, solids;
+    for (auto over = front; over != stage.end(); ++over) {
+        const ui::Object& object = **over;
+        if (!object.isUnder(window) || isScreenSized(object) || isDeclaredOverlay(object) || asWrittenText(&object))
+            continue;
+        const std::optional<Rect> box = paintedBox(object);
+        if (!box) continue;
+        const auto* component = dynamic_cast<const ui::Component*>(&object);
+        (component && isSeeThrough(*component) ? panes : solids).emplace_back(&object, *box);
+    }
+    for (auto behind = stage.begin(); behind != front; ++behind) {
+        const ui::Text* text = asWrittenText(*behind);
+        if (!text) continue;
+        const Rect ink = overlapOf(inkOf(*text), viewOf(*text, true));
+        if (!hasArea(ink) ||
+            std::ranges::any_of(solids, [&](const auto& solid) { return contains(solid.second, ink); }))
+            continue;
+        const auto pane = std::ranges::find_if(panes, [&](const auto& glass) { return covers(glass.second, ink); });
+        if (pane != panes.end())
+            faults.push_back(fmt::format("{} reads through {}", describe(*text), describe(*pane->first)));
+    }
+}
+
 bool holdsShownText(const ui::Component& component) {
     for (const Handle<ui::Object>& child : component.children()) {
         if (!child->isShown()) continue;
@@ -521,6 +573,7 @@ std::vector<std::string> stageFaults(std::string_view name) {
     for (const Handle<ui::Component>& panel : ui::ScenePanel::stagesDrawn(true)) collectSeen(*panel, 1, stage);
     std::vector<std::string> faults;
     findCovers(window, stage, faults);
+    findTextsSeenThrough(window, stage, faults);
     findEmptyFrames(window, stage, faults);
     findCountsOverTheirMaximum(stage, faults);
     findSilentEmptyLists(window, stage, faults);

@@ -87,6 +87,8 @@ public:
     Color color() const override { return tint_; }
     void setColor(Color color) override { tint_ = color; }
     bool hasBackground() const { return background_ != nullptr; }
+    /// Null without one.
+    const Picture* background() const { return background_; }
     void configure(const Element& element) override;
 
 protected:

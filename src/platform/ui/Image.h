@@ -23,6 +23,8 @@ public:
     void setUrl(std::string_view url);
     void setIcon(std::string_view url) override { setUrl(url); }
     bool hasPicture() const { return picture_ != nullptr; }
+    /// Null while it shows none.
+    const Picture* picture() const { return picture_; }
     /// Where the picture is drawn, in local units: less than the box when it keeps its shape.
     Rect pictureBox() const;
     /// Shows the target texture of `camera` in place of a picture.

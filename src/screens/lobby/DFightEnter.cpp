@@ -27,6 +27,7 @@
 #include "platform/services/Device.h"
 #include "platform/ui/ScenePanel.h"
 #include "platform/ui/Ui.h"
+#include "screens/progression/DCollectPanel.h"
 #include "services/LogEventManager.h"
 #include "ui/NotificationIDsMgr.h"
 #include "ui/PanelMgr.h"
@@ -132,6 +133,11 @@ void DFightEnter::CreateComponents() {
     bind(n11Bar, "n11/n12");
     bind(n43, "n43");
     bind(n43Bar, "n43/n12");
+    // Each entry wears the weapon that its collection pays.
+    n11->setIcon(
+        GlobalFunction::getItemIconPth(DCollectPanel::finalReward(GlobalConfigManager::FightCfg2()->chapter_coll)));
+    n43->setIcon(
+        GlobalFunction::getItemIconPth(DCollectPanel::finalReward(GlobalConfigManager::FightCfg2()->chapter_coll1)));
     bind(m_qiandao, "m_qiandao");
     bind(m_qiandaoRed, "m_qiandao/TipTag");
     bind(m_libao, "m_libao");

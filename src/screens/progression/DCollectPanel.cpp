@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GlobalFunction.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerManager.h"
@@ -88,6 +89,8 @@ void DCollectPanel::CreateComponents() {
     bind(icon, "icon").onClick.add(this, &DCollectPanel::onIcon);
     for (int part = 0; part < kParts; ++part) bind(_t[part], "t" + std::to_string(part));
     bind(m_model1, "m_model1");
+    bind(whole, "whole");
+    for (int part = 0; part < kParts; ++part) bind(parts[part], "part" + std::to_string(part + 1) + "/picture");
     bind(holder1, "m_model1/n0");
     bind(holder2, "m_model2/n0");
     bind(holder3, "m_model3/n0");
@@ -96,7 +99,18 @@ void DCollectPanel::CreateComponents() {
 
 void DCollectPanel::OnShowed() {
     holder4->setVisible(false);
+    showPrize();
     update(true);
+}
+
+int16_t DCollectPanel::finalReward(const IntRows& table) {
+    return table.size() > 1 ? static_cast<int16_t>(table[table.size() - 1][kPrize]) : 0;
+}
+
+void DCollectPanel::showPrize() {
+    const std::string url = GlobalFunction::getItemIconPth(finalReward(rows()));
+    whole->setUrl(url);
+    for (const Handle<ui::Image>& part : parts) part->setUrl(url);
 }
 
 void DCollectPanel::update(bool replay) {
@@ -115,8 +129,8 @@ void DCollectPanel::update(bool replay) {
         // Page 1 shows the part about to be taken, page 0 the last one taken.
         const int row = std::max(shownParts + page, 1);
         if (row < table.size()) shown = static_cast<int16_t>(table[row][kPartIcon]);
-    } else if (table.size() > 1) {
-        shown = static_cast<int16_t>(table[table.size() - 1][kPrize]);
+    } else {
+        shown = finalReward(table);
     }
     ItemRener::showItem(*icon, shown, NAME, 1, false, nullptr, false, 0, false);
 

@@ -23,6 +23,9 @@ public:
     static constexpr int kParts = 4;
     /// The field's value once the final reward is claimed.
     static constexpr int kClaimed = 10;
+    /// The weapon that a collection's table pays when it is whole; 0 for an empty table.
+    static int16_t finalReward(const IntRows& table);
+
     /// Pages of `c2`.
     enum Page { kNothing = 0, kPart = 1, kFinal = 2 };
 
@@ -51,6 +54,8 @@ private:
     void OnHided() override;
 
     void update(bool replay);
+    /// Draws the blueprint as the weapon that the table pays, so that the two cannot disagree.
+    void showPrize();
     void onActive();
     void onIcon();
     void showEffect(Ref<ModelRender>& render, Handle<ui::Graph>& holder, const char* url, Vec3 scale);
@@ -59,6 +64,8 @@ private:
     Handle<ui::Button> btn_JH, btn_JH2, icon;
     std::array<Handle<ui::Transition>, kParts> _t;
     Handle<ui::Component> m_model1;
+    Handle<ui::Image> whole;
+    std::array<Handle<ui::Image>, kParts> parts;
     Handle<ui::Graph> holder1, holder2, holder3, holder4;
     Ref<ModelRender> _model1, _model2, _model3, _model4;
 };
