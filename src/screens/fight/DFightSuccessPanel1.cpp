@@ -60,6 +60,7 @@ void DFightSuccessPanel1::CreateComponents() {
 }
 
 void DFightSuccessPanel1::OnShowed() {
+    advManager::prepareVideo();
     claimed = false;
     canClaim = false;
     isBackClose = false;

@@ -59,6 +59,7 @@ void DPlaceIncomePanel::CreateComponents() {
 }
 
 void DPlaceIncomePanel::OnShowed() {
+    advManager::prepareVideo();
     update();
     const int now = GlobalFunction::nowTime();
     if (lastCollection() != 0 && now - lastCollection() < giftRules().cd) {
