@@ -75,6 +75,8 @@ public:
     static float advRate();
     /// Gold per `PlaceCfg::time` seconds.
     static int fruits_money();
+    /// The same rate a minute, which is how every screen shows a rate: `perPeriod` gold per `PlaceCfg::time` seconds.
+    static int perMinute(int perPeriod);
     /// The seconds of hang income that wait, and their gold.
     static int getHangTime();
     static int GetHarvestMoney();
