@@ -41,6 +41,9 @@ public:
     using SkinCfg = PlaceCfg::C_p_milkShop;
     using Attributes = OrderedMap<int, int>;
 
+    /// What a collection after a video multiplies the hang income by; the income screen's button names it.
+    static constexpr float kVideoCollectRate = 1.5f;
+
     /// The bits that say what a price includes.
     enum PriceBits { BasePrice = 0, WithSkins = 2, WithBoost = 4, FullPrice = -1 };
     enum SkinState { SkinNotOwned, SkinInUse, SkinOwned };

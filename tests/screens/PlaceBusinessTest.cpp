@@ -169,6 +169,8 @@ TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
             ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME); }, 3));
             game.stepSeconds(0.5f);
             EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible(), !c.lesson);
+            EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/title").text(), "Collect ×1.5")
+                << "the button names what the video pays";
             EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME), Contains(testing::StartsWith("02:00:")));
             EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_none").isShown())
                 << "the gold is there to collect";

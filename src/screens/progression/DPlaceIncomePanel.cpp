@@ -59,6 +59,8 @@ void DPlaceIncomePanel::CreateComponents() {
 
 void DPlaceIncomePanel::OnShowed() {
     advManager::prepareVideo();
+    GetBtn2->setText(
+        GlobalConfigManager::getContent("place_collectMore", fmt::format("{}", PlaceManager::kVideoCollectRate)));
     update();
     const int now = GlobalFunction::nowTime();
     if (lastCollection() != 0 && now - lastCollection() < giftRules().cd) {
