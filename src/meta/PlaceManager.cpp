@@ -118,6 +118,12 @@ float PlaceManager::advRate() {
     return static_cast<float>(GlobalConfigManager::PlaceCfg2()->adv->rate);
 }
 
+int PlaceManager::perMinute(int perPeriod) {
+    constexpr int kSecondsPerMinute = 60;
+    const float period = GlobalConfigManager::PlaceCfg2()->time;
+    return period > 0 ? truncToInt(static_cast<float>(int64_t{perPeriod} * kSecondsPerMinute) / period) : 0;
+}
+
 int PlaceManager::fruits_money() {
     // Nothing announces the end of a boost, so the cache remembers the rate that it holds for.
     if (_fruits_v != kStale && _fruitsRate == advRate()) return _fruits_v;

@@ -41,6 +41,9 @@ public:
     using SkinCfg = PlaceCfg::C_p_milkShop;
     using Attributes = OrderedMap<int, int>;
 
+    /// What a collection after a video multiplies the hang income by; the income screen's button names it.
+    static constexpr float kVideoCollectRate = 1.5f;
+
     /// The bits that say what a price includes.
     enum PriceBits { BasePrice = 0, WithSkins = 2, WithBoost = 4, FullPrice = -1 };
     enum SkinState { SkinNotOwned, SkinInUse, SkinOwned };
@@ -75,6 +78,8 @@ public:
     static float advRate();
     /// Gold per `PlaceCfg::time` seconds.
     static int fruits_money();
+    /// The same rate a minute, which is how every screen shows a rate: `perPeriod` gold per `PlaceCfg::time` seconds.
+    static int perMinute(int perPeriod);
     /// The seconds of hang income that wait, and their gold.
     static int getHangTime();
     static int GetHarvestMoney();

@@ -14,7 +14,6 @@
 namespace GameWorld::GameScripts::Manager {
 namespace {
 
-constexpr float kVideoMultiplier = 1.5f;
 /// The element of a library's row [_, item id, count, weight].
 constexpr int kGiftWeight = 3;
 
@@ -63,7 +62,7 @@ std::optional<AwardRows> PlaceManager::createGift() {
 
 bool PlaceManager::GetAwdHang(bool adv) {
     int money = GetHarvestMoney();
-    if (adv) money = truncToInt(static_cast<float>(money) * kVideoMultiplier);
+    if (adv) money = truncToInt(static_cast<float>(money) * kVideoCollectRate);
     const bool hasGifts = createGift().has_value();
     if (money == 0 && !hasGifts) return false;
 

@@ -105,8 +105,12 @@ bool advManager::playVoide(int type, const Value& param) {
     if (MobileAdsManager::IsLoaded()) return MobileAdsManager::ShowRewarded();
 
     offerFallback();
-    if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
+    prepareVideo();
     return false;
+}
+
+void advManager::prepareVideo() {
+    if (!MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
 }
 
 void advManager::voideSucc(bool isprivate) {

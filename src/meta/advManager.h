@@ -32,6 +32,9 @@ public:
     /// Plays a video for a `VideoReward`, replacing any pending request. Answers whether one began; without one the
     /// game's own advert or a toast is shown.
     static bool playVoide(int type, const Value& param = {});
+    /// A screen that offers a video calls this as it opens, so that the player's first tap finds one loaded: the
+    /// game loads none of its own for the first stages.
+    static void prepareVideo();
     /// The video succeeded: grants the pending reward. `isprivate` says that it was the game's own advert.
     static void voideSucc(bool isprivate = false);
 

@@ -3,6 +3,8 @@
 #include "data/GlobalFunction.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GuideCfg.h"
+#include "data/config/MonsterCfg.h"
+#include "data/config/PlaceCfg.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
@@ -42,6 +44,24 @@ int countOfGifts(const AwardRows& gifts) {
     int count = 0;
     for (const auto& gift : gifts) count += gift[1];
     return count;
+}
+
+// The giant tomato caught in stage 1-5 works the first plot: the plot shows that zombie and is named after its fruit.
+TEST(Place, TheFirstPlotIsTheTomatoCaughtForItInNameAndLook) {
+    constexpr int kGiantTomato = 2900;
+    GameDriver game({.scene = kEmptyScene});
+    const auto& plot = table().fruits[kApple];
+    EXPECT_EQ(plot.chapter, 1005);
+    const auto* boss = GlobalConfigManager::MonsterCfg2()->cfg.find(kGiantTomato);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(plot.res[1], boss->r) << "the zombie at work is the one caught";
+    for (const int language : {0, 1}) {
+        game.player().language = language;
+        GlobalConfigManager::changeLanguage();
+        EXPECT_THAT(std::string(GlobalConfigManager::getContent(boss->n)),
+                    testing::HasSubstr(std::string(GlobalConfigManager::getContent(plot.n))))
+            << "language " << language;
+    }
 }
 
 TEST(Place, HangIncomePilesUpWhileTheGameIsClosedUntilItsCap) {

@@ -121,6 +121,34 @@ TEST(ChapterGiftScreen, GiftsArePaidOnceEachTheirDotsComeAndGoAndARestartPaysNon
     EXPECT_EQ(game.player().Diamonds, gems);
 }
 
+// A new player's lobby loads no video of its own; every screen that offers one loads it as it opens, so the first tap
+// plays it rather than saying that none is ready.
+TEST(ChapterGiftScreen, ANewPlayersFirstTapOnAVideoGiftPlaysIt) {
+    support::GameDriver game({}, support::returningPlayer(1002));
+    support::waitForLobby(game);
+    ASSERT_FALSE(MobileAdsManager::rewardedAd) << "the lobby loads none before the first stages are won";
+    openFromTheLobby(game);
+    ASSERT_EQ(support::pageOf(kScreen, level(0, "n3")), kVideo);
+    game.tap(kScreen, level(0, "n3"));
+    EXPECT_TRUE(MobileAdsManager::isPlaying);
+    ASSERT_TRUE(game.stepUntil([] { return !MobileAdsManager::isPlaying; }, 30));
+    EXPECT_FALSE(isTabDotShown(0)) << "its dot goes with the gift";
+}
+
+TEST(VideoOffers, EachScreenThatOffersAVideoLoadsOneAsItOpens) {
+    for (const char* screen :
+         {"DShopPanel", "DBuyPowerPanel", "DPlaceAdvPanel", "DPlaceIncomePanel", "DFightRollPanel"}) {
+        SCOPED_TRACE(screen);
+        support::inOwnProcess([screen] {
+            support::GameDriver game({}, support::returningPlayer(1002));
+            support::waitForLobby(game);
+            ASSERT_FALSE(MobileAdsManager::rewardedAd);
+            support::openPanel(game, screen);
+            EXPECT_TRUE(game.stepUntil(&MobileAdsManager::IsLoaded, 1));
+        });
+    }
+}
+
 TEST(ChapterGiftScreen, OpenedForTheWeeklyGiftItShowsItsTabWhateverHasADot) {
     support::GameDriver game({}, support::returningPlayer(1002));
     support::waitForLobby(game);

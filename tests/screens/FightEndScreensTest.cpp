@@ -151,8 +151,10 @@ TEST_F(FightEndScreens, SpecialVictoryPaysOneClaimAndItsVideoMultiplies) {
         int factor;
         bool byVideo;
         int paid;
+        const char* button;  // names what the video claim pays
     };
-    for (const Case& claim : {Case{3, false, 600}, Case{3, true, 1800}, Case{0, true, 600}}) {
+    for (const Case& claim : {Case{3, false, 600, "Claim ×3"}, Case{3, true, 1800, "Claim ×3"},
+                              Case{2, true, 1200, "Claim ×2"}, Case{0, true, 600, "Claim ×1"}}) {
         SCOPED_TRACE(testing::Message() << "factor " << claim.factor << (claim.byVideo ? ", video" : ""));
         stage(kSpecialStage).awd = rows({{ItemId::Gold, 100}});
         stage(kSpecialStage).awdMultiply = claim.factor;
@@ -162,6 +164,7 @@ TEST_F(FightEndScreens, SpecialVictoryPaysOneClaimAndItsVideoMultiplies) {
         support::openPanel(game, DFightSuccessPanel1::NAME);
         EXPECT_EQ(game.player().Money, gold) << "nothing before a claim";
         EXPECT_FALSE(support::childOf(DFightSuccessPanel1::NAME, "card/m_none").isShown()) << "the loot is there";
+        EXPECT_EQ(support::childOf(DFightSuccessPanel1::NAME, "n52/title").text(), claim.button);
         game.stepSeconds(0.2f);
         game.back();
         EXPECT_TRUE(PanelMgr::IsShow(DFightSuccessPanel1::NAME)) << "the back key waits for the buttons";

@@ -284,7 +284,8 @@ TEST_F(HouseAdvert, ItsGiftButtonOpensTheWeeklyGiftsUntilTheFirstPacksFirstLevel
 // New players meet the house advert first at the bonus stage 1-2, whose multiplied claim wants a video before videos
 // are loaded at all.
 TEST(HouseAdvertInAFight, TheBonusVictorysMultipliedClaimIsPaidAfterTheAdvert) {
-    // No failing service here: a player who has won only stage 1-1 has no video loaded.
+    // The screen loads a video as it opens; one that cannot load leaves the house advert to stand in.
+    platform::adverts().failsToLoad = true;
     support::FightStart fight{{}, [](PlayerData& player) {
                                   player.chapterStar = {{3}};
                                   player.chapter = kStagesPerChapter + 1;

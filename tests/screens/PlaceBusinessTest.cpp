@@ -169,8 +169,9 @@ TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
             ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME); }, 3));
             game.stepSeconds(0.5f);
             EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible(), !c.lesson);
-            EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME),
-                        Contains(testing::StartsWith("Earning for 02:00:")));
+            EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/title").text(), "Collect ×1.5")
+                << "the button names what the video pays";
+            EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME), Contains(testing::StartsWith("02:00:")));
             EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_none").isShown())
                 << "the gold is there to collect";
 
@@ -183,6 +184,28 @@ TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
             EXPECT_EQ(place().m_moneyStr, "0");
         });
     }
+}
+
+// After a collection the shop earns by the minute, over a restart too, and every screen gives the rate a minute.
+TEST(PlaceScreen, MinutesAfterACollectionEarnThoseMinutesAndTheScreensAgreeOnTheRate) {
+    constexpr int kMinutes = 7;
+    support::inOwnProcess([] {
+        support::GameDriver game = orchard({{1, kTwoHours}}, kTwoHours);
+        EXPECT_TRUE(PlaceManager::GetAwdHang(false));
+        EXPECT_EQ(hangIncome(), 0);
+    });
+    support::GameDriver game({.clock = {2024, 5, 15, 12, kMinutes, 0}});
+    const int perMinute = PlaceManager::perMinute(PlaceManager::fruits_money());
+    ASSERT_GT(perMinute, 0);
+    EXPECT_EQ(hangIncome(), kMinutes * perMinute);
+    support::openOrchard(game);
+    game.stepSeconds(0.5f);
+    EXPECT_EQ(onPlace("m_milk/m_speed/MoneySpeed").text(), fmt::format("{}/min", perMinute));
+    game.tap(onPlace("m_milk/m_gift"));
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME); }, 3));
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::childOf(DPlaceIncomePanel::NAME, "m_time").text(), testing::StartsWith("00:07:"));
+    EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "Income").text(), fmt::format("{} gold a minute", perMinute));
 }
 
 TEST(PlaceScreen, WithoutPlotsTwoFloorsHangBelowTheShopAndOpeningOneAddsAFloor) {

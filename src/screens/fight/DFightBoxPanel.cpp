@@ -67,6 +67,7 @@ void DFightBoxPanel::CreateComponents() {
 }
 
 void DFightBoxPanel::OnShowed() {
+    advManager::prepareVideo();
     LogEventManager::sendLog(kStepShown);
     FightManager::addPauseNum();
     isBackClose = true;

@@ -61,6 +61,7 @@ void DFightKongTouPanel::CreateComponents() {
 }
 
 void DFightKongTouPanel::OnShowed() {
+    advManager::prepareVideo();
     FightManager::addPauseNum();
     FightManager::WaveNode(FightManager::kNodeKong2);
     const C_c_cfg_list_parap* airdrop = FightManager::CetParapCfg();

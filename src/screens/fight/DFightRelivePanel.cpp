@@ -50,9 +50,8 @@ void DFightRelivePanel::CreateComponents() {
 void DFightRelivePanel::OnShowed() {
     const PlayerData& player = *DataManager::player;
     m_ok2->setEnabled(player._aliveLeftDay < alive(kVideoLimit));
-    // Before the lobby starts loading videos, none waits for the early stages: without this the first tap finds
-    // none and the countdown runs out on the player.
-    if (m_ok2->isEnabled() && !MobileAdsManager::rewardedAd) MobileAdsManager::loadRewarded();
+    // The countdown runs out on a player whose first tap finds no video.
+    if (m_ok2->isEnabled()) advManager::prepareVideo();
     m_ok->setText("X" + std::to_string(alive(kGemPrice)));
     const bool coolingDown =
         player._aliveTime != 0 && int64_t{player._aliveTime} + alive(kVideoLimit) > GlobalFunction::nowTime();

@@ -30,6 +30,16 @@ namespace {
 constexpr float kPopupDelay = 0.8f;
 constexpr float kButtonsAt = 0.5f;
 
+const ChapterCfg::C_c_cfg_list* currentStage() {
+    return ChapterManager::getChapterLevel(FightManager::CurChapter, FightManager::CurLevel);
+}
+
+/// What the video claim multiplies by. A stage without a factor pays it as the plain one, rather than nothing.
+int videoFactor() {
+    const ChapterCfg::C_c_cfg_list* stage = currentStage();
+    return stage ? std::max(stage->awdMultiply, 1) : 1;
+}
+
 }  // namespace
 
 void DFightSuccessPanel1::CreateComponents() {
@@ -50,6 +60,7 @@ void DFightSuccessPanel1::CreateComponents() {
 }
 
 void DFightSuccessPanel1::OnShowed() {
+    advManager::prepareVideo();
     claimed = false;
     canClaim = false;
     isBackClose = false;
@@ -58,9 +69,10 @@ void DFightSuccessPanel1::OnShowed() {
     multiplyBtn->setEnabled(false);
     normalBtn->setEnabled(false);
     m_star->setPage(std::clamp(FightManager::CurStar, 0, m_star->pageCount() - 1));
-    const ChapterCfg::C_c_cfg_list* stage =
-        ChapterManager::getChapterLevel(FightManager::CurChapter, FightManager::CurLevel);
+    const ChapterCfg::C_c_cfg_list* stage = currentStage();
     texLoader->setUrl(EquipManager::getIconPath(IconKind::Chapter, stage ? stage->chapterPic : 0));
+    // The button names the factor that the claim pays.
+    multiplyText->setText(GlobalConfigManager::getContent("fightWin_multiply", videoFactor()));
 
     UpdateAWD(0);
     bool showsAny = false;
@@ -85,10 +97,8 @@ void DFightSuccessPanel1::OnShowed() {
 
 void DFightSuccessPanel1::UpdateAWD(int awdmul) {
     _awd.clear();
-    const ChapterCfg::C_c_cfg_list* stage =
-        ChapterManager::getChapterLevel(FightManager::CurChapter, FightManager::CurLevel);
-    // A stage without a factor pays the video claim as the plain one, rather than nothing.
-    const int factor = awdmul != 0 && stage ? std::max(stage->awdMultiply, 1) : 1;
+    const ChapterCfg::C_c_cfg_list* stage = currentStage();
+    const int factor = awdmul != 0 ? videoFactor() : 1;
     const auto times = [factor](int count) { return saturate(int64_t{count} * factor); };
 
     OrderedMap<int, int> counts;

@@ -22,6 +22,7 @@ void DFightSupplyPanel::CreateComponents() {
 }
 
 void DFightSupplyPanel::OnShowed() {
+    advManager::prepareVideo();
     FightManager::pause(true);
     item_ID = static_cast<int16_t>(_params.isInteger() ? _params.toInt() : 0);
     GlobalFunction::showItemIcon(item_ID, *item);

@@ -5,6 +5,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
+#include "meta/advManager.h"
 #include "platform/ui/Ui.h"
 
 namespace GameWorld::UI::Panel {
@@ -37,6 +38,11 @@ void DBuyPowerPanel::CreateComponents() {
     Btn[0]->setText("×" + std::to_string(dealRow(kGemDeal)[kGemPrice]));
     bind(LeftTimes, "LeftTimes1");
     bind(c1, "c1");
+}
+
+void DBuyPowerPanel::OnShowed() {
+    advManager::prepareVideo();
+    update();
 }
 
 void DBuyPowerPanel::HandleNotification(int notify_id, const Value& /*arg*/) {

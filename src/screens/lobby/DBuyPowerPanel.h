@@ -20,7 +20,7 @@ public:
 
 protected:
     void CreateComponents() override;
-    void OnShowed() override { update(); }
+    void OnShowed() override;
     void HandleNotification(int notify_id, const Value& arg) override;
 
 private:

@@ -197,6 +197,7 @@ void DChapterGiftPanel::CreateComponents() {
 }
 
 void DChapterGiftPanel::OnShowed() {
+    advManager::prepareVideo();
     awdList->setTouchable(true);
     firstList->setTouchable(true);
     DItemGetPanel::closedBack.remove(this, &DChapterGiftPanel::closedBack);

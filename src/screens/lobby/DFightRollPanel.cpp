@@ -77,6 +77,7 @@ void DFightRollPanel::CreateComponents() {
 }
 
 void DFightRollPanel::OnShowed() {
+    advManager::prepareVideo();
     RollManager::UpdateTime();
     _isPlaying = false;
     n0->setRotation(0);

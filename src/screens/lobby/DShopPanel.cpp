@@ -96,6 +96,7 @@ void DShopPanel::CreateComponents() {
 }
 
 void DShopPanel::OnShowed() {
+    advManager::prepareVideo();
     updateBox();
     _moneyList->setCount(shop().buy1.rowCount());
     _moneyList2->setCount(shop().buy2.rowCount());

@@ -31,6 +31,7 @@ void DPlaceAdvPanel::CreateComponents() {
 }
 
 void DPlaceAdvPanel::OnShowed() {
+    advManager::prepareVideo();
     _advCount = DataManager::player->adv_num;
     update();
 }

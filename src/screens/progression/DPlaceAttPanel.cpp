@@ -12,7 +12,6 @@ namespace GameWorld::UI::Panel {
 namespace {
 
 constexpr float kListHeight = 1070;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kPrice = 1;
 
 }  // namespace
@@ -59,9 +58,8 @@ void DPlaceAttPanel::RenderListItem(int index, ui::Component& item) {
     }
     const FruitsData& data = *DataManager::player->fruitsData.at(plot);
     const int price = row->att.size() > kPrice ? row->att[kPrice] : 0;
-    const int perPeriod = (price + PlaceManager::GetAddAtt(*row, data)) * kSecondsPerMinute;
-    const int perMinute = truncToInt(static_cast<float>(perPeriod) / GlobalConfigManager::PlaceCfg2()->time);
-    text.setText(name + GlobalConfigManager::getContent("place_31", perMinute));
+    const int perPeriod = price + PlaceManager::GetAddAtt(*row, data);
+    text.setText(name + GlobalConfigManager::getContent("place_31", PlaceManager::perMinute(perPeriod)));
 }
 
 void DPlaceAttPanel::RenderListItem2(int index, ui::Component& item) {

@@ -15,7 +15,6 @@ namespace GameWorld::UI::Panel {
 namespace {
 
 constexpr Vec3 kModelAt{0, 0, 600};
-constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -50,9 +49,8 @@ void DPlaceCardPanel::OnShowed() {
     }
     c1->setPage(_fruit->time == 0 ? kNotPlanted : kPlanted);
     const PlaceManager::Yield yield = PlaceManager::fruits_att(m_cur->index, 1);
-    const float period = GlobalConfigManager::PlaceCfg2()->time;
-    const int perMinute = truncToInt(static_cast<float>(yield.price * kSecondsPerMinute) / period);
-    AttValue1->setText(GlobalConfigManager::getContent("FruitAttname_2", GlobalFunction::numToStr(perMinute)));
+    AttValue1->setText(GlobalConfigManager::getContent("FruitAttname_2",
+                                                       GlobalFunction::numToStr(PlaceManager::perMinute(yield.price))));
     AttValue2->setText(GlobalConfigManager::getContent("time_4", yield.time));
 
     showZombieAtWork(_model, *holder, plot->res, kModelAt);

@@ -17,7 +17,6 @@ namespace GameWorld::UI::Panel {
 namespace {
 
 constexpr int kCoolingPage = 1;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kHangIncomeVideo = 6;
 /// The attribute screens: income of each plot, and what the gifts hold.
 constexpr int kIncomeBreakdown = 1;
@@ -59,6 +58,9 @@ void DPlaceIncomePanel::CreateComponents() {
 }
 
 void DPlaceIncomePanel::OnShowed() {
+    advManager::prepareVideo();
+    GetBtn2->setText(
+        GlobalConfigManager::getContent("place_collectMore", fmt::format("{}", PlaceManager::kVideoCollectRate)));
     update();
     const int now = GlobalFunction::nowTime();
     if (lastCollection() != 0 && now - lastCollection() < giftRules().cd) {
@@ -84,8 +86,7 @@ void DPlaceIncomePanel::HandleNotification(int notify_id, const Value& /*arg*/) 
 }
 
 int DPlaceIncomePanel::incomePerMinute() {
-    const float period = GlobalConfigManager::PlaceCfg2()->time;
-    return truncToInt(static_cast<float>(PlaceManager::fruits_money() * kSecondsPerMinute) / period);
+    return PlaceManager::perMinute(PlaceManager::fruits_money());
 }
 
 void DPlaceIncomePanel::update() {

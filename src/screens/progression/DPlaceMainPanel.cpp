@@ -450,7 +450,9 @@ void DPlaceMainPanel::RenderListItem2(int index, ui::Component& item) {
 }
 
 void DPlaceMainPanel::updateMoneySpeed() {
-    MoneySpeed->setText(GlobalFunction::numToStr(PlaceManager::fruits_money()) + "/s");
+    // A rate a minute, as every other screen of the orchard gives it: the table's period is not a second.
+    MoneySpeed->setText(GlobalConfigManager::getContent(
+        "place_speed", GlobalFunction::numToStr(PlaceManager::perMinute(PlaceManager::fruits_money()))));
 }
 
 void DPlaceMainPanel::MoneyFly() {

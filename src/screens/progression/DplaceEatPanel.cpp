@@ -37,6 +37,7 @@ void DplaceEatPanel::CreateComponents() {
 }
 
 void DplaceEatPanel::OnShowed() {
+    advManager::prepareVideo();
     _data = _params.valueOr(FruitData{});
     if (_data.type != Growth::VariationFruit) {
         c1->setPage(kKiwi);

@@ -37,7 +37,6 @@ constexpr const char* kModelPath = "Actor/Prefabs/Monster/{0}/A_P_Monster_{0}_1.
 
 constexpr float kIncomeToastDelay = 1;
 constexpr float kIncomeToastSeconds = 5;
-constexpr int kSecondsPerMinute = 60;
 /// Planting this plot tells the story of the second zombie at work.
 constexpr int kSecondPlot = 2;
 constexpr int kSecondPlotTalk = 12;
@@ -237,9 +236,8 @@ void PlaceRenderItem::active() {
 void PlaceRenderItem::afterActive() {
     const PlaceManager::PlotCfg* row = PlaceManager::getFruits(index);
     if (!row) return;
-    const float period = GlobalConfigManager::PlaceCfg2()->time;
-    const int perMinute = truncToInt(static_cast<float>(row->att[kPrice] * kSecondsPerMinute) / period);
-    PanelMgr::showTopTip1(GlobalConfigManager::getContent("place_30", perMinute), kIncomeToastSeconds);
+    PanelMgr::showTopTip1(GlobalConfigManager::getContent("place_30", PlaceManager::perMinute(row->att[kPrice])),
+                          kIncomeToastSeconds);
     if (index == kSecondPlot) TalkManager::talk(kSecondPlotTalk);
 }
 
