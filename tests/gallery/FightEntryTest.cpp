@@ -21,6 +21,8 @@ support::GameDriver veteran(int progress) {
         player.chapter = progress;
         player.chapter_select = progress / kStagesPerChapter;
         player.power = 25;
+        // Chapter 1's gun collection half found; by chapter 2 its gun is taken, so no part waits to be shown.
+        player._coll = progress < 2000 ? 2 : 10;
         player.chapterStar = {{3, 2, 3, 1}};
         for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
     });

@@ -50,10 +50,9 @@ protected:
     static ui::Object& child(std::string_view path) {
         return PanelMgr::GetPanel("DFightEnter")->content()->child(path);
     }
-    /// Lets the panel table show the collections and the roll, as it will once their screens exist.
-    static void letTheTableShowThem() {
-        auto& rules = GlobalConfigManager::PanelCfg2()->cfg["DFightEnter"].show;
-        for (const char* button : {"n11", "n43", "n42"}) rules[button] = IntList{0, 1};
+    /// Lets the panel table show the roll before the progress that opens it.
+    static void letTheTableShowTheRoll() {
+        GlobalConfigManager::PanelCfg2()->cfg["DFightEnter"].show["n42"] = IntList{0, 1};
     }
     static float scrolled() { return child("m_scroll").as<ui::Component>().scrollPane().percent().y; }
     static float rate(int level) { return ChapterManager::GetChapterRate(level); }
@@ -132,30 +131,28 @@ TEST_F(FightEntry, TheStarButtonShowsTheFirstClaimableBoxOfAnyChapter) {
     EXPECT_THAT(support::visibleTexts(child("ChapterReward")), ElementsAre("7/10"));
 }
 
-TEST_F(FightEntry, ButtonsWhoseScreensAreToComeStayHiddenWhateverTheProgress) {
-    const char* buttons[] = {"n11", "n43"};
-    DataManager::player->_coll = 2;
+TEST_F(FightEntry, TheGunCollectionsShowFromTheStagesThatEarnTheirParts) {
+    DataManager::player->_coll = 0;
     DataManager::player->_coll1 = 0;
-    DataManager::player->roll_num = 0;
-    open(stageKey(kChapter, 3));
-    for (const int id : {NotificationIDs::ID_UpdateGunColl, NotificationIDs::ID_UpdateGunColl1,
-                         NotificationIDs::ID_RollNumChange, NotificationIDs::ID_SpanDay}) {
-        NotificationIDsMgr::send(id);
-    }
-    for (const char* button : buttons) EXPECT_FALSE(child(button).isVisible()) << button;
-    // The star chests, the sign-in and the gifts come with the first win; the tasks and the roll have their screens.
+    const auto shown = [&](int progress) {
+        open(progress);
+        for (const int id : {NotificationIDs::ID_UpdateGunColl, NotificationIDs::ID_UpdateGunColl1}) {
+            NotificationIDsMgr::send(id);
+        }
+        return std::pair{child("n11").isVisible(), child("n43").isVisible()};
+    };
+    // The first from the stage its parts start at, the second from 1-6.
+    EXPECT_EQ(shown(stageKey(1, 1)), std::pair(false, false));
+    EXPECT_EQ(shown(stageKey(1, 2)), std::pair(true, false));
+    EXPECT_EQ(shown(stageKey(1, 5)), std::pair(true, false));
+    EXPECT_EQ(shown(stageKey(1, 6)), std::pair(true, true));
+    // The star chests, the sign-in and the gifts come with the first win; the roll waits for 1-6 in the panel table.
     for (const char* button : {"n37", "ChapterReward", "m_qiandao", "m_libao", "m_task", "n42"}) {
         EXPECT_TRUE(child(button).isVisible()) << button;
     }
-
-    // The same progress shows them once the table lets it.
-    letTheTableShowThem();
-    open(stageKey(kChapter, 3));
-    for (const char* button : {"n11", "n43", "n42"}) EXPECT_TRUE(child(button).isVisible()) << button;
 }
 
 TEST_F(FightEntry, GunCollectionsShowTheirPartsUntilTheirRewardIsTaken) {
-    letTheTableShowThem();
     DataManager::player->_coll = 7;
     DataManager::player->_coll1 = 2;
     open(stageKey(kChapter, 1));
@@ -174,7 +171,7 @@ TEST_F(FightEntry, GunCollectionsShowTheirPartsUntilTheirRewardIsTaken) {
 }
 
 TEST_F(FightEntry, TheRollButtonFollowsTheDaysRollsAndItsCooldown) {
-    letTheTableShowThem();
+    letTheTableShowTheRoll();
     const int perDay = GlobalConfigManager::ChapterCfg2()->Roll->num;
     DataManager::player->roll_num = static_cast<uint8_t>(perDay);
     open(stageKey(kChapter, 1));
