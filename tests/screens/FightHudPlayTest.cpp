@@ -9,10 +9,12 @@
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/ScenePanel.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DBossPanel.h"
@@ -118,6 +120,37 @@ TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
     ASSERT_TRUE(fight.idleUntil(
         [&] { return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); }); },
         10));
+}
+
+// In view is judged by the whole body: a zombie whose middle lies just past the edge, half of it on screen, gets no
+// arrow; one wholly past the edge does.
+TEST(HudInAFight, AnArrowPointsOnlyToAZombieWhollyOutOfView) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    const auto& arrows = PanelMgr::GetPanel<DPosArrowPanel>()->as<DPosArrowPanel>().m_arrows;
+    const float ground = FightManager::_player->getCurPosition().y;
+    struct Case {
+        float across;  // where its middle stands on the screen, from 0 at the left edge to 1 at the right
+        bool arrow;
+    };
+    for (const Case& place : {Case{0.5f, false}, Case{-0.04f, false}, Case{1.04f, false}, Case{-0.6f, true}}) {
+        const Vec3 at = camera->viewportToWorld({place.across, 0.5f, 7});
+        const auto shown = [&] {
+            // All stand there, so that any arrow is theirs; they walk on between frames.
+            for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 1000, 1000, 0)) {
+                if (!monster->isDead && monster->baseObject) monster->baseObject->setPosition({at.x, ground, at.z});
+            }
+            return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); });
+        };
+        for (int frame = 0; frame < 10; ++frame) {
+            shown();
+            fight.step();
+        }
+        EXPECT_EQ(shown(), place.arrow) << place.across;
+        fight.savePicture("arrow-" + std::to_string(static_cast<int>(place.across * 100)));
+    }
 }
 
 TEST(HudInAFight, NoArrowPointsToAZombieWhoseRowHidesIt) {
