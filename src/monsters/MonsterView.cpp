@@ -42,6 +42,18 @@ std::optional<Vec3> arrowPoint(FightObject& actor) {
     return monster->getUIShowPosition();
 }
 
+std::vector<Vec3> bodyOutline(const FightObject& actor) {
+    const MonsterObject* monster = asMonster(&actor);
+    if (!monster || !monster->collider) return {};
+    const Bounds box = monster->collider->bounds();
+    std::vector<Vec3> points{(box.min + box.max) / 2.0f};
+    for (int corner = 0; corner < 8; ++corner) {
+        points.emplace_back(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z);
+    }
+    return points;
+}
+
 std::optional<int> bossMaxHp(const FightObject& actor) {
     const MonsterObject* monster = asMonster(&actor);
     if (!monster || !monster->isBoss) return std::nullopt;

@@ -33,6 +33,9 @@ bool isOrdinaryMonster(const FightObject& actor);
 /// Where the off-screen arrow points at it, over its body; none while it gets no arrow: dead, not yet in place, of a
 /// special kind, or its row hides the arrow.
 std::optional<Vec3> arrowPoint(FightObject& actor);
+/// Points that outline its body, the corners and middle of its collider's box, to tell whether any of it is seen;
+/// none without a collider.
+std::vector<Vec3> bodyOutline(const FightObject& actor);
 /// A boss's whole hit points, which its bar shows; none for any other.
 std::optional<int> bossMaxHp(const FightObject& actor);
 /// Its row of the monster table; 0 for an actor that is no monster.

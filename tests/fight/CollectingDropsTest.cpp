@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "fight/actors/PlayerObject.h"
 #include "fight/drops/ItemObject.h"
 #include "fight/drops/SceneItemDropManager.h"
 #include "fight/run/FightManager.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "meta/TacticalPackageManager.h"
+#include "monsters/MonsterObject.h"
 #include "support/game/FightStart.h"
 #include "support/game/NotificationLog.h"
 #include "ui/NotificationIDs.h"
@@ -16,7 +19,8 @@ namespace {
 
 constexpr int kGold = 1;
 constexpr int kMine = 5006;
-constexpr Vec3 kOnTheLane{0, 0, 5};
+// Beyond the few metres round the camera where a drop flies in as it lands.
+constexpr Vec3 kOnTheLane{0, 0, 8};
 
 bool inTheLevel(const Ref<ItemObject>& item) {
     return GameWorld::Instance().Cur_Scene && GameWorld::Instance().Cur_Scene->GetObjectByGid(item->objectGid);
@@ -94,7 +98,7 @@ TEST(CollectingDrops, AnItemIsCollectedByAimingAtItAndFliesToItsSlot) {
     support::FightStart fight;
     ASSERT_TRUE(fight.enterStage(1));
     fight.idleUntil([] { return false; }, 2);
-    constexpr Vec3 kAside{2, 0, 6};
+    constexpr Vec3 kAside{2.5f, 0, 6.5f};
     const Ref<ItemObject> mine = SceneItemDropManager::instance().dropItem(kMine, kAside, 1, false);
     ASSERT_TRUE(fight.idleUntil([&] { return mine->isvalid; }, 5));
     fight.idleUntil([] { return false; }, 1);
@@ -108,6 +112,91 @@ TEST(CollectingDrops, AnItemIsCollectedByAimingAtItAndFliesToItsSlot) {
     ASSERT_TRUE(fight.stepUntil(aimed, 5)) << "the reticle on it takes it out of reach";
     EXPECT_EQ(SceneItemDropManager::panelTweeners.size(), 1u) << "its icon flies";
     EXPECT_TRUE(fight.idleUntil([&] { return TacticalPackageManager::getItemNum(kMine) == mines + 1; }, 3));
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+/// Items lying on the ground, waiting to be collected, within `reach` metres of the camera over the ground.
+std::vector<Ref<ItemObject>> itemsNearTheEye(float reach) {
+    std::vector<Ref<ItemObject>> found;
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    SceneBase* scene = GameWorld::Instance().Cur_Scene.get();
+    if (!camera || !scene) return found;
+    const Vec3 eye = camera->node().position();
+    for (const auto& [gid, object] : scene->ObjList()) {
+        const Ref<ItemObject> item(dynamic_cast<ItemObject*>(object.get()));
+        if (!item || !item->isvalid || !item->loadObject) continue;
+        const Vec3 at = item->loadObject->position();
+        if (glm::distance(Vec2(eye.x, eye.z), Vec2(at.x, at.z)) < reach) found.push_back(item);
+    }
+    return found;
+}
+
+// What zombies drop at the player's feet would fill the lower half of the view until the max wave ends.
+TEST(CollectingDrops, WhatFallsAtThePlayersFeetFliesInAtOnce) {
+    support::FightStart fight;
+    ASSERT_TRUE(fight.enterStage(1));
+    fight.idleUntil([] { return false; }, 2);
+    SceneItemDropManager& drops = SceneItemDropManager::instance();
+    const Vec3 feet = FightManager::_player->getCurPosition() + Vec3(0, 0, 1);
+    const int tokens = TacticalPackageManager::getItemNum(7);
+    const Ref<ItemObject> far = drops.dropItem(kGold, feet + Vec3(0, 0, 8), 5, true);
+    const std::vector<Ref<ItemObject>> near = {drops.dropItem(kGold, feet, 5, true), drops.dropItem(7, feet, 1, true),
+                                               drops.dropItem(kMine, feet, 1, false)};
+    ASSERT_TRUE(fight.idleUntil([&] { return far->isvalid; }, 5));
+    fight.idleUntil([] { return false; }, 2);
+    for (const Ref<ItemObject>& item : near) EXPECT_FALSE(inTheLevel(item)) << item->itemData->id;
+    EXPECT_TRUE(far->isvalid) << "what lies up the lane waits for the wave's end";
+    EXPECT_EQ(TacticalPackageManager::getItemNum(7), tokens + 1);
+}
+
+// Stage 1-5's zombies are let come close and shot there, dropping their coins and tokens at the player's feet: none
+// lies in front of the camera for long.
+TEST(CollectingDrops, NoDropLoomsInFrontOfTheCameraInStageOneFive) {
+    support::FightStart fight{support::FightStart::Newcomer{}};
+    GameWorld::Instance().destroyLoading();
+    FightManager::enter(1, 5, 1);
+    ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
+    const auto zombieAtHand = [] {
+        const auto near = FightManager::GetMonstersByRadius(FightManager::_player->getCurPosition(), 4, 5, 0);
+        return std::ranges::any_of(near, [](const Ref<MonsterObject>& m) {
+            return !m->isDead && m->isInitized && m->camp != FightManager::_player->camp &&
+                   m->monsterTYpe != MonsterKind::ShopCar;
+        });
+    };
+    ASSERT_TRUE(fight.idleUntil(
+        [&] {
+            fight.answerStageScreens();
+            return zombieAtHand();
+        },
+        180));
+    constexpr float kReach = 5, kMoment = 0.5f, kLook = 0.2f;
+    std::map<int, float> lingering;
+    float worst = 0;
+    int dropsAtHand = 0;
+    bool pictured = false;
+    fight.playUntil(
+        [&] {
+            if (!pictured && itemsNearTheEye(100).size() >= 20) {
+                pictured = true;
+                fight.savePicture("drops-stage-1-5");
+            }
+            std::map<int, float> still;
+            for (const Ref<ItemObject>& item : itemsNearTheEye(kReach)) {
+                if (!lingering.contains(item->objectGid)) ++dropsAtHand;
+                still[item->objectGid] = lingering[item->objectGid] + kLook;
+                worst = std::max(worst, still[item->objectGid]);
+            }
+            lingering = std::move(still);
+            return FightManager::fightResult || FightManager::CurMaxWave() > 1;
+        },
+        120);
+    EXPECT_GT(dropsAtHand, 0) << "the zombies shot at hand dropped something there";
+    EXPECT_LT(worst, kMoment + kLook) << "seconds a drop lay within " << kReach << " m of the camera";
 }
 
 }  // namespace

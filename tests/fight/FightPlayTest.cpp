@@ -7,10 +7,13 @@
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
+#include "frame/scenes/GameWorld.h"
 #include "meta/DataManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Clocks.h"
+#include "platform/ui/List.h"
 #include "support/Process.h"
+#include "support/Screens.h"
 #include "support/TestFolder.h"
 #include "support/game/FightStart.h"
 #include "ui/PanelMgr.h"
@@ -104,16 +107,14 @@ TEST(FightPlay, ATapOnTheGroundLeavesTheDeploymentOpen) {
     EXPECT_TRUE(FightManager::isDeployOpen());
     EXPECT_EQ(FightManager::deploy_monster.size(), 2u);
     EXPECT_EQ(DataManager::fight->_deploy[0], 0);
-    EXPECT_FALSE(CloseUpManager::isRun);
+    EXPECT_TRUE(CloseUpManager::isRun) << "the view stays over the marks";
     EXPECT_TRUE(PanelMgr::IsShow("DTipTop2")) << "the fight waits for a mark to be tapped, and the tip says so";
 }
 
-// Once the view is back the HUD's touch area lies over the world; a tap through it must still reach a preview.
 TEST(FightPlay, APreviewTappedAfterTheGroundCompletesTheDeployment) {
     support::FightStart fight;
     openTheDeployment(fight);
     fight.tapWorld({0, 0, 4});
-    ASSERT_TRUE(fight.stepUntil([] { return !CloseUpManager::isRun; }, 5));
     fight.stepSeconds(1);
     fight.tapWorld(FightManager::deploy_monster[1]->getCurPosition() + Vec3(0, 0.8f, 0));
     ASSERT_TRUE(fight.stepUntil([] { return !FightManager::isDeployOpen(); }, 5));
@@ -282,6 +283,78 @@ TEST(FightPlay, ADamagedResumeRecordResumesWithANewPlanOrIsDropped) {
     FightStart fight;
     EXPECT_FALSE(DataManager::fight);
     EXPECT_FALSE(PanelMgr::IsShow("DMessageBox"));
+}
+
+}  // namespace
+}  // namespace GameWorld
+
+namespace GameWorld {
+namespace {
+
+constexpr int kTrapOffer = 28;
+constexpr int kSpringTrap = 3451;
+
+std::vector<Ref<MonsterObject>> springTrapsSet() {
+    std::vector<Ref<MonsterObject>> found;
+    for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(Vec3(0, 0, 10), 2, 2, 0)) {
+        if (monster->monsterid == kSpringTrap && !monster->isDead && monster->isInitized) found.push_back(monster);
+    }
+    return found;
+}
+
+// Stage 1-6's van sells the spring trap: bought, its places show from above, a tap beside them keeps that view, and a
+// tap on one sets the trap and lets the fight go on.
+TEST(FightPlay, StageOneSixsSpringTrapIsBoughtPlacedAndTheFightGoesOn) {
+    FightStart fight;
+    GameScripts::Scenes::GameWorld::Instance().destroyLoading();
+    FightManager::enter(1, 6, 1);
+    ASSERT_TRUE(fight.stepUntil(FightStart::isInPlay, 60));
+    ASSERT_TRUE(fight.playUntil([] { return PanelMgr::IsShow("DFightShopPanel"); }, 120));
+    // The hand rolls in before it can be bought from.
+    fight.stepSeconds(4);
+    DataManager::fight->Money2 = 10000;
+    auto& offers = support::childOf("DFightShopPanel", "m_list").as<ui::List>();
+    int trap = -1;
+    for (int index = 0; index < offers.count(); ++index) {
+        if (offers.itemAt(index)._key == Value(kTrapOffer)) trap = index;
+    }
+    ASSERT_GE(trap, 0) << "the van offers the spring trap";
+    fight.tap(offers.itemAt(trap));
+    const auto marksStand = [] {
+        const auto& marks = FightManager::deploy_monster;
+        return marks.size() == 2 && marks[0]->isInitized && marks[1]->isInitized;
+    };
+    ASSERT_TRUE(fight.stepUntil(marksStand, 5))
+        << FightManager::isDeployOpen() << " " << FightManager::deploy_monster.size();
+    fight.stepSeconds(1.5f);
+    fight.savePicture("deployment-spring-trap");
+
+    // Each mark's arrow is in view.
+    constexpr float kWidth = 540, kHeight = 960;
+    for (const Ref<MonsterObject>& mark : FightManager::deploy_monster) {
+        const Vec2 seen = fight.screenPointOf(mark->getCurPosition() + Vec3(0, 0.9f, 0));
+        EXPECT_TRUE(seen.x > 0 && seen.y > 0 && seen.x < kWidth && seen.y < kHeight) << seen.x << ", " << seen.y;
+    }
+
+    // Between the two places.
+    fight.tapWorld({0, 0, 10});
+    fight.stepSeconds(2);
+    EXPECT_TRUE(FightManager::isDeployOpen());
+    EXPECT_TRUE(CloseUpManager::isRun) << "the view stays over the places";
+    EXPECT_TRUE(PanelMgr::IsShow("DTipTop2"));
+    EXPECT_TRUE(springTrapsSet().empty());
+
+    fight.tapWorld(FightManager::deploy_monster[0]->getCurPosition() + Vec3(0, 0.9f, 0));
+    ASSERT_TRUE(fight.stepUntil([] { return !FightManager::isDeployOpen() && !CloseUpManager::isRun; }, 5));
+    EXPECT_FALSE(PanelMgr::IsShow("DTipTop2"));
+    EXPECT_EQ(DataManager::fight->_deploy, (std::array<int, 3>{0, 0, 1}));
+    EXPECT_TRUE(fight.stepUntil([] { return springTrapsSet().size() == 1; }, 3));
+
+    // The fight goes on: the next max wave comes and is fought.
+    const int wave = FightManager::CurMaxWave();
+    EXPECT_TRUE(fight.playUntil([&] { return FightManager::CurMaxWave() > wave || FightManager::fightResult; }, 90));
+    EXPECT_FALSE(FightManager::TimePause);
+    EXPECT_FALSE(FightManager::PauseOther);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/player/Ids.h"
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
+#include "meta/PlaceManager.h"
 #include "screens/lobby/DMainPanel.h"
 #include "support/Screens.h"
 #include "support/game/Gallery.h"
@@ -126,6 +127,10 @@ TEST_F(EquipmentPictures, CollectionsAndExchange) {
     game.player()._coll = 2;
     support::openPanel(game, "DCollectPanel");
     camera.photograph("collection-part-waiting", {"DCollectPanel"});
+    // A stage won can bring a plot and a part at once: the plot's news then lies over the blueprint.
+    support::openPanel(game, "DPlaceActivePanel", int{PlaceManager::NewPlotNotice + 1});
+    camera.photograph("collection-under-a-new-plot", {"DPlaceActivePanel"});
+    PanelMgr::hide("DPlaceActivePanel");
     PanelMgr::hide("DCollectPanel");
     game.player()._coll1 = 4;
     support::openPanel(game, "DCollectPanel1");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/AwardRows.h"
 #include "data/player/Ids.h"
 #include "meta/MailManager.h"
 #include "meta/TaskManager.h"
@@ -68,6 +69,11 @@ TEST_F(RollTasksMail, TheTaskBook) {
     support::waitForLobby(game);
     support::openPanel(game, "DTaskMainPanel");
     camera.photograph("tasks-daily", {"DTaskMainPanel"});
+    // A claimed prize is shown over the book.
+    PanelMgr::ShowPanel("DItemGetPanel", AwardRows{{ItemId::Gold, 200}});
+    camera.photograph("tasks-daily-prize", {"DItemGetPanel"});
+    PanelMgr::hide("DItemGetPanel");
+    game.stepSeconds(0.5f);
     game.tap("DTaskMainPanel", "Lable2");
     camera.photograph("tasks-growth", {"DTaskMainPanel"});
     game.tap("DTaskMainPanel", "Lable1");

@@ -11,10 +11,12 @@
 #include "fight/run/FightManager.h"
 #include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "frame/scenes/SceneBase.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/ScenePanel.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DBossPanel.h"
@@ -29,6 +31,7 @@
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
 #include "ui/NotificationIDsMgr.h"
+#include "ui/renders/HeadRender2.h"
 
 namespace GameWorld {
 namespace {
@@ -120,6 +123,92 @@ TEST(HudInAFight, AnArrowPointsToAZombieOutOfView) {
     ASSERT_TRUE(fight.idleUntil(
         [&] { return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); }); },
         10));
+}
+
+// In view is judged by the whole body: a zombie whose middle lies just past the edge, half of it on screen, gets no
+// arrow; one wholly past the edge does.
+TEST(HudInAFight, AnArrowPointsOnlyToAZombieWhollyOutOfView) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() != nullptr; }, 30));
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    const auto& arrows = PanelMgr::GetPanel<DPosArrowPanel>()->as<DPosArrowPanel>().m_arrows;
+    const float ground = FightManager::_player->getCurPosition().y;
+    struct Case {
+        float across;  // where its middle stands on the screen, from 0 at the left edge to 1 at the right
+        bool arrow;
+    };
+    for (const Case& place : {Case{0.5f, false}, Case{-0.04f, false}, Case{1.04f, false}, Case{-0.6f, true}}) {
+        const Vec3 at = camera->viewportToWorld({place.across, 0.5f, 7});
+        const auto shown = [&] {
+            // All stand there, so that any arrow is theirs; they walk on between frames.
+            for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 1000, 1000, 0)) {
+                if (!monster->isDead && monster->baseObject) monster->baseObject->setPosition({at.x, ground, at.z});
+            }
+            return std::ranges::any_of(arrows, [](const Handle<ui::Object>& arrow) { return arrow->isVisible(); });
+        };
+        for (int frame = 0; frame < 10; ++frame) {
+            shown();
+            fight.step();
+        }
+        EXPECT_EQ(shown(), place.arrow) << place.across;
+        fight.savePicture("arrow-" + std::to_string(static_cast<int>(place.across * 100)));
+    }
+}
+
+// Damage numbers show whole in the view: under the bars along its top, inside its edges, and clear of each other.
+TEST(HudInAFight, DamageNumbersShowWholeUnderTheTopBarAndApart) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->_headPanel; }, 30));
+    const Ref<MonsterObject> zombie = firstMonster();
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    float barsBottom = 0;
+    for (const char* bar : {"hp_pro", "n34", "n56"}) {
+        barsBottom = std::max(barsBottom, support::childOf(DFightTopPanel::NAME, bar).rootBounds().max().y);
+    }
+    // Points of the world seen at the top left and top right corners, under the top bar, and in the middle.
+    const Vec3 corner = camera->viewportToWorld({0.02f, 0.97f, 6});
+    const Vec3 other = camera->viewportToWorld({0.98f, 0.97f, 6});
+    const Vec3 middle = camera->viewportToWorld({0.5f, 0.5f, 6});
+    const std::vector<std::pair<Vec3, int>> hits = {{corner, 10}, {corner, 120}, {other, 38},  {other, 8},
+                                                    {middle, 33}, {middle, 41},  {middle, 120}};
+    for (const auto& [at, value] : hits) zombie->_headPanel->blood(value, "", at, {}, false, {}, 50, HeadRender2::Rise);
+    std::vector<const ui::Text*> numbers;
+    const std::function<void(const ui::Object&)> collect = [&](const ui::Object& object) {
+        if (const auto* text = dynamic_cast<const ui::Text*>(&object); text && text->isVisible()) {
+            if (text->alpha() > 0.5f && !text->text().empty() && std::isdigit(text->text()[0])) numbers.push_back(text);
+        }
+        if (const auto* parent = dynamic_cast<const ui::Component*>(&object)) {
+            for (const Handle<ui::Object>& child : parent->children()) collect(*child);
+        }
+    };
+    int checked = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        fight.step();
+        if (frame == 25) fight.savePicture("damage-numbers");
+        numbers.clear();
+        collect(*zombie->_headPanel->head());
+        std::vector<Rect> boxes;
+        for (const ui::Text* number : numbers) {
+            const Rect box = number->rootBounds();
+            const Vec2 size = number->layout().size() * (box.size() / number->size());
+            boxes.push_back({box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y});
+            const Rect& letters = boxes.back();
+            EXPECT_GE(letters.y, barsBottom - 0.5f) << number->text() << " over the top bar, frame " << frame;
+            EXPECT_GE(letters.x, -0.5f) << number->text();
+            EXPECT_LE(letters.max().x, ui::root().width() + 0.5f) << number->text();
+        }
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const bool apart = boxes[a].max().x <= boxes[b].x || boxes[b].max().x <= boxes[a].x ||
+                                   boxes[a].max().y <= boxes[b].y || boxes[b].max().y <= boxes[a].y;
+                EXPECT_TRUE(apart) << numbers[a]->text() << " lies on " << numbers[b]->text() << ", frame " << frame;
+            }
+        }
+        checked += static_cast<int>(numbers.size());
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(HudInAFight, NoArrowPointsToAZombieWhoseRowHidesIt) {

@@ -6,6 +6,7 @@
 #include "data/player/PlayerManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "platform/core/Timers.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
 #include "screens/lobby/DMainPanel.h"
@@ -13,6 +14,7 @@
 #include "screens/lobby/DShopPanel.h"
 #include "support/Screens.h"
 #include "support/game/GameDriver.h"
+#include "support/game/Panels.h"
 #include "ui/NotificationIDsMgr.h"
 #include "ui/PanelMgr.h"
 
@@ -148,6 +150,52 @@ TEST_F(MainTopBar, ItsButtonsOpenTheStaminaPurchaseAndTheShop) {
         game.step();
         EXPECT_EQ(DShopPanel::_scrollType, scroll);
         EXPECT_EQ(PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex, DMainPanel::kShopTab);
+    }
+}
+
+/// The root bounds of every shown text under `object`.
+void textBoxes(const ui::Object& object, std::vector<std::pair<std::string, Rect>>& found) {
+    if (!object.isVisible()) return;
+    if (const auto* text = dynamic_cast<const ui::Text*>(&object); text && !text->text().empty()) {
+        found.emplace_back(text->text(), text->rootBounds());
+    }
+    if (const auto* parent = dynamic_cast<const ui::Component*>(&object)) {
+        for (const Handle<ui::Object>& child : parent->children()) textBoxes(*child, found);
+    }
+}
+
+/// The bounds that the shown parts under `object` take up together.
+Rect extentOf(const ui::Object& object) {
+    Rect whole = object.rootBounds();
+    if (const auto* parent = dynamic_cast<const ui::Component*>(&object)) {
+        for (const Handle<ui::Object>& child : parent->children()) {
+            if (!child->isVisible()) continue;
+            const Rect part = extentOf(*child);
+            const Vec2 low = glm::min(whole.min(), part.min()), high = glm::max(whole.max(), part.max());
+            whole = {low.x, low.y, high.x - low.x, high.y - low.y};
+        }
+    }
+    return whole;
+}
+
+// The task book's prizes fill the bar's counters: it leaves them in sight, at every shape.
+TEST_F(MainTopBar, TheTaskBookLeavesTheCountersInSight) {
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}}) {
+        screen().setNativeResolution(shape);
+        game.stepSeconds(0.5f);
+        support::openPanel(game, "DTaskMainPanel");
+        game.stepSeconds(1);
+        const Rect book = extentOf(*support::childOf("DTaskMainPanel", "m_close2").parent());
+        std::vector<std::pair<std::string, Rect>> counters;
+        textBoxes(*PanelMgr::GetPanel(DMainTopPanel::NAME)->content(), counters);
+        ASSERT_FALSE(counters.empty());
+        for (const auto& [text, box] : counters) {
+            EXPECT_TRUE(box.max().y <= book.y || box.y >= book.max().y || box.max().x <= book.x ||
+                        box.x >= book.max().x)
+                << "\"" << text << "\" lies under the task book at " << shape.width << "x" << shape.height;
+        }
+        PanelMgr::hide("DTaskMainPanel");
+        game.stepSeconds(0.5f);
     }
 }
 

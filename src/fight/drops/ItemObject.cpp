@@ -3,8 +3,10 @@
 #include "data/player/Ids.h"
 #include "fight/components/ColliderComponent.h"
 #include "fight/components/PendantController.h"
+#include "fight/drops/SceneItemDropManager.h"
 #include "fight/effects/EffectsManager.h"
 #include "frame/helpers/LayerHelper.h"
+#include "frame/scenes/CameraManager.h"
 #include "frame/scenes/SceneProxy.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clocks.h"
@@ -21,6 +23,8 @@ constexpr int kSecondCurrency = 7;
 /// It pops out this high above the drop point, and rests this high above the ground.
 constexpr float kPopHeight = 0.3f;
 constexpr float kRestHeight = 0.2f;
+/// Metres round the camera, over the ground, within which a dropped item looms large enough to hide the lane.
+constexpr float kNearTheEye = 5;
 
 }  // namespace
 
@@ -78,9 +82,23 @@ void ItemObject::onDropEffect(EffectObject& effect) {
 
 void ItemObject::onUpdate() {
     BaseObject::onUpdate();
+    // Zombies die at the player's feet, and what they drop there would fill the view until the wave is over: it flies
+    // in as soon as it lands.
+    if (isvalid && isconlli && loadObject && isUnderTheEye()) {
+        SceneItemDropManager::instance().gatherItem(*this);
+        return;
+    }
     if (ani || !loadObject) return;
     ang.y += kSpinSpeed * clocks().delta();
     loadObject->setLocalEulerAngles(ang);
+}
+
+bool ItemObject::isUnderTheEye() const {
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    if (!camera) return false;
+    const Vec3 eye = camera->node().position();
+    const Vec3 at = loadObject->position();
+    return glm::distance(Vec2(eye.x, eye.z), Vec2(at.x, at.z)) < kNearTheEye;
 }
 
 Handle<Node> ItemObject::GetObjectPendant(const std::string& point, Handle<Node> target) {

@@ -57,6 +57,8 @@ public:
 
 private:
     void onDropEffect(EffectObject& effect);
+    /// Lies so near the camera that it looms over the view.
+    bool isUnderTheEye() const;
 };
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -364,14 +364,16 @@ void SceneItemDropManager::flySceneItemNew(Action callback, float dur) {
         for (const auto& [gid, object] : objects) {
             const Ref<ItemObject> item(dynamic_cast<ItemObject*>(object.get()));
             if (!item || !item->isvalid || !item->itemData) continue;
-            if (item->itemData->id == ItemId::Gold) {
-                if (flySceneCurrency(*item)) anyGold = true;
-            } else {
-                flySceneItemIcon(*item);
-            }
+            if (gatherItem(*item) && item->itemData->id == ItemId::Gold) anyGold = true;
         }
     }
     if (anyGold) SoundManager::play("Audio_Getcoins");
+}
+
+bool SceneItemDropManager::gatherItem(ItemObject& item) {
+    if (!item.itemData) return false;
+    if (item.itemData->id == ItemId::Gold) return static_cast<bool>(flySceneCurrency(item));
+    return static_cast<bool>(flySceneItemIcon(item));
 }
 
 Handle<Tween> SceneItemDropManager::flySceneCurrency(ItemObject& item) {

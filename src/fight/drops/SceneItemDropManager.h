@@ -65,6 +65,9 @@ public:
     void FlyItem(ItemObject& item, Vec3 targetpos, float dur, Action compile);
     /// Gathers every item on the ground; `callback` runs `dur` seconds later.
     void flySceneItemNew(Action callback, float dur);
+    /// Flies one item in as the gathering does: gold to the money counter, anything else as an icon. True when it
+    /// flew, false when its target is not on screen and it stays on the ground.
+    bool gatherItem(ItemObject& item);
     Handle<Tween> flySceneCurrency(ItemObject& item);
     Handle<ui::Image> flySceneItemIcon(ItemObject& item, Action complete = nullptr);
     void FlyItemIcon(int item_id, Vec3 pos, float dur, Action complete, Ease easeType);

@@ -35,11 +35,6 @@ bool isLiveMine(const MonsterObject& monster) {
 
 /// What the choice does once the camera is back.
 void completeChoice(int chosen) {
-    if (chosen == 0) {
-        // The choice stays open with its marks standing, and the fight waits on it: say so again.
-        if (FightManager::isDeploying) PanelMgr::ShowPanel("DTipTop2", true);
-        return;
-    }
     FightManager::createDeplyMonster(FightManager::_deployIdx, chosen);
     FightManager::deploy_monster.clear();
     FightManager::deployPreviews.clear();
@@ -76,21 +71,18 @@ void FightManager::startDeploy(int idx) {
 
 void FightManager::click(const RaycastHit& hit) {
     if (!isDeploying) return;
-    PanelMgr::ShowPanel("DTipTop2", false);
-    int chosen = 0;
     const Ref<BaseObject> tapped = GetObjectByCollider(hit.collider, false);
     const auto preview = std::ranges::find(deploy_monster, tapped.get(), &Ref<MonsterObject>::get);
-    // A monster that is no preview counts as the ground, so the choice can still be made.
-    if (tapped && preview != deploy_monster.end()) {
-        const int index = static_cast<int>(preview - deploy_monster.begin());
-        chosen = index + 1;
-        if (DataManager::fight) DataManager::fight->_deploy[_deployIdx - kKeyOffset - 1] = chosen;
-        const int effect = GlobalConfigManager::ChapterCfg2()->deploy_effect.valueOr(_deployIdx - kKeyOffset);
-        for (const auto& entry : (*optionsOf(_deployIdx))[index].items())
-            EffectsManager::PlayEff(0, effect, {}, entry.p);
-        for (const Ref<MonsterObject>& monster : deploy_monster) RemoveObject(monster);
-    }
-    // After a tap on the ground the view is already on its way back, or back: the choice must still complete.
+    // A tap beside the marks (the ground, or a monster that is no mark) keeps the view over them and the tip up: the
+    // fight waits on the choice, and with the view back on the lane the marks could lie out of sight.
+    if (!tapped || preview == deploy_monster.end()) return;
+    PanelMgr::ShowPanel("DTipTop2", false);
+    const int index = static_cast<int>(preview - deploy_monster.begin());
+    const int chosen = index + 1;
+    if (DataManager::fight) DataManager::fight->_deploy[_deployIdx - kKeyOffset - 1] = chosen;
+    const int effect = GlobalConfigManager::ChapterCfg2()->deploy_effect.valueOr(_deployIdx - kKeyOffset);
+    for (const auto& entry : (*optionsOf(_deployIdx))[index].items()) EffectsManager::PlayEff(0, effect, {}, entry.p);
+    for (const Ref<MonsterObject>& monster : deploy_monster) RemoveObject(monster);
     const Action complete(forever, [chosen] { completeChoice(chosen); });
     if (!CloseUpManager::isRun) {
         complete();

@@ -20,6 +20,11 @@ constexpr float kTickSeconds = 0.01f;
 /// The arrow's picture points up, a quarter turn from the angle's zero.
 constexpr float kArrowPointsUp = 90;
 
+/// Any of the body on screen needs no arrow: the UI point alone lies off the edge while half the body is still seen.
+bool isSeen(const FightObject& monster, Vec3 point) {
+    return FightManager::IsInView(point) || std::ranges::any_of(bodyOutline(monster), &FightManager::IsInView);
+}
+
 }  // namespace
 
 REGISTER_PANEL(DPosArrowPanel);
@@ -93,7 +98,7 @@ void DPosArrowPanel::UpdatePosArrow() {
     for (int i = 0; i < static_cast<int>(monsterObjects.size()); ++i) {
         FightObject* monster = monsterObjects[i].get();
         const std::optional<Vec3> shown = monster ? arrowPoint(*monster) : std::nullopt;
-        if (!shown || FightManager::IsInView(*shown)) continue;
+        if (!shown || isSeen(*monster, *shown)) continue;
         const Vec3 point = *shown;
         // Placed once, an arrow to a monster behind stays where it was put.
         const bool placed = !placedArrows.insert(monsterObjects[i].gid()).second;

@@ -5,10 +5,13 @@
 #include "fight/run/FightManager.h"
 #include "frame/Pool.h"
 #include "frame/scenes/CameraManager.h"
+#include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/canvas/Text.h"
 #include "platform/ui/Ui.h"
+#include "ui/BasePanel.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::UI::Component {
 namespace {
@@ -109,23 +112,82 @@ void fly(ui::Text& number, int type, const Action& done) {
     number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(thenDrift);
 }
 
-/// How far the number's letters, in root units, must move to lie wholly on the screen.
-Vec2 shiftOntoScreen(const ui::Text& number) {
-    if (number.width() <= 0 || number.height() <= 0) return {};
-    const Rect box = number.rootBounds();
-    const Vec2 half = number.layout().size() * (box.size() / number.size()) / 2.0f;
-    const Vec2 low = box.center() - half;
-    const Vec2 high = box.center() + half;
-    const Vec2 screen = ui::root().size();
-    Vec2 shift;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (low[axis] < 0) {
-            shift[axis] = -low[axis];
-        } else if (high[axis] > screen[axis]) {
-            shift[axis] = screen[axis] - high[axis];
+/// The panels whose bars run along the top of the fight's view.
+constexpr const char* kTopBars[] = {"DFightTopPanel", "DBossPanel", "DFightPanel"};
+/// What lies wholly in this share of the screen's height, from the top, counts as a top bar.
+constexpr float kTopBarsShare = 0.3f;
+/// Root units kept clear between two numbers.
+constexpr float kNumberGap = 4;
+
+/// The root y below which the view is clear of the bars along its top: numbers stay under it.
+float playfieldTop() {
+    const float limit = ui::root().size().y * kTopBarsShare;
+    float top = 0;
+    for (const char* name : kTopBars) {
+        if (!PanelMgr::IsShow(name)) continue;
+        const Handle<BasePanel> panel = PanelMgr::GetPanel(name);
+        if (!panel || !panel->content()) continue;
+        for (const Handle<ui::Object>& part : panel->content()->children()) {
+            if (!part || !part->isVisible() || part->isOverlay() || part->alpha() <= 0) continue;
+            const Rect box = part->rootBounds();
+            if (box.height > 0 && box.max().y <= limit) top = std::max(top, box.max().y);
         }
     }
-    return shift;
+    return top;
+}
+
+/// The letters of the number, in root units.
+Rect lettersOf(const ui::Text& number) {
+    const Rect box = number.rootBounds();
+    const Vec2 size = number.layout().size() * (box.size() / number.size());
+    const Vec2 low = box.center() - size / 2.0f;
+    return {low.x, low.y, size.x, size.y};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The numbers already laid out in this frame, of every monster, so that the next one is put clear of them.
+std::vector<Rect>& laidThisFrame() {
+    static std::vector<Rect> laid;
+    static int frame = -1;
+    if (frame != clocks().frameCount()) {
+        frame = clocks().frameCount();
+        laid.clear();
+    }
+    return laid;
+}
+
+/// How far the number's letters, in root units, must move to lie wholly in the view under its top bars, and clear of
+/// the numbers laid out before it in this frame: upward while there is room, else downward.
+Vec2 shiftOntoScreen(const ui::Text& number) {
+    if (number.width() <= 0 || number.height() <= 0) return {};
+    Rect box = lettersOf(number);
+    const Vec2 screen = ui::root().size();
+    const float top = playfieldTop();
+    const auto keepIn = [&](Rect& at) {
+        at.x = std::clamp(at.x, 0.0f, std::max(0.0f, screen.x - at.width));
+        at.y = std::clamp(at.y, top, std::max(top, screen.y - at.height));
+    };
+    const Vec2 from = box.min();
+    keepIn(box);
+    std::vector<Rect>& laid = laidThisFrame();
+    // A few passes: hemmed in on every side, it stays where it was last put.
+    constexpr int kPasses = 8;
+    bool moved = true;
+    for (int pass = 0; moved && pass < kPasses; ++pass) {
+        moved = false;
+        for (const Rect& other : laid) {
+            if (!overlap(box, other)) continue;
+            const float above = other.y - box.height - kNumberGap;
+            box.y = above >= top ? above : other.y + other.height + kNumberGap;
+            keepIn(box);
+            moved = true;
+        }
+    }
+    laid.push_back(box);
+    return box.min() - from;
 }
 
 void burst(ui::Text& number, const Action& done) {

@@ -51,6 +51,9 @@ public:
     void blood(int value, std::string_view font, Vec3 hit, Color color, bool ishead,
                const std::optional<std::string>& text, int size, int type);
 
+    /// The piece of UI that it drives, which holds the numbers too.
+    const Handle<ui::Component>& head() const { return _headUI; }
+
 private:
     int percentOf(int hp) const;
     void slideTo(int percent);
