@@ -3,7 +3,6 @@
 #include "data/GlobalFunction.h"
 #include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
-#include "data/config/PanelCfg.h"
 #include "support/Screens.h"
 #include "support/game/Gallery.h"
 #include "support/game/GameDriver.h"
@@ -44,8 +43,6 @@ TEST(LobbyPictures, TheGunCollectionsEntries) {
         player._coll = 3;
         player._coll1 = 1;
     });
-    auto& rules = GlobalConfigManager::PanelCfg2()->cfg["DFightEnter"].show;
-    for (const char* button : {"n11", "n43"}) rules[button] = IntList{0, 1};
     support::waitForLobby(game);
     // The first has parts to take, and comes up by itself.
     game.stepSeconds(1);
