@@ -223,5 +223,38 @@ TEST(ChapterRewardScreen, TheStarChestGuideLeadsToTheFirstChestAndEndsWithItsCla
     EXPECT_TRUE(game.player().guides[uint8_t(NewGuideManager::Type_StarBox)]);
 }
 
+// The guide shows a chest that opens: a player who opened one already knows the way, and nothing points at a chest
+// that only says how many stars it still needs.
+TEST(ChapterRewardScreen, TheStarChestGuideComesOnlyForAChestThatOpens) {
+    struct Case {
+        const char* what;
+        std::vector<int> stars;
+        bool firstOpened;
+        bool starts;
+        bool recordedDone;
+    };
+    for (const Case& c : {Case{"the first chest due", {1, 1, 1}, false, true, false},
+                          Case{"no chest due yet", {1, 1}, false, false, false},
+                          // Last: the record that it saves is the next case's.
+                          Case{"the first chest opened, the next short", {3, 3, 2}, true, false, true}}) {
+        SCOPED_TRACE(c.what);
+        support::inOwnProcess([&] {
+            support::GameDriver game({}, [&](PlayerData& player) {
+                support::returningPlayer(1003,
+                                         {NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat})(player);
+                player.chapterStar = {c.stars};
+                if (c.firstOpened) player.ChapterStarAwd[1][1] = true;
+                player._coll = 2;
+            });
+            support::waitForLobby(game);
+            support::openPanel(game, "DSettingMainPanel");
+            PanelMgr::hide("DSettingMainPanel");
+            EXPECT_EQ(game.stepUntil([] { return NewGuideManager::CurGuideType == NewGuideManager::Type_StarBox; }, 2),
+                      c.starts);
+            EXPECT_EQ(game.player().guides.contains(uint8_t(NewGuideManager::Type_StarBox)), c.recordedDone);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace GameWorld
