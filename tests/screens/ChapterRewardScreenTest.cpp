@@ -4,6 +4,7 @@
 #include "data/player/PlayerData.h"
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
+#include "screens/lobby/DChapterMapPanel.h"
 #include "screens/lobby/DChapterRewardPanel.h"
 #include "screens/progression/DItemGetPanel.h"
 #include "support/Process.h"
@@ -111,6 +112,28 @@ TEST(ChapterRewardScreen, TheLastChestClaimedMarksTheRowDone) {
     claim(game, 1, 4);
     EXPECT_EQ(support::pageOf(kScreen, "rewardlist/0"), kRowDone);
     EXPECT_EQ(boxPage(1, 4), kClaimed);
+}
+
+// Every count of a chapter's stars is out of all that its stages give, which its last chest takes fewer than; each
+// chest stands on the bar where its stars are.
+TEST(ChapterRewardScreen, AClearedChapterCountsItsWholeStarsEverywhere) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        support::returningPlayer(1012)(player);
+        player.chapterStar = {std::vector<int>(12, 3)};
+        for (const int box : {1, 2, 3, 4}) player.ChapterStarAwd[1][box] = true;
+    });
+    support::waitForLobby(game);
+    EXPECT_EQ(support::childOf("DFightEnter", "ChapterReward").text(), "36/36");
+    support::openPanel(game, DChapterMapPanel::NAME);
+    EXPECT_EQ(support::childOf(DChapterMapPanel::NAME, "map/chapter1/startxt").text(), "36/36");
+    PanelMgr::hide(DChapterMapPanel::NAME);
+
+    openFromTheLobby(game);
+    const auto& bar = support::childOf(kScreen, "rewardlist/0/n6").as<ui::ProgressBar>();
+    EXPECT_EQ(bar.max(), 36);
+    EXPECT_EQ(bar.value(), 36);
+    const ui::Object& last = support::childOf(kScreen, boxPath(1, 4));
+    EXPECT_NEAR(last.x() + last.width() / 2, bar.x() + bar.width() * 30 / 36, 1);
 }
 
 TEST(ChapterRewardScreen, ThePopupTogglesByTheBoxsPlaceAndPointsAtTheBox) {
