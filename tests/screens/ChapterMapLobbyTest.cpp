@@ -116,17 +116,25 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
 TEST(ChapterMapInTheLobby, TheGuidesFingerOnTheMapLeavesWithItsTabAndComesBack) {
     auto game = playerGuidedToTheSign();
     ASSERT_TRUE(waitForTheMap(game));
-    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 3));
-    for (const int tab : {DMainPanel::kEquipTab, DMainPanel::kShopTab}) {
-        SCOPED_TRACE(tab);
-        game.tap(DMainPanel::NAME, fmt::format("m_btns/n{}", 10 + tab));
-        ASSERT_TRUE(game.stepUntil([&] { return PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex == tab; }, 2));
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}}) {
+        SCOPED_TRACE(shape.width);
+        screen().setNativeResolution(shape);
+        ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 3));
         game.stepSeconds(1);
-        EXPECT_FALSE(PanelMgr::IsShow(DGuideNewPanel1::NAME));
+        const std::string suffix = fmt::format("-{}x{}", shape.width, shape.height);
+        game.savePicture("guide-finger-map" + suffix);
+        for (const int tab : {DMainPanel::kEquipTab, DMainPanel::kShopTab}) {
+            SCOPED_TRACE(tab);
+            game.tap(DMainPanel::NAME, fmt::format("m_btns/n{}", 10 + tab));
+            ASSERT_TRUE(game.stepUntil([&] { return PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex == tab; }, 2));
+            game.stepSeconds(1);
+            EXPECT_FALSE(PanelMgr::IsShow(DGuideNewPanel1::NAME));
+            game.savePicture(fmt::format("guide-finger-tab{}{}", tab, suffix));
 
-        game.tap(DMainPanel::NAME, "m_btns/n10");
-        EXPECT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 2));
-        game.stepSeconds(1);
+            game.tap(DMainPanel::NAME, "m_btns/n10");
+            EXPECT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 2));
+            game.stepSeconds(1);
+        }
     }
 }
 

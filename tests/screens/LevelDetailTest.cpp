@@ -73,6 +73,7 @@ TEST_F(LevelDetail, AWonStagesFirstWinDropsShowAsTaken) {
         EXPECT_EQ(std::ranges::count(texts, "First win"), won ? 0 : 1);
         EXPECT_EQ(std::ranges::count(texts, "Taken"), won ? 1 : 0);
         EXPECT_FLOAT_EQ(child("n44/n4/1/Icon").alpha(), won ? 0.5f : 1.f);
+        game.savePicture(won ? "level-detail-first-win-taken" : "level-detail-first-win");
         PanelMgr::hide("DFightEnter2");
         game.step();
     }

@@ -355,6 +355,8 @@ TEST(ShopChests, EachChestOpensInItsOwnLook) {
         const ui::Graph& holder = support::childOf(kChestScreen, "eff_1").as<ui::Graph>();
         ASSERT_TRUE(holder.shownNode());
         EXPECT_EQ(holder.shownNode()->name(), c.model);
+        game.stepSeconds(0.6f);
+        game.savePicture(fmt::format("chest-opening-{}", c.opening));
         PanelMgr::hide(kChestScreen);
         game.step();
     }
