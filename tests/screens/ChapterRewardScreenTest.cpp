@@ -237,6 +237,7 @@ TEST(ChapterRewardScreen, TheStarChestGuideLeadsToTheFirstChestAndEndsWithItsCla
     const ui::Object& chest = support::childOf(kScreen, boxPath(1, 1));
     const auto tip = support::Player::fingerTip();
     ASSERT_TRUE(tip);
+    game.savePicture("star-chest-guide");
     const Vec2 onChest = chest.fromScreen(*tip);
     EXPECT_TRUE((Rect{0, 0, chest.size().x, chest.size().y}.contains(onChest)))
         << "the finger points at the first chest";

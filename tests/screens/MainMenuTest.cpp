@@ -80,6 +80,7 @@ TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneSaysWhatOpensIt) {
     EXPECT_EQ(talents.as<ui::Component>().controller("c1").page(), 1);
     game.tap(talents);
     game.stepSeconds(0.3f);
+    game.savePicture("main-menu-locked-tab");
     EXPECT_THAT(support::visibleTexts("DTipCenter"), Contains("Unlocks at level 2"));
     EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kEquipTab);
     EXPECT_FALSE(menu().ChangeChildSelect(DMainPanel::kTalentTab));
