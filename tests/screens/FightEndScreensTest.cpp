@@ -142,6 +142,8 @@ TEST_F(FightEndScreens, VictoryShowsTheCollectionPieceDueAtTheFurthestStageWitho
         const int held = PlayerManager::getItemNum(static_cast<int16_t>(piece));
         support::openPanel(game, "DFightSuccessPanel");
         const auto& list = support::childOf("DFightSuccessPanel", "card/rewardlist").as<ui::List>();
+        game.stepSeconds(1.5f);
+        game.savePicture(fmt::format("victory-piece-{}-{}-{}", visit.reached, visit.collected, visit.collected1));
         ASSERT_EQ(list.count(), visit.shown ? 2 : 1);
         if (visit.shown) {
             EXPECT_EQ(support::childOf("DFightSuccessPanel", "card/rewardlist/0")._key.toInt(), piece);
