@@ -99,6 +99,11 @@ int ChapterManager::getChapterMaxStar(int chapter) {
     return boxes && boxes->rowCount() > 0 ? boxes->back().star : 0;
 }
 
+int ChapterManager::getChapterStarTotal(int chapter) {
+    const ChapterCfg::C_c_cfg* record = getChapter(chapter);
+    return record ? kStarsPerStage * std::max(record->list.size() - 1, 0) : 0;
+}
+
 float ChapterManager::GetChapterRate(int num) {
     const ChapterCfg::C_c_cfg* chapter = getChapter(DataManager::player->chapter_select);
     if (!chapter || num < 1) return 0;

@@ -36,6 +36,8 @@ public:
     static int getChapterStar(int chapter);
     /// The stars that the chapter's last box takes.
     static int getChapterMaxStar(int chapter);
+    /// All the stars that the chapter's stages give, which is what its counts are out of: its last box may take fewer.
+    static int getChapterStarTotal(int chapter);
     /// How far along the selected chapter's map the player is after `num` stages, from 0 to 1.
     static float GetChapterRate(int num);
 

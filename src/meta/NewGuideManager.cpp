@@ -40,6 +40,10 @@ constexpr int kStepAfterPlanting = 6;
 constexpr float kSecondStageX = 466.23f;
 constexpr Vec2 kSecondStageCorrected{473.22f, 1481.2f};
 
+/// The lobby, and its tab whose stands a stage step points at.
+constexpr const char* kLobby = "DMainPanel";
+constexpr const char* kMapScreen = "DFightEnter";
+
 /// These start at once, and leave it to the fight when to resume.
 bool isThrowLesson(int type) {
     return type == NewGuideManager::Type_UseBurn || type == NewGuideManager::Type_UseBurn_2;
@@ -349,6 +353,12 @@ void NewGuideManager::pointAtWidget(const Step& step, int index) {
 void NewGuideManager::pointAtStage(const Step& step, int index) {
     const Handle<Node> stage = ChapterManager::GetLevelObj(step.level % kStagesPerChapter - 1);
     if (!stage || step.open.empty()) return;
+    // The map lies behind every tab of the lobby, but its stands are the fight entry's: on another tab the finger would
+    // point at whatever of that tab lies over the stand's spot.
+    if (PanelMgr::IsShow(kLobby) && !PanelMgr::IsShow(kMapScreen)) {
+        hideFinger(step);
+        return;
+    }
 
     Vec2 corner = ui::root().fromWorld(stage->position(), *ChapterManager::_camera);
     if (CurGuideType == Type_EnterChapter_1_2 && corner.x == kSecondStageX) corner = kSecondStageCorrected;

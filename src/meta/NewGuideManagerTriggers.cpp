@@ -128,6 +128,17 @@ bool isStageReached(EGuideType guide, int stage) {
     return !waitsForBox || Guides::IsCompleteGudieID(Guides::Type_StarBox);
 }
 
+/// The star box lesson points at the chapter's first box. A player who has opened a box already knows the way, and one
+/// without a box to open would be shown a box that only says how many stars it still needs.
+bool hasTheFirstBoxToOpen() {
+    if (std::ranges::any_of(DataManager::player->ChapterStarAwd,
+                            [](const auto& chapter) { return !chapter.second.empty(); })) {
+        Guides::ConstSaveGuide(Guides::Type_StarBox);
+        return false;
+    }
+    return ChapterManager::canGetChapterStarAward(1, 1) == ChapterManager::Claimable;
+}
+
 bool wearsUnlevelledPiece(int slot) {
     const Ref<EquipData> worn = PlayerManager::getBodyEquip(slot);
     return worn && worn->Level <= 1;
@@ -170,6 +181,7 @@ bool NewGuideManager::IsTriggrtGuide(int guideid, bool istrigg) {
         case Type_Change_Gun2_2: return shouldChangeToShotgun();
         case Type_Talent: return DataManager::player->chapter == kTalentStage;
         case Type_Change_Gun: return isPlayerIdleAt(kChangeGunStage);
+        case Type_StarBox: return trigger && holds(Type_StarBox, *trigger) && hasTheFirstBoxToOpen();
         default: return trigger && holds(static_cast<EGuideType>(guideid), *trigger);
     }
 }

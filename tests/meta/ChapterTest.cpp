@@ -192,7 +192,6 @@ TEST_F(Chapters, TheMapFollowsTheChaptersPath) {
 // The screens show three stars and three goals for every stage, so each stage has three goals, one for each star; and
 // a chapter's star boxes and its flight on ask for no more stars than its stages hold.
 TEST(ChapterContent, EachStageHasAGoalForEachOfItsThreeStars) {
-    constexpr int kStarsPerStage = 3;
     support::GameDriver game({.scene = support::kEmptyScene});
     const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
     ASSERT_GE(table.cfg.size(), 3) << "two chapters";

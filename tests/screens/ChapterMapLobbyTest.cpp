@@ -14,6 +14,7 @@
 #include "platform/ui/Root.h"
 #include "platform/ui/ScenePanel.h"
 #include "screens/lobby/DGuideNewPanel1.h"
+#include "screens/lobby/DMainPanel.h"
 #include "support/Process.h"
 #include "support/Screens.h"
 #include "support/game/ChapterMap.h"
@@ -109,6 +110,32 @@ TEST(ChapterMapInTheLobby, WhereTheGuidePointsATapSetsTheHelicopterOff) {
     EXPECT_EQ(NewGuideManager::CurGuideType, NewGuideManager::Type_Null);
     ASSERT_TRUE(game.stepUntil([] { return Map::_curSceneId == 102 && Map::_camera; }, 15));
     EXPECT_EQ(game.player().chapter, 2000);
+}
+
+// A stage's finger belongs to the map: on another tab it would lie over that tab's buttons.
+TEST(ChapterMapInTheLobby, TheGuidesFingerOnTheMapLeavesWithItsTabAndComesBack) {
+    auto game = playerGuidedToTheSign();
+    ASSERT_TRUE(waitForTheMap(game));
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}}) {
+        SCOPED_TRACE(shape.width);
+        screen().setNativeResolution(shape);
+        ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 3));
+        game.stepSeconds(1);
+        const std::string suffix = fmt::format("-{}x{}", shape.width, shape.height);
+        game.savePicture("guide-finger-map" + suffix);
+        for (const int tab : {DMainPanel::kEquipTab, DMainPanel::kShopTab}) {
+            SCOPED_TRACE(tab);
+            game.tap(DMainPanel::NAME, fmt::format("m_btns/n{}", 10 + tab));
+            ASSERT_TRUE(game.stepUntil([&] { return PanelMgr::GetPanel<DMainPanel>()->m_curTabIndex == tab; }, 2));
+            game.stepSeconds(1);
+            EXPECT_FALSE(PanelMgr::IsShow(DGuideNewPanel1::NAME));
+            game.savePicture(fmt::format("guide-finger-tab{}{}", tab, suffix));
+
+            game.tap(DMainPanel::NAME, "m_btns/n10");
+            EXPECT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 2));
+            game.stepSeconds(1);
+        }
+    }
 }
 
 TEST(ChapterMapInTheLobby, TheGuidesFingerFollowsTheSignWhenTheWindowChangesShape) {

@@ -4,6 +4,7 @@
 #include "data/player/PlayerData.h"
 #include "meta/ChapterManager.h"
 #include "meta/NewGuideManager.h"
+#include "screens/lobby/DChapterMapPanel.h"
 #include "screens/lobby/DChapterRewardPanel.h"
 #include "screens/progression/DItemGetPanel.h"
 #include "support/Process.h"
@@ -113,6 +114,28 @@ TEST(ChapterRewardScreen, TheLastChestClaimedMarksTheRowDone) {
     EXPECT_EQ(boxPage(1, 4), kClaimed);
 }
 
+// Every count of a chapter's stars is out of all that its stages give, which its last chest takes fewer than; each
+// chest stands on the bar where its stars are.
+TEST(ChapterRewardScreen, AClearedChapterCountsItsWholeStarsEverywhere) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        support::returningPlayer(1012)(player);
+        player.chapterStar = {std::vector<int>(12, 3)};
+        for (const int box : {1, 2, 3, 4}) player.ChapterStarAwd[1][box] = true;
+    });
+    support::waitForLobby(game);
+    EXPECT_EQ(support::childOf("DFightEnter", "ChapterReward").text(), "36/36");
+    support::openPanel(game, DChapterMapPanel::NAME);
+    EXPECT_EQ(support::childOf(DChapterMapPanel::NAME, "map/chapter1/startxt").text(), "36/36");
+    PanelMgr::hide(DChapterMapPanel::NAME);
+
+    openFromTheLobby(game);
+    const auto& bar = support::childOf(kScreen, "rewardlist/0/n6").as<ui::ProgressBar>();
+    EXPECT_EQ(bar.max(), 36);
+    EXPECT_EQ(bar.value(), 36);
+    const ui::Object& last = support::childOf(kScreen, boxPath(1, 4));
+    EXPECT_NEAR(last.x() + last.width() / 2, bar.x() + bar.width() * 30 / 36, 1);
+}
+
 TEST(ChapterRewardScreen, ThePopupTogglesByTheBoxsPlaceAndPointsAtTheBox) {
     support::GameDriver game = playerWithStars();
     support::waitForLobby(game);
@@ -214,6 +237,7 @@ TEST(ChapterRewardScreen, TheStarChestGuideLeadsToTheFirstChestAndEndsWithItsCla
     const ui::Object& chest = support::childOf(kScreen, boxPath(1, 1));
     const auto tip = support::Player::fingerTip();
     ASSERT_TRUE(tip);
+    game.savePicture("star-chest-guide");
     const Vec2 onChest = chest.fromScreen(*tip);
     EXPECT_TRUE((Rect{0, 0, chest.size().x, chest.size().y}.contains(onChest)))
         << "the finger points at the first chest";
@@ -221,6 +245,39 @@ TEST(ChapterRewardScreen, TheStarChestGuideLeadsToTheFirstChestAndEndsWithItsCla
     ASSERT_TRUE(support::waitForPanel(game, DItemGetPanel::NAME));
     EXPECT_EQ(game.player().Money, boxGold(1, 1));
     EXPECT_TRUE(game.player().guides[uint8_t(NewGuideManager::Type_StarBox)]);
+}
+
+// The guide shows a chest that opens: a player who opened one already knows the way, and nothing points at a chest
+// that only says how many stars it still needs.
+TEST(ChapterRewardScreen, TheStarChestGuideComesOnlyForAChestThatOpens) {
+    struct Case {
+        const char* what;
+        std::vector<int> stars;
+        bool firstOpened;
+        bool starts;
+        bool recordedDone;
+    };
+    for (const Case& c : {Case{"the first chest due", {1, 1, 1}, false, true, false},
+                          Case{"no chest due yet", {1, 1}, false, false, false},
+                          // Last: the record that it saves is the next case's.
+                          Case{"the first chest opened, the next short", {3, 3, 2}, true, false, true}}) {
+        SCOPED_TRACE(c.what);
+        support::inOwnProcess([&] {
+            support::GameDriver game({}, [&](PlayerData& player) {
+                support::returningPlayer(1003,
+                                         {NewGuideManager::Type_StarBox, NewGuideManager::Type_Equip_Hat})(player);
+                player.chapterStar = {c.stars};
+                if (c.firstOpened) player.ChapterStarAwd[1][1] = true;
+                player._coll = 2;
+            });
+            support::waitForLobby(game);
+            support::openPanel(game, "DSettingMainPanel");
+            PanelMgr::hide("DSettingMainPanel");
+            EXPECT_EQ(game.stepUntil([] { return NewGuideManager::CurGuideType == NewGuideManager::Type_StarBox; }, 2),
+                      c.starts);
+            EXPECT_EQ(game.player().guides.contains(uint8_t(NewGuideManager::Type_StarBox)), c.recordedDone);
+        });
+    }
 }
 
 }  // namespace

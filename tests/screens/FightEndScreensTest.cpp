@@ -122,21 +122,28 @@ TEST_F(FightEndScreens, VictoryListsRowsByTypeWithTheHeadInFront) {
     EXPECT_EQ(FightManager::BossItem, 0);
 }
 
-TEST_F(FightEndScreens, VictoryShowsTheCollectionPieceOfTheFurthestStageWithoutPayingIt) {
+TEST_F(FightEndScreens, VictoryShowsTheCollectionPieceDueAtTheFurthestStageWithoutPayingIt) {
     const int piece = GlobalConfigManager::FightCfg2()->chapter_coll[1][2];
     struct Case {
         int reached;
+        int collected, collected1;  // the pieces of each collection already paid
         bool shown;
     };
-    // The lists hold 1002 to 1005, and 1006, 1008, 1010 and 1012.
-    for (const Case& visit : {Case{1001, false}, Case{1003, true}, Case{1007, false}, Case{1008, true}}) {
-        SCOPED_TRACE(visit.reached);
+    // The lists hold 1002 to 1005, and 1006, 1008, 1010 and 1012. A piece already paid, as at a replay of its stage,
+    // is not listed: no popup would follow to pay it.
+    for (const Case& visit : {Case{1001, 0, 0, false}, Case{1003, 1, 0, true}, Case{1003, 2, 0, false},
+                              Case{1007, 4, 1, false}, Case{1008, 4, 1, true}, Case{1008, 4, 2, false}}) {
+        SCOPED_TRACE(testing::Message() << visit.reached << " " << visit.collected << " " << visit.collected1);
         stage(kStage).awd = rows({{ItemId::Gold, 10}});
         playStage(kStage);
         game.player().chapter = visit.reached;
+        game.player()._coll = visit.collected;
+        game.player()._coll1 = visit.collected1;
         const int held = PlayerManager::getItemNum(static_cast<int16_t>(piece));
         support::openPanel(game, "DFightSuccessPanel");
         const auto& list = support::childOf("DFightSuccessPanel", "card/rewardlist").as<ui::List>();
+        game.stepSeconds(1.5f);
+        game.savePicture(fmt::format("victory-piece-{}-{}-{}", visit.reached, visit.collected, visit.collected1));
         ASSERT_EQ(list.count(), visit.shown ? 2 : 1);
         if (visit.shown) {
             EXPECT_EQ(support::childOf("DFightSuccessPanel", "card/rewardlist/0")._key.toInt(), piece);

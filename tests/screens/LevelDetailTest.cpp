@@ -60,6 +60,25 @@ TEST_F(LevelDetail, ShowsTheLevelItsCostAndDrops) {
     EXPECT_TRUE(PanelMgr::IsShow("DItemTipPanel1"));
 }
 
+// A first win's drop is paid once: on a stage already won, the card says that it has been taken.
+TEST_F(LevelDetail, AWonStagesFirstWinDropsShowAsTaken) {
+    GlobalConfigManager::ChapterCfg2()->pshow.edit()[stageKey(kChapter, 1)].drop =
+        IntRows{IntList{}, IntList{3, 1, 300}, IntList{1, 3001, 2}};
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        game.player().chapterStar.resize(kChapter);
+        game.player().chapterStar[kChapter - 1] = {won ? 2 : 0};
+        open(1);
+        const auto texts = support::visibleTexts("DFightEnter2");
+        EXPECT_EQ(std::ranges::count(texts, "First win"), won ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(texts, "Taken"), won ? 1 : 0);
+        EXPECT_FLOAT_EQ(child("n44/n4/1/Icon").alpha(), won ? 0.5f : 1.f);
+        game.savePicture(won ? "level-detail-first-win-taken" : "level-detail-first-win");
+        PanelMgr::hide("DFightEnter2");
+        game.step();
+    }
+}
+
 TEST_F(LevelDetail, TooLittleStaminaOffersToBuyAndStartsNothing) {
     const auto& heard = support::NotificationLog::of(NotificationIDs::IDPlayRecPower);
     DataManager::player->power = chapter().power - 1;

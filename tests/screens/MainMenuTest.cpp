@@ -62,7 +62,7 @@ TEST_F(MainMenu, AWholeNumberPicksTheFirstTabAndAnythingElseTheFight) {
     }
 }
 
-TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneCannotBeTouched) {
+TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneSaysWhatOpensIt) {
     unlock("EquipmentMainPanel");
     EXPECT_FALSE(isShown("SideL"));
     EXPECT_TRUE(isShown("Bg"));
@@ -74,10 +74,15 @@ TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneCannotBeTouched) {
     EXPECT_TRUE(isShown("SideL"));
     EXPECT_TRUE(isShown("SideR"));
 
-    // The talents are still locked: the button shows its lock and takes no touch, and asking for it changes nothing.
+    // The talents are still locked: the button shows its lock, a tap on it says what opens it and changes nothing, and
+    // asking for it changes nothing either.
     ui::Object& talents = support::childOf(DMainPanel::NAME, "m_btns/n13");
     EXPECT_EQ(talents.as<ui::Component>().controller("c1").page(), 1);
-    EXPECT_ANY_THROW(support::touchPointOf(talents));
+    game.tap(talents);
+    game.stepSeconds(0.3f);
+    game.savePicture("main-menu-locked-tab");
+    EXPECT_THAT(support::visibleTexts("DTipCenter"), Contains("Unlocks at level 2"));
+    EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kEquipTab);
     EXPECT_FALSE(menu().ChangeChildSelect(DMainPanel::kTalentTab));
     EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kEquipTab);
     EXPECT_EQ(support::childOf(DMainPanel::NAME, "m_btns").as<ui::Component>().controller("c1").page(),

@@ -14,6 +14,7 @@
 #include "platform/core/Preferences.h"
 #include "support/Process.h"
 #include "support/Screens.h"
+#include "support/game/ChapterScreens.h"
 #include "support/game/Panels.h"
 
 namespace GameWorld {
@@ -112,6 +113,27 @@ TEST(SettingsScreen, TheQualitySwitchAppliesAtTheClick) {
     EXPECT_EQ(FightManager::qua_type, wasLow ? Quality::High : Quality::Low);
     game.tap(kSettings, "n37");
     EXPECT_EQ(FightManager::qua_type, wasLow ? Quality::Low : Quality::High);
+}
+
+// The terms and the privacy notice open a text to read, whole on the screen, and the close brings the settings back.
+TEST(SettingsScreen, TheTermsAndThePrivacyNoticeOpenTheirText) {
+    GameDriver game({}, prepare);
+    open(game, kSettings);
+    for (const auto& [button, title, line] : {std::tuple{"BtnService", "Terms", "exist only in the game"},
+                                              std::tuple{"BtnPrivacy", "Privacy", "saved on this device"}}) {
+        SCOPED_TRACE(button);
+        game.tap(kSettings, button);
+        ASSERT_TRUE(support::waitForPanel(game, "DReadingPanel"));
+        game.stepSeconds(0.5f);
+        EXPECT_EQ(support::childOf("DReadingPanel", "title").text(), title);
+        EXPECT_THAT(support::childOf("DReadingPanel", "m_body").text(), testing::HasSubstr(line));
+        EXPECT_THAT(support::layoutFaults("DReadingPanel"), testing::IsEmpty());
+        game.savePicture(std::string("reading-") + button);
+        game.tap("DReadingPanel", "m_close");
+        game.stepSeconds(0.5f);
+        EXPECT_FALSE(PanelMgr::IsShow("DReadingPanel"));
+        EXPECT_TRUE(PanelMgr::IsShow(kSettings));
+    }
 }
 
 TEST(SettingsScreen, AReleaseBuildHidesTheConsoleSwitch) {

@@ -327,6 +327,41 @@ TEST_F(ShopPlay, TheTopBarOpensTheShopAtTheGoldAndTheTabAtTheTop) {
     EXPECT_EQ(support::childOf(DShopPanel::NAME, "_scroll").as<ui::Component>().scrollPane().position().y, 0);
 }
 
+// The chest that opens on the screen is the one bought, whatever the prize: the super chest's ordinary opening too.
+TEST(ShopChests, EachChestOpensInItsOwnLook) {
+    support::GameDriver game({}, [](PlayerData& player) { player.comguide = true; });
+    ASSERT_TRUE(game.stepUntil([] { return shows(DMainPanel::NAME); }, 10));
+    const auto& lib = shop().box->lib;
+    struct Case {
+        const char* what;
+        ShopManager::BoxKind kind;
+        const IntList* prize;
+        const char* opening;
+        const char* model;
+    };
+    for (const Case& c : {Case{"the treasure chest", ShopManager::Chest, &lib[ShopManager::Chest][1].list[1].item1[1],
+                               "t1", "GameObject"},
+                          Case{"the super chest, an ordinary prize", ShopManager::SuperChest,
+                               &lib[ShopManager::SuperChest][1].list[1].item1[1], "t2", "GameObject_t3"},
+                          Case{"the super chest, an epic prize", ShopManager::SuperChest,
+                               &support::epicSuperChestPrize(), "t3", "GameObject_t3"}}) {
+        SCOPED_TRACE(c.what);
+        ShopManager::_shopType = c.kind;
+        ShopManager::_moneyType = ShopManager::WithGems;
+        support::openPanel(game, kChestScreen, c.prize);
+        game.step();
+        const Handle<BasePanel> screen = PanelMgr::GetPanel(kChestScreen);
+        EXPECT_TRUE(screen->content()->findTransition(c.opening)->isPlaying());
+        const ui::Graph& holder = support::childOf(kChestScreen, "eff_1").as<ui::Graph>();
+        ASSERT_TRUE(holder.shownNode());
+        EXPECT_EQ(holder.shownNode()->name(), c.model);
+        game.stepSeconds(0.6f);
+        game.savePicture(fmt::format("chest-opening-{}", c.opening));
+        PanelMgr::hide(kChestScreen);
+        game.step();
+    }
+}
+
 struct BurstCase {
     const char* shape;
     platform::PixelSize window;

@@ -36,6 +36,8 @@ inline constexpr uint8_t SecondTrinket = 51;
 
 /// A stage key is chapter * `kStagesPerChapter` + stage.
 inline constexpr int kStagesPerChapter = 1000;
+/// The most stars a stage gives: one for the win and one for each of its two minor goals.
+inline constexpr int kStarsPerStage = 3;
 
 constexpr int stageKey(int chapter, int stage) {
     return chapter * kStagesPerChapter + stage;

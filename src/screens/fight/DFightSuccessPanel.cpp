@@ -138,7 +138,10 @@ void DFightSuccessPanel::update() {
         FightManager::BossItem = 0;
     }
     const FightCfg& table = *GlobalConfigManager::FightCfg2();
-    for (const IntRows* collection : {&table.chapter_coll, &table.chapter_coll1}) {
+    // A piece is listed only while its collection's popup is still to pay it: a replay of its stage pays none.
+    for (const auto& [collection, isDue] : {std::pair{&table.chapter_coll, NewGuideManager::canCollGun()},
+                                            std::pair{&table.chapter_coll1, NewGuideManager::canColl1Gun()}}) {
+        if (!isDue) continue;
         if (const int piece = collectionPiece(*collection)) {
             _collId = piece;
             _awd.insert(_awd.begin() + 1, {0, _collId, 1});

@@ -166,8 +166,10 @@ void DBusinessBuyBoxPanel::update(const IntList& prize) {
 }
 
 void DBusinessBuyBoxPanel::changeMode() {
+    // Each chest opens in its own colours: the super chest is purple whichever prize it holds, so only the treasure
+    // chest's opening takes the plain one.
     std::string url = kEpicChestModel;
-    if (t1->isPlaying() || t2->isPlaying()) {
+    if (t1->isPlaying()) {
         url = kChestModel;
     } else if (t4->isPlaying()) {
         url = kTenChestModel;

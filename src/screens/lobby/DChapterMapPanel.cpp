@@ -59,7 +59,7 @@ void DChapterMapPanel::update() {
 
         chapter.chaptertxt->setText(GlobalConfigManager::getContent(record->n));
         chapter.startxt->setText(std::to_string(ChapterManager::getChapterStar(chapter.idx)) + "/" +
-                                 std::to_string(ChapterManager::getChapterMaxStar(chapter.idx)));
+                                 std::to_string(ChapterManager::getChapterStarTotal(chapter.idx)));
         const bool unlocked = ChapterManager::isUnLockChapter(chapter.idx);
         chapter.icon->setEnabled(unlocked);
         chapter.parnet->setEnabled(unlocked);

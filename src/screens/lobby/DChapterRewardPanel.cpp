@@ -89,7 +89,7 @@ void DChapterRewardPanel::renderChapter(int index, ui::Component& item) {
 
     auto& bar = item.child<ui::ProgressBar>("n6");
     const int stars = ChapterManager::getChapterStar(chapter);
-    bar.setMax(ChapterManager::getChapterMaxStar(chapter));
+    bar.setMax(ChapterManager::getChapterStarTotal(chapter));
     bar.setValue(stars);
     const bool unlocked = ChapterManager::isUnLockChapter(chapter);
     bar.controller("c1").setPage(unlocked ? 0 : 1);

@@ -300,7 +300,8 @@ void DFightEnter::updateStar() {
 
     const int chapter = player().chapter_select;
     const int stars = ChapterManager::getChapterStar(chapter);
-    int goal = ChapterManager::getChapterMaxStar(chapter);
+    // Past the last box, the count goes on to the chapter's whole.
+    int goal = ChapterManager::getChapterStarTotal(chapter);
     if (const CfgList<ChapterCfg::C_c_cawd>* boxes = table.cawd.find(chapter)) {
         for (const ChapterCfg::C_c_cawd& box : boxes->rows()) {
             if (box.star <= stars) continue;

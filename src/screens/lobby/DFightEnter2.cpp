@@ -35,6 +35,9 @@ enum GoalPage { NoStarYet = 0, GoalOpen = 1, GoalMet = 2 };
 enum PackPage { PackHeld = 2, PackEmpty = 4 };
 /// The status of a drop's cell on a special level.
 constexpr int kSpecialDropStatus = 3;
+/// The page of "promise" for a first win's drop that has been paid, and how faint its icon is then.
+constexpr int kTakenPromise = 4;
+constexpr float kTakenAlpha = 0.5f;
 /// The index of `NodeCfg`'s `enter` for each report.
 constexpr int kFunnelOnOpen = 1;
 constexpr int kFunnelOnStart = 2;
@@ -154,11 +157,12 @@ void DFightEnter2::updateItem() {
     const ChapterCfg::C_c_cfg_list* row = levelRow(select_level);
     const int status = row && row->spelv >= 1 ? kSpecialDropStatus : 0;
     const auto drops = preview ? preview->drop.rows() : std::span<const IntList>{};
+    const bool isWon = ChapterManager::getLevelStar(player().chapter_select, select_level) >= 1;
     dropList->setCount(countOf(drops));
     for (int i = 0; i < countOf(drops); ++i) {
         ui::Component& cell = dropList->itemAt(i);
         ItemRener::showItem(cell, drops[i][1], NAME, drops[i][2], false, nullptr, false, 0, true, status);
-        showPromise(cell, static_cast<DropPromise>(drops[i][0]), drops[i][2]);
+        showPromise(cell, static_cast<DropPromise>(drops[i][0]), drops[i][2], isWon);
     }
 
     equips.clear();
@@ -176,9 +180,12 @@ void DFightEnter2::updateItem() {
     }
 }
 
-// A drop says whether it comes at every win, at the first only, by chance, or as that much or more.
-void DFightEnter2::showPromise(ui::Component& cell, DropPromise promise, int count) {
-    cell.controller("promise").setPage(static_cast<int>(promise));
+// A drop says whether it comes at every win, at the first only, by chance, or as that much or more. Once the stage is
+// won, its first win's drops have been paid: they say so, dimmed, and promise nothing more.
+void DFightEnter2::showPromise(ui::Component& cell, DropPromise promise, int count, bool isWon) {
+    const bool isTaken = promise == DropPromise::FirstWin && isWon;
+    cell.controller("promise").setPage(isTaken ? kTakenPromise : static_cast<int>(promise));
+    cell.child("Icon").setAlpha(isTaken ? kTakenAlpha : 1.f);
     if (promise != DropPromise::AtLeast) return;
     ui::Object& number = cell.child("num");
     number.setVisible(true);

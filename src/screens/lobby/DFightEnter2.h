@@ -31,7 +31,7 @@ private:
     void updateDesc();
     /// The drop list and the tactical packages carried.
     void updateItem();
-    static void showPromise(ui::Component& cell, DropPromise promise, int count);
+    static void showPromise(ui::Component& cell, DropPromise promise, int count, bool isWon);
     /// The three objective rows.
     void updateTask();
     /// A drop's cell opens its tip.

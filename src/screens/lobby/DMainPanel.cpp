@@ -214,14 +214,20 @@ void DMainPanel::onTabPage(int page) {
 }
 
 void DMainPanel::onClickTab(ui::TouchEvent& event) {
-    m_btnsControl->setPage(event.sender->_key.toInt());
+    const int tab = event.sender->_key.toInt();
+    // A locked tab says what opens it: a tap that did nothing would look like a fault, and one that went through would
+    // press the map behind the bar.
+    if (!isOpen(tab)) {
+        PanelMgr::isOpen(m_tabName.at(m_tabSort.empty() ? tab : m_tabSort.at(tab)), true);
+        return;
+    }
+    m_btnsControl->setPage(tab);
 }
 
 void DMainPanel::updateLock() {
     for (int tab = 0; tab < kTabCount; ++tab) {
         const bool open = isOpen(tab);
         _btns[tab]->controller("c1").setPage(open ? 0 : 1);
-        _btns[tab]->setTouchable(open);
     }
 }
 

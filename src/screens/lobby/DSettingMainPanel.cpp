@@ -14,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DLanguagePanel.h"
+#include "screens/lobby/DReadingPanel.h"
 #include "screens/lobby/DebugManager.h"
 
 namespace GameWorld::UI::Panel {
@@ -30,9 +31,9 @@ void DSettingMainPanel::CreateComponents() {
     bind(BtnLanguage, "BtnLanguage").onClick.add(this, &DSettingMainPanel::onLanguage);
     bind(m_slider, "n40");
     bind(VersionTxt, "VersionTxt");
-    // These two lead nowhere yet; they only take the touch.
-    child("BtnService");
-    child("BtnPrivacy");
+    // The terms and the privacy notice are shipped with the game, to be read here.
+    child("BtnService").onClick.add(this, &DSettingMainPanel::onService);
+    child("BtnPrivacy").onClick.add(this, &DSettingMainPanel::onPrivacy);
 
     m_debug = findChild<ui::Button>("n32");
     if (m_debug) {
@@ -89,6 +90,14 @@ void DSettingMainPanel::onYaoGan() {
 
 void DSettingMainPanel::onQuality() {
     ResolutionManager::setQuality(m_quality->isSelected() ? Quality::Low : Quality::High);
+}
+
+void DSettingMainPanel::onService() {
+    PanelMgr::ShowPanel(DReadingPanel::NAME, std::string("setting_service"));
+}
+
+void DSettingMainPanel::onPrivacy() {
+    PanelMgr::ShowPanel(DReadingPanel::NAME, std::string("setting_privacy"));
 }
 
 void DSettingMainPanel::onLanguage() {

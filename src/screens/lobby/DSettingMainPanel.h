@@ -23,6 +23,8 @@ private:
     void onYaoGan();
     void onQuality();
     void onLanguage();
+    void onService();
+    void onPrivacy();
     void onDebug();
 
     Handle<ui::Button> BtnMusic, BtnFightHand, BtnShock, BtnPush, BtnYaoGan, BtnLanguage;
