@@ -281,7 +281,8 @@ public:
     void SetTrans(bool b);
 
     void onLoadPendant(int pendid);
-    void onPendantLoaded(Handle<Node> uobj, const Value& data);
+    /// `data` is the pendant's address; `life` the life that asked for it, as the load may arrive in another.
+    void onPendantLoaded(Handle<Node> uobj, const Value& data, const LifeLink<MonsterObject>& life);
     /// `pool`: it came from its pool, not from a load.
     void initPendant(bool pool);
     /// `time` and `sys` are not used.
@@ -371,7 +372,6 @@ private:
     void emergeAsFighter();
     void showSpecLater();
     void showAimEffectLater();
-    void onPendantLoadedForLife(Handle<Node> uobj, const std::string& address, int gid);
     void showPendantLater(const Value& state);
     void syncPooledPendant();
     Handle<Node> pendantMount(BodyPoint point) const;

@@ -243,15 +243,15 @@ void MonsterObject::setWay(const std::vector<Vec3>& points, float time) {
     for (const Vec3& point : points) ground.push_back(SceneProxy::PickTerrainPos(point));
     if (const Handle<Node> body = bodyOf(*this); body && !ground.empty()) {
         auto line = std::make_shared<Polyline>(std::move(ground));
-        const int life = objectGid;
+        const LifeLink<MonsterObject> life = *this;
         tweens()
             .start(this, time,
-                   [this, body, line, life](float share) {
-                       if (body && objectGid == life) body->setPosition(line->pointAt(share));
+                   [body, line, life](float share) {
+                       if (body && life.ofLife()) body->setPosition(line->pointAt(share));
                    })
             .ease(Ease::Linear)
-            .onComplete(this, [this, life] {
-                if (objectGid == life) moveComplete();
+            .onComplete(this, [life] {
+                if (MonsterObject* same = life.ofLife()) same->moveComplete();
             });
     }
     playAnimation(S::Walk);

@@ -368,16 +368,16 @@ void MonsterObject::onMonsterReturn() {
     if (!body) return onMonsterReturnComplete();
     const Vec3 from = body->localPosition();
     // A pooled monster outlives its tweens' lives, so each step checks that it is still in the life that began it.
-    const int life = objectGid;
+    const LifeLink<MonsterObject> life = *this;
     tweens()
         .value(this, from, kZero, kReturnSeconds,
-               [this, body, life](Vec3 at) {
-                   if (body && objectGid == life) body->setLocalPosition(at);
+               [body, life](Vec3 at) {
+                   if (body && life.ofLife()) body->setLocalPosition(at);
                })
         .delay(kReturnDelay)
         .ease(Ease::Linear)
-        .onComplete(this, [this, life] {
-            if (objectGid == life) onMonsterReturnComplete();
+        .onComplete(this, [life] {
+            if (MonsterObject* same = life.ofLife()) same->onMonsterReturnComplete();
         });
 }
 

@@ -55,26 +55,21 @@ void MonsterObject::onLoadPendant(int pendid) {
         initPendant(true);
         return;
     }
-    // The load may arrive after this life has ended; the gid tells one life from the next.
-    const auto arrive = [this, address, gid = objectGid](const Value& uobj, const Value&) {
-        onPendantLoadedForLife(uobj.handle<Node>(), address, gid);
+    const auto arrive = [this, life = LifeLink<MonsterObject>(*this)](const Value& uobj, const Value& data) {
+        onPendantLoaded(uobj.handle<Node>(), data, life);
     };
     AssetProxy::Load(address, address, {this, arrive});
 }
 
-void MonsterObject::onPendantLoaded(Handle<Node> uobj, const Value& data) {
-    onPendantLoadedForLife(uobj, data.valueOr<std::string>({}), objectGid);
-}
-
-void MonsterObject::onPendantLoadedForLife(Handle<Node> uobj, const std::string& address, int gid) {
+void MonsterObject::onPendantLoaded(Handle<Node> uobj, const Value& data, const LifeLink<MonsterObject>& life) {
     if (!uobj) {
         Log::warning("资源加载失败:{}", getResLoadPath());
         return;
     }
-    if (isDead || isDisposed || gid != objectGid) {
+    if (isDead || !life) {
         uobj->setActive(false);
         SceneProxy::AddObjectToNode(SceneProxy::kRecycleNode, uobj, false, false);
-        Pool::recover(address, uobj);
+        Pool::recover(data.valueOr<std::string>({}), uobj);
         return;
     }
     pendantObject = uobj;

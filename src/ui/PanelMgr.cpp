@@ -64,7 +64,9 @@ Handle<BasePanel> PanelMgr::ShowPanel(const std::string& panelName, const Value&
 Handle<BasePanel> PanelMgr::ShowPanelByJump(std::string_view jump) {
     const size_t dot = jump.find('.');
     const std::string name(jump.substr(0, dot));
-    const std::optional<int> param = dot == std::string_view::npos ? std::nullopt : parseInt(jump.substr(dot + 1));
+    if (dot == std::string_view::npos) return ShowPanel(name);
+    const std::string_view rest = jump.substr(dot + 1);
+    const std::optional<int> param = parseInt(rest.substr(0, rest.find('.')));
     return param ? ShowPanel(name, *param) : ShowPanel(name);
 }
 

@@ -30,6 +30,7 @@ public:
     static Handle<BasePanel> ShowPanel(const std::string& panelName, const Value& param = {});
     /// Opens a panel as the tables name it, "DMainPanel" or "DMainPanel.4": a whole number after the dot is its
     /// parameter; without one, or with anything else there, it is toggled like `ShowPanel` with no parameter.
+    /// Further parts after the parameter ("DMainPanel.4.2.DShopPanel") are the caller's and are passed over.
     static Handle<BasePanel> ShowPanelByJump(std::string_view jump);
     /// Opens it, inside `parent` if there is one. Empty when it is locked, or has no table row or no class.
     static Handle<BasePanel> show(const std::string& panelName, Handle<ui::Component> parent, const Value& param);

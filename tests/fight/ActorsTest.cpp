@@ -372,6 +372,17 @@ TEST_F(Actors, APlayersGunChangeCannotBeCutShort) {
     EXPECT_EQ(hands.currentState(), "Reload");
 }
 
+// An object pooled and handed out again lives another life; a load that the old life asked for is not its.
+TEST_F(Actors, AnAnimatorLoadedForAnEarlierLifeIsNotTaken) {
+    const auto player = makeRef<PlayerObject>();
+    player->objectResid = PlayerObject::kResid;
+    enter(player);
+    player->changeAnimator(101);
+    player->objectGid = FightManager::GetGid();
+    game.stepSeconds(1);
+    EXPECT_FALSE(player->initanictrcple);
+}
+
 TEST_F(Actors, ThePlayerWalksOnBetweenMaxWavesAndTurnsAtSharpCorners) {
     const auto player = makeRef<PlayerObject>();
     player->objectResid = PlayerObject::kResid;

@@ -12,8 +12,10 @@
 namespace GameWorld {
 namespace {
 
-/// Its "aitype", and the id of the monster row that uses it.
+/// Its "aitype".
 constexpr int kSidestepper = 8800;
+/// The id of the monster row that uses it: a number of its own, as a row is not named by its behaviour.
+constexpr int kSidestepperRow = 9400;
 /// The tomato brute, whose model and swipe it borrows.
 constexpr int kBrute = 2075;
 /// How far to the side of its spawn point it heads.
@@ -44,11 +46,11 @@ TEST(NewBehaviour, ItsStepsRunInAFight) {
     auto& monsters = GlobalConfigManager::MonsterCfg2()->cfg;
     auto row = monsters[kBrute];
     row.aitype = kSidestepper;
-    monsters.edit()[kSidestepper] = row;
+    monsters.edit()[kSidestepperRow] = row;
     ASSERT_TRUE(fight.enterStage(1));
 
     const Vec3 spawnAt{0, 0, 12};
-    const Ref<MonsterObject> monster = MonsterManager::CreateMonsterByid(kSidestepper, true, spawnAt, {});
+    const Ref<MonsterObject> monster = MonsterManager::CreateMonsterByid(kSidestepperRow, true, spawnAt, {});
     ASSERT_TRUE(monster);
     ASSERT_TRUE(fight.idleUntil([&] { return monster->isInitized && monster->emergeEnd; }, 10));
     EXPECT_EQ(monster->aiType, kSidestepper);

@@ -240,13 +240,15 @@ TEST(TaskScreens, GoOpensTheScreenWhereTheTaskIsDone) {
     EXPECT_TRUE(PanelMgr::IsShow("DFightEnter"));
 }
 
-// The number after the dot reaches the screen that the task names; a task without one opens its screen plainly.
+// The number after the dot reaches the screen that the task names; a task without one, or with something else
+// after the dot, opens its screen plainly.
 TEST(TaskScreens, GoPassesTheNumberAfterTheDot) {
     struct Case {
         const char* go;
         const char* opens;
     };
-    for (const Case c : {Case{"DMainPanel.4", "DShopPanel"}, Case{"DMailMainPanel", "DMailMainPanel"}}) {
+    for (const Case c : {Case{"DMainPanel.4", "DShopPanel"}, Case{"DMailMainPanel", "DMailMainPanel"},
+                         Case{"DMailMainPanel.all", "DMailMainPanel"}}) {
         SCOPED_TRACE(c.go);
         support::inOwnProcess([&] {
             support::GameDriver game({}, [&](PlayerData& player) {

@@ -57,7 +57,7 @@ int PlayerData::shownLanguage() const {
 
 void PlayerData::keepToTheContent() {
     // Those that the settings list, after its placeholder, and the one for a device whose language is not listed.
-    const int listed = GlobalConfigManager::languageList()->list.size() - 1;
+    const int listed = GlobalConfigManager::languageList()->list.rowCount();
     if (language != kFallbackLanguage && (language < 0 || language >= listed)) language = deviceLanguage();
 
     // Levels count from 1; the tables of what a level needs hold nothing at 0.

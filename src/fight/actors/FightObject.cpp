@@ -201,20 +201,21 @@ void FightObject::changeAnimator(int id) {
     if (const Ref<AnimatorController> pooled = Pool::getItemByClass<AnimatorController>(address)) {
         return assignController(pooled);
     }
-    const auto arrive = [self = Ref<FightObject>(this), address, gid = objectGid](const Value& asset,
-                                                                                  const Value& data) {
-        self->onControllerArrived(asset, data, address, gid);
+    const auto arrive = [self = Ref<FightObject>(this), address, life = LifeLink<FightObject>(*this)](
+                            const Value& asset, const Value& data) {
+        self->onControllerArrived(asset, data, address, life);
     };
     AssetProxy::Load(address, id, {this, arrive});
 }
 
-void FightObject::onControllerArrived(const Value& asset, const Value& id, const std::string& address, int gid) {
+void FightObject::onControllerArrived(const Value& asset, const Value& id, const std::string& address,
+                                      const LifeLink<FightObject>& life) {
     const Ref<AnimatorController> controller = asset.ref<AnimatorController>();
     if (!controller) {
         Log::warning("animtor加载失败:{}", id.toInt());
         return;
     }
-    if (isDisposed || gid != objectGid || !animatorComponent) {
+    if (!life || !animatorComponent) {
         Pool::recover(address, controller);
         return;
     }

@@ -6,6 +6,7 @@
 #include "data/config/CfgTypes.h"
 #include "fight/actors/BaseObject.h"
 #include "fight/actors/EAnimatorState.h"
+#include "fight/actors/LifeLink.h"
 #include "platform/core/OrderedMap.h"
 
 namespace platform {
@@ -226,7 +227,8 @@ private:
     void assignController(Ref<AnimatorController> controller);
     void replayState();
     void qteTimeUp(const Value& skillid) { onQTESkilltEnd(skillid.toInt()); }
-    void onControllerArrived(const Value& controller, const Value& id, const std::string& address, int life);
+    void onControllerArrived(const Value& controller, const Value& id, const std::string& address,
+                             const LifeLink<FightObject>& life);
     /// Sets the animator's "AttSpeed" to what its weak points ask for, if they do.
     void useWeakPointAttackSpeed();
 };

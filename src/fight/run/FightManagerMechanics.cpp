@@ -128,10 +128,10 @@ void FightManager::ClampPlayer(Ref<MonsterObject> crab) {
     TargetCrab = crab;
     IsClampIng = true;
     const Vec3 aim = _player->_root2 ? _player->_root2->localEulerAngles() : kZero;
-    const int gid = crab->objectGid;
     // The crab may die, or the fight end, while the view turns.
-    const Action hold(forever, [crab, gid] {
-        if (!isFighting || TargetCrab != crab || crab->objectGid != gid || crab->isDead) return;
+    const Action hold(forever, [life = LifeLink<MonsterObject>(*crab)] {
+        const MonsterObject* same = life.ofLife();
+        if (!isFighting || !same || TargetCrab.get() != same || same->isDead) return;
         IsClampIng = true;
         const auto& bar = *GlobalConfigManager::FightCfg2()->playerclamp;
         MaxValue = bar.max;

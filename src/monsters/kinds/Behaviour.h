@@ -25,7 +25,9 @@ struct Behaviour {
     void (*ownMove)(MonsterObject&) = nullptr;
     /// Its walk toward the target: true walks on, false ends the AI step, empty takes the plain walk.
     std::optional<bool> (*walkToTarget)(MonsterObject&) = nullptr;
-    /// Where its own move heads, while that move runs.
+    /// A point that the walk heads for in place of its plain target (a pick-up being fetched, else the attack
+    /// target); repelling, dodging, a way, running away and the scripted move from a summon point still come first.
+    /// Empty: the plain target.
     std::optional<Vec3> (*moveTarget)(const MonsterObject&) = nullptr;
     /// The end of a walk that was nothing else's; empty: a pick-up being fetched is now carried.
     void (*arrive)(MonsterObject&) = nullptr;

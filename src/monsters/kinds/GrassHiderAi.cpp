@@ -150,7 +150,7 @@ Behaviour grassHiderBehaviour() {
             if (m.grass().search_grass) return m.grass().grass_pos;
             return std::nullopt;
         },
-        .arrive = [](MonsterObject& m) { m.grass().search_grass = false; },
+        .arrive = [](MonsterObject& m) { m.InteraMoveComplete(); },
         .attackEnd = [](MonsterObject& m) { m.InteraAttackEnd(); },
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {

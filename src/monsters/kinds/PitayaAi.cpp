@@ -106,12 +106,7 @@ Behaviour pitayaBehaviour() {
             if (m.pitaya().PitayMoveIng) return m.pitaya().PitayTargetPos;
             return std::nullopt;
         },
-        .arrive =
-            [](MonsterObject& m) {
-                m.isskillcomplete(true);
-                m.canAttack(true);
-                m.pitaya().PitayMoveIng = false;
-            },
+        .arrive = [](MonsterObject& m) { m.PitayMoveComplete(); },
         // It charges for the skill rather than walking into it.
         .castForward =
             [](MonsterObject& m) {

@@ -76,7 +76,7 @@ void openJump(const Level& level) {
         return;
     }
     if (parts[3] == DShopPanel::NAME) DShopPanel::_scrollType = parseInt(parts[2]).value_or(0);
-    PanelMgr::ShowPanel(parts[0], parseInt(parts[1]).value_or(0));
+    PanelMgr::ShowPanelByJump(level.jump);
 }
 
 }  // namespace

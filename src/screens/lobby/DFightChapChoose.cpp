@@ -85,7 +85,7 @@ void DFightChapChoose::renderCard(int index, ui::Component& item) {
 
     const ChapterCfg::C_c_cfg& chapter = GlobalConfigManager::ChapterCfg2()->cfg[index];
     item.child("ChapName").setText(GlobalConfigManager::getContent(chapter.n));
-    item.child("ChapLength").setText(GlobalConfigManager::getContent("chapter_3", chapter.list.size() - 1));
+    item.child("ChapLength").setText(GlobalConfigManager::getContent("chapter_3", chapter.list.rowCount()));
     item.child("ChapInfo").setText(GlobalConfigManager::getContent(chapter.des));
     item.child("icon").setIcon(EquipManager::getIconPath(IconKind::Chapter, index));
     kind.setPage(isReached(index) ? kCardUnlocked : kCardLocked);

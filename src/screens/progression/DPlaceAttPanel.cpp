@@ -40,7 +40,7 @@ void DPlaceAttPanel::OnShowed() {
 
     if (income) return;
     m_item = PlaceManager::giftLibrary();
-    m_list2->setCount(m_item ? m_item->list.size() - 1 : 0);
+    m_list2->setCount(m_item ? m_item->list.rowCount() : 0);
 }
 
 void DPlaceAttPanel::RenderListItem(int index, ui::Component& item) {

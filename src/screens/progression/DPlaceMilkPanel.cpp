@@ -52,7 +52,7 @@ void DPlaceMilkPanel::CreateComponents() {
 
 void DPlaceMilkPanel::OnShowed() {
     _shopCfg = &GlobalConfigManager::PlaceCfg2()->milkShop;
-    m_list->setCount(_shopCfg->size() - 1);
+    m_list->setCount(_shopCfg->rowCount());
 
     if (_params.is<int16_t>()) {
         std::vector<int> skin;
@@ -70,7 +70,7 @@ void DPlaceMilkPanel::OnHided() {
 }
 
 void DPlaceMilkPanel::HandleNotification(int, const Value&) {
-    m_list->setCount(_shopCfg->size() - 1);
+    m_list->setCount(_shopCfg->rowCount());
     update(curSelect);
 }
 

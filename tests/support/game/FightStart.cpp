@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
-/// The monster kind of a bush that a lurker hides in.
-constexpr int kBushKind = 19;
 // What a box can pay besides money.
 // Far enough round the player, up and down, to take in the whole level, and on either side.
 constexpr float kWholeLevel = 200, kWholeHeight = 50;
@@ -70,7 +68,7 @@ Ref<MonsterObject> nearestLivingMonster() {
         // Those on the player's own side, such as a crab, are no targets.
         if (monster->isDead || !monster->isInitized || monster->isDisposed || monster->camp == player->camp) continue;
         // Nor are the milk-tea van and the bushes that lurkers hide in, which no shot brings down.
-        if (monster->monsterTYpe == MonsterKind::ShopCar || monster->monsterTYpe == kBushKind) continue;
+        if (monster->monsterTYpe == MonsterKind::ShopCar || monster->monsterTYpe == MonsterKind::Grass) continue;
         const float away = distance(player->getCurPosition(), monster->getCurPosition());
         if (away < bestDistance) {
             best = monster;

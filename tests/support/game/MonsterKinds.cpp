@@ -31,7 +31,7 @@ constexpr float kEverywhere = 500;
 void giveTheLessonAgain(PlayerData& player, int kind) {
     player.guides.erase(uint8_t(NewGuideManager::Type_Aim_Tree));
     for (NewGuideManager::Step& step : GlobalConfigManager::GuideCfg()->cfg[NewGuideManager::Type_Aim_Tree].rows()) {
-        if (step.mt != 0) step.mt = step.aim = kind;
+        if (step.mt != MonsterKind::Ordinary) step.mt = step.aim = kind;
     }
 }
 
