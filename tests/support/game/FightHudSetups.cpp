@@ -31,8 +31,7 @@ platform::Value atTheEnd(support::GameDriver& game) {
 // The boss panel's capture button and bar wait for a downed boss; the shop and the end screens break into the fight.
 [[maybe_unused]] const bool registered = [] {
     for (const char* name : {"DFightPanel", "DFightTopPanel", "DFightPerfectPanel", "DFightDevice", "DBossPanel",
-                             "DFightShopPanel", "DFightShopPanel1", "DFightRedPanel",
-                             "DFightKongTouPanel"}) {
+                             "DFightShopPanel", "DFightShopPanel1", "DFightRedPanel", "DFightKongTouPanel"}) {
         support::registerPanelSetup(name, &inAFight);
     }
     for (const char* name : {"DFightSuccessPanel", "DFightDefeatPanel", "DFightResultPanel"}) {
