@@ -422,8 +422,6 @@ private:
     bool isHeldStill();
     /// The tombstone boss is always out of the ground and ready to cast.
     void keepTombstoneReady();
-    /// The kinds that move by translation rather than by walking.
-    void translateByKind();
     /// Chooses this frame's walk; false ends the AI step.
     bool decideMovement();
     void walkTheWay(bool onGround);

@@ -162,16 +162,6 @@ void MonsterObject::keepTombstoneReady() {
     canAttack(true);
 }
 
-void MonsterObject::translateByKind() {
-    if (monsterTYpe == MonsterKind::GroundSeeker || monsterTYpe == MonsterKind::Airdrop ||
-        monsterTYpe == MonsterKind::Helicopter) {
-        Translate();
-    } else if (monsterTYpe == MonsterKind::Capturer) {
-        const Ref<MonsterObject>& target = FightManager::ArrestMonster;
-        if (target && !target->isDisposed && !arrested) Translate();
-    }
-}
-
 // Each step below may end the frame's thinking; they run in this order.
 void MonsterObject::aiUpdate() {
     if (aiType == AiType::TreasureBox) ContinueKillManager::Instance().timeStep = 0;
@@ -222,7 +212,7 @@ void MonsterObject::aiUpdate() {
     }
 
     updateAiType();
-    translateByKind();
+    if (const auto translate = kindRulesOf(monsterTYpe).translate) translate(*this);
     showTutorialTarget();
     followPush();
     if (balloon().Rising) OnRissing();

@@ -65,6 +65,8 @@ struct KindRules {
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.
     void (*arrive)(MonsterObject&) = nullptr;
+    /// Its move of each AI step when it glides toward its target instead of walking.
+    void (*translate)(MonsterObject&) = nullptr;
     /// Its part of the death, with the monsters around it.
     void (*death)(MonsterObject&, const std::vector<Ref<MonsterObject>>& around) = nullptr;
 };

@@ -44,6 +44,11 @@ void forEachInRange(MonsterObject& m, const std::vector<Ref<MonsterObject>>& aro
     }
 }
 
+// The kinds that glide straight toward where they head.
+void glide(MonsterObject& m) {
+    m.Translate();
+}
+
 KindRules passerBy() {
     return {
         .targetPos = [](MonsterObject& m) { return m.fiextargetpos; },
@@ -63,6 +68,12 @@ KindRules capturer() {
             [](MonsterObject& m) {
                 if (!std::exchange(m.pathed, true)) m.catchArrestTarget();
             },
+        // It glides only while the monster it comes for is still there to catch.
+        .translate =
+            [](MonsterObject& m) {
+                const Ref<MonsterObject>& target = FightManager::ArrestMonster;
+                if (target && !target->isDisposed && !m.arrested) m.Translate();
+            },
     };
 }
 
@@ -75,6 +86,7 @@ KindRules groundSeeker() {
                 const Handle<Node> body = m.animatorComponent ? m.animatorComponent->TargetAnimatorObject() : nullptr;
                 if (body) body->setActive(false);
             },
+        .translate = glide,
     };
 }
 
@@ -87,6 +99,7 @@ KindRules airdrop() {
             },
         .targetPos = [](MonsterObject& m) { return m.DropPos; },
         .arrive = [](MonsterObject& m) { m.PopPanel(); },
+        .translate = glide,
     };
 }
 
@@ -109,6 +122,7 @@ KindRules helicopter() {
                 }
                 FightManager::RemoveObject(&m);
             },
+        .translate = glide,
     };
 }
 
