@@ -94,6 +94,9 @@ public:
 
     /// Also names its pool, "Monster_{id}", so a pooled object has the same one in every life.
     int monsterid = 0;
+    /// The tombstone boss: it never walks, casts its skill on a fixed pace, drops its gold late and dies through a
+    /// close-up.
+    bool isTombstoneBoss() const { return monsterid == kTombstoneBoss; }
 
     /// A refresh close-up waits for the next self-destroyer (aiType 1).
     static inline bool nextreset = false;

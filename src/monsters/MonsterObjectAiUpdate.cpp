@@ -198,7 +198,7 @@ void MonsterObject::aiUpdate() {
     }
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
-    if (monsterid == kTombstoneBoss) keepTombstoneReady();
+    if (isTombstoneBoss()) keepTombstoneReady();
 
     if (emergeEnd && !isParalysis()) {
         if (isskillcomplete() && !isWaying && !isRunAway && !repeling && !IsTransing) pskid = getNextSkill();

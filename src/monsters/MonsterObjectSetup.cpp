@@ -48,8 +48,7 @@ using Ids = NotificationIDs;
 
 // Monster ids that the rules name.
 constexpr int kMonsterScriptedOpening = 126;
-constexpr int kEnemyLayerMonsterA = 128;
-constexpr int kEnemyLayerMonsterB = 310;
+constexpr int kEnemyLayerMonster = 128;
 
 // Resource ids whose models are built differently.
 constexpr int kResourcePropRagdoll = 2;
@@ -359,8 +358,8 @@ void MonsterObject::faceTargetPoint() {
 
 void MonsterObject::initLayer() {
     if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::GroundSeeker) {
-        const bool onEnemy = monsterid == kEnemyLayerMonsterA || monsterid == kEnemyLayerMonsterB ||
-                             aiType == AiType::Garbage || aiType == AiType::TreasureBox;
+        const bool onEnemy = monsterid == kEnemyLayerMonster || isTombstoneBoss() || aiType == AiType::Garbage ||
+                             aiType == AiType::TreasureBox;
         setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
         if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
             headcollider) {
