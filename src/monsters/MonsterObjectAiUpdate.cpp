@@ -260,16 +260,8 @@ bool MonsterObject::decideMovement() {
 }
 
 void MonsterObject::walkTheWay(bool onGround) {
-    if (aiType == AiType::Watermelon && !melon().HitTagret) {
-        if (melon().WamelonMoveing) {
-            playAnimation(S::Elude_loop);
-        } else if (curState != S::Elude_start && curState != S::Elude_loop) {
-            playAnimation(S::Walk);
-        }
-        isMove = true;
-    } else if (aiType == AiType::Thicket) {
-        walkWatching();
-    } else if (anistate == static_cast<int>(S::Walk2) && !onGround && pendanimator) {
+    if (const auto walk = behaviourOf(aiType).walk; walk && walk(*this)) return;
+    if (anistate == static_cast<int>(S::Walk2) && !onGround && pendanimator) {
         walkInTheAir();
     } else {
         playAnimation(S::Walk);

@@ -25,6 +25,8 @@ struct Behaviour {
     void (*ownMove)(MonsterObject&) = nullptr;
     /// Its walk toward the target: true walks on, false ends the AI step, empty takes the plain walk.
     std::optional<bool> (*walkToTarget)(MonsterObject&) = nullptr;
+    /// Its walk along the way to the target; answers true when that took the place of the plain walk.
+    bool (*walk)(MonsterObject&) = nullptr;
     /// Where its own move heads, while that move runs.
     std::optional<Vec3> (*moveTarget)(const MonsterObject&) = nullptr;
     /// The end of a walk that was nothing else's; empty: a pick-up being fetched is now carried.
