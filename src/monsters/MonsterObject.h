@@ -199,6 +199,10 @@ public:
     GarbageState& garbage();
     const GarbageState& garbage() const;
 
+    /// The layers of a monster that fights: the enemy's for a few, else the emerging one's, with a head that is hit
+    /// from the first moment of its emergence.
+    void layerAsFighter();
+
 private:
     KindStates kindStates_;
 

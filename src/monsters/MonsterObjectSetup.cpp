@@ -24,6 +24,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Boomer.h"
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/GrownWeapons.h"
@@ -357,20 +358,20 @@ void MonsterObject::faceTargetPoint() {
 }
 
 void MonsterObject::initLayer() {
-    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::GroundSeeker) {
-        const bool onEnemy = monsterid == kEnemyLayerMonster || isTombstoneBoss() || aiType == AiType::Garbage ||
-                             aiType == AiType::TreasureBox;
-        setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
-        if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
-            headcollider) {
-            moveToLayer(headcollider->node(), LayerHelper::Idx_Enemy);
-        }
-    } else if (monsterTYpe == MonsterKind::DirectCaster) {
-        setBaseLayer(LayerHelper::Idx_Enemy);
-    } else if (monsterTYpe == MonsterKind::ItemLayer) {
-        setBaseLayer(LayerHelper::Idx_Item);
+    if (const auto layer = kindRulesOf(monsterTYpe).layer) {
+        layer(*this);
     } else if (camp == 2) {
         setBaseLayer(LayerHelper::Idx_Player);
+    }
+}
+
+void MonsterObject::layerAsFighter() {
+    const bool onEnemy = monsterid == kEnemyLayerMonster || isTombstoneBoss() || aiType == AiType::Garbage ||
+                         aiType == AiType::TreasureBox;
+    setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
+    if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
+        headcollider) {
+        moveToLayer(headcollider->node(), LayerHelper::Idx_Enemy);
     }
 }
 

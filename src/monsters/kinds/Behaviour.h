@@ -63,6 +63,8 @@ bool registerBehaviour(int aiType, const Behaviour& behaviour);
 struct KindRules {
     /// Its part of the set-up, unless the table gives it a timeline.
     void (*setUp)(MonsterObject&) = nullptr;
+    /// The layer it stands on once set up; empty: the player's layer for a monster of the player's side.
+    void (*layer)(MonsterObject&) = nullptr;
     /// Where it always heads, whatever else it does.
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.

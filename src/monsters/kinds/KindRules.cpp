@@ -7,6 +7,7 @@
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightManager.h"
+#include "frame/helpers/LayerHelper.h"
 #include "frame/scenes/SceneProxy.h"
 #include "frame/sound/NewSoundManager.h"
 #include "meta/ChapterTaskManager.h"
@@ -49,6 +50,18 @@ void glide(MonsterObject& m) {
     m.Translate();
 }
 
+KindRules ordinary() {
+    return {.layer = [](MonsterObject& m) { m.layerAsFighter(); }};
+}
+
+KindRules directCaster() {
+    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Enemy); }};
+}
+
+KindRules itemLayer() {
+    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Item); }};
+}
+
 KindRules passerBy() {
     return {
         .targetPos = [](MonsterObject& m) { return m.fiextargetpos; },
@@ -79,6 +92,7 @@ KindRules capturer() {
 
 KindRules groundSeeker() {
     return {
+        .layer = [](MonsterObject& m) { m.layerAsFighter(); },
         .targetPos =
             [](MonsterObject& m) { return SceneProxy::PickTerrainPos(m.getCurPosition()) + kUp * kGroundSeekerLift; },
         .arrive =
@@ -220,6 +234,7 @@ KindRules tutorialTarget() {
 
 const KindRules& kindRulesOf(int kind) {
     static const std::map<int, KindRules> table{
+        {MonsterKind::Ordinary, ordinary()},
         {MonsterKind::DeathBlast, deathBlast()},
         {MonsterKind::PasserBy, passerBy()},
         {MonsterKind::Convert, convert()},
@@ -235,6 +250,8 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::Airdrop, airdrop()},
         {MonsterKind::Grass, grass()},
         {MonsterKind::Helicopter, helicopter()},
+        {MonsterKind::DirectCaster, directCaster()},
+        {MonsterKind::ItemLayer, itemLayer()},
     };
     static const KindRules ordinary;
     const auto found = table.find(kind);
