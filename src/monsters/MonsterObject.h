@@ -202,6 +202,8 @@ public:
     /// The layers of a monster that fights: the enemy's for a few, else the emerging one's, with a head that is hit
     /// from the first moment of its emergence.
     void layerAsFighter();
+    /// The emergence of a monster that fights: its layers and its head made ready for the fight.
+    void emergeAsFighter();
 
 private:
     KindStates kindStates_;
@@ -375,7 +377,6 @@ private:
     void playEntryCloseUpLater();
     void playEntryCloseUp();
     Handle<Node> closeUpTarget() const;
-    void emergeAsFighter();
     void showSpecLater();
     void showAimEffectLater();
     void onPendantLoadedForLife(Handle<Node> uobj, const std::string& address, int gid);

@@ -522,13 +522,8 @@ void MonsterObject::EmergeComple() {
         colliderC = animatorComponent->targetAnimatorTrans->addComponent<ColliderComponent>();
         colliderC->OnTriggeEnterAct = {this, &MonsterObject::OnTriggeEnterAct};
     }
-    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Dancer) {
-        emergeAsFighter();
-    } else if (monsterTYpe == MonsterKind::ShopCar) {
-        const FloatList* row = FightManager::CurMaxWaveCfg();
-        if (row && row->size() >= 6 && (*row)[5] != 0) OnLoadTimeLine(static_cast<int>((*row)[5]));
-    } else if (monsterTYpe == MonsterKind::DirectCaster) {
-        isskillcomplete(true);
+    if (const auto emerge = kindRulesOf(monsterTYpe).emerge) {
+        emerge(*this);
     } else if (spec) {
         if (FightManager::CurWave == 1) {
             timers().after(kSpecDelayInFirstWave, this, &MonsterObject::showSpecLater);

@@ -65,6 +65,8 @@ struct KindRules {
     void (*setUp)(MonsterObject&) = nullptr;
     /// The layer it stands on once set up; empty: the player's layer for a monster of the player's side.
     void (*layer)(MonsterObject&) = nullptr;
+    /// Its part of the emergence; empty: its "spec" line is shown.
+    void (*emerge)(MonsterObject&) = nullptr;
     /// Where it always heads, whatever else it does.
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.

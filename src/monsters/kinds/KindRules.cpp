@@ -51,11 +51,29 @@ void glide(MonsterObject& m) {
 }
 
 KindRules ordinary() {
-    return {.layer = [](MonsterObject& m) { m.layerAsFighter(); }};
+    return {
+        .layer = [](MonsterObject& m) { m.layerAsFighter(); },
+        .emerge = [](MonsterObject& m) { m.emergeAsFighter(); },
+    };
+}
+
+KindRules dancer() {
+    return {.emerge = [](MonsterObject& m) { m.emergeAsFighter(); }};
+}
+
+// The shop car drives in on the timeline that the wave's sixth number names.
+KindRules shopCar() {
+    return {.emerge = [](MonsterObject& m) {
+        const FloatList* row = FightManager::CurMaxWaveCfg();
+        if (row && row->size() >= 6 && (*row)[5] != 0) m.OnLoadTimeLine(static_cast<int>((*row)[5]));
+    }};
 }
 
 KindRules directCaster() {
-    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Enemy); }};
+    return {
+        .layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Enemy); },
+        .emerge = [](MonsterObject& m) { m.isskillcomplete(true); },
+    };
 }
 
 KindRules itemLayer() {
@@ -252,6 +270,8 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::Helicopter, helicopter()},
         {MonsterKind::DirectCaster, directCaster()},
         {MonsterKind::ItemLayer, itemLayer()},
+        {MonsterKind::Dancer, dancer()},
+        {MonsterKind::ShopCar, shopCar()},
     };
     static const KindRules ordinary;
     const auto found = table.find(kind);
