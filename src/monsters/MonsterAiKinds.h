@@ -64,22 +64,6 @@ struct MonsterKind {
     };
 };
 
-/// Whether a monster of kind `kind` bursts into a splash when a head shot kills it; the tutorial targets, the shop car,
-/// the cow, the aircraft, the items and the grass do not.
-inline constexpr bool splashesAtHeadShot(int kind) {
-    switch (kind) {
-        case MonsterKind::Ordinary:
-        case MonsterKind::DeathBlast:
-        case MonsterKind::PasserBy:
-        case MonsterKind::Convert:
-        case MonsterKind::Chicken:
-        case MonsterKind::Capturer:
-        case MonsterKind::DeathBuffer:
-        case MonsterKind::GroundSeeker: return true;
-        default: return false;
-    }
-}
-
 /// The one monster that the code knows by its own id: the tombstone boss, which never walks, casts its skill on a
 /// fixed pace and dies through a close-up.
 inline constexpr int kTombstoneBoss = 310;

@@ -545,7 +545,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
 
 void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
                                   const std::string& tag) {
-    if (isDead && headShot && aiType != AiType::SelfDestroyer && splashesAtHeadShot(monsterTYpe)) {
+    if (isDead && headShot && aiType != AiType::SelfDestroyer && kindRulesOf(monsterTYpe).splashesAtHeadShot) {
         EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
         return;
     }

@@ -75,6 +75,8 @@ struct KindRules {
     void (*translate)(MonsterObject&) = nullptr;
     /// Its part of the death, with the monsters around it.
     void (*death)(MonsterObject&, const std::vector<Ref<MonsterObject>>& around) = nullptr;
+    /// Whether it bursts into a splash when a head shot kills it.
+    bool splashesAtHeadShot = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules is an ordinary monster.

@@ -54,6 +54,7 @@ KindRules ordinary() {
     return {
         .layer = [](MonsterObject& m) { m.layerAsFighter(); },
         .emerge = [](MonsterObject& m) { m.emergeAsFighter(); },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -84,6 +85,7 @@ KindRules passerBy() {
     return {
         .targetPos = [](MonsterObject& m) { return m.fiextargetpos; },
         .arrive = [](MonsterObject& m) { m.DelayRemove({}); },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -105,6 +107,7 @@ KindRules capturer() {
                 const Ref<MonsterObject>& target = FightManager::ArrestMonster;
                 if (target && !target->isDisposed && !m.arrested) m.Translate();
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -119,6 +122,7 @@ KindRules groundSeeker() {
                 if (body) body->setActive(false);
             },
         .translate = glide,
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -200,6 +204,7 @@ KindRules deathBlast() {
                                        nullptr);
                 });
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -211,6 +216,7 @@ KindRules convert() {
                 m.camp = kPlayerCamp;
                 m.scheduleRemoval();
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -221,6 +227,7 @@ KindRules chicken() {
                 if (m.animatorComponent) m.animatorComponent->SetAnimatorInt("State", kChickenDown);
                 m.scheduleRemoval();
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -235,6 +242,7 @@ KindRules deathBuffer() {
                 });
                 m.DelayRemove(Value());
             },
+        .splashesAtHeadShot = true,
     };
 }
 
