@@ -64,9 +64,6 @@ struct MonsterKind {
     };
 };
 
-/// The kinds up to this one splash at a head-shot kill.
-inline constexpr int kLastSplashingKind = 8;
-
 /// The one monster that the code knows by its own id: the tombstone boss, which never walks, casts its skill on a
 /// fixed pace and dies through a close-up.
 inline constexpr int kTombstoneBoss = 310;

@@ -94,6 +94,9 @@ public:
 
     /// Also names its pool, "Monster_{id}", so a pooled object has the same one in every life.
     int monsterid = 0;
+    /// The tombstone boss: it never walks, casts its skill on a fixed pace, drops its gold late and dies through a
+    /// close-up.
+    bool isTombstoneBoss() const { return monsterid == kTombstoneBoss; }
 
     /// A refresh close-up waits for the next self-destroyer (aiType 1).
     static inline bool nextreset = false;
@@ -195,6 +198,12 @@ public:
     const BasketBossState& basket() const;
     GarbageState& garbage();
     const GarbageState& garbage() const;
+
+    /// The layers of a monster that fights: the enemy's for a few, else the emerging one's, with a head that is hit
+    /// from the first moment of its emergence.
+    void layerAsFighter();
+    /// The emergence of a monster that fights: its layers and its head made ready for the fight.
+    void emergeAsFighter();
 
 private:
     KindStates kindStates_;
@@ -369,7 +378,6 @@ private:
     void playEntryCloseUpLater();
     void playEntryCloseUp();
     Handle<Node> closeUpTarget() const;
-    void emergeAsFighter();
     void showSpecLater();
     void showAimEffectLater();
     void showPendantLater(const Value& state);
@@ -422,8 +430,6 @@ private:
     bool isHeldStill();
     /// The tombstone boss is always out of the ground and ready to cast.
     void keepTombstoneReady();
-    /// The kinds that move by translation rather than by walking.
-    void translateByKind();
     /// Chooses this frame's walk; false ends the AI step.
     bool decideMovement();
     void walkTheWay(bool onGround);

@@ -174,7 +174,7 @@ void MonsterObject::castPlainSkill() {
         PlaySkill(pskid, true);
         if (aiType == AiType::GrassHider) InteraPlaySkillEnd(pskid);
     }
-    if (monsterid == kTombstoneBoss && skillComponent) {
+    if (isTombstoneBoss() && skillComponent) {
         skillComponent->playSkill(pskid);
         if (const int eff = SkillComponent::getEff(pskid); eff > 0) PlayEff(eff, objectGid);
     }

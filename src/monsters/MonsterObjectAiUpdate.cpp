@@ -162,16 +162,6 @@ void MonsterObject::keepTombstoneReady() {
     canAttack(true);
 }
 
-void MonsterObject::translateByKind() {
-    if (monsterTYpe == MonsterKind::GroundSeeker || monsterTYpe == MonsterKind::Airdrop ||
-        monsterTYpe == MonsterKind::Helicopter) {
-        Translate();
-    } else if (monsterTYpe == MonsterKind::Capturer) {
-        const Ref<MonsterObject>& target = FightManager::ArrestMonster;
-        if (target && !target->isDisposed && !arrested) Translate();
-    }
-}
-
 // Each step below may end the frame's thinking; they run in this order.
 void MonsterObject::aiUpdate() {
     if (aiType == AiType::TreasureBox) ContinueKillManager::Instance().timeStep = 0;
@@ -208,7 +198,7 @@ void MonsterObject::aiUpdate() {
     }
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
-    if (monsterid == kTombstoneBoss) keepTombstoneReady();
+    if (isTombstoneBoss()) keepTombstoneReady();
 
     if (emergeEnd && !isParalysis()) {
         if (isskillcomplete() && !isWaying && !isRunAway && !repeling && !IsTransing) pskid = getNextSkill();
@@ -222,7 +212,7 @@ void MonsterObject::aiUpdate() {
     }
 
     updateAiType();
-    translateByKind();
+    if (const auto translate = kindRulesOf(monsterTYpe).translate) translate(*this);
     showTutorialTarget();
     followPush();
     if (balloon().Rising) OnRissing();
@@ -270,16 +260,8 @@ bool MonsterObject::decideMovement() {
 }
 
 void MonsterObject::walkTheWay(bool onGround) {
-    if (aiType == AiType::Watermelon && !melon().HitTagret) {
-        if (melon().WamelonMoveing) {
-            playAnimation(S::Elude_loop);
-        } else if (curState != S::Elude_start && curState != S::Elude_loop) {
-            playAnimation(S::Walk);
-        }
-        isMove = true;
-    } else if (aiType == AiType::Thicket) {
-        walkWatching();
-    } else if (anistate == static_cast<int>(S::Walk2) && !onGround && pendanimator) {
+    if (const auto walk = behaviourOf(aiType).walk; walk && walk(*this)) return;
+    if (anistate == static_cast<int>(S::Walk2) && !onGround && pendanimator) {
         walkInTheAir();
     } else {
         playAnimation(S::Walk);

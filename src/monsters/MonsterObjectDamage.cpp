@@ -187,7 +187,7 @@ bool MonsterObject::takeHit(IncomingHit& hit, bool headShot) {
     if (showDamage && damage > 0 && !_isHead) showNumber(origobj, headShot, headKill, textPointOf(hit, true), damage);
     countHitObjectives(headShot || headKill, dealt);
     if (isDead) leaveTheWave();
-    if (monsterid == kTombstoneBoss) tombstone();
+    if (isTombstoneBoss()) tombstone();
     showDamage = true;
     if (aiType == AiType::Leader) UpdatePumBorken(collision, damage);
     CheckHPSkill();
@@ -455,7 +455,7 @@ void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj)
         LogEventManager::sendUIClick("rewardvideo", "monster_death");
         return;
     }
-    if (monsterid != kTombstoneBoss) {
+    if (!isTombstoneBoss()) {
         DeadHandle(collision, origobj);
         return;
     }
@@ -545,7 +545,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
 
 void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
                                   const std::string& tag) {
-    if (isDead && headShot && aiType != AiType::SelfDestroyer && monsterTYpe <= kLastSplashingKind) {
+    if (isDead && headShot && aiType != AiType::SelfDestroyer && kindRulesOf(monsterTYpe).splashesAtHeadShot) {
         EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
         return;
     }

@@ -153,7 +153,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
     const std::vector<Ref<MonsterObject>> around = blastCandidates(bomb);
     const bool exploded = blastAround(around, bomb);
     playDeathEffect(exploded);
-    if (monsterid == kTombstoneBoss) dropTombstoneGoldLater();
+    if (isTombstoneBoss()) dropTombstoneGoldLater();
 
     int soundClass = 0;
     if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Dancer) {
@@ -294,7 +294,7 @@ void MonsterObject::countTheKill() {
 
 void MonsterObject::dropLoot() {
     SceneItemDropManager& drops = SceneItemDropManager::instance();
-    if (monsterid != kTombstoneBoss) dropGold(gold, true);
+    if (!isTombstoneBoss()) dropGold(gold, true);
     if (ChapterManager::getLevelStar(FightManager::CurChapter, FightManager::CurLevel) == 0 && fend) {
         for (const IntList& award : fend.rows()) {
             for (int i = 0; i < award.valueOr(2); ++i) {
@@ -487,7 +487,7 @@ void MonsterObject::clearKindAtDeath() {
 }
 
 void MonsterObject::OnDeadClose() {
-    if (monsterid != kTombstoneBoss) return;
+    if (!isTombstoneBoss()) return;
     FightManager::pause(false);
     if (animatorComponent) animatorComponent->SetAnimatorInt("State", kTombstoneFallen);
     const Ref<BaseObject> killer = origobj.get();

@@ -196,7 +196,7 @@ void MonsterObject::onThunder(EffectObject& effect) {
 }
 
 void MonsterObject::tombstone() {
-    if (monsterid != kTombstoneBoss || !animatorComponent || maxhp <= 0) return;
+    if (!isTombstoneBoss() || !animatorComponent || maxhp <= 0) return;
     animatorComponent->SetAnimatorInt("State", kTombstoneCrumbling);
     animatorComponent->SetAnimatorFloat("Blend", 1 - static_cast<float>(hp()) / static_cast<float>(maxhp));
 }

@@ -24,6 +24,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Boomer.h"
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/GrownWeapons.h"
@@ -48,8 +49,7 @@ using Ids = NotificationIDs;
 
 // Monster ids that the rules name.
 constexpr int kMonsterScriptedOpening = 126;
-constexpr int kEnemyLayerMonsterA = 128;
-constexpr int kEnemyLayerMonsterB = 310;
+constexpr int kEnemyLayerMonster = 128;
 
 // Resource ids whose models are built differently.
 constexpr int kResourcePropRagdoll = 2;
@@ -358,20 +358,20 @@ void MonsterObject::faceTargetPoint() {
 }
 
 void MonsterObject::initLayer() {
-    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::GroundSeeker) {
-        const bool onEnemy = monsterid == kEnemyLayerMonsterA || monsterid == kEnemyLayerMonsterB ||
-                             aiType == AiType::Garbage || aiType == AiType::TreasureBox;
-        setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
-        if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
-            headcollider) {
-            moveToLayer(headcollider->node(), LayerHelper::Idx_Enemy);
-        }
-    } else if (monsterTYpe == MonsterKind::DirectCaster) {
-        setBaseLayer(LayerHelper::Idx_Enemy);
-    } else if (monsterTYpe == MonsterKind::ItemLayer) {
-        setBaseLayer(LayerHelper::Idx_Item);
+    if (const auto layer = kindRulesOf(monsterTYpe).layer) {
+        layer(*this);
     } else if (camp == 2) {
         setBaseLayer(LayerHelper::Idx_Player);
+    }
+}
+
+void MonsterObject::layerAsFighter() {
+    const bool onEnemy = monsterid == kEnemyLayerMonster || isTombstoneBoss() || aiType == AiType::Garbage ||
+                         aiType == AiType::TreasureBox;
+    setBaseLayer(onEnemy ? LayerHelper::Idx_Enemy : LayerHelper::Idx_Emerge);
+    if ((anistate == static_cast<int>(State::Grass_Emerge) || anistate == static_cast<int>(State::Emerge)) &&
+        headcollider) {
+        moveToLayer(headcollider->node(), LayerHelper::Idx_Enemy);
     }
 }
 
@@ -522,13 +522,8 @@ void MonsterObject::EmergeComple() {
         colliderC = animatorComponent->targetAnimatorTrans->addComponent<ColliderComponent>();
         colliderC->OnTriggeEnterAct = {this, &MonsterObject::OnTriggeEnterAct};
     }
-    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Dancer) {
-        emergeAsFighter();
-    } else if (monsterTYpe == MonsterKind::ShopCar) {
-        const FloatList* row = FightManager::CurMaxWaveCfg();
-        if (row && row->size() >= 6 && (*row)[5] != 0) OnLoadTimeLine(static_cast<int>((*row)[5]));
-    } else if (monsterTYpe == MonsterKind::DirectCaster) {
-        isskillcomplete(true);
+    if (const auto emerge = kindRulesOf(monsterTYpe).emerge) {
+        emerge(*this);
     } else if (spec) {
         if (FightManager::CurWave == 1) {
             timers().after(kSpecDelayInFirstWave, this, &MonsterObject::showSpecLater);

@@ -25,6 +25,8 @@ struct Behaviour {
     void (*ownMove)(MonsterObject&) = nullptr;
     /// Its walk toward the target: true walks on, false ends the AI step, empty takes the plain walk.
     std::optional<bool> (*walkToTarget)(MonsterObject&) = nullptr;
+    /// Its walk along the way to the target; answers true when that took the place of the plain walk.
+    bool (*walk)(MonsterObject&) = nullptr;
     /// A point that the walk heads for in place of its plain target (a pick-up being fetched, else the attack
     /// target); repelling, dodging, a way, running away and the scripted move from a summon point still come first.
     /// Empty: the plain target.
@@ -63,12 +65,20 @@ bool registerBehaviour(int aiType, const Behaviour& behaviour);
 struct KindRules {
     /// Its part of the set-up, unless the table gives it a timeline.
     void (*setUp)(MonsterObject&) = nullptr;
+    /// The layer it stands on once set up; empty: the player's layer for a monster of the player's side.
+    void (*layer)(MonsterObject&) = nullptr;
+    /// Its part of the emergence; empty: its "spec" line is shown.
+    void (*emerge)(MonsterObject&) = nullptr;
     /// Where it always heads, whatever else it does.
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.
     void (*arrive)(MonsterObject&) = nullptr;
+    /// Its move of each AI step when it glides toward its target instead of walking.
+    void (*translate)(MonsterObject&) = nullptr;
     /// Its part of the death, with the monsters around it.
     void (*death)(MonsterObject&, const std::vector<Ref<MonsterObject>>& around) = nullptr;
+    /// Whether it bursts into a splash when a head shot kills it.
+    bool splashesAtHeadShot = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules is an ordinary monster.

@@ -7,6 +7,7 @@
 #include "fight/buffs/BufferComponent.h"
 #include "fight/components/AnimatorComponent.h"
 #include "fight/run/FightManager.h"
+#include "frame/helpers/LayerHelper.h"
 #include "frame/scenes/SceneProxy.h"
 #include "frame/sound/NewSoundManager.h"
 #include "meta/ChapterTaskManager.h"
@@ -44,10 +45,47 @@ void forEachInRange(MonsterObject& m, const std::vector<Ref<MonsterObject>>& aro
     }
 }
 
+// The kinds that glide straight toward where they head.
+void glide(MonsterObject& m) {
+    m.Translate();
+}
+
+KindRules ordinary() {
+    return {
+        .layer = [](MonsterObject& m) { m.layerAsFighter(); },
+        .emerge = [](MonsterObject& m) { m.emergeAsFighter(); },
+        .splashesAtHeadShot = true,
+    };
+}
+
+KindRules dancer() {
+    return {.emerge = [](MonsterObject& m) { m.emergeAsFighter(); }};
+}
+
+// The shop car drives in on the timeline that the wave's sixth number names.
+KindRules shopCar() {
+    return {.emerge = [](MonsterObject& m) {
+        const FloatList* row = FightManager::CurMaxWaveCfg();
+        if (row && row->size() >= 6 && (*row)[5] != 0) m.OnLoadTimeLine(static_cast<int>((*row)[5]));
+    }};
+}
+
+KindRules directCaster() {
+    return {
+        .layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Enemy); },
+        .emerge = [](MonsterObject& m) { m.isskillcomplete(true); },
+    };
+}
+
+KindRules itemLayer() {
+    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Item); }};
+}
+
 KindRules passerBy() {
     return {
         .targetPos = [](MonsterObject& m) { return m.fiextargetpos; },
         .arrive = [](MonsterObject& m) { m.DelayRemove({}); },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -63,11 +101,19 @@ KindRules capturer() {
             [](MonsterObject& m) {
                 if (!std::exchange(m.pathed, true)) m.catchArrestTarget();
             },
+        // It glides only while the monster it comes for is still there to catch.
+        .translate =
+            [](MonsterObject& m) {
+                const Ref<MonsterObject>& target = FightManager::ArrestMonster;
+                if (target && !target->isDisposed && !m.arrested) m.Translate();
+            },
+        .splashesAtHeadShot = true,
     };
 }
 
 KindRules groundSeeker() {
     return {
+        .layer = [](MonsterObject& m) { m.layerAsFighter(); },
         .targetPos =
             [](MonsterObject& m) { return SceneProxy::PickTerrainPos(m.getCurPosition()) + kUp * kGroundSeekerLift; },
         .arrive =
@@ -75,6 +121,8 @@ KindRules groundSeeker() {
                 const Handle<Node> body = m.animatorComponent ? m.animatorComponent->TargetAnimatorObject() : nullptr;
                 if (body) body->setActive(false);
             },
+        .translate = glide,
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -87,6 +135,7 @@ KindRules airdrop() {
             },
         .targetPos = [](MonsterObject& m) { return m.DropPos; },
         .arrive = [](MonsterObject& m) { m.PopPanel(); },
+        .translate = glide,
     };
 }
 
@@ -109,6 +158,7 @@ KindRules helicopter() {
                 }
                 FightManager::RemoveObject(&m);
             },
+        .translate = glide,
     };
 }
 
@@ -154,6 +204,7 @@ KindRules deathBlast() {
                                        nullptr);
                 });
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -165,6 +216,7 @@ KindRules convert() {
                 m.camp = kPlayerCamp;
                 m.scheduleRemoval();
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -175,6 +227,7 @@ KindRules chicken() {
                 if (m.animatorComponent) m.animatorComponent->SetAnimatorInt("State", kChickenDown);
                 m.scheduleRemoval();
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -189,6 +242,7 @@ KindRules deathBuffer() {
                 });
                 m.DelayRemove(Value());
             },
+        .splashesAtHeadShot = true,
     };
 }
 
@@ -206,6 +260,7 @@ KindRules tutorialTarget() {
 
 const KindRules& kindRulesOf(int kind) {
     static const std::map<int, KindRules> table{
+        {MonsterKind::Ordinary, ordinary()},
         {MonsterKind::DeathBlast, deathBlast()},
         {MonsterKind::PasserBy, passerBy()},
         {MonsterKind::Convert, convert()},
@@ -221,6 +276,10 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::Airdrop, airdrop()},
         {MonsterKind::Grass, grass()},
         {MonsterKind::Helicopter, helicopter()},
+        {MonsterKind::DirectCaster, directCaster()},
+        {MonsterKind::ItemLayer, itemLayer()},
+        {MonsterKind::Dancer, dancer()},
+        {MonsterKind::ShopCar, shopCar()},
     };
     static const KindRules ordinary;
     const auto found = table.find(kind);

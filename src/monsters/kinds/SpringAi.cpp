@@ -129,6 +129,11 @@ Behaviour thicketBehaviour() {
             m.walkWatching();
             return true;
         },
+        .walk =
+            [](MonsterObject& m) {
+                m.walkWatching();
+                return true;
+            },
     };
 }
 

@@ -74,6 +74,18 @@ Behaviour watermelonBehaviour() {
                 m.playAnimation(EAnimatorState::Elude_loop);
                 m.isMove = true;
             },
+        // Until it has struck its target it rolls, or walks between its rolls.
+        .walk =
+            [](MonsterObject& m) {
+                if (m.melon().HitTagret) return false;
+                if (m.melon().WamelonMoveing) {
+                    m.playAnimation(EAnimatorState::Elude_loop);
+                } else if (m.curState != EAnimatorState::Elude_start && m.curState != EAnimatorState::Elude_loop) {
+                    m.playAnimation(EAnimatorState::Walk);
+                }
+                m.isMove = true;
+                return true;
+            },
         .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> {
             if (m.melon().WamelonMoveing) return m.melon().WameMoveTargetPos;
             return std::nullopt;
