@@ -223,6 +223,19 @@ TEST(ChapterContent, EachStageHasAGoalForEachStarItCanAward) {
     EXPECT_GE(specials, 2) << "a special stage in each chapter";
 }
 
+// The fight loading screen shows a tip of the stage played before, so every stage leaves one for the next.
+TEST(ChapterContent, EveryStageLeavesATipForTheNextLoading) {
+    support::GameDriver game({.scene = support::kEmptyScene});
+    const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
+    for (int chapter = 1; chapter < table.cfg.size(); ++chapter) {
+        for (int level = 1; level <= table.cfg[chapter].list.rowCount(); ++level) {
+            const TextList* tips = table.load.find(stageKey(chapter, level));
+            ASSERT_TRUE(tips) << chapter << "-" << level;
+            EXPECT_FALSE(tips->rows().empty()) << chapter << "-" << level;
+        }
+    }
+}
+
 TEST(Milestones, PayOnceAlsoAcrossARestart) {
     support::inOwnProcess([] {
         support::GameDriver game({.scene = support::kEmptyScene});
