@@ -8,6 +8,7 @@
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/FightManager.h"
 #include "frame/sound/SoundManager.h"
+#include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "meta/RedManager.h"
 #include "monsters/MonsterManager.h"
@@ -101,7 +102,15 @@ int ChapterManager::getChapterMaxStar(int chapter) {
 
 int ChapterManager::getChapterStarTotal(int chapter) {
     const ChapterCfg::C_c_cfg* record = getChapter(chapter);
-    return record ? kStarsPerStage * std::max(record->list.size() - 1, 0) : 0;
+    if (!record) return 0;
+    // A star for each goal: three on an ordinary stage, fewer on a special one, which is played once.
+    int stars = 0;
+    for (int level = 1; level <= record->list.rowCount(); ++level) {
+        if (const C_c_cfg_list_cond* cond = ChapterTaskManager::getTaskCond(chapter, level)) {
+            stars += static_cast<int>(cond->main.rows().size() + cond->minor.rows().size());
+        }
+    }
+    return stars;
 }
 
 float ChapterManager::GetChapterRate(int num) {

@@ -71,6 +71,15 @@ TEST_F(FightEndPictures, Defeat) {
     photographTheOtherShapes(game, "fight-defeat", "DFightDefeatPanel");
 }
 
+// Knocked out in the first max wave with nothing picked up: no wave won, no farmer saved, nothing kept.
+TEST_F(FightEndPictures, DefeatKeepingNothing) {
+    FightManager::setCurMaxWave(1);
+    DataManager::fight->dropItem.clear();
+    DataManager::fight->TotalMoney = 0;
+    open("DFightDefeatPanel", true, "fight-defeat-empty");
+    photographTheOtherShapes(game, "fight-defeat-empty", "DFightDefeatPanel");
+}
+
 TEST_F(FightEndPictures, DropResult) {
     open("DFightResultPanel", true, "fight-drops");
 }

@@ -12,8 +12,8 @@ namespace {
 
 TEST(FightLoadingPicture, CoversTheWayIntoTheOrchard) {
     support::FightStart fight;
-    // The tip is the stage's that was entered before, so this is the second entry of the run.
-    FightManager::CurChapter = support::kPlainChapter;
+    // The tip is the stage's that was entered before, so this is the second entry of the run, after stage 1-1.
+    FightManager::CurChapter = 1;
     FightManager::CurLevel = 1;
     // Preloaded before, so it stays its shortest time.
     DFightLoadingPanel::preloadeddic[support::kPlainChapter * 1000 + 1] = true;

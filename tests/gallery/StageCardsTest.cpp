@@ -22,8 +22,9 @@ TEST_P(StageCards, SayHowEachDropComes) {
     });
     support::Photographer camera{game};
     support::waitForLobby(game);
-    // 1-5 pays its first win's rifle, parts and tokens, and gold; 2-6 may drop parts and a rifle.
-    for (const auto& [chapter, level] : {std::pair{1, 5}, std::pair{2, 6}}) {
+    // 1-5 pays its first win's rifle, parts and tokens, and gold; 2-6 may drop parts and a rifle; 1-2 and 2-12 are
+    // special stages, played once and so cleared for good.
+    for (const auto& [chapter, level] : {std::pair{1, 5}, std::pair{2, 6}, std::pair{1, 2}, std::pair{2, 12}}) {
         game.player().chapter_select = chapter;
         support::openPanel(game, "DFightEnter2", level);
         camera.photograph(fmt::format("stage-card-{}-{}-{}x{}", chapter, level, size.width, size.height),

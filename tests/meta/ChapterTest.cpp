@@ -189,22 +189,50 @@ TEST_F(Chapters, TheMapFollowsTheChaptersPath) {
     EXPECT_EQ(ChapterManager::GetChapterRate(2), 1);
 }
 
-// The screens show three stars and three goals for every stage, so each stage has three goals, one for each star; and
-// a chapter's star boxes and its flight on ask for no more stars than its stages hold.
-TEST(ChapterContent, EachStageHasAGoalForEachOfItsThreeStars) {
+// The screens show a goal for each star. An ordinary stage has three, one for each star; a special stage is played
+// once, so a star it could miss would be lost for good: it holds only the goals its win carries out, clearing the
+// field and (on a boss stage) the boss caught. A chapter's star
+// boxes and its flight on ask for no more stars than its stages can award.
+TEST(ChapterContent, EachStageHasAGoalForEachStarItCanAward) {
     support::GameDriver game({.scene = support::kEmptyScene});
     const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
     ASSERT_GE(table.cfg.size(), 3) << "two chapters";
+    int specials = 0;
     for (int chapter = 1; chapter < table.cfg.size(); ++chapter) {
         const ChapterCfg::C_c_cfg& record = table.cfg[chapter];
         const int stages = record.list.rowCount();
+        int stars = 0;
         for (int level = 1; level <= stages; ++level) {
             const C_c_cfg_list_cond* cond = Objectives::getTaskCond(chapter, level);
             ASSERT_TRUE(cond) << chapter << "-" << level;
-            EXPECT_EQ(cond->main.rows().size() + cond->minor.rows().size(), kStarsPerStage) << chapter << "-" << level;
+            const int goals = static_cast<int>(cond->main.rows().size() + cond->minor.rows().size());
+            if (record.list[level].spelv > 0) {
+                ++specials;
+                EXPECT_GE(cond->main.rows().size(), 1) << chapter << "-" << level;
+                for (const auto& row : cond->minor.rows())
+                    EXPECT_EQ(row[1], static_cast<int>(Kind::Arrest)) << chapter << "-" << level << " is played once";
+            } else {
+                EXPECT_EQ(goals, kStarsPerStage) << chapter << "-" << level;
+            }
+            stars += goals;
         }
-        EXPECT_LE(record.star, kStarsPerStage * stages) << "chapter " << chapter << " flies on";
-        EXPECT_LE(ChapterManager::getChapterMaxStar(chapter), kStarsPerStage * stages) << "chapter " << chapter;
+        EXPECT_EQ(ChapterManager::getChapterStarTotal(chapter), stars) << "chapter " << chapter << "'s whole";
+        EXPECT_LE(record.star, stars) << "chapter " << chapter << " flies on";
+        EXPECT_LE(ChapterManager::getChapterMaxStar(chapter), stars) << "chapter " << chapter;
+    }
+    EXPECT_GE(specials, 2) << "a special stage in each chapter";
+}
+
+// The fight loading screen shows a tip of the stage played before, so every stage leaves one for the next.
+TEST(ChapterContent, EveryStageLeavesATipForTheNextLoading) {
+    support::GameDriver game({.scene = support::kEmptyScene});
+    const ChapterCfg& table = *GlobalConfigManager::ChapterCfg2();
+    for (int chapter = 1; chapter < table.cfg.size(); ++chapter) {
+        for (int level = 1; level <= table.cfg[chapter].list.rowCount(); ++level) {
+            const TextList* tips = table.load.find(stageKey(chapter, level));
+            ASSERT_TRUE(tips) << chapter << "-" << level;
+            EXPECT_FALSE(tips->rows().empty()) << chapter << "-" << level;
+        }
     }
 }
 

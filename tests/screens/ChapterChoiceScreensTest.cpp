@@ -238,7 +238,7 @@ TEST(ChapterMap, ANewChapterIsMarkedOnTheFirstShowingOnlyAndATapSelectsIt) {
         EXPECT_FALSE(support::childOf(kMap, "map/chapter2/startxt").isVisible());
         EXPECT_EQ(support::pageOf(kMap, "map/chapter1", "NextChapter"), 0);
         EXPECT_EQ(support::pageOf(kMap, "map/chapter2", "NextChapter"), 0);
-        EXPECT_EQ(support::childOf(kMap, "map/chapter1/startxt").text(), "3/36");
+        EXPECT_EQ(support::childOf(kMap, "map/chapter1/startxt").text(), "3/34");
 
         // Chapter 2 opens.
         game.player().chapter = stageKey(2, 1);

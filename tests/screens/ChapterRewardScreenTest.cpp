@@ -119,21 +119,23 @@ TEST(ChapterRewardScreen, TheLastChestClaimedMarksTheRowDone) {
 TEST(ChapterRewardScreen, AClearedChapterCountsItsWholeStarsEverywhere) {
     support::GameDriver game({}, [](PlayerData& player) {
         support::returningPlayer(1012)(player);
+        // Every star: three a stage, but one on the bonus stage, which has one goal.
         player.chapterStar = {std::vector<int>(12, 3)};
+        player.chapterStar[0][1] = 1;
         for (const int box : {1, 2, 3, 4}) player.ChapterStarAwd[1][box] = true;
     });
     support::waitForLobby(game);
-    EXPECT_EQ(support::childOf("DFightEnter", "ChapterReward").text(), "36/36");
+    EXPECT_EQ(support::childOf("DFightEnter", "ChapterReward").text(), "34/34");
     support::openPanel(game, DChapterMapPanel::NAME);
-    EXPECT_EQ(support::childOf(DChapterMapPanel::NAME, "map/chapter1/startxt").text(), "36/36");
+    EXPECT_EQ(support::childOf(DChapterMapPanel::NAME, "map/chapter1/startxt").text(), "34/34");
     PanelMgr::hide(DChapterMapPanel::NAME);
 
     openFromTheLobby(game);
     const auto& bar = support::childOf(kScreen, "rewardlist/0/n6").as<ui::ProgressBar>();
-    EXPECT_EQ(bar.max(), 36);
-    EXPECT_EQ(bar.value(), 36);
+    EXPECT_EQ(bar.max(), 34);
+    EXPECT_EQ(bar.value(), 34);
     const ui::Object& last = support::childOf(kScreen, boxPath(1, 4));
-    EXPECT_NEAR(last.x() + last.width() / 2, bar.x() + bar.width() * 30 / 36, 1);
+    EXPECT_NEAR(last.x() + last.width() / 2, bar.x() + bar.width() * 30 / 34, 1);
 }
 
 TEST(ChapterRewardScreen, ThePopupTogglesByTheBoxsPlaceAndPointsAtTheBox) {

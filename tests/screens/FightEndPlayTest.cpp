@@ -527,12 +527,12 @@ TEST(FightEndWhole, AStandingPlayerIsKnockedDownAndGivingUpShowsDefeat) {
     EXPECT_NE(clocks().timeScale(), 0);
 }
 
-TEST(FightEndWhole, ADefeatCountsTheFarmersOfTheMaxWaveItCameIn) {
-    // The stage's plan saves 2, 4 and 6 farmers by the end of its three max waves.
+TEST(FightEndWhole, ADefeatCountsTheFarmersOfTheMaxWavesItWon) {
+    // The stage's plan saves 2, 4 and 6 farmers by the end of its three max waves; a wave lost saves none.
     const struct {
         int maxWave;
         const char* people;
-    } cases[] = {{1, "Farmers saved: 2"}, {2, "Farmers saved: 4"}};
+    } cases[] = {{1, "Farmers saved: 0"}, {2, "Farmers saved: 2"}, {3, "Farmers saved: 4"}};
     FightStart fight;
     for (const auto& [maxWave, people] : cases) {
         SCOPED_TRACE(maxWave);

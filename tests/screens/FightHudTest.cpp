@@ -324,7 +324,7 @@ TEST_F(Hud, SmallOverlaysKeepTheirTime) {
     EXPECT_FALSE(PanelMgr::IsShow("DFightRedPanel"));
 
     for (const auto& [param, text] :
-         {std::pair(Value(3), "Headshot x3!"), std::pair(Value(0), ""), std::pair(Value(std::string("3")), "")}) {
+         {std::pair(Value(3), "Headshot ×3!"), std::pair(Value(0), ""), std::pair(Value(std::string("3")), "")}) {
         support::openPanel(game, "DShootHeadPanel", param);
         EXPECT_EQ(support::childOf("DShootHeadPanel", "anger").text(), text);
     }

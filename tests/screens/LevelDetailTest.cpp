@@ -122,12 +122,14 @@ TEST_F(LevelDetail, AClearedSpecialLevelCannotBeStartedAgain) {
     open(2);
     EXPECT_EQ(page(), 3);
     EXPECT_TRUE(child("n21").isEnabled());
+    EXPECT_TRUE(child("n21/price").isVisible());
     PanelMgr::hide("DFightEnter2");
 
     DataManager::player->chapter = stageKey(kChapter, 2);
     open(2);
     EXPECT_FALSE(child("n21").isEnabled());
     EXPECT_EQ(child("n21").text(), "Cleared");
+    EXPECT_FALSE(child("n21/price").isVisible()) << "a start that cannot be pressed shows no stamina price";
     EXPECT_FALSE(child("n53").text().empty());
 }
 

@@ -216,6 +216,8 @@ public:
     static float GetFltItemTime();
     /// What the end screens show of the current row.
     static float passPeople();
+    /// The people count of the last max wave won, 0 before any: what a lost stage saved.
+    static float peopleOfWavesWon();
     /// The air drop of the current max wave, or null.
     static const C_c_cfg_list_parap* CetParapCfg();
     /// The milestones of a stage that `WaveNode` reports, each named by the node of the table that it sends.

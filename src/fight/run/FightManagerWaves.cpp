@@ -462,6 +462,13 @@ float FightManager::passPeople() {
     return element(CurMaxWaveCfg(), kPassElement);
 }
 
+// A wave's people are saved once it is won, so a lost stage counts those of the wave before the one it fell in.
+float FightManager::peopleOfWavesWon() {
+    if (!_CurRefGroup) return 0;
+    const int won = std::min(CurMaxWave(), static_cast<int>(_CurRefGroup->size())) - 1;
+    return won < 1 ? 0 : element(_CurRefGroup->find(won), kPassElement);
+}
+
 const C_c_cfg_list_parap* FightManager::CetParapCfg() {
     const FloatList* row = CurMaxWaveCfg();
     if (!row || row->size() <= kAirDropElement) return nullptr;

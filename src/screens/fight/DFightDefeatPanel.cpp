@@ -17,6 +17,11 @@ namespace GameWorld::UI::Panel {
 
 REGISTER_PANEL(DFightDefeatPanel);
 
+namespace {
+/// The gap of the card's column, above and below the kept heading.
+constexpr float kListGap = 24;
+}  // namespace
+
 void DFightDefeatPanel::CreateComponents() {
     bind(rewardlist, "card/rewardlist");
     bind(closebtn, "closebtn");
@@ -29,19 +34,31 @@ void DFightDefeatPanel::CreateComponents() {
     rewardlist->itemRenderer = {this, &DFightDefeatPanel::RenderListItem};
     rewardlist->onItemClick.add(this, &DFightDefeatPanel::onClickItem);
     closebtn->onClick.add(this, &DFightDefeatPanel::onClose);
+    cardHeight = child<ui::Component>("card").height();
+    closeY = closebtn->y();
 }
 
 void DFightDefeatPanel::OnShowed() {
     FightManager::addPauseNum();
     m_wave->setText(std::to_string(std::max(FightManager::CurMaxWave() - 1, 0)));
     m_chapter->setText(formatText("{0}-{1}", FightManager::CurChapter, FightManager::CurLevel));
-    m_people->setText(GlobalConfigManager::getContent("fight_7", FightManager::passPeople()));
+    m_people->setText(GlobalConfigManager::getContent("fight_7", FightManager::peopleOfWavesWon()));
     update();
+    fitCard();
     showLevelBefore();
     closebtn->setEnabled(false);
     isBackClose = false;
     t3->play();
     timers().after(t3->duration(), this, &DFightDefeatPanel::onPlayCompelet);
+}
+
+// Nothing kept: the card closes up over the room of the list, so it shows no empty half.
+void DFightDefeatPanel::fitCard() {
+    const ui::Text& kept = child<ui::Text>("card/m_kept");
+    rewardlist->setVisible(kept.isVisible());
+    const float room = kept.isVisible() ? 0 : rewardlist->height() + kept.height() + 2 * kListGap;
+    child<ui::Component>("card").setHeight(cardHeight - room);
+    closebtn->setY(closeY - room);
 }
 
 void DFightDefeatPanel::update() {

@@ -84,7 +84,8 @@ void DFightEnter2::CreateComponents() {
     bind(n53, "n53");
     for (const char* slot : {"n40", "n41", "n42"}) bind(taskSlots.emplace_back(), slot);
     bind(n21, "n21");
-    bind(n5, "n21/n5");
+    bind(n5, "n21/price/n5");
+    bind(price, "n21/price");
     dropList->onItemClick.add(this, &DFightEnter2::onDropClick);
     packageList->onItemClick.add(this, &DFightEnter2::onPackageClick);
     n21->onClick.add(this, &DFightEnter2::onEnter);
@@ -123,6 +124,8 @@ void DFightEnter2::OnShowed() {
     }
 
     n5->setText(GlobalConfigManager::getContent("DFightEnter2_1", stamina()));
+    // A start that cannot be pressed spends nothing, so it shows no price.
+    price->setVisible(n21->isEnabled());
     updateItem();
     updateTask();
     node = GlobalConfigManager::NodeCfg()->chapter.find(chpater_level);

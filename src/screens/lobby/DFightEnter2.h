@@ -70,6 +70,8 @@ private:
     std::vector<Handle<ui::Component>> taskSlots;
     Handle<ui::Button> n21;
     Handle<ui::Text> n5;
+    /// The stamina badge around `n5`.
+    Handle<ui::Component> price;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -140,7 +140,7 @@ void DFightRollPanel::UpdateRollPanel() {
             const ItemData* data = GlobalConfigManager::findItem(static_cast<int16_t>(prize.awd[1]));
             icon.setIcon(EquipManager::getIconPath(IconKind::Item, data ? data->Icon : 0));
             icon.setVisible(true);
-            count.setText(fmt::format("x{}", prize.awd[2]));
+            count.setText(fmt::format("×{}", prize.awd[2]));
         } else {
             item._obj = Value();
             icon.setVisible(false);

@@ -56,7 +56,7 @@ const ShopCfg::C_s_box_list& chestRow(int kind) {
 }
 
 std::string gemsText(int gems) {
-    return "x" + std::to_string(gems);
+    return "×" + std::to_string(gems);
 }
 
 }  // namespace
