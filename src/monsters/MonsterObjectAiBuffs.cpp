@@ -282,7 +282,7 @@ bool MonsterObject::CanLightning() const {
 }
 
 void MonsterObject::UpdateTkData(int damage) {
-    auto& current = SharedHitPoints::current;
+    auto& current = SharedHitPoints::MonsterTotalCurHp;
     if (!chaptercfg || chaptercfg->tk <= 0 || !current) return;
     auto group = current->find(chaptercfg->tk);
     if (group == current->end()) return;

@@ -317,8 +317,8 @@ void MonsterObject::showBossBar() {
         FightManager::IscloseMonster = true;
     } else if (isBoss) {
         NotificationIDsMgr::send(Ids::ID_ShowBossHp);
-    } else if (SharedHitPoints::maxima && !SharedHitPoints::barShown) {
-        SharedHitPoints::barShown = true;
+    } else if (SharedHitPoints::MonsterTotalMaxHp && !SharedHitPoints::showedHp) {
+        SharedHitPoints::showedHp = true;
         NotificationIDsMgr::send(Ids::ID_ShowBossHp);
     }
 }
@@ -616,7 +616,7 @@ bool MonsterObject::playAnimation(EAnimatorState state, bool reset, int lay) {
         return false;
     }
     if (!FightObject::playAnimation(state, reset, lay)) return false;
-    if (_headPanel) _headPanel->setHeight(MonsterCfg ? MonsterCfg->hp_pos.valueOr(static_cast<int>(curState)) : 0);
+    if (_headPanel) _headPanel->updateAni(MonsterCfg ? MonsterCfg->hp_pos.valueOr(static_cast<int>(curState)) : 0);
     return true;
 }
 
@@ -715,8 +715,8 @@ void MonsterObject::InitHead2() {
 
 void MonsterObject::InitTkData() {
     if (!chaptercfg || chaptercfg->thp <= 0 || chaptercfg->tk <= 0) return;
-    auto& maxima = SharedHitPoints::maxima;
-    auto& current = SharedHitPoints::current;
+    auto& maxima = SharedHitPoints::MonsterTotalMaxHp;
+    auto& current = SharedHitPoints::MonsterTotalCurHp;
     if (!maxima) maxima.emplace();
     if (!current) current.emplace();
     const int group = chaptercfg->tk;

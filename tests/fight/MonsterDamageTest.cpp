@@ -137,11 +137,11 @@ TEST(MonsterDamage, TheSharedTallyLosesOnlyTheHitPointsReallyLost) {
     GameDriver game({.scene = kEmptyScene});
     GameScripts::CfgByClass::C_c_lib_cfg_list_monsters entry;
     entry.tk = 1;
-    SharedHitPoints::current = OrderedMap<int, int>{{1, 500}};
+    SharedHitPoints::MonsterTotalCurHp = OrderedMap<int, int>{{1, 500}};
     const Ref<MonsterObject> monster = zombie(100);
     monster->chaptercfg = &entry;
     const Collision spine = contactWith("Bip001 Spine1");
-    const auto tally = [] { return SharedHitPoints::current->at(1); };
+    const auto tally = [] { return SharedHitPoints::MonsterTotalCurHp->at(1); };
 
     holdShield(*monster);
     monster->onTakeDamage(nullptr, 40, &spine, nullptr);

@@ -388,16 +388,16 @@ TEST_F(TopBar, ALaterMaxWaveShowsItsTipAndAdvancesTheBar) {
 }
 
 TEST_F(TopBar, APooledBossBarEndsWithItsPool) {
-    SharedHitPoints::maxima = OrderedMap<int, int>{{7, 900}};
-    SharedHitPoints::current = OrderedMap<int, int>{{7, 300}};
+    SharedHitPoints::MonsterTotalMaxHp = OrderedMap<int, int>{{7, 900}};
+    SharedHitPoints::MonsterTotalCurHp = OrderedMap<int, int>{{7, 300}};
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 7);
     const auto& boss = part("n59/n0").as<ui::ProgressBar>();
     EXPECT_EQ(std::pair(boss.value(), boss.max()), std::pair(300.0, 900.0));
 
-    (*SharedHitPoints::current)[7] = 0;
+    (*SharedHitPoints::MonsterTotalCurHp)[7] = 0;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 7);
-    EXPECT_FALSE(SharedHitPoints::maxima->contains(7));
-    EXPECT_FALSE(SharedHitPoints::current->contains(7));
+    EXPECT_FALSE(SharedHitPoints::MonsterTotalMaxHp->contains(7));
+    EXPECT_FALSE(SharedHitPoints::MonsterTotalCurHp->contains(7));
     EXPECT_TRUE(isPlaying("", "t3")) << "the boss bar leaves";
 
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, 7);

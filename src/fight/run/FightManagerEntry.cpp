@@ -355,7 +355,7 @@ void FightManager::exit() {
     PhoneDataManager::fps_start(false);
     CurStar = 0;
     shopFirst = true;
-    SharedHitPoints::clear();
+    SharedHitPoints::ClearTotalHP();
 
     pause(false);
     pauseOther(false);

@@ -416,8 +416,8 @@ void DFightTopPanel::flyMoney(int itemId, bool kill, int killMoney) {
 }
 
 void DFightTopPanel::updateBossHp(int v) {
-    auto& maxima = SharedHitPoints::maxima;
-    auto& current = SharedHitPoints::current;
+    auto& maxima = SharedHitPoints::MonsterTotalMaxHp;
+    auto& current = SharedHitPoints::MonsterTotalCurHp;
     if (maxima && maxima->contains(v)) {
         const int now = current && current->contains(v) ? (*current)[v] : 0;
         m_bosshpPro->setMax((*maxima)[v]);

@@ -68,10 +68,10 @@ void DPosArrowPanel::UpdateMonsterList() {
     for (const Ref<MonsterObject>& monster :
          FightManager::GetMonstersByRadius(player->getCurPosition(), kWatchRadius, kWatchHeight, kMonsterCamp)) {
         const LifeLink<FightObject>& watched = monsterObjects.emplace_back(asFightObject(monster.get()));
-        if (placedArrows.contains(watched.gid())) stillPlaced.insert(watched.gid());
+        if (isShowArrow.contains(watched.gid())) stillPlaced.insert(watched.gid());
     }
     // A life that has left the watch is over or far away: what its arrow did is forgotten with it.
-    placedArrows = std::move(stillPlaced);
+    isShowArrow = std::move(stillPlaced);
     hasMonsterList = true;
 }
 
@@ -101,7 +101,7 @@ void DPosArrowPanel::UpdatePosArrow() {
         if (!shown || isSeen(*monster, *shown)) continue;
         const Vec3 point = *shown;
         // Placed once, an arrow to a monster behind stays where it was put.
-        const bool placed = !placedArrows.insert(monsterObjects[i].gid()).second;
+        const bool placed = !isShowArrow.insert(monsterObjects[i].gid()).second;
         ui::Object& arrow = arrowFor(i);
         arrow.setVisible(true);
 

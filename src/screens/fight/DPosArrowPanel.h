@@ -20,8 +20,8 @@ public:
     /// The monsters watched, in the lives they had at the last refresh; empty after hide.
     std::vector<LifeLink<FightObject>> monsterObjects;
     bool hasMonsterList = false;
-    /// The lives (by gid) of the watched monsters whose arrow has been placed once.
-    std::unordered_set<int> placedArrows;
+    /// The lives (by gid) of the watched monsters whose arrow has been shown and placed once.
+    std::unordered_set<int> isShowArrow;
     /// The template; its inner child "m_arrow" turns.
     Handle<ui::Object> m_arrow;
     std::vector<Handle<ui::Object>> m_arrows;

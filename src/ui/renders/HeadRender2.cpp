@@ -283,7 +283,7 @@ void HeadRender2::updateCircleData(float cur, float max, Color color) {
     if (m_circleProColor) m_circleProColor->setColor(color);
 }
 
-void HeadRender2::setHeight(float height) {
+void HeadRender2::updateAni(float height) {
     _headUI->setY(height);
 }
 

@@ -43,7 +43,7 @@ public:
     void updateCircleData(float cur, float max, Color color);
 
     /// Raises the head over the monster, as far as its table row says for its animation state.
-    void setHeight(float height);
+    void updateAni(float height);
     /// Follows the monster. Call it every frame.
     void update();
 
