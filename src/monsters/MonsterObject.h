@@ -315,8 +315,7 @@ public:
     bool isOpenElude(EEludeMode mode) const;
     /// The timer of a timed window, with the mode as its parameter.
     void eludeTimeUp(const Value& mode);
-    /// Piercing shots pass through it.
-    bool CanThrough() const;
+    bool CanThrough() const override;
 
     /// Fires the first hit-point phase that its hit points have reached.
     void CheckHPSkill();
@@ -461,8 +460,8 @@ public:
     bool CheckSkillWay();
     /// Walks the body along terrain points over `time` seconds.
     void setWay(const std::vector<Vec3>& points, float time);
-    /// Metres a second, boosts included.
-    float GetCurSpeed() const;
+    /// Its speed attribute and the speed of a run-away.
+    float GetCurSpeed() const override;
     bool canwalk();
     /// The local Euler angles of its animated body, or of its model.
     Vec3 GetRota();
@@ -479,6 +478,7 @@ public:
     void CrabMoveComplete();
     /// The carried pick-up has flown off as a projectile.
     void removePick() override;
+    PickUpObject* carriedPickUp() const override { return PickObject.get(); }
     void onloadCages(Handle<Node> obj, const Value& data);
 
 private:

@@ -54,8 +54,7 @@ std::vector<Vec3> bodyOutline(const FightObject& actor) {
     return points;
 }
 
-std::optional<int> bossMaxHp(const FightObject& actor) {
-    const MonsterObject* monster = asMonster(&actor);
+std::optional<int> bossMaxHp(const MonsterObject* monster) {
     if (!monster || !monster->isBoss) return std::nullopt;
     return monster->maxhp;
 }
@@ -67,18 +66,6 @@ int monsterRowOf(const FightObject& actor) {
 
 int combatClassOf(const MonsterObject& monster) {
     return monster.isBoss ? kBossCombatClass : monster.combatType;
-}
-
-PickUpObject* carriedPickUp(const MonsterObject& monster) {
-    return monster.PickObject.get();
-}
-
-bool letsShotsThrough(const MonsterObject& monster) {
-    return monster.CanThrough();
-}
-
-float moveSpeedOf(const MonsterObject& monster) {
-    return monster.GetCurSpeed();
 }
 
 std::vector<Handle<BoxCollider>> itemLayerShells() {

@@ -12,8 +12,6 @@ class BoxCollider;
 
 namespace GameWorld::GameScripts::GameObjects {
 
-class PickUpObject;
-
 // ---- Between the two names of one actor, where the monster's type is not known.
 
 /// The monster that `object` is, or null for any other object.
@@ -21,7 +19,7 @@ MonsterObject* asMonster(BaseObject* object);
 const MonsterObject* asMonster(const BaseObject* object);
 /// The same as a shared link, to hand it on to the monsters' own code.
 Ref<MonsterObject> asMonsterRef(BaseObject* object);
-/// The monster as the actor it is; null stays null.
+/// The monster as the actor it is, for code that sees the monster only by name; null stays null.
 FightObject* asFightObject(MonsterObject* monster);
 
 // ---- Of any fighting actor: one that is no monster answers as a monster that shows nothing.
@@ -36,9 +34,7 @@ std::optional<Vec3> arrowPoint(FightObject& actor);
 /// Points that outline its body, the corners and middle of its collider's box, to tell whether any of it is seen;
 /// none without a collider.
 std::vector<Vec3> bodyOutline(const FightObject& actor);
-/// A boss's whole hit points, which its bar shows; none for any other.
-std::optional<int> bossMaxHp(const FightObject& actor);
-/// Its row of the monster table; 0 for an actor that is no monster.
+/// Its row of the monster table; 0 for an actor that is no monster, which has no row.
 int monsterRowOf(const FightObject& actor);
 
 // ---- Of a monster, for the fight's actors, weapons and buffs.
@@ -47,12 +43,8 @@ int monsterRowOf(const FightObject& actor);
 /// monster is of its table's combat type.
 inline constexpr int kBossCombatClass = 3;
 int combatClassOf(const MonsterObject& monster);
-/// The pick-up that it carries to throw as its projectile, or null.
-PickUpObject* carriedPickUp(const MonsterObject& monster);
-/// A piercing shot goes on through it.
-bool letsShotsThrough(const MonsterObject& monster);
-/// Metres a second that it moves at now, boosts included.
-float moveSpeedOf(const MonsterObject& monster);
+/// A boss's whole hit points, which its bar shows; none for a monster that is no boss, or for none.
+std::optional<int> bossMaxHp(const MonsterObject* monster);
 /// The shells of the item-layer monsters around the player, which shell bullets pass through.
 std::vector<Handle<BoxCollider>> itemLayerShells();
 

@@ -26,6 +26,7 @@ class PuppetComponent;
 class SkillComponent;
 class SkillObject;
 class EffectObject;
+class PickUpObject;
 
 /// An actor that fights: the player, a friend or a monster.
 ///
@@ -141,6 +142,12 @@ public:
     virtual void removePick() {}
     /// A projectile that flies back to it has arrived.
     virtual void onShotReturned() {}
+    /// The pick-up that it carries to throw as its projectile, or null.
+    virtual PickUpObject* carriedPickUp() const { return nullptr; }
+    /// Piercing shots pass through it.
+    virtual bool CanThrough() const { return true; }
+    /// Metres a second that it moves at now, boosts included.
+    virtual float GetCurSpeed() const { return static_cast<float>(getAttValue(kSpeed)) / 100; }
 
     // Attributes.
 

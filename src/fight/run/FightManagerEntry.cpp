@@ -320,7 +320,7 @@ void FightManager::CreateCarMonster() {
 }
 
 void FightManager::RemoveCarMonster() {
-    RemoveObject(asFightObject(CarMonster.get()));
+    RemoveObject(CarMonster.get());
 }
 
 void FightManager::ShowTanlentPanel() {

@@ -126,8 +126,7 @@ void SkillComponent::playSkill(int skillid, const Callback<SkillObject&>&) {
             continue;
         }
         if (skill.SkillCfg->pick == 1) {
-            const MonsterObject* monster = asMonster(&caster);
-            if (PickUpObject* carried = monster ? carriedPickUp(*monster) : nullptr) {
+            if (PickUpObject* carried = caster.carriedPickUp()) {
                 skill.baseObject = carried->baseObject;
                 skill.loadObject = carried->loadObject;
                 // Counts as its own model, so that starting the projectile keeps it.

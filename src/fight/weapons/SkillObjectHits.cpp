@@ -176,16 +176,15 @@ bool SkillObject::InitThroughMonster() {
     if (hits.empty()) return false;
     for (const RaycastHit& hit : hits) {
         const Ref<FightObject> struck = FightManager::GetObjectByCollider(hit.collider, false).as<FightObject>();
-        const MonsterObject* monster = asMonster(struck.get());
-        if (!monster) continue;
+        if (!asMonster(struck.get())) continue;
         const bool listed = std::any_of(_canThroughMonster.begin(), _canThroughMonster.end(),
                                         [&](const Handle<FightObject>& m) { return m.get() == struck.get(); });
         if (listed) continue;
-        if (!letsShotsThrough(*monster)) break;
+        if (!struck->CanThrough()) break;
         _canThroughMonster.push_back(struck.get());
         _Hit.push_back(hit);
     }
-    if (_canThroughMonster.size() < 2 || !letsShotsThrough(*asMonster(_canThroughMonster.front().get()))) return false;
+    if (_canThroughMonster.size() < 2 || !_canThroughMonster.front()->CanThrough()) return false;
     _CurAtten = 0;
     CurSpeedTime = 0;
     InitThrough = true;
@@ -193,7 +192,7 @@ bool SkillObject::InitThroughMonster() {
     for (int i = 0; i < n; ++i) {
         const FightObject& monster = *_canThroughMonster[i];
         const float distance = glm::distance(loadObject->position(), monster.getCurPosition());
-        moveTotalTime.push_back(distance / (speed + moveSpeedOf(*asMonster(&monster))));
+        moveTotalTime.push_back(distance / (speed + monster.GetCurSpeed()));
     }
     InitSkillPos = loadObject->position();
     return true;

@@ -432,9 +432,7 @@ void DFightTopPanel::updateBossHp(int v) {
         return;
     }
     m_bosshpPro->setValue(v);
-    if (const FightObject* boss = asFightObject(FightManager::ArrestMonster.get())) {
-        if (const std::optional<int> max = bossMaxHp(*boss)) m_bosshpPro->setMax(*max);
-    }
+    if (const std::optional<int> max = bossMaxHp(FightManager::ArrestMonster.get())) m_bosshpPro->setMax(*max);
     m_bosshpPro_f->tweenValue(v, kBossTrailSeconds);
     if (v <= 0) hideBossHp();
 }
