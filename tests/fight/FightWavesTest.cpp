@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/config/CfgMapping.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
 #include "fight/actors/PlayerObject.h"
@@ -102,6 +103,41 @@ TEST(FightWaves, AFreshFightRecordsThePlanItDrew) {
     ASSERT_TRUE(DataManager::fight);
     EXPECT_GE(FightManager::RandListIdx, 1);
     EXPECT_EQ(DataManager::fight->CurRandGroupIndx, FightManager::RandListIdx);
+}
+
+// A damaged or hand-edited stage whose plan holds no max wave, read as the tables are: the stage is entered and
+// resumed without a fault, and no count of max waves falls below none.
+TEST(FightWaves, APlanWithoutMaxWavesIsEnteredAndCountsNone) {
+    struct Case {
+        int level;
+        const char* reflist;
+        const char* randlist;
+    };
+    const Case cases[] = {
+        {1, "[]", nullptr},         {1, "[null]", nullptr},          // a fixed plan, empty or of its placeholder alone
+        {2, nullptr, "[]"},         {2, nullptr, "[null]"},          // plans to draw from, none there
+        {2, nullptr, "[null, []]"}, {2, nullptr, "[null, [null]]"},  // one plan to draw, without max waves
+    };
+    const auto read = [](const char* text, auto& list) {
+        if (text) GameScripts::CfgByClass::mapValue(RawValue::parse(text), list, FieldName());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "2-" << c.level << ", reflist " << (c.reflist ? c.reflist : "as it is")
+                                        << ", randlist " << (c.randlist ? c.randlist : "as it is"));
+        support::inOwnProcess([&] {
+            FightStart fight;
+            auto& stage = GlobalConfigManager::ChapterCfg2()->cfg[kPlainChapter].list[c.level];
+            read(c.reflist, stage.reflist);
+            read(c.randlist, stage.randlist);
+            ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, c.level, 1));
+            // Its record is there now, as for a stage that is resumed or played again.
+            ASSERT_TRUE(FightManager::EnterChapter(kPlainChapter, c.level, 1));
+            EXPECT_GE(FightManager::CurMaxWave(), 0);
+            FightManager::passPeople();
+            EXPECT_GE(FightManager::CurMaxWave(), 0);
+            EXPECT_GE(DataManager::fight->CurMaxWave, 0);
+        });
+    }
 }
 
 }  // namespace

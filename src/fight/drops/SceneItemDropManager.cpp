@@ -200,7 +200,7 @@ void SceneItemDropManager::refreshDrop(Vec3 pos) {
     if (totalProb >= roll) {
         totalProb = 0;
         unTotalDropNUm = 0;
-        for (int i = lib->nums.size() - 1; i >= 1; --i) {
+        for (int i = lib->nums.rowCount(); i >= 1; --i) {
             const C_c_quip_drop_nums* row = lib->nums.find(i);
             if (row && row->num <= totalDropNum) {
                 dropEquipBynum(*row, pos);

@@ -95,7 +95,7 @@ const CfgMap<int, IntList>* ContinueKillManager::getDropList() const {
     const C_c_kill* cfg = killCfg();
     if (!cfg) return nullptr;
     const int key = stageKey(FightManager::CurChapter, FightManager::CurLevel);
-    for (int i = cfg->drop.size() - 1; i >= 1; --i) {
+    for (int i = cfg->drop.rowCount(); i >= 1; --i) {
         const C_c_kill_drop* row = cfg->drop.find(i);
         if (row && row->level <= key) return &row->num;
     }

@@ -186,7 +186,7 @@ bool FightManager::EnterChapter(int scene_id, int level, int maxwave) {
     if (DataManager::fight) {
         // Saved after the last max wave had ended, a record points past the plan.
         if (_CurRefGroup && CurMaxWave() >= _CurRefGroup->size()) {
-            setCurMaxWave(_CurRefGroup->size() - 1);
+            setCurMaxWave(_CurRefGroup->rowCount());
             RefreshLevel();
         }
         TalentManager::reapplyStored();

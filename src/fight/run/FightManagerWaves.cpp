@@ -143,14 +143,15 @@ void FightManager::RefeshWave() {
 
 void FightManager::RefreshMaxWave() {
     if (LevelCfg && !_CurRefGroup) {
-        if (!LevelCfg->randlist || RandListIdx != 0) {
+        // Plans to draw from that hold none, as in a damaged table, are as good as none.
+        if (LevelCfg->randlist.rowCount() == 0 || RandListIdx != 0) {
             if (LevelCfg->reflist) _CurRefGroup = &LevelCfg->reflist;
         } else {
             FightData* fight = DataManager::fight.get();
             // A damaged record may name a plan that the stage lacks: a new one is drawn for it.
             const bool isRecorded =
                 fight && fight->CurRandGroupIndx > 0 && fight->CurRandGroupIndx < LevelCfg->randlist.size();
-            RandListIdx = isRecorded ? fight->CurRandGroupIndx : rng().between(1, LevelCfg->randlist.size() - 1);
+            RandListIdx = isRecorded ? fight->CurRandGroupIndx : rng().between(1, LevelCfg->randlist.rowCount());
             if (fight) {
                 fight->CurRandGroupIndx = RandListIdx;
                 DataManager::saveFightData(false, false);
@@ -458,7 +459,7 @@ float FightManager::GetFltItemTime() {
 
 float FightManager::passPeople() {
     if (!_CurRefGroup) return 0;
-    if (CurMaxWave() > _CurRefGroup->size() - 1) setCurMaxWave(_CurRefGroup->size() - 1);
+    if (CurMaxWave() > _CurRefGroup->rowCount()) setCurMaxWave(_CurRefGroup->rowCount());
     return element(CurMaxWaveCfg(), kPassElement);
 }
 

@@ -487,7 +487,7 @@ std::optional<std::vector<int>> TalentManager::randomTalent(int num, int count, 
     if (!FightManager::isFighting || !library) return std::nullopt;
 
     std::vector<int> result(std::max(num, 0), 0);
-    const int k = library->list.valueOr(std::min(count, library->list.size() - 1));
+    const int k = library->list.valueOr(std::min(count, library->list.rowCount()));
     const IntRows* pool = cfg.talent_lib2.find(k);
     if (!pool) return result;
 

@@ -525,7 +525,7 @@ Vec3 GunManager::getNewDir(Vec3 dir, int n, Vec3 spawpos) {
                 sector = candidate.angle.find(index);
                 break;
             }
-            before += candidate.angle.size() - 1;
+            before += candidate.angle.rowCount();
         }
     } else {
         float sum = 0;
