@@ -40,11 +40,11 @@ void pay(const IntList& item, const IntList& money) {
 }
 
 bool hasLevelsLeft(const PlotCfg& cfg, const FruitsData& plot) {
-    return plot.lv < cfg.lv_up.size() - 1 && plot.lv < DataManager::player->level;
+    return plot.lv < cfg.lv_up.rowCount() && plot.lv < DataManager::player->level;
 }
 
 bool hasStarsLeft(const PlotCfg& cfg, const FruitsData& plot) {
-    return plot.star < cfg.star_up.size() - 1;
+    return plot.star < cfg.star_up.rowCount();
 }
 
 /// The star attributes that the player's zombies have reached.

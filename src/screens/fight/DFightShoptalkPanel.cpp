@@ -32,7 +32,7 @@ void DFightShoptalkPanel::CreateComponents() {
 void DFightShoptalkPanel::OnShowed() {
     FightManager::pause(true);
     const TextList& lines = GlobalConfigManager::TalkCfg2()->cfg3;
-    n0->setText(lines.rowCount() > 0 ? GlobalConfigManager::getContent(lines[rng().between(1, lines.size() - 1)])
+    n0->setText(lines.rowCount() > 0 ? GlobalConfigManager::getContent(lines[rng().between(1, lines.rowCount())])
                                      : std::string());
     const FloatList* wave = FightManager::CurMaxWaveCfg();
     if (wave && wave->size() > kArrowShift) {

@@ -37,7 +37,7 @@ int money2() {
 /// The pool that the stage's library draws from at the running visit.
 const IntRows* currentPool(const FightCfg::C_f_talent_lib& library) {
     if (library.list.rowCount() == 0) return nullptr;
-    const int element = std::clamp(TalentManager::_shopCount, 1, library.list.size() - 1);
+    const int element = std::clamp(TalentManager::_shopCount, 1, library.list.rowCount());
     return GlobalConfigManager::FightCfg2()->talent_lib2.find(library.list[element]);
 }
 

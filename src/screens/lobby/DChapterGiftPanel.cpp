@@ -273,7 +273,7 @@ void DChapterGiftPanel::updateType(int index) {
 
     // While a bought level waits to slide out, the rows keep their order.
     if (buyBackId == 0) updateSort();
-    awdList->setCount(weekLevels(*immbuy2, DirectGiftManager::getWeekIndex(curType)).size() - 1);
+    awdList->setCount(weekLevels(*immbuy2, DirectGiftManager::getWeekIndex(curType)).rowCount());
 
     if (curType != DirectGiftManager::FirstTime) {
         if (!timers().isPending(this, &DChapterGiftPanel::onTime)) {

@@ -31,7 +31,7 @@ std::string loadingTip() {
     const auto& tips = GlobalConfigManager::ChapterCfg2()->load;
     const TextList* list = tips.find(FightManager::stageKey());
     if (!list || list->rowCount() < 1) return {};
-    const int pick = list->rowCount() > 1 ? rng().between(1, list->size() - 1) : 1;
+    const int pick = list->rowCount() > 1 ? rng().between(1, list->rowCount()) : 1;
     return GlobalConfigManager::getContent((*list)[pick]);
 }
 
@@ -141,7 +141,7 @@ void DFightLoadingPanel::onLoading() {
     }
     if (m_loadPre) {
         const float elapsed = clocks().realTime() - m_loadTime;
-        for (int row = m_loadPre->size() - 1; row >= 1; --row) {
+        for (int row = m_loadPre->rowCount(); row >= 1; --row) {
             const IntList& mark = (*m_loadPre)[row];
             if (static_cast<float>(mark.valueOr(1)) >= elapsed) {
                 LogEventManager::sendLog(mark.valueOr(2));

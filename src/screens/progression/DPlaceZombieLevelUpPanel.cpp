@@ -260,7 +260,7 @@ void DPlaceZombieLevelUpPanel::UpdateLvUpShow(bool islv) {
         const auto value = static_cast<int>(m_lvBar->value());
         m_lvTitle->setText(atMax ? fmt::format("{}/{}", value, static_cast<int>(m_lvBar->max())) : "");
         m_lvValue->setText(atMax ? std::string("LV") : std::to_string(value));
-        m_list->setCount(_lv_atts->size() - 1);
+        m_list->setCount(_lv_atts->rowCount());
     };
     if (!islv) {
         m_lvBar->setValue(lv);
@@ -280,7 +280,7 @@ void DPlaceZombieLevelUpPanel::UpdateStarUpShow(bool islv) {
     const int steps = _cfg->star_up.size();
     _bLvBtn = false;
     m_starNext->setVisible(false);
-    m_list->setCount(_star_atts->size() - 1);
+    m_list->setCount(_star_atts->rowCount());
     m_btnLabel->setText(GlobalConfigManager::getContent("place_starup"));
 
     if (s < steps - 1) {
