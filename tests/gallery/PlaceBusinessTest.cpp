@@ -35,6 +35,13 @@ TEST(PlacePictures, TheTeaShopOverItsFirstFloor) {
     game.savePicture("place-shop");
 }
 
+TEST(PlacePictures, TheCounterSellsPineapplesWhereOnlyPineapplesGrow) {
+    support::GameDriver game = orchardPlayer({{3, 5}, {4, 8}});
+    support::openOrchard(game);
+    game.stepSeconds(3);
+    game.savePicture("place-shop-pineapples");
+}
+
 TEST(PlacePictures, TheNightMarketSkin) {
     support::GameDriver game = orchardPlayer({{1, 5}, {2, 3}});
     support::openOrchard(game);
