@@ -6,6 +6,7 @@
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "meta/TaskManager.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DchapterActivePanel.h"
 #include "support/Process.h"
@@ -336,8 +337,9 @@ void putOffTheTick() {
     PlayerManager::startPowerTimer();
 }
 
-std::string firstDailyButton() {
-    return support::childOf(kDaily, "list/0/btn").text();
+/// "Go" on a task still to do, "Claim" on one done.
+bool firstDailyTaskIsToDo() {
+    return support::childOf(kDaily, "list/0/btn").text() == GlobalConfigManager::getContent("TaskPanel_1");
 }
 
 TEST(TaskScreensOverDays, YesterdaysTasksAreGoneBeforeTheTickSeesTheNewDay) {
@@ -349,7 +351,12 @@ TEST(TaskScreensOverDays, YesterdaysTasksAreGoneBeforeTheTickSeesTheNewDay) {
             putOffTheTick();
             game.setClock(kJustAfterMidnight);
             openTasks(game);
-            EXPECT_EQ(firstDailyButton(), "Go");
+            EXPECT_TRUE(firstDailyTaskIsToDo());
+            EXPECT_FALSE(lobbyDot()) << "nor does the lobby's button still call for yesterday's claim";
+            game.savePicture("tasks-just-after-midnight");
+            screen().setNativeResolution({768, 1024});
+            game.stepSeconds(0.5f);
+            game.savePicture("tasks-just-after-midnight-768x1024");
         });
     }
     {
@@ -365,7 +372,7 @@ TEST(TaskScreensOverDays, YesterdaysTasksAreGoneBeforeTheTickSeesTheNewDay) {
             game.step();
             EXPECT_FALSE(game.player().tasks.contains(kFights + 1000));
             openTasks(game);
-            EXPECT_EQ(firstDailyButton(), "Go");
+            EXPECT_TRUE(firstDailyTaskIsToDo());
         });
     }
     SCOPED_TRACE("a start on the next day");
@@ -379,7 +386,7 @@ TEST(TaskScreensOverDays, YesterdaysTasksAreGoneBeforeTheTickSeesTheNewDay) {
     support::waitForLobby(game);
     EXPECT_FALSE(lobbyDot());
     openTasks(game);
-    EXPECT_EQ(firstDailyButton(), "Go");
+    EXPECT_TRUE(firstDailyTaskIsToDo());
 }
 
 }  // namespace
