@@ -133,12 +133,27 @@ void DataManager::saveFightData() {
 }
 
 void DataManager::onNextDay() {
-    if (GlobalFunction::getDiffDaysFromTime(player->saveTime) < 1) {
-        flushDueWrites();
-    } else {
+    if (isNewDay()) {
         rollDayOver();
+    } else {
+        flushDueWrites();
     }
-    if (GlobalFunction::getDiffWeekFromTime(player->saveWeekTime) >= 1) rollWeekOver();
+    if (isNewWeek()) rollWeekOver();
+}
+
+void DataManager::seeNewDay() {
+    // A record still to be set up has no yesterday.
+    if (!player || player->_new) return;
+    if (isNewDay()) rollDayOver();
+    if (isNewWeek()) rollWeekOver();
+}
+
+bool DataManager::isNewDay() {
+    return GlobalFunction::getDiffDaysFromTime(player->saveTime) >= 1;
+}
+
+bool DataManager::isNewWeek() {
+    return GlobalFunction::getDiffWeekFromTime(player->saveWeekTime) >= 1;
 }
 
 void DataManager::flushDueWrites() {

@@ -38,6 +38,9 @@ public:
 
     /// The tick: rolls a new day or week over, and makes the writes and the upload that are due.
     static void onNextDay();
+    /// Rolls a new day or week over now, if the calendar has moved on, without the tick's writes. Each screen that
+    /// opens and the app's return ask it first, so that none shows yesterday's counts until the next tick.
+    static void seeNewDay();
 
     /// Offers a newer cloud copy to the player: at once, or when the fight is left.
     static void readCloudDataSucc(Ref<PlayerData> p);
@@ -52,6 +55,8 @@ public:
     static inline Ref<PlayerData> _tempPlayer;
 
 private:
+    static bool isNewDay();
+    static bool isNewWeek();
     static void flushDueWrites();
     static void writePlayer();
     static void rollDayOver();

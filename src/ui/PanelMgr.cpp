@@ -72,6 +72,8 @@ Handle<BasePanel> PanelMgr::ShowPanelByJump(std::string_view jump) {
 
 Handle<BasePanel> PanelMgr::show(const std::string& panelName, Handle<ui::Component> parent, const Value& param) {
     if (!isOpen(panelName, true)) return nullptr;
+    // The stamina tick may be up to 5 s away; a screen that counts the day's takes must not show yesterday's.
+    DataManager::seeNewDay();
     if (!findRow(panelName)) {
         Log::warning("panel_cfgs中未配置面板:{}", panelName);
         return nullptr;

@@ -4,6 +4,7 @@
 #include "data/player/PlayerManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
+#include "platform/host/Screen.h"
 #include "screens/progression/DEquipTeaAttPanel.h"
 #include "screens/progression/DPlaceIncomePanel.h"
 #include "screens/progression/DPlaceMainPanel.h"
@@ -33,6 +34,25 @@ TEST(PlacePictures, TheTeaShopOverItsFirstFloor) {
     support::openOrchard(game);
     game.stepSeconds(9);
     game.savePicture("place-shop");
+}
+
+/// The counter sells the fruit of the first planted plot until another comes up the pipe.
+void pictureTheCounter(const std::vector<support::Plot>& plots, const std::string& fruit) {
+    support::GameDriver game = orchardPlayer(plots);
+    support::openOrchard(game);
+    game.stepSeconds(3);
+    game.savePicture("place-counter-" + fruit);
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(1);
+    game.savePicture("place-counter-" + fruit + "-768x1024");
+}
+
+TEST(PlacePictures, TheCounterSellsTomatoesFromTheFirstFloor) {
+    pictureTheCounter({{1, 5}, {2, 3}}, "tomatoes");
+}
+
+TEST(PlacePictures, TheCounterSellsPineapplesWhereTheyAreTheFirstToGrow) {
+    pictureTheCounter({{3, 5}, {4, 8}}, "pineapples");
 }
 
 TEST(PlacePictures, TheNightMarketSkin) {

@@ -4,6 +4,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/player/FruitsData.h"
 #include "frame/Pool.h"
+#include "meta/EquipManager.h"
 #include "meta/NewGuideManager.h"
 #include "meta/PlaceManager.h"
 #include "platform/host/Screen.h"
@@ -112,6 +113,30 @@ TEST(PlaceScreen, APlotIsPlantedByTouchAndProduces) {
     const int before = hangIncome();
     game.stepSeconds(GlobalConfigManager::PlaceCfg2()->time + 1);
     EXPECT_GT(hangIncome(), before);
+}
+
+std::string saleOnTheCounter() {
+    if (!onPlace("m_milk/Store2/sale").isVisible()) return "";
+    return onPlace("m_milk/Store2/sale/fruit").as<ui::Image>().url();
+}
+
+std::string fruitOf(int plot) {
+    return EquipManager::getIconPath(IconKind::Fruit, PlaceManager::getFruits(plot)->icon);
+}
+
+TEST(PlaceScreen, TheCounterSellsTheFruitThatLastCameUpThePipe) {
+    support::inOwnProcess([] {
+        support::GameDriver game = orchard({{1, -1}});
+        support::openOrchard(game);
+        EXPECT_EQ(saleOnTheCounter(), "") << "nothing planted, nothing sold";
+    });
+    // The strawberries are due at once, the pineapples just planted.
+    support::GameDriver game = orchard({{1, -1}, {2, 600}, {3, 0}});
+    support::openOrchard(game);
+    ASSERT_NE(fruitOf(2), fruitOf(3));
+    EXPECT_EQ(saleOnTheCounter(), fruitOf(2)) << "before any fruit arrives, the first planted plot's";
+    const float pineappleCycle = static_cast<float>(PlaceManager::getFruits(3)->att[2]);
+    ASSERT_TRUE(game.stepUntil([] { return saleOnTheCounter() == fruitOf(3); }, pineappleCycle + 6));
 }
 
 // The badge announces a plot to plant; it steps aside while the orchard, and so the plot, shows.

@@ -194,10 +194,13 @@ TEST_F(PlotScreens, TheCardOfAPlotToPlantAndOfOneNotOpened) {
     PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(*game, 1));
     game->stepSeconds(1);
     DPlaceCardPanel& card = *PanelMgr::GetPanel<DPlaceCardPanel>();
-    // Price 5 every 30 s is 10 a minute; a harvest every 10 s.
+    // Price 5 every 30 s is 10 a minute; a fruit up the pipe every 10 s, which pays nothing by itself.
     EXPECT_EQ(card.c1->page(), DPlaceCardPanel::kNotPlanted);
     EXPECT_EQ(card.AttValue1->text(), GlobalConfigManager::getContent("FruitAttname_2", "10"));
     EXPECT_EQ(card.AttValue2->text(), "10s");
+    EXPECT_THAT(support::visibleTexts(DPlaceCardPanel::NAME),
+                testing::IsSupersetOf({"Earns 10 gold a minute", "Picks a fruit every", "10s"}))
+        << "one rate of gold, and the pace of the fruit apart from it";
 
     const PlaceCfg::C_p_fruits& closed = GlobalConfigManager::PlaceCfg2()->fruits[2];
     PanelMgr::ShowPanel(DPlaceCardPanel::NAME, support::stationOf(*game, 2));

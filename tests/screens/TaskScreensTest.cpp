@@ -3,7 +3,10 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TaskCfg.h"
 #include "data/player/Ids.h"
+#include "data/player/PlayerManager.h"
+#include "meta/DataManager.h"
 #include "meta/TaskManager.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/DchapterActivePanel.h"
 #include "support/Process.h"
@@ -319,6 +322,71 @@ TEST(TaskScreens, TheActivityBarStandsBetweenTheAwards) {
         SCOPED_TRACE(c.points);
         EXPECT_FLOAT_EQ(DchapterActivePanel::barValue(c.points, fiveAwards), c.value);
     }
+}
+
+constexpr platform::DateTime kLateEvening{2024, 5, 15, 23, 58, 0};
+constexpr platform::DateTime kJustAfterMidnight{2024, 5, 16, 0, 0, 30};
+
+void fightsStartedToday(PlayerData& player) {
+    prepare(player);
+    player.tasks[kFights + 1000] = 3;
+}
+
+/// The stamina tick, which also rolls the day over, starts again, and so is a whole tick away.
+void putOffTheTick() {
+    PlayerManager::startPowerTimer();
+}
+
+/// "Go" on a task still to do, "Claim" on one done.
+bool firstDailyTaskIsToDo() {
+    return support::childOf(kDaily, "list/0/btn").text() == GlobalConfigManager::getContent("TaskPanel_1");
+}
+
+TEST(TaskScreensOverDays, YesterdaysTasksAreGoneBeforeTheTickSeesTheNewDay) {
+    {
+        SCOPED_TRACE("midnight while the lobby shows");
+        support::inOwnProcess([] {
+            support::GameDriver game({.clock = kLateEvening}, fightsStartedToday);
+            support::waitForLobby(game);
+            putOffTheTick();
+            game.setClock(kJustAfterMidnight);
+            openTasks(game);
+            EXPECT_TRUE(firstDailyTaskIsToDo());
+            EXPECT_FALSE(lobbyDot()) << "nor does the lobby's button still call for yesterday's claim";
+            game.savePicture("tasks-just-after-midnight");
+            screen().setNativeResolution({768, 1024});
+            game.stepSeconds(0.5f);
+            game.savePicture("tasks-just-after-midnight-768x1024");
+        });
+    }
+    {
+        SCOPED_TRACE("midnight while the game is in the background");
+        support::inOwnProcess([] {
+            support::GameDriver game({.clock = kLateEvening}, fightsStartedToday);
+            support::waitForLobby(game);
+            ASSERT_TRUE(lobbyDot());
+            game.background();
+            game.setClock(kJustAfterMidnight);
+            putOffTheTick();
+            game.foreground();
+            game.step();
+            EXPECT_FALSE(game.player().tasks.contains(kFights + 1000));
+            openTasks(game);
+            EXPECT_TRUE(firstDailyTaskIsToDo());
+        });
+    }
+    SCOPED_TRACE("a start on the next day");
+    support::inOwnProcess([] {
+        const support::GameDriver game({.clock = kLateEvening}, fightsStartedToday);
+        DataManager::saveData(true);
+    });
+    support::GameDriver game({.clock = kJustAfterMidnight});
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow("DMainPanel"); }, 20));
+    EXPECT_FALSE(game.player().tasks.contains(kFights + 1000)) << "before the lobby shows";
+    support::waitForLobby(game);
+    EXPECT_FALSE(lobbyDot());
+    openTasks(game);
+    EXPECT_TRUE(firstDailyTaskIsToDo());
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ void GameApp::onAppPause(bool paused) {
     Pause(paused);
     LogEventManager::OnApplicationPause(paused);
     if (!paused) {
+        // Before the screens that come back see the record, in case the night passed in the background.
+        if (hasRecord) DataManager::seeNewDay();
         tellFightOfReturn();
         ResetNotificationChannel();
     } else if (hasRecord) {

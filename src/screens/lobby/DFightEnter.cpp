@@ -224,6 +224,9 @@ void DFightEnter::HandleNotification(int notify_id, const Value& arg) {
         case ID_SpanDay:
             updateSigninRed();
             UpdateRollBtnShow();
+            // The new day has taken yesterday's claims and gift counts away.
+            updateTaskRed();
+            updateGiftRed();
             break;
         case ID_UpdateDirectGift: updateGiftRed(); break;
         case ID_UpdateChapterMap: OnShowed(); break;

@@ -170,6 +170,7 @@ void DPlaceMainPanel::OnShowed() {
         scroll->setY(shopPosition());
     }
     updateMilkSkin();
+    showFirstSale();
     timers().every(1, this, &DPlaceMainPanel::updatePro);
     timers().everyFrame(this, &DPlaceMainPanel::updateIconPos);
     hideMarksUnderTheBar();
@@ -239,6 +240,7 @@ void DPlaceMainPanel::HandleNotification(int notify_id, const Value& arg) {
             if (NewGuideManager::CurGuideType == NewGuideManager::Type_Plant)
                 scroll->setY(shopPosition(), ui::Scroll::Animated);
             updateMoney();
+            if (!Store2->child("sale").isVisible()) showFirstSale();
             break;
         case ID_HarvestMoney:
         case ID_HangAwd: updateMoney(); break;
@@ -409,6 +411,23 @@ void DPlaceMainPanel::updateIconPos() {
 
 void DPlaceMainPanel::startGetFruit() {
     if (isReady()) _milkRender->startMake2();
+}
+
+void DPlaceMainPanel::showSale(int plot) {
+    if (!isReady()) return;
+    const PlaceCfg::C_p_fruits* row = PlaceManager::getFruits(plot);
+    ui::Component& sale = Store2->child<ui::Component>("sale");
+    sale.setVisible(row != nullptr);
+    if (row) sale.child<ui::Image>("fruit").setUrl(EquipManager::getIconPath(IconKind::Fruit, row->icon));
+}
+
+void DPlaceMainPanel::showFirstSale() {
+    // Until a fruit comes up the pipe, the counter sells that of the first planted plot.
+    int first = 0;
+    for (const auto& [plot, fruit] : DataManager::player->fruitsData) {
+        if (fruit->time > 0 && (first == 0 || plot < first)) first = plot;
+    }
+    showSale(first);
 }
 
 void DPlaceMainPanel::updateMoney() {

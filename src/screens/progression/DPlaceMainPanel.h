@@ -50,6 +50,8 @@ public:
 
     /// A flying icon has reached the counter.
     void startGetFruit();
+    /// The counter's badge shows the fruit of `plot` as what it sells now; hidden for a plot without a row.
+    void showSale(int plot);
     /// Sends a station's produce up the pipe.
     void playMove(int index, Handle<ui::Image> icon, PlaceRenderItem& from);
     /// Sends produce up the pipe from a floor that is not built.
@@ -70,6 +72,7 @@ protected:
     void HandleNotification(int notify_id, const Value& arg) override;
 
 private:
+    void showFirstSale();
     float viewHeight() const;
     /// The scroll position that shows the shop over the first floor.
     float shopPosition() const;

@@ -329,7 +329,10 @@ void PlaceMoveIcon::onTurned() {
 }
 
 void PlaceMoveIcon::onArrived() {
-    if (panel) panel->startGetFruit();
+    if (panel) {
+        panel->startGetFruit();
+        panel->showSale(index);
+    }
     remove();
 }
 
