@@ -21,6 +21,9 @@ constexpr float kHopSeconds = 0.2f;
 constexpr float kHopLength = 50;
 constexpr float kFlightSeconds = 0.5f;
 constexpr Vec2 kItemIconSize{125, 126};
+// As big as the counters' own icons, so that a burst does not hide the view it crosses.
+constexpr Vec2 kCurrencyIconSize{96, 96};
+constexpr Vec2 kCentre{0.5f, 0.5f};
 
 struct Currency {
     int type;
@@ -97,6 +100,10 @@ void GlobalFunction::flyMoney(int type, Vec2 start, Vec2 end, int offX, int offY
 
     for (int index = 0; index < itemNum; ++index) {
         ui::Image& icon = ui::make<ui::Image>();
+        icon.setSize(kCurrencyIconSize);
+        icon.setFit(ui::Image::Fit::Contain);
+        // The points are where the icon's centre goes: placed by its corner, it would land beside its counter.
+        icon.setPivot(kCentre, true);
         if (currency) icon.setUrl(currency->picture);
         icon.setScale(scale);
         icon.setSortingOrder(kIconOrder);
@@ -120,6 +127,7 @@ Handle<ui::Image> GlobalFunction::FlyItemIcon(int item_id, Vec2 start, Vec2 end,
     const Handle<ui::Image> icon = ui::make<ui::Image>();
     icon->setSize(kItemIconSize);
     icon->setFit(ui::Image::Fit::Contain);
+    icon->setPivot(kCentre, true);
     icon->setUrl(getItemIconPth(static_cast<int16_t>(item_id)));
     icon->setPosition(start);
     icon->_key = item_id;
