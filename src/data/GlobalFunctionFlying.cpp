@@ -74,6 +74,10 @@ void flyAndVanish(ui::Image& icon, Vec2 end, float delay, const Currency* announ
 
 }  // namespace
 
+Vec2 GlobalFunction::centreInRoot(const ui::Object& object) {
+    return object.toRoot(object.size() / 2.0f);
+}
+
 void GlobalFunction::flyMoney(int type, int offX, int offY) {
     flyMoney(type, ui::root().size() / 2.0f, offX, offY, kIconsFromCentre);
 }
@@ -85,12 +89,16 @@ void GlobalFunction::flyMoney(int type, Vec2 start, int offX, int offY, int item
     const Handle<ui::Object> counter = topBar->findChild(currency->counter);
     if (!counter) return;
 
-    flyMoney(type, start, counter->toRoot(), offX, offY, itemNum, 1, kDelayToCounter, false);
+    // A counter leads with its icon, a square as tall as the counter, which the icons land on.
+    const float iconCentre = counter->height() / 2;
+    flyMoney(type, start, counter->toRoot({iconCentre, iconCentre}), offX, offY, itemNum, 1, kDelayToCounter, false);
 }
 
 void GlobalFunction::flyMoney(int type, Handle<ui::Object> orig, Handle<ui::Object> target, int offX, int offY,
                               int itemNum, float scale, float delay, bool scat) {
-    if (orig && target) flyMoney(type, orig->toRoot(), target->toRoot(), offX, offY, itemNum, scale, delay, scat);
+    if (orig && target) {
+        flyMoney(type, centreInRoot(*orig), centreInRoot(*target), offX, offY, itemNum, scale, delay, scat);
+    }
 }
 
 void GlobalFunction::flyMoney(int type, Vec2 start, Vec2 end, int offX, int offY, int itemNum, float scale, float delay,
