@@ -156,6 +156,8 @@ TEST_F(FightBreakPictures, ExtraLife) {
 }
 
 TEST_F(FightBreakPictures, Pause) {
+    // With the boosts picked up so far.
+    DataManager::fight->talent = {{1, 2}, {2, 1}, {30, 1}};
     open("DFightPausePanel", true, "fight-pause", 1);
 }
 
