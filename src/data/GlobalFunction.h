@@ -87,6 +87,9 @@ public:
 
     static constexpr int kFightMoney = 4;
 
+    /// Where an icon that flies from or to the object is centred, in root units.
+    static Vec2 centreInRoot(const ui::Object& object);
+
     /// From the centre of the screen to the counter of the top bar.
     static void flyMoney(int type, int offX, int offY);
     /// From a point to the counter of the top bar.

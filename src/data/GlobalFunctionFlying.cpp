@@ -21,6 +21,9 @@ constexpr float kHopSeconds = 0.2f;
 constexpr float kHopLength = 50;
 constexpr float kFlightSeconds = 0.5f;
 constexpr Vec2 kItemIconSize{125, 126};
+// As big as the counters' own icons, so that a burst does not hide the view it crosses.
+constexpr Vec2 kCurrencyIconSize{96, 96};
+constexpr Vec2 kCentre{0.5f, 0.5f};
 
 struct Currency {
     int type;
@@ -71,6 +74,10 @@ void flyAndVanish(ui::Image& icon, Vec2 end, float delay, const Currency* announ
 
 }  // namespace
 
+Vec2 GlobalFunction::centreInRoot(const ui::Object& object) {
+    return object.toRoot(object.size() / 2.0f);
+}
+
 void GlobalFunction::flyMoney(int type, int offX, int offY) {
     flyMoney(type, ui::root().size() / 2.0f, offX, offY, kIconsFromCentre);
 }
@@ -82,12 +89,16 @@ void GlobalFunction::flyMoney(int type, Vec2 start, int offX, int offY, int item
     const Handle<ui::Object> counter = topBar->findChild(currency->counter);
     if (!counter) return;
 
-    flyMoney(type, start, counter->toRoot(), offX, offY, itemNum, 1, kDelayToCounter, false);
+    // A counter leads with its icon, a square as tall as the counter, which the icons land on.
+    const float iconCentre = counter->height() / 2;
+    flyMoney(type, start, counter->toRoot({iconCentre, iconCentre}), offX, offY, itemNum, 1, kDelayToCounter, false);
 }
 
 void GlobalFunction::flyMoney(int type, Handle<ui::Object> orig, Handle<ui::Object> target, int offX, int offY,
                               int itemNum, float scale, float delay, bool scat) {
-    if (orig && target) flyMoney(type, orig->toRoot(), target->toRoot(), offX, offY, itemNum, scale, delay, scat);
+    if (orig && target) {
+        flyMoney(type, centreInRoot(*orig), centreInRoot(*target), offX, offY, itemNum, scale, delay, scat);
+    }
 }
 
 void GlobalFunction::flyMoney(int type, Vec2 start, Vec2 end, int offX, int offY, int itemNum, float scale, float delay,
@@ -97,6 +108,10 @@ void GlobalFunction::flyMoney(int type, Vec2 start, Vec2 end, int offX, int offY
 
     for (int index = 0; index < itemNum; ++index) {
         ui::Image& icon = ui::make<ui::Image>();
+        icon.setSize(kCurrencyIconSize);
+        icon.setFit(ui::Image::Fit::Contain);
+        // The points are where the icon's centre goes: placed by its corner, it would land beside its counter.
+        icon.setPivot(kCentre, true);
         if (currency) icon.setUrl(currency->picture);
         icon.setScale(scale);
         icon.setSortingOrder(kIconOrder);
@@ -120,6 +135,7 @@ Handle<ui::Image> GlobalFunction::FlyItemIcon(int item_id, Vec2 start, Vec2 end,
     const Handle<ui::Image> icon = ui::make<ui::Image>();
     icon->setSize(kItemIconSize);
     icon->setFit(ui::Image::Fit::Contain);
+    icon->setPivot(kCentre, true);
     icon->setUrl(getItemIconPth(static_cast<int16_t>(item_id)));
     icon->setPosition(start);
     icon->_key = item_id;

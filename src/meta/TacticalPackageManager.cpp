@@ -293,7 +293,8 @@ Vec2 TacticalPackageManager::GetTactPosFromPanel(int item_id) {
     for (const auto& button : hud->m_tempItem) {
         if (!button.root) continue;
         const Value& item = button.root->_obj;
-        if (item.isNone() || item.toInt() == item_id) return button.root->position();
+        // Its centre, where a flying icon lands on it.
+        if (item.isNone() || item.toInt() == item_id) return button.root->toRoot(button.root->size() / 2.0f);
     }
     return {};
 }

@@ -153,7 +153,9 @@ TEST(FlyingMoney, EachCurrencyFliesToItsOwnCounter) {
     BasePanel& bar = support::openPanel(game, "DMainTopPanel");
     for (const auto& [type, name] :
          {std::pair{ItemId::Gold, "m_money1"}, {ItemId::Gems, "m_money2"}, {ItemId::Stamina, "m_power"}}) {
-        const Vec2 counter = bar.child(name).toRoot();
+        // On the counter's icon, the square at its leading end.
+        const ui::Object& pill = bar.child(name);
+        const Vec2 counter = pill.toRoot({pill.height() / 2, pill.height() / 2});
         GlobalFunction::flyMoney(type, {500, 900}, 0, 0, 1);
         const Handle<ui::Object> icon = ui::root().childAt(ui::root().childCount() - 1);
         Vec2 lastSeen{};

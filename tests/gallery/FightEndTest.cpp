@@ -32,7 +32,7 @@ void photographTheOtherShapes(support::Driver& driver, const std::string& pictur
     screen().setNativeResolution({540, 960});
 }
 
-/// The screens that end a fight and those between its waves, over a finished fight of stage 1-1.
+/// The screens that end a fight, over a finished fight of stage 1-1.
 class FightEndPictures : public testing::Test {
 protected:
     void SetUp() override {
@@ -96,50 +96,7 @@ TEST_F(FightEndPictures, LevelUp) {
     EXPECT_THAT(support::visibleTexts("DFightLevelUpPanel"), testing::Contains(std::to_string(kLevelBefore + 1)));
 }
 
-TEST_F(FightEndPictures, InFightLevelUp) {
-    open("DLevelUpPanel", true, "fight-skill-level-up", 1);
-}
-
-TEST_F(FightEndPictures, Revive) {
-    open("DFightRelivePanel", true, "fight-revive", 1.2f);
-}
-
-TEST_F(FightEndPictures, ExtraLife) {
-    open("DFightCountDownPanel", {}, "fight-extra-life", 0.9f);
-}
-
-TEST_F(FightEndPictures, Pause) {
-    open("DFightPausePanel", true, "fight-pause", 1);
-}
-
-TEST_F(FightEndPictures, TreasureBox) {
-    game.player().chapter = stageKey(1, 10);
-    ChapterManager::setBoxLib(1);
-    open("DFightBoxPanel", true, "fight-box", 3);
-}
-
-TEST_F(FightEndPictures, Airdrop) {
-    open("DFightKongTouPanel", true, "fight-airdrop", 1);
-}
-
-TEST_F(FightEndPictures, Supply) {
-    open("DFightSupplyPanel", int16_t{5006}, "fight-supply", 1);
-}
-
-TEST_F(FightEndPictures, NewGadget) {
-    open("DFightNewfunctionPanel", &GlobalConfigManager::TacticalCfg()->cfg[1], "fight-new-gadget", 1);
-}
-
-TEST_F(FightEndPictures, ShopkeepersGreeting) {
-    open("DFightShoptalkPanel", true, "fight-shop-greeting", 1);
-}
-
-TEST_F(FightEndPictures, SingleOffer) {
-    DataManager::fight->Money2 = 40;
-    open("DFightShopBuyPanel", 0, "fight-shop-offer", 1);
-}
-
-/// The same screens over a running fight of stage 2-1.
+/// The screens between waves, over a running fight of stage 2-1, where the game shows them.
 class FightBreakPictures : public testing::Test {
 protected:
     void SetUp() override {
@@ -188,6 +145,42 @@ TEST_F(FightBreakPictures, PickSeveral) {
         fight.savePicture(fmt::format("fight-shop-pick-several-{}x{}", shape.width, shape.height));
     }
     screen().setNativeResolution({540, 960});
+}
+
+TEST_F(FightBreakPictures, InFightLevelUp) {
+    open("DLevelUpPanel", true, "fight-skill-level-up", 1);
+}
+
+TEST_F(FightBreakPictures, ExtraLife) {
+    open("DFightCountDownPanel", {}, "fight-extra-life", 0.9f);
+}
+
+TEST_F(FightBreakPictures, Pause) {
+    // With the boosts picked up so far.
+    DataManager::fight->talent = {{1, 2}, {2, 1}, {30, 1}};
+    open("DFightPausePanel", true, "fight-pause", 1);
+}
+
+TEST_F(FightBreakPictures, TreasureBox) {
+    fight.player().chapter = stageKey(1, 10);
+    ChapterManager::setBoxLib(1);
+    open("DFightBoxPanel", true, "fight-box", 3);
+}
+
+TEST_F(FightBreakPictures, Supply) {
+    open("DFightSupplyPanel", int16_t{5006}, "fight-supply", 1);
+}
+
+TEST_F(FightBreakPictures, NewGadget) {
+    open("DFightNewfunctionPanel", &GlobalConfigManager::TacticalCfg()->cfg[1], "fight-new-gadget", 1);
+}
+
+TEST_F(FightBreakPictures, ShopkeepersGreeting) {
+    open("DFightShoptalkPanel", true, "fight-shop-greeting", 1);
+}
+
+TEST_F(FightBreakPictures, SingleOffer) {
+    open("DFightShopBuyPanel", 0, "fight-shop-offer", 1);
 }
 
 TEST_F(FightBreakPictures, AirdropInTheOrchard) {

@@ -104,6 +104,8 @@ TEST_F(FightHud, AStreakMilestone) {
     NotificationIDsMgr::send(NotificationIDs::ID_ContinueStart);
     camera.photograph("fight-streak-milestone", {}, 0.5f);
     camera.photograph("fight-streak-coins", {}, 0.9f);
+    // On their way from the milestone to the takings' counter of the top bar.
+    camera.photograph("fight-streak-coins-flying", {}, 0.95f);
 }
 
 TEST_F(FightHud, TheCrabsClampAndTheForcedReload) {

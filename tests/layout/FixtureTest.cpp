@@ -100,5 +100,23 @@ TEST(LayoutCheck, NamesATextBehindAModalWindowThatReadsThroughItsGlass) {
     for (const char* kept : {"Behind dense", "Behind a card"}) EXPECT_THAT(all, Not(HasSubstr(kept)));
 }
 
+// A window whose frame is much bigger than what it holds shows a player an empty half.
+TEST(LayoutCheck, NamesAWindowThatItsContentLeavesMostlyEmpty) {
+    support::GameDriver game({}, [](support::GameDriver::PlayerData& player) { player.comguide = true; });
+    support::waitForLobby(game);
+    ui::loadPackage("LayoutFaults");
+    ui::Window& window = ui::make<ui::Window>();
+    window.setName("Windows");
+    window.setContent(ui::create("LayoutFaults", "Windows"));
+    window.setModal(true);
+    window.show();
+    game.stepSeconds(0.2f);
+    game.savePicture("layout-fixture-windows");
+
+    const std::string all = fmt::format("{}", fmt::join(support::stageFaults("Windows"), "\n"));
+    EXPECT_THAT(all, HasSubstr(R"("Windows/halfEmpty" is a window)"));
+    EXPECT_THAT(all, Not(HasSubstr("filled")));
+}
+
 }  // namespace
 }  // namespace GameWorld

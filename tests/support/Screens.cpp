@@ -458,6 +458,75 @@ void findSilentEmptyLists(const ui::Window& window, const std::vector<const ui::
     }
 }
 
+/// A window is framed by a big picture; a band with nothing in it over much of its height is a frame bigger than what
+/// it holds, as a tip with no costs and no buttons once was.
+constexpr float kEmptiestWindowBand = 0.4f;
+constexpr Vec2 kSmallestWindow{500, 600};
+constexpr float kGridCellShare = 0.5f;
+constexpr float kBackdropShare = 0.95f;
+
+/// Cells side by side, not rows across it; or nothing yet, which an empty tray's own rule speaks for.
+bool isGridOrEmpty(const ui::List& list) {
+    const std::vector<Handle<ui::Object>> items = list.children();
+    const auto shown = [](const Handle<ui::Object>& item) { return item && item->isShown(); };
+    return std::ranges::none_of(items, shown) || std::ranges::any_of(items, [&](const Handle<ui::Object>& item) {
+               return shown(item) && item->width() < kGridCellShare * list.width();
+           });
+}
+
+// A grid of cells is a bag, which holds what the player has, however little; a model does not say how far it
+// reaches.
+bool holdsBagOrModel(const ui::Component& component) {
+    for (const Handle<ui::Object>& child : component.children()) {
+        const auto* graph = dynamic_cast<const ui::Graph*>(child.get());
+        if (graph && graph->shownNode()) return true;
+        if (!child || !child->isVisible()) continue;
+        const auto* list = dynamic_cast<const ui::List*>(child.get());
+        if (list && isGridOrEmpty(*list)) return true;
+        const auto* inner = dynamic_cast<const ui::Component*>(child.get());
+        if (inner && holdsBagOrModel(*inner)) return true;
+    }
+    return false;
+}
+
+void findHalfEmptyWindows(const ui::Window& window, const std::vector<const ui::Object*>& seen,
+                          std::vector<std::string>& faults) {
+    for (const ui::Object* object : seen) {
+        const auto* frame = dynamic_cast<const ui::Component*>(object);
+        if (!frame || !frame->hasBackground() || !object->isUnder(window)) continue;
+        const Rect box = overlapOf(object->rootBounds(), viewOf(*object, true));
+        // A backdrop fills the screen; a window is a box on it, though a big one.
+        const Rect screen = ui::root().rootBounds();
+        const bool isBackdrop =
+            box.width >= kBackdropShare * screen.width && box.height >= kBackdropShare * screen.height;
+        if (isBackdrop || box.width < kSmallestWindow.x || box.height < kSmallestWindow.y) continue;
+        if (holdsBagOrModel(*frame)) continue;
+        std::vector<std::pair<float, float>> bands;
+        bool holdsOnlyText = true;
+        for (const ui::Object* inner : seen) {
+            if (inner == object || !inner->isUnder(*object)) continue;
+            if (const std::optional<Rect> painted = paintedBox(*inner)) {
+                holdsOnlyText = holdsOnlyText && asWrittenText(inner);
+                const Rect within = overlapOf(*painted, box);
+                if (hasArea(within)) bands.emplace_back(within.y, within.max().y);
+            }
+        }
+        std::ranges::sort(bands);
+        float reached = box.y;
+        float widest = 0;
+        for (const auto& [top, bottom] : bands) {
+            widest = std::max(widest, top - reached);
+            reached = std::max(reached, bottom);
+        }
+        widest = std::max(widest, box.max().y - reached);
+        // A page of text may end early, as a short translation does.
+        if (!holdsOnlyText && widest > kEmptiestWindowBand * box.height) {
+            faults.push_back(fmt::format("{} is a window {:.0f}% empty: a band of {:.0f} of its {:.0f} holds nothing",
+                                         describe(*object), 100 * widest / box.height, widest, box.height));
+        }
+    }
+}
+
 /// Wherever it shows: a count in the top bar is as wrong over one screen as over another.
 void findCountsOverTheirMaximum(const std::vector<const ui::Object*>& seen, std::vector<std::string>& faults) {
     static const std::regex kCount(R"((\d+)\s*/\s*(\d+))");
@@ -578,6 +647,7 @@ std::vector<std::string> stageFaults(std::string_view name) {
     findCountsOverTheirMaximum(stage, faults);
     findSilentEmptyLists(window, stage, faults);
     findShortShades(window, stage, faults);
+    findHalfEmptyWindows(window, stage, faults);
     return faults;
 }
 

@@ -435,7 +435,7 @@ Handle<ui::Image> SceneItemDropManager::flyIcon(int itemId, Vec3 worldPos, float
     } else {
         const Handle<DFightTopPanel> top = PanelMgr::GetPanel<DFightTopPanel>();
         if (!top || !top->isReady() || !top->head) return nullptr;
-        end = top->head->toRoot();
+        end = GlobalFunction::centreInRoot(*top->head);
     }
     const Handle<Camera> camera = CameraManager::MainCamera();
     const Vec3 screen = camera ? camera->worldToScreen(worldPos) : kZero;

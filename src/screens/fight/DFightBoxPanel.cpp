@@ -232,7 +232,8 @@ void DFightBoxPanel::grant() {
         flyItem(prize.awd.rowCount() > 0 ? prize.awd[1][1] : 0);
         return;
     }
-    GlobalFunction::flyMoney(prize.type, itemButtons[index]->toRoot(), kFlyOffset, kFlyOffset, kFlyCount);
+    GlobalFunction::flyMoney(prize.type, GlobalFunction::centreInRoot(*itemButtons[index]), kFlyOffset, kFlyOffset,
+                             kFlyCount);
     timers().after(kMoneyFlySeconds, this, &DFightBoxPanel::hide);
 }
 
@@ -240,7 +241,8 @@ void DFightBoxPanel::flyItem(int id) {
     const Handle<DFightTopPanel> top = PanelMgr::GetPanel<DFightTopPanel>();
     // Without the top bar there is nowhere to fly to, and the screen would wait for ever.
     if (!top || !top->isShowing() || !top->head) return hide();
-    GlobalFunction::FlyItemIcon(id, itemButtons[index]->toRoot(), top->head->toRoot(), kItemFlySeconds,
+    GlobalFunction::FlyItemIcon(id, GlobalFunction::centreInRoot(*itemButtons[index]),
+                                GlobalFunction::centreInRoot(*top->head), kItemFlySeconds,
                                 {this, [this](const Value&) { hide(); }}, this, Ease::ExpoIn);
 }
 

@@ -128,6 +128,7 @@ void DFightEnter2::OnShowed() {
     price->setVisible(n21->isEnabled());
     updateItem();
     updateTask();
+    fitFrame();
     node = GlobalConfigManager::NodeCfg()->chapter.find(chpater_level);
     reportFunnel(node, kFunnelOnOpen);
 }
@@ -221,6 +222,15 @@ void DFightEnter2::updateTask() {
         fill(c_cond->minor, false);
     }
     for (; slot < taskSlots.size(); ++slot) taskSlots[slot]->setVisible(false);
+}
+
+// The card ends under its last block and its button, however many goals and blocks the stage shows.
+void DFightEnter2::fitFrame() {
+    constexpr float kButtonRoom = 40 + 150 + 56;
+    const Handle<ui::Component> blocks = n44->parent();
+    // The close button is the frame's own child; what the package puts in the frame lies in a slot that fills it.
+    const Handle<ui::Component> frame = m_close2 ? m_close2->parent() : nullptr;
+    if (blocks && frame) frame->setHeight(blocks->y() + blocks->height() + kButtonRoom);
 }
 
 void DFightEnter2::onDropClick(ui::Component& cell) {

@@ -34,6 +34,7 @@ private:
     static void showPromise(ui::Component& cell, DropPromise promise, int count, bool isWon);
     /// The three objective rows.
     void updateTask();
+    void fitFrame();
     /// A drop's cell opens its tip.
     void onDropClick(ui::Component& cell);
     void onPackageClick();

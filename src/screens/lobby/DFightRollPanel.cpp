@@ -220,7 +220,7 @@ void DFightRollPanel::OnPlayEnd() {
 
 void DFightRollPanel::giveLater() {
     if (_payId == ItemId::Gold || _payId == ItemId::Gems) {
-        const Vec2 start = items[_index - 1]->toRoot(items[_index - 1]->size() / 2.0f);
+        const Vec2 start = GlobalFunction::centreInRoot(*items[_index - 1]);
         GlobalFunction::flyMoney(_payId, start, kFlyOffset, kFlyOffset, kFlyIcons);
     }
     give();

@@ -1,5 +1,7 @@
 #include "screens/progression/DEquipSuccesPanel.h"
 
+#include <algorithm>
+
 #include "data/GlobalFunction.h"
 #include "data/config/EquipCfg.h"
 #include "data/config/FightCfg.h"
@@ -107,10 +109,24 @@ void DEquipSuccesPanel::collectRows(const Ref<EquipData>& before, const Ref<Equi
     if (newTalent != 0 && oldTalent != newTalent) _attList.push_back({kSkill, oldTalent, newTalent});
 
     attrList->setCount(countOf(_attList));
+    fitCard();
     _effect = makeRef<ModelRender>();
     _effect->change(kBurst, *m_model, kEffectPosition, kBurstScale);
     _effect2 = makeRef<ModelRender>();
     _effect2->change(kHalo, *m_model2, kEffectPosition, kHaloScale);
+}
+
+// The card ends under its rows, and its button sits on the card's lower edge; many rows scroll.
+void DEquipSuccesPanel::fitCard() {
+    constexpr float kMostRows = 620;
+    constexpr float kCardMargin = 110;
+    constexpr float kButtonOverEdge = 60;
+    attrList->resizeToFit();
+    attrList->setHeight(std::min(attrList->height(), kMostRows));
+    const Handle<ui::Component> card = attrList->parent();
+    if (!card || !m_close2) return;
+    card->setHeight(attrList->y() + attrList->height() + kCardMargin);
+    m_close2->setY(card->y() + card->height() - kButtonOverEdge);
 }
 
 void DEquipSuccesPanel::RenderListItem(int index, ui::Component& row) {

@@ -35,6 +35,7 @@ private:
 
     void collectRows(const Ref<EquipData>& before, const Ref<EquipData>& after);
     void RenderListItem(int index, ui::Component& row);
+    void fitCard();
 
     Handle<ui::List> attrList;
     Handle<ui::Component> icon0;

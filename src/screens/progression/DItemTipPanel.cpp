@@ -27,6 +27,9 @@ namespace {
 
 constexpr float kLevelUpSeconds = 0.6f;
 constexpr float kListMargin = 20;
+// Under the last block: the row of buttons with a gap above it, or only the frame's margin.
+constexpr float kButtonsRoom = 40 + 128 + 50;
+constexpr float kFrameMargin = 50;
 constexpr int kLevelBadge = 3;
 constexpr int kWearBadge = 0;
 constexpr int kFirstRecycledQuality = 4;
@@ -81,6 +84,8 @@ REGISTER_PANEL(DItemTipPanel);
 
 void DItemTipPanel::CreateComponents() {
     bindClick("m_close", &DItemTipPanel::onClickClose);
+    m_frame = child("m_close").parent();
+    m_blocks = child<ui::Component>("n60");
     bind(m_use, "m_use").onClick.add(this, &DItemTipPanel::onUse);
     m_use->controller("c2").setPage(1);
     m_useBadge = m_use->child<ui::Component>("n5");
@@ -159,6 +164,7 @@ void DItemTipPanel::update() {
     att1->setHeight(att1->height() + kListMargin);
     attCon->setHeight(att1->y() + att1->height());
     showCost();
+    fitFrame();
 }
 
 void DItemTipPanel::showButtons(int /*level*/) {
@@ -275,6 +281,14 @@ void DItemTipPanel::showCost() {
         m_lvC1->setPage(kCostPage);
     }
     m_matC1->setPage(kMaterialPage);
+}
+
+// The frame ends under what it shows, so that a piece without costs or buttons leaves no empty half behind.
+void DItemTipPanel::fitFrame() {
+    const float blocks = m_matCon->isVisible() ? m_matCon->y() + m_matCon->height() : attCon->y() + attCon->height();
+    m_blocks->setHeight(blocks);
+    const bool hasButtons = m_use->isVisible() || LvUpBtn->isVisible() || m_recover->isVisible();
+    m_frame->setHeight(m_blocks->y() + blocks + (hasButtons ? kButtonsRoom : kFrameMargin));
 }
 
 void DItemTipPanel::RenderListItem(int index, ui::Component& row) {

@@ -68,6 +68,7 @@ private:
     void collectRows();
     void followEvolutionLine();
     void showCost();
+    void fitFrame();
     void RenderListItem(int index, ui::Component& row);
     void onLvEnd();
 
@@ -77,8 +78,10 @@ private:
     Handle<ui::Controller> m_lvC1;                ///< "c1" of "LvUpBtn"
     Handle<ui::Text> m_pt, m_name, m_class, m_qua;
     Handle<ui::Component> ItemIcon;
-    Handle<ui::Component> attCon;  ///< "n60.att"
-    Handle<ui::List> att1;         ///< its list "n5"
+    Handle<ui::Component> m_frame;   ///< the dialog that holds it all
+    Handle<ui::Component> m_blocks;  ///< "n60"
+    Handle<ui::Component> attCon;    ///< "n60.att"
+    Handle<ui::List> att1;           ///< its list "n5"
     Handle<ui::Component> m_matCon;
     Handle<ui::Component> m_lvIcon;
     Handle<ui::Text> m_matNum, m_matName;

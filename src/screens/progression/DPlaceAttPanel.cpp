@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kListHeight = 1070;
 constexpr int kPrice = 1;
+constexpr float kFrameMargin = 70;
 
 }  // namespace
 
@@ -38,9 +39,18 @@ void DPlaceAttPanel::OnShowed() {
     m_list->resizeToFit();
     if (m_list->height() > kListHeight) m_list->setHeight(kListHeight);
 
-    if (income) return;
-    m_item = PlaceManager::giftLibrary();
-    m_list2->setCount(m_item ? m_item->list.rowCount() : 0);
+    if (!income) {
+        m_item = PlaceManager::giftLibrary();
+        m_list2->setCount(m_item ? m_item->list.rowCount() : 0);
+    }
+    fitFrame();
+}
+
+// The frame ends under its rows: two planted plots leave no empty window.
+void DPlaceAttPanel::fitFrame() {
+    const Handle<ui::Component> rows = m_list->parent();
+    const Handle<ui::Component> frame = child("m_close").parent();
+    if (rows && frame) frame->setHeight(rows->y() + rows->height() + kFrameMargin);
 }
 
 void DPlaceAttPanel::RenderListItem(int index, ui::Component& item) {

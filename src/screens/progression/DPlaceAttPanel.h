@@ -26,6 +26,7 @@ public:
     /// Never bound.
     Handle<ui::Button> GetBtn;
 
+    void fitFrame();
     void RenderListItem(int index, ui::Component& item);
     void RenderListItem2(int index, ui::Component& item);
     void onClickItem(ui::Component& item);

@@ -50,7 +50,7 @@ void DplaceAttGetPanel::OnShowed() {
         c1->setPage(kMoney);
         ord_lb->setText(std::to_string(value));
         // The money is paid even when the screen is closed sooner, so the timer is no one's but the game's.
-        const Vec2 from = money_ico->toRoot();
+        const Vec2 from = GlobalFunction::centreInRoot(*money_ico);
         timers().add(kPayDelay, 1, {forever, [id, value, from] {
                                         PlayerManager::addItem(static_cast<int16_t>(id), value, true, false, true);
                                         GlobalFunction::flyMoney(ItemId::Gold, from, kScatter, kScatter, kFlyingCoins);

@@ -1,5 +1,7 @@
 #include "screens/progression/RewardScreen.h"
 
+#include <algorithm>
+
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "ui/widgets/ItemRener.h"
@@ -9,6 +11,9 @@ namespace {
 
 constexpr float kRevealDelay = 0.25f;
 constexpr float kRevealInterval = 0.1f;
+// Under the rows, the button; under the button, the card's edge.
+constexpr float kButtonGap = 14;
+constexpr float kCardMargin = 28;
 
 }  // namespace
 
@@ -16,6 +21,7 @@ void RewardScreen::CreateComponents() {
     bind(m_list, "m_list");
     m_list->itemRenderer = {this, &RewardScreen::fillCell};
     m_list->onItemClick.add(this, &RewardScreen::openTip);
+    m_listHeight = m_list->height();
 }
 
 void RewardScreen::showRewards(int firstRow, int multiplier) {
@@ -28,7 +34,24 @@ void RewardScreen::showRewards(int firstRow, int multiplier) {
     const AwardRows* rows = _params.tryAs<AwardRows>();
     if (rows && firstRow < countOf(*rows)) _awd.assign(rows->begin() + firstRow, rows->end());
     m_list->setCount(countOf(_awd));
+    fitCard();
     if (!_awd.empty()) timers().after(kRevealDelay, this, &RewardScreen::startReveal);
+}
+
+// The card ends under the rows that the rewards fill, so that one row leaves no empty half; more than it was made for
+// scroll. The cells are measured as they will stand once all are revealed.
+void RewardScreen::fitCard() {
+    const Handle<ui::Component> card = m_list->parent();
+    if (!card || !m_close2 || m_list->count() == 0) return;
+    const auto showCells = [this](bool shown) {
+        for (int index = 0; index < m_list->count(); ++index) m_list->itemAt(index).setVisible(shown);
+    };
+    showCells(true);
+    m_list->resizeToFit();
+    showCells(false);
+    m_list->setHeight(std::min(m_list->height(), m_listHeight));
+    m_close2->setY(m_list->y() + m_list->height() + kButtonGap);
+    card->setHeight(m_close2->y() + m_close2->height() + kCardMargin);
 }
 
 void RewardScreen::fillCell(int index, ui::Component& cell) {

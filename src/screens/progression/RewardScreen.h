@@ -21,10 +21,12 @@ private:
     void openTip(ui::Component& cell);
     void startReveal();
     void revealNext();
+    void fitCard();
 
     AwardRows _awd;
     Handle<ui::List> m_list;
-    int m_curIdx = 0;  ///< the next cell to reveal
+    float m_listHeight = 0;  ///< as designed: room for the most rows shown without scrolling
+    int m_curIdx = 0;        ///< the next cell to reveal
     int idColumn_ = 0;
     int multiplier_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "screens/progression/RoleAttitudePanel.h"
 
+#include <algorithm>
+
 #include "data/GlobalFunction.h"
 #include "data/config/EquipCfg.h"
 #include "data/config/GlobalConfigManager.h"
@@ -10,6 +12,10 @@ namespace GameWorld::UI::Panel {
 namespace {
 
 constexpr int kKeysPerFamily = 100;
+// The sheet ends under its rows; past this many units of rows, the list scrolls.
+constexpr float kMostRows = 780;
+constexpr float kWellPadding = 2 * 20;
+constexpr float kFrameMargin = 70;
 
 }  // namespace
 
@@ -27,6 +33,12 @@ void RoleAttitudePanel::OnShowed() {
     }
     m_list->setCount(countOf(_data));
     m_list->resizeToFit();
+    m_list->setHeight(std::min(m_list->height(), kMostRows));
+    const Handle<ui::Component> well = m_list->parent();
+    const Handle<ui::Component> frame = m_close2 ? m_close2->parent() : nullptr;
+    if (!well || !frame) return;
+    well->setHeight(m_list->height() + kWellPadding);
+    frame->setHeight(well->y() + well->height() + kFrameMargin);
 }
 
 void RoleAttitudePanel::RenderListItem(int index, ui::Component& row) {

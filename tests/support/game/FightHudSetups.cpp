@@ -2,6 +2,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/TacticalCfg.h"
 #include "fight/run/FightManager.h"
+#include "meta/ChapterManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/core/Clocks.h"
@@ -15,7 +16,7 @@ using namespace GameWorld;
 namespace {
 
 platform::Value inAFight(support::GameDriver& game) {
-    if (!support::enterPlainStage(game, 1)) platform::fail("The fight never started");
+    support::enterAFight(game);
     return true;
 }
 
@@ -30,8 +31,10 @@ platform::Value atTheEnd(support::GameDriver& game) {
 
 // The boss panel's capture button and bar wait for a downed boss; the shop and the end screens break into the fight.
 [[maybe_unused]] const bool registered = [] {
-    for (const char* name : {"DFightPanel", "DFightTopPanel", "DFightPerfectPanel", "DFightDevice", "DBossPanel",
-                             "DFightShopPanel", "DFightShopPanel1", "DFightRedPanel", "DFightKongTouPanel"}) {
+    for (const char* name :
+         {"DFightPanel", "DFightTopPanel", "DFightPerfectPanel", "DFightDevice", "DBossPanel", "DFightShopPanel",
+          "DFightShopPanel1", "DFightRedPanel", "DFightKongTouPanel", "DFightPausePanel", "DFightRelivePanel",
+          "DFightCountDownPanel", "DLevelUpPanel", "DFightShoptalkPanel"}) {
         support::registerPanelSetup(name, &inAFight);
     }
     for (const char* name : {"DFightSuccessPanel", "DFightDefeatPanel", "DFightResultPanel"}) {
@@ -41,6 +44,13 @@ platform::Value atTheEnd(support::GameDriver& game) {
 }();
 
 }  // namespace
+
+// The treasure box's roulette comes between two waves, with the prizes of the box that was opened.
+PANEL_SETUP(DFightBoxPanel) {
+    inAFight(game);
+    ChapterManager::setBoxLib(1);
+    return true;
+}
 
 PANEL_SETUP(DFlyPanel) {
     inAFight(game);

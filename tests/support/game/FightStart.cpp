@@ -17,6 +17,7 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "platform/core/Failure.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Object.h"
@@ -189,6 +190,10 @@ bool enterPlainStage(Driver& driver, int level, int maxWave, float maxSeconds) {
     GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
     FightManager::enter(kPlainChapter, level, maxWave);
     return driver.stepUntil(FightStart::isInPlay, maxSeconds);
+}
+
+void enterAFight(Driver& driver) {
+    if (!enterPlainStage(driver, 1)) platform::fail("The fight never started");
 }
 
 bool FightStart::enterStage(int level, int maxWave, float maxSeconds) {

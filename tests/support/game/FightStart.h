@@ -22,6 +22,8 @@ int boxPrizesHeld();
 /// Enters a stage of the plain chapter, as `FightStart::enterStage` does, in any game: for a screen that only a fight
 /// shows.
 bool enterPlainStage(Driver& driver, int level, int maxWave = 1, float maxSeconds = 60);
+/// For the setup of a screen that only a fight shows: enters the first stage, or fails.
+void enterAFight(Driver& driver);
 
 /// The game booted with a veteran's record, which starts stages as the lobby will, and a player that fights by touches
 /// alone.
