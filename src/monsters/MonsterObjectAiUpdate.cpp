@@ -171,10 +171,7 @@ void MonsterObject::aiUpdate() {
         FightObject::onInitObject();
     }
     if (!isDead && (isDance || isDanceOverIdle)) return;
-    if (aiType == AiType::FrozenPose) {
-        PauseAnim(true);
-        return;
-    }
+    if (const auto step = behaviourOf(aiType).aiStep) return step(*this);
     updateMasterWeight();
     if (!isInitedPosition) return;
 

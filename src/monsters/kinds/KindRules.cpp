@@ -15,6 +15,7 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Helicopter.h"
+#include "monsters/kinds/KindSteps.h"
 #include "platform/core/Timers.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -197,14 +198,11 @@ KindRules deathBlast() {
     return {
         .death =
             [](MonsterObject& m, const std::vector<Ref<MonsterObject>>& around) {
-                const Ref<BaseObject> self(&m);
                 m.camp = kPlayerCamp;
-                forEachInRange(m, around, [&](MonsterObject& other) {
-                    other.onTakeDamage(self, FightManager::DamageCalculate(self, &other, nullptr, 0, 0), nullptr,
-                                       nullptr);
-                });
+                KindSteps::strikeAround(m, around);
             },
         .splashesAtHeadShot = true,
+        .blowsFromItsPlace = true,
     };
 }
 

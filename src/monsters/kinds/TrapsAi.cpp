@@ -152,6 +152,7 @@ Behaviour mineBehaviour() {
         .setUp = [](MonsterObject& m) { m.isDetonate = false; },
         .emerge = [](MonsterObject&) { NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); },
         .update = updateMine,
+        .blowsFromItsPlace = [](const MonsterObject&) { return true; },
     };
 }
 
@@ -174,7 +175,7 @@ Behaviour springTrapBehaviour() {
 }
 
 Behaviour boomerBehaviour() {
-    return {.update = updateFallingBoomer};
+    return {.update = updateFallingBoomer, .keepsDeathEffect = true};
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
