@@ -55,6 +55,11 @@ void KindSteps::walkWhile(MonsterObject& monster, bool moving) {
     monster.isMove = true;
 }
 
+void KindSteps::endEludeReady(MonsterObject& monster) {
+    monster.endEludeEnd();
+    monster.isskillcomplete(true);
+}
+
 void KindSteps::strikeAround(MonsterObject& monster, const std::vector<Ref<MonsterObject>>& around) {
     const Ref<MonsterObject> self(&monster);
     for (const Ref<MonsterObject>& other : around) {

@@ -167,7 +167,14 @@ Behaviour springTrapBehaviour() {
         .attackEnd = [](MonsterObject& m) { m.SpringAniCheck(true); },
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
-                if (state != EAnimatorState::Attack_start) return false;
+                using S = EAnimatorState;
+                const bool entry =
+                    state == S::Emerge || state == S::Grass_Emerge || state == S::Emerge2 || state == S::Closeup;
+                if (entry) {
+                    m.endEntry();
+                } else if (state != S::Attack_start) {
+                    return false;
+                }
                 m.SpringAniCheck(true);
                 return true;
             },
