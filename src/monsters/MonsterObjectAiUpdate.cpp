@@ -188,11 +188,7 @@ void MonsterObject::aiUpdate() {
         ParabRun();
         return;
     }
-    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::TutorialNails ||
-        monsterTYpe == MonsterKind::TutorialMine || monsterTYpe == MonsterKind::TutorialSpring ||
-        monsterTYpe == MonsterKind::Helicopter) {
-        updateRotation(false);
-    }
+    if (kindRulesOf(monsterTYpe).turnsAsItGoes) updateRotation(false);
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
     if (isTombstoneBoss()) keepTombstoneReady();

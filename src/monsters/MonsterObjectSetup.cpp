@@ -302,9 +302,7 @@ void MonsterObject::initMonster() {
                 {MonsterKind::DirectCaster, MonsterKind::Airdrop, MonsterKind::ItemLayer, MonsterKind::Capturer}) ||
         sus)
         ReviseY = false;
-    if (isOneOf(monsterTYpe, {MonsterKind::Ordinary, MonsterKind::Capturer, MonsterKind::TutorialNails,
-                              MonsterKind::TutorialMine, MonsterKind::TutorialSpring}))
-        faceTargetPoint();
+    if (kindRulesOf(monsterTYpe).facesTargetAtSetUp) faceTargetPoint();
     InitTrans();
     initElude();
     shadowTransform = optionalMount(BodyPoint::Shadow);
@@ -418,9 +416,7 @@ void MonsterObject::ondelaySetPos() {
     startEntryCloseUp();
     // Only the lesson is begun here: the monster's own mark is set by its first move, which then shows the sight.
     if (!NewGuideManager::flyGuideOver && NewGuideManager::canGuideFly(*this)) NewGuideManager::flyGuideOver = true;
-    if (isOneOf(monsterTYpe, {MonsterKind::Ordinary, MonsterKind::Capturer, MonsterKind::TutorialNails,
-                              MonsterKind::TutorialMine, MonsterKind::TutorialSpring, MonsterKind::Helicopter}))
-        updateRotation(true);
+    if (kindRulesOf(monsterTYpe).turnsToCast) updateRotation(true);
     PlayEmergEffect();
     RevisePosOne = SceneProxy::PickTerrainPos(position);
     const bool fromTheAir = anistate == static_cast<int>(State::Walk2) || anistate == static_cast<int>(State::Walk);

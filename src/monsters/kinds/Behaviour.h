@@ -96,6 +96,12 @@ struct KindRules {
     bool splashesAtHeadShot = false;
     /// Whether the blow that it deals comes from where it stands, as a blast's does.
     bool blowsFromItsPlace = false;
+    /// Whether it faces the point it heads for once its model is set up.
+    bool facesTargetAtSetUp = false;
+    /// Whether it turns to its target as it is placed and as it stops to cast.
+    bool turnsToCast = false;
+    /// Whether it turns toward its target at each AI step.
+    bool turnsAsItGoes = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules is an ordinary monster.

@@ -56,6 +56,9 @@ KindRules ordinary() {
         .layer = [](MonsterObject& m) { m.layerAsFighter(); },
         .emerge = [](MonsterObject& m) { m.emergeAsFighter(); },
         .splashesAtHeadShot = true,
+        .facesTargetAtSetUp = true,
+        .turnsToCast = true,
+        .turnsAsItGoes = true,
     };
 }
 
@@ -109,6 +112,8 @@ KindRules capturer() {
                 if (target && !target->isDisposed && !m.arrested) m.Translate();
             },
         .splashesAtHeadShot = true,
+        .facesTargetAtSetUp = true,
+        .turnsToCast = true,
     };
 }
 
@@ -160,6 +165,8 @@ KindRules helicopter() {
                 FightManager::RemoveObject(&m);
             },
         .translate = glide,
+        .turnsToCast = true,
+        .turnsAsItGoes = true,
     };
 }
 
@@ -251,7 +258,12 @@ KindRules grass() {
 }
 
 KindRules tutorialTarget() {
-    return {.death = [](MonsterObject& m, const std::vector<Ref<MonsterObject>>&) { m.dieAsTutorialTarget(); }};
+    return {
+        .death = [](MonsterObject& m, const std::vector<Ref<MonsterObject>>&) { m.dieAsTutorialTarget(); },
+        .facesTargetAtSetUp = true,
+        .turnsToCast = true,
+        .turnsAsItGoes = true,
+    };
 }
 
 }  // namespace
