@@ -43,6 +43,8 @@ struct Behaviour {
     void (*castInPlace)(MonsterObject&) = nullptr;
     /// The attack's last clip ends; empty: the plain end of an attack.
     void (*attackEnd)(MonsterObject&) = nullptr;
+    /// Its answer when the hit-point skill of row `row` of its table comes due; empty: the row's skill plays.
+    void (*hpSkill)(MonsterObject&, int row) = nullptr;
     /// An animation of its own ends; answers true when that took the place of the plain handling.
     bool (*animationEnd)(MonsterObject&, EAnimatorState state) = nullptr;
     /// Its part of a hit's reaction, after the plain one.

@@ -222,6 +222,7 @@ Behaviour bikiniBehaviour() {
             return std::nullopt;
         },
         .attackStart = [](MonsterObject& m, int, const IntList&) { return m.BikiniSkill(); },
+        .hpSkill = [](MonsterObject& m, int row) { m.StrawDanceBoss(row); },
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
                 if (state != EAnimatorState::Attack_start2) return false;

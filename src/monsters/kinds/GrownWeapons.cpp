@@ -163,6 +163,7 @@ Behaviour helmetBossBehaviour() {
                 return true;
             },
         .castForward = [](MonsterObject& m) { m.HelmetBossSkill(m.pskid); },
+        .hpSkill = [](MonsterObject& m, int row) { m.HelmetElude(row); },
         // It always holds its elude's loop, under its helmet.
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
