@@ -29,7 +29,6 @@
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/GrownWeapons.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/BoneJiggle.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Collider.h"
@@ -226,19 +225,8 @@ void MonsterObject::initComponents() {
                 helmetCollider = helmet->findComponent<Collider>();
             }
         }
-        if (aiType == AiType::Crab && loadObject) {
-            crab().physicalBoneManager = loadObject->findComponentInChildren<BoneJiggle>(Search::All);
-            if (crab().physicalBoneManager) crab().physicalBoneManager->setEnabled(false);
-            if (rigidbody) rigidbody->freeze = Freeze::All;
-        }
     }
-    if (loadObject && isOneOf(aiType, {AiType::NailTrap, AiType::Mine, AiType::SpringTrap})) {
-        boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
-        halfExtents = loadObject->scale() * 0.5f;
-    } else if (loadObject && aiType == AiType::Boomer) {
-        boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
-        halfExtents = {scale, scale, scale};
-    }
+    if (const auto step = behaviourOf(aiType).findParts; step && loadObject) step(*this);
     if (monsterTYpe == MonsterKind::Capturer && animatorComponent && loadObject && loadObject->childCount() > 0) {
         animatorComponent->TargetAnimator = loadObject->child(0).findComponentInChildren<Animator>(Search::All);
     }

@@ -17,6 +17,8 @@ class MonsterObject;
 struct Behaviour {
     /// Its part of the set-up, after the model is placed.
     void (*setUp)(MonsterObject&) = nullptr;
+    /// Finds its own parts on its loaded model, with the common ones and before the set-up.
+    void (*findParts)(MonsterObject&) = nullptr;
     /// Its part of the emergence; empty: the hit-point phase test.
     void (*emerge)(MonsterObject&) = nullptr;
     /// Its AI step in place of the plain one, once it is not dancing; it runs for a dead one too.

@@ -10,6 +10,7 @@
 #include "monsters/kinds/Boomer.h"
 #include "monsters/kinds/Traps.h"
 #include "platform/core/Clocks.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "ui/NotificationIDsMgr.h"
 
@@ -26,6 +27,12 @@ constexpr const char* kSpringSound = "Audio_Spring";
 
 float now() {
     return clocks().time();
+}
+
+// A trap senses by its box, the size of its model.
+void findTrapBox(MonsterObject& trap) {
+    trap.boxCollider = trap.loadObject->findComponentInChildren<BoxCollider>(Search::All);
+    trap.halfExtents = trap.loadObject->scale() * 0.5f;
 }
 
 struct Victim {
@@ -144,12 +151,13 @@ Behaviour healerBehaviour() {
 }
 
 Behaviour nailTrapBehaviour() {
-    return {.update = updateNailTrap};
+    return {.findParts = findTrapBox, .update = updateNailTrap};
 }
 
 Behaviour mineBehaviour() {
     return {
         .setUp = [](MonsterObject& m) { m.isDetonate = false; },
+        .findParts = findTrapBox,
         .emerge = [](MonsterObject&) { NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); },
         .update = updateMine,
         .blowsFromItsPlace = [](const MonsterObject&) { return true; },
@@ -163,6 +171,7 @@ Behaviour springTrapBehaviour() {
                 m.ReviseY = false;
                 m.position.y -= kSpringLowering;
             },
+        .findParts = findTrapBox,
         .update = updateSpringTrap,
         .attackEnd = [](MonsterObject& m) { m.SpringAniCheck(true); },
         .animationEnd =
@@ -182,7 +191,16 @@ Behaviour springTrapBehaviour() {
 }
 
 Behaviour boomerBehaviour() {
-    return {.update = updateFallingBoomer, .keepsDeathEffect = true};
+    return {
+        // While it falls, its box, of its own scale, hurts what it meets.
+        .findParts =
+            [](MonsterObject& m) {
+                m.boxCollider = m.loadObject->findComponentInChildren<BoxCollider>(Search::All);
+                m.halfExtents = {m.scale, m.scale, m.scale};
+            },
+        .update = updateFallingBoomer,
+        .keepsDeathEffect = true,
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects
