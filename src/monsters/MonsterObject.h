@@ -553,18 +553,26 @@ public:
     void KeepEnd();
     void ExecuteKeep();
 
+    // The plain ends that a kind's own end of the same state builds on.
+
+    /// An entry ends: the monster takes its place in the fight.
+    void endEntry();
+    /// An elude ends, back at rest.
+    void endEludeEnd();
+    /// The body and the pendant hold the elude's loop, with the pendant's effect.
+    void holdEludeLoop();
+    /// The jump into the grass ends: the hider and its grass watch.
+    void endJump();
+
 private:
     /// The current skill's cooldown starts now.
     void startCooldown();
-    void endEntry(EAnimatorState state);
     void endAttack();
     void endEludeStart();
     /// The windup of an attack ends: most kinds go on to its loop.
     void endAttackStart();
     /// A flinch ends.
     void endHit();
-    /// An elude ends, back at rest.
-    void endEludeEnd();
     /// The fade out ends: the unseen walk starts.
     void endUnrealStart();
     /// A dodge to either side ends, back to walking.
@@ -576,8 +584,7 @@ private:
     /// A defence pose is raised (it holds) or lowered (the monster fights again).
     void endDefense(EAnimatorState state);
     void endWatch();
-    void endJump();
-    void endSummon(EAnimatorState state);
+    void endSummon();
     void endOtherState(EAnimatorState state);
 
 public:

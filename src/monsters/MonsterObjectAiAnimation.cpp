@@ -9,11 +9,9 @@
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/GrassHider.h"
 #include "monsters/kinds/KindSteps.h"
-#include "monsters/kinds/Watermelon.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Ragdoll.h"
-#include "platform/physics/RigidBody.h"
 
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
@@ -52,11 +50,6 @@ void MonsterObject::endEludeEnd() {
     playAnimation(S::Idle);
     pendPlayAnimation(S::Idle);
     canAttack(true);
-    if (aiType == AiType::Garbage || aiType == AiType::HelmetBoss) isskillcomplete(true);
-    if (aiType == AiType::Watermelon) {
-        isskillcomplete(true);
-        if (rigidbody) rigidbody->freeze = rigidbody->freeze | Freeze::Rotation;
-    }
 }
 
 void MonsterObject::endUnrealStart() {
@@ -102,7 +95,7 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
         case S::Emerge:
         case S::Grass_Emerge:
         case S::Emerge2:
-        case S::Closeup: return endEntry(state);
+        case S::Closeup: return endEntry();
         case S::Attack_start: return endAttackStart();
         case S::Hit2: return endHit();
         case S::Dead:
@@ -147,27 +140,17 @@ void MonsterObject::onAnimatorEnd(EAnimatorState state) {
         case S::Growths_left:
         case S::Growths_right: return;
         case S::Summon:
-        case S::Summon2: return endSummon(state);
+        case S::Summon2: return endSummon();
         default: return endOtherState(state);
     }
 }
 
-void MonsterObject::endEntry(EAnimatorState state) {
+void MonsterObject::endEntry() {
     if (monsterTYpe == MonsterKind::Plane) {
         DelayRemove({});
-    } else if (aiType == AiType::BalloonBoss) {
-        if (state == S::Emerge) playAnimation(S::Emerge2);
-        if (state == S::Emerge2) {
-            if (emergeEnd) {
-                BlowBallute(true);
-            } else {
-                EmergeComple();
-            }
-        }
     } else {
         EmergeComple();
     }
-    if (aiType == AiType::SpringTrap) SpringAniCheck(true);
 }
 
 void MonsterObject::endAttack() {
@@ -192,17 +175,18 @@ void MonsterObject::endAttack() {
 }
 
 void MonsterObject::endEludeStart() {
-    if (isOpenElude(EEludeMode::head) || aiType == AiType::Watermelon || aiType == AiType::HelmetBoss) {
-        playAnimation(S::Elude_loop);
-        pendPlayAnimation(S::Elude_loop);
-        PlayPendEffect();
-        if (aiType == AiType::Watermelon) melon().WamelonMoveing = true;
-    } else if (aiType == AiType::Garbage) {
-        GarbageStartMove();
+    if (isOpenElude(EEludeMode::head)) {
+        holdEludeLoop();
     } else {
         FightObject::onAnimatorEnd(S::Elude_start);
         playAnimation(S::Idle);
     }
+}
+
+void MonsterObject::holdEludeLoop() {
+    playAnimation(S::Elude_loop);
+    pendPlayAnimation(S::Elude_loop);
+    PlayPendEffect();
 }
 
 void MonsterObject::endWatch() {
@@ -220,16 +204,9 @@ void MonsterObject::endJump() {
     if (target && !target->isDead) {
         target->playAnimation(S::Watch_loop);
     }
-    if (aiType == AiType::GrassHider) InteraJumpComplete();
 }
 
-void MonsterObject::endSummon(EAnimatorState state) {
-    if (aiType == AiType::BasketBoss) {
-        onAttackRealStart(static_cast<int>(state), {});
-        BasketBossAttackComplete();
-        return;
-    }
-    if (aiType == AiType::BalloonBoss) return BalluteSummonComplete();
+void MonsterObject::endSummon() {
     canAttack(true);
     isskillcomplete(true);
     startCooldown();

@@ -15,6 +15,7 @@
 #include "frame/sound/SoundManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "platform/animation/Timeline.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Collider.h"
@@ -44,7 +45,6 @@ constexpr float kDanceFade = 1.2f;
 constexpr int kDanceEndEffect = 96;
 constexpr float kDanceEndEffectHeight = 1.5f;
 constexpr float kDanceIdleSeconds = 2;
-constexpr int kFrozenPoseEffect = 23;
 constexpr int kFrozenMd = 1;
 
 }  // namespace
@@ -164,19 +164,8 @@ void MonsterObject::DanceOver() {
 
 void MonsterObject::endDanceIdle() {
     isDanceOverIdle = false;
-    if (aiType == AiType::FrozenPose) {
-        if (animatorComponent && animatorComponent->TargetAnimatorObject()) {
-            const Handle<Node> body = animatorComponent->TargetAnimatorObject();
-            body->setLayer(LayerHelper::Idx_Enemy);
-            UObjectHelper::SyncLayer(body);
-        }
-        if (!baseObject) return;
-        Vec3 at = getCurPosition();
-        if (const Handle<Camera> camera = SceneProxy::GetMainCamera()) {
-            at += normalize(camera->node().position() - at) * 0.5f;
-        }
-        at.y += 1;
-        EffectsManager::PlayEff(objectGid, kFrozenPoseEffect, {}, at);
+    if (const auto step = behaviourOf(aiType).danceIdleEnd) {
+        step(*this);
     } else if (hasActiveRagdoll()) {
         Node& ragdoll = puppetComponent->puppetController->node();
         if (ragdoll.layer() != LayerHelper::Idx_Puppet) {

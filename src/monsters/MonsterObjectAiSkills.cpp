@@ -127,12 +127,7 @@ void MonsterObject::SetSkillImpose(const IntList& simp) {
 }
 
 void MonsterObject::castSkill() {
-    if ((monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::Capturer ||
-         monsterTYpe == MonsterKind::TutorialNails || monsterTYpe == MonsterKind::TutorialMine ||
-         monsterTYpe == MonsterKind::TutorialSpring || monsterTYpe == MonsterKind::Helicopter) &&
-        aiType != AiType::Grape) {
-        updateRotation(true);
-    }
+    if (kindRulesOf(monsterTYpe).turnsToCast && aiType != AiType::Grape) updateRotation(true);
     const Ref<MonsterObject> crabHeld = crab().CarbMonster.ofLife();
     const bool throwsNothing = aiType == AiType::Bikini && pskid == kBikiniThrow && (!crabHeld || crab().throw_outed);
     if (!throwsNothing) PauseAIPath();

@@ -171,10 +171,7 @@ void MonsterObject::aiUpdate() {
         FightObject::onInitObject();
     }
     if (!isDead && (isDance || isDanceOverIdle)) return;
-    if (aiType == AiType::FrozenPose) {
-        PauseAnim(true);
-        return;
-    }
+    if (const auto step = behaviourOf(aiType).aiStep) return step(*this);
     updateMasterWeight();
     if (!isInitedPosition) return;
 
@@ -191,11 +188,7 @@ void MonsterObject::aiUpdate() {
         ParabRun();
         return;
     }
-    if (monsterTYpe == MonsterKind::Ordinary || monsterTYpe == MonsterKind::TutorialNails ||
-        monsterTYpe == MonsterKind::TutorialMine || monsterTYpe == MonsterKind::TutorialSpring ||
-        monsterTYpe == MonsterKind::Helicopter) {
-        updateRotation(false);
-    }
+    if (kindRulesOf(monsterTYpe).turnsAsItGoes) updateRotation(false);
     if (isBoss) aiLevelCheck();
     if (curState == S::Protective || curState == S::GetUpProne) return;
     if (isTombstoneBoss()) keepTombstoneReady();

@@ -196,7 +196,7 @@ void MonsterObject::DeadHandle(const Collision* collision, Ref<BaseObject> origo
 }
 
 std::vector<Ref<MonsterObject>> MonsterObject::blastCandidates(const FloatList* bomb) const {
-    if (bomb || isBoss || monsterTYpe == MonsterKind::DeathBlast || aiType == AiType::FrozenPose ||
+    if (bomb || isBoss || monsterTYpe == MonsterKind::DeathBlast || behaviourOf(aiType).deathBlast ||
         (monsterTYpe == MonsterKind::DeathBuffer && MonsterCfg->buf)) {
         return FightManager::GetMonstersByRadius(getCurPosition(), kBlastRadius, kBlastHeight, 0);
     }
@@ -204,16 +204,12 @@ std::vector<Ref<MonsterObject>> MonsterObject::blastCandidates(const FloatList* 
 }
 
 bool MonsterObject::blastAround(const std::vector<Ref<MonsterObject>>& around, const FloatList* bomb) {
-    const Ref<MonsterObject> self(this);
-    if (aiType == AiType::FrozenPose) {
-        for (const Ref<MonsterObject>& other : around) {
-            if (other.get() == this || other->isDead) continue;
-            if (glm::distance(other->getCurPosition(), getCurPosition()) > attackRange) continue;
-            other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
-        }
+    if (const auto blast = behaviourOf(aiType).deathBlast) {
+        blast(*this, around);
         return true;
     }
     if (!bomb) return false;
+    const Ref<MonsterObject> self(this);
     const int blast = roundToInt(bomb->valueOr(5));
     for (const Ref<MonsterObject>& other : around) {
         if (other.get() == this || other->isDead || other->camp != camp) continue;
@@ -231,15 +227,15 @@ void MonsterObject::playDeathEffect(bool exploded) {
         if (exploded) {
             if (anistate == 2 && !isGround()) {
                 effect = kAirBlastEffect;
-            } else if (aiType != AiType::Boomer && aiType != AiType::FrozenPose) {
+            } else if (!behaviourOf(aiType).keepsDeathEffect) {
                 effect = kBlastEffect;
             }
         } else if (isDrowning) {
             delaytime = 0;
         }
-        // A frozen-pose monster leaves the fight in this same call, taking its own effects: its burst is left behind
-        // ownerless, or it would never show.
-        if (effect > 0) PlayEff(effect, aiType == AiType::FrozenPose ? 0 : objectGid);
+        // One that leaves the fight in this same call takes its own effects: its burst is left behind ownerless, or it
+        // would never show.
+        if (effect > 0) PlayEff(effect, behaviourOf(aiType).leavesAtDeath ? 0 : objectGid);
         if (pendantObject && !isfly && row.pend && row.pend->eff > 0 && !isBurned) PlayEff(row.pend->eff, objectGid);
     }
     if (!row.da.empty()) SoundManager::play(row.da);
@@ -277,7 +273,7 @@ void MonsterObject::countTheKill() {
         FightManager::CurMonsterKillNum += 1;
         FightManager::WaveNode(FightManager::kNodeKill);
     }
-    if (aiType == AiType::FrozenPose) {
+    if (behaviourOf(aiType).leavesAtDeath) {
         EffectsManager::Remove(objectGid);
         FightManager::RemoveObject(Ref<MonsterObject>(this));
     }

@@ -42,6 +42,13 @@ std::string headBone() {
     return name ? std::string(*name) : std::string();
 }
 
+// A blast's blow comes from where the monster that dealt it stands.
+bool blowsFromItsPlace(const MonsterObject& monster) {
+    if (kindRulesOf(monster.monsterTYpe).blowsFromItsPlace) return true;
+    const auto step = behaviourOf(monster.aiType).blowsFromItsPlace;
+    return step && step(monster);
+}
+
 }  // namespace
 
 bool MonsterObject::isHeadShot(const Collision* collision) const {
@@ -134,9 +141,7 @@ void MonsterObject::BlowHandle(Ref<BaseObject> origobj) {
     Vec3 source;
     bool straightUp = false;
     if (const auto* monster = dynamic_cast<const MonsterObject*>(origobj.get());
-        monster &&
-        (monster->monsterTYpe == MonsterKind::DeathBlast || monster->aiType == AiType::Mine ||
-         ((monster->aiType == AiType::SelfDestroyer || monster->aiType == AiType::FrozenPose) && monster->isDead))) {
+        monster && blowsFromItsPlace(*monster)) {
         source = monster->getCurPosition();
     } else if (const auto* skill = dynamic_cast<const SkillObject*>(origobj.get());
                skill && skill->SkillCfg && skill->SkillCfg->dtype == 1 && skill->LocalBaseTransform) {

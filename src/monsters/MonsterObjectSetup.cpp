@@ -29,7 +29,6 @@
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/GrownWeapons.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/BoneJiggle.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/physics/Collider.h"
@@ -226,19 +225,8 @@ void MonsterObject::initComponents() {
                 helmetCollider = helmet->findComponent<Collider>();
             }
         }
-        if (aiType == AiType::Crab && loadObject) {
-            crab().physicalBoneManager = loadObject->findComponentInChildren<BoneJiggle>(Search::All);
-            if (crab().physicalBoneManager) crab().physicalBoneManager->setEnabled(false);
-            if (rigidbody) rigidbody->freeze = Freeze::All;
-        }
     }
-    if (loadObject && isOneOf(aiType, {AiType::NailTrap, AiType::Mine, AiType::SpringTrap})) {
-        boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
-        halfExtents = loadObject->scale() * 0.5f;
-    } else if (loadObject && aiType == AiType::Boomer) {
-        boxCollider = loadObject->findComponentInChildren<BoxCollider>(Search::All);
-        halfExtents = {scale, scale, scale};
-    }
+    if (const auto step = behaviourOf(aiType).findParts; step && loadObject) step(*this);
     if (monsterTYpe == MonsterKind::Capturer && animatorComponent && loadObject && loadObject->childCount() > 0) {
         animatorComponent->TargetAnimator = loadObject->child(0).findComponentInChildren<Animator>(Search::All);
     }
@@ -302,9 +290,7 @@ void MonsterObject::initMonster() {
                 {MonsterKind::DirectCaster, MonsterKind::Airdrop, MonsterKind::ItemLayer, MonsterKind::Capturer}) ||
         sus)
         ReviseY = false;
-    if (isOneOf(monsterTYpe, {MonsterKind::Ordinary, MonsterKind::Capturer, MonsterKind::TutorialNails,
-                              MonsterKind::TutorialMine, MonsterKind::TutorialSpring}))
-        faceTargetPoint();
+    if (kindRulesOf(monsterTYpe).facesTargetAtSetUp) faceTargetPoint();
     InitTrans();
     initElude();
     shadowTransform = optionalMount(BodyPoint::Shadow);
@@ -418,9 +404,7 @@ void MonsterObject::ondelaySetPos() {
     startEntryCloseUp();
     // Only the lesson is begun here: the monster's own mark is set by its first move, which then shows the sight.
     if (!NewGuideManager::flyGuideOver && NewGuideManager::canGuideFly(*this)) NewGuideManager::flyGuideOver = true;
-    if (isOneOf(monsterTYpe, {MonsterKind::Ordinary, MonsterKind::Capturer, MonsterKind::TutorialNails,
-                              MonsterKind::TutorialMine, MonsterKind::TutorialSpring, MonsterKind::Helicopter}))
-        updateRotation(true);
+    if (kindRulesOf(monsterTYpe).turnsToCast) updateRotation(true);
     PlayEmergEffect();
     RevisePosOne = SceneProxy::PickTerrainPos(position);
     const bool fromTheAir = anistate == static_cast<int>(State::Walk2) || anistate == static_cast<int>(State::Walk);

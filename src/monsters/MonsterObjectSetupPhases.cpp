@@ -4,6 +4,7 @@
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/StrawDance.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Timers.h"
@@ -33,10 +34,8 @@ void MonsterObject::CheckHPSkill() {
         canAttack(false);
         isskillcomplete(false);
         pskid = 0;
-        if (aiType == AiType::Bikini || aiType == AiType::DancingSpawner) {
-            StrawDanceBoss(index);
-        } else if (aiType == AiType::HelmetBoss) {
-            HelmetElude(index);
+        if (const auto step = behaviourOf(aiType).hpSkill) {
+            step(*this, index);
         } else {
             PlaySkill(static_cast<int>(row[2]), true);
         }

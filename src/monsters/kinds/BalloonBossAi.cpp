@@ -29,6 +29,28 @@ constexpr float kFlashTime = 0.1f;
 using KindSteps::aroundSpawn;
 using KindSteps::fightRate;
 
+// Its entry comes in two clips, the second blowing its balloon up when it comes back from the ground; up again, it
+// rises under its new balloon.
+bool endBalloonBossState(MonsterObject& m, EAnimatorState state) {
+    switch (state) {
+        case S::Emerge: m.playAnimation(S::Emerge2); return true;
+        case S::Emerge2:
+            if (m.emergeEnd) {
+                m.BlowBallute(true);
+            } else {
+                m.EmergeComple();
+            }
+            return true;
+        case S::Grass_Emerge:
+        case S::Closeup: return true;
+        case S::GetUpProne:
+        case S::GetUpSupine: m.playAnimation(S::Emerge2); return true;
+        case S::Summon:
+        case S::Summon2: m.BalluteSummonComplete(); return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void MonsterObject::OnRissing() {
@@ -162,13 +184,7 @@ Behaviour balloonBossBehaviour() {
         .arrive = [](MonsterObject& m) { m.BalluteMoveComplete(); },
         // Without its balloon it casts nothing.
         .attackStart = [](MonsterObject& m, int, const IntList&) { return m.balloon().CurBalluteHp > 0; },
-        // Up again, it rises under its new balloon.
-        .animationEnd =
-            [](MonsterObject& m, EAnimatorState state) {
-                if (state != EAnimatorState::GetUpProne && state != EAnimatorState::GetUpSupine) return false;
-                m.playAnimation(EAnimatorState::Emerge2);
-                return true;
-            },
+        .animationEnd = endBalloonBossState,
         .clearAtDeath = [](MonsterObject& m) { m.ClearBalluteBoss(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearBalluteBoss(); },
     };

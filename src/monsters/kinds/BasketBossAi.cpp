@@ -107,6 +107,12 @@ Behaviour basketBossBehaviour() {
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
                 using S = EAnimatorState;
+                // Its summons are its attacks.
+                if (state == S::Summon || state == S::Summon2) {
+                    m.onAttackRealStart(static_cast<int>(state), {});
+                    m.BasketBossAttackComplete();
+                    return true;
+                }
                 const bool dodge = state == S::Dodge_Left || state == S::Dodge_Right || state == S::Dodge_Jump_Left ||
                                    state == S::Dodge_Jump_Right;
                 if (!dodge) return false;

@@ -17,8 +17,12 @@ class MonsterObject;
 struct Behaviour {
     /// Its part of the set-up, after the model is placed.
     void (*setUp)(MonsterObject&) = nullptr;
+    /// Finds its own parts on its loaded model, with the common ones and before the set-up.
+    void (*findParts)(MonsterObject&) = nullptr;
     /// Its part of the emergence; empty: the hit-point phase test.
     void (*emerge)(MonsterObject&) = nullptr;
+    /// Its AI step in place of the plain one, once it is not dancing; it runs for a dead one too.
+    void (*aiStep)(MonsterObject&) = nullptr;
     /// Its step at the end of every AI step.
     void (*update)(MonsterObject&) = nullptr;
     /// Whether it walks its own move while nothing is in reach.
@@ -41,18 +45,31 @@ struct Behaviour {
     void (*castInPlace)(MonsterObject&) = nullptr;
     /// The attack's last clip ends; empty: the plain end of an attack.
     void (*attackEnd)(MonsterObject&) = nullptr;
+    /// Its answer when the hit-point skill of row `row` of its table comes due; empty: the row's skill plays.
+    void (*hpSkill)(MonsterObject&, int row) = nullptr;
     /// An animation of its own ends; answers true when that took the place of the plain handling.
     bool (*animationEnd)(MonsterObject&, EAnimatorState state) = nullptr;
     /// Its part of a hit's reaction, after the plain one.
     void (*hit)(MonsterObject&) = nullptr;
     /// Its part of being thrown up, after the ragdoll's.
     void (*blownUp)(MonsterObject&) = nullptr;
+    /// The idle after a dance ends; empty: its ragdoll goes back to the ragdoll layer.
+    void (*danceIdleEnd)(MonsterObject&) = nullptr;
+    /// Its blast at its death over the monsters around it, which are gathered for it; the death counts as an
+    /// explosion.
+    void (*deathBlast)(MonsterObject&, const std::vector<Ref<MonsterObject>>& around) = nullptr;
     /// Its part of the death, after the kind's.
     void (*death)(MonsterObject&) = nullptr;
     /// Its state let go at its death.
     void (*clearAtDeath)(MonsterObject&) = nullptr;
     /// Its state let go when it goes back to its pool.
     void (*clearAtRemoval)(MonsterObject&) = nullptr;
+    /// Whether the blow that it deals now comes from where it stands, as a blast's does; empty: never.
+    bool (*blowsFromItsPlace)(const MonsterObject&) = nullptr;
+    /// After an explosion its own death effect plays, not the common blast's.
+    bool keepsDeathEffect = false;
+    /// It leaves the fight in the call of its death, taking its effects, so its death effect is left with no owner.
+    bool leavesAtDeath = false;
 };
 
 /// The behaviour of `aiType`; a number without one behaves as a plain monster.
@@ -69,6 +86,8 @@ struct KindRules {
     void (*layer)(MonsterObject&) = nullptr;
     /// Its part of the emergence; empty: its "spec" line is shown.
     void (*emerge)(MonsterObject&) = nullptr;
+    /// Its AI step in place of the plain one, once it is not dancing; it runs for a dead one too.
+    void (*aiStep)(MonsterObject&) = nullptr;
     /// Where it always heads, whatever else it does.
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.
@@ -79,6 +98,14 @@ struct KindRules {
     void (*death)(MonsterObject&, const std::vector<Ref<MonsterObject>>& around) = nullptr;
     /// Whether it bursts into a splash when a head shot kills it.
     bool splashesAtHeadShot = false;
+    /// Whether the blow that it deals comes from where it stands, as a blast's does.
+    bool blowsFromItsPlace = false;
+    /// Whether it faces the point it heads for once its model is set up.
+    bool facesTargetAtSetUp = false;
+    /// Whether it turns to its target as it is placed and as it stops to cast.
+    bool turnsToCast = false;
+    /// Whether it turns toward its target at each AI step.
+    bool turnsAsItGoes = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules is an ordinary monster.

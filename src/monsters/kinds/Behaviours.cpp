@@ -6,6 +6,7 @@
 #include "monsters/kinds/BasketBoss.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Crab.h"
+#include "monsters/kinds/FrozenPose.h"
 #include "monsters/kinds/Garbage.h"
 #include "monsters/kinds/Grape.h"
 #include "monsters/kinds/GrassHider.h"
@@ -46,6 +47,7 @@ std::map<int, Behaviour>& behaviours() {
         {AiType::GrassHider, grassHiderBehaviour()},
         {AiType::TreasureBox, treasureBoxBehaviour()},
         {AiType::Boomer, boomerBehaviour()},
+        {AiType::FrozenPose, frozenPoseBehaviour()},
         {AiType::Grape, grapeBehaviour()},
         {AiType::Lemon, lemonBehaviour()},
         {AiType::BasketBoss, basketBossBehaviour()},

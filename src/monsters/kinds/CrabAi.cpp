@@ -10,6 +10,7 @@
 #include "monsters/kinds/Crab.h"
 #include "monsters/kinds/KindSteps.h"
 #include "monsters/kinds/StrawDance.h"
+#include "platform/animation/BoneJiggle.h"
 #include "platform/core/Clocks.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -191,6 +192,14 @@ bool MonsterObject::BikiniCanPlaySkill(int skill) const {
 Behaviour crabBehaviour() {
     return {
         .setUp = [](MonsterObject& m) { m.crab().clamDeaded = false; },
+        // Its claws keep still until it clamps, and its body until it moves.
+        .findParts =
+            [](MonsterObject& m) {
+                if (!m.animatorComponent || !m.animatorComponent->targetAnimatorTrans) return;
+                m.crab().physicalBoneManager = m.loadObject->findComponentInChildren<BoneJiggle>(Search::All);
+                if (m.crab().physicalBoneManager) m.crab().physicalBoneManager->setEnabled(false);
+                if (m.rigidbody) m.rigidbody->freeze = Freeze::All;
+            },
         .update = [](MonsterObject& m) { m.CrabUpdate(); },
         .ownMove = [](MonsterObject& m) { KindSteps::walkWhile(m, m.crab().CarbCanMove); },
         .moveTarget = [](const MonsterObject& m) -> std::optional<Vec3> { return m.crab().CarbTargetPos; },
@@ -222,6 +231,7 @@ Behaviour bikiniBehaviour() {
             return std::nullopt;
         },
         .attackStart = [](MonsterObject& m, int, const IntList&) { return m.BikiniSkill(); },
+        .hpSkill = [](MonsterObject& m, int row) { m.StrawDanceBoss(row); },
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
                 if (state != EAnimatorState::Attack_start2) return false;

@@ -44,6 +44,18 @@ Behaviour garbageBehaviour() {
         },
         .arrive = [](MonsterObject& m) { m.GarbageMoveComplete(); },
         .attackEnd = [](MonsterObject& m) { m.GarbageAttackComplete(); },
+        // Out of its elude, unless its head elude holds it, it moves off at random.
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state == EAnimatorState::Elude_start) {
+                    if (m.isOpenElude(MonsterObject::EEludeMode::head)) return false;
+                    m.GarbageStartMove();
+                    return true;
+                }
+                if (state != EAnimatorState::Elude_end) return false;
+                KindSteps::endEludeReady(m);
+                return true;
+            },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearGarbage(); },
     };
 }

@@ -159,6 +159,11 @@ Behaviour grassHiderBehaviour() {
                     m.InteraJumpComplete();
                     return true;
                 }
+                if (state == EAnimatorState::Jump) {
+                    m.endJump();
+                    m.InteraJumpComplete();
+                    return true;
+                }
                 if (state != EAnimatorState::Watch_end) return false;
                 m.InteraWatchEnd();
                 return true;

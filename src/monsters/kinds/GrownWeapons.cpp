@@ -3,6 +3,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/KindSteps.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
@@ -162,6 +163,18 @@ Behaviour helmetBossBehaviour() {
                 return true;
             },
         .castForward = [](MonsterObject& m) { m.HelmetBossSkill(m.pskid); },
+        .hpSkill = [](MonsterObject& m, int row) { m.HelmetElude(row); },
+        // It always holds its elude's loop, under its helmet.
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state == EAnimatorState::Elude_start) {
+                    m.holdEludeLoop();
+                    return true;
+                }
+                if (state != EAnimatorState::Elude_end) return false;
+                KindSteps::endEludeReady(m);
+                return true;
+            },
     };
 }
 

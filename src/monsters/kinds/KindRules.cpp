@@ -15,6 +15,7 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Helicopter.h"
+#include "monsters/kinds/KindSteps.h"
 #include "platform/core/Timers.h"
 
 namespace GameWorld::GameScripts::GameObjects {
@@ -55,6 +56,9 @@ KindRules ordinary() {
         .layer = [](MonsterObject& m) { m.layerAsFighter(); },
         .emerge = [](MonsterObject& m) { m.emergeAsFighter(); },
         .splashesAtHeadShot = true,
+        .facesTargetAtSetUp = true,
+        .turnsToCast = true,
+        .turnsAsItGoes = true,
     };
 }
 
@@ -108,6 +112,8 @@ KindRules capturer() {
                 if (target && !target->isDisposed && !m.arrested) m.Translate();
             },
         .splashesAtHeadShot = true,
+        .facesTargetAtSetUp = true,
+        .turnsToCast = true,
     };
 }
 
@@ -159,6 +165,8 @@ KindRules helicopter() {
                 FightManager::RemoveObject(&m);
             },
         .translate = glide,
+        .turnsToCast = true,
+        .turnsAsItGoes = true,
     };
 }
 
@@ -197,14 +205,11 @@ KindRules deathBlast() {
     return {
         .death =
             [](MonsterObject& m, const std::vector<Ref<MonsterObject>>& around) {
-                const Ref<BaseObject> self(&m);
                 m.camp = kPlayerCamp;
-                forEachInRange(m, around, [&](MonsterObject& other) {
-                    other.onTakeDamage(self, FightManager::DamageCalculate(self, &other, nullptr, 0, 0), nullptr,
-                                       nullptr);
-                });
+                KindSteps::strikeAround(m, around);
             },
         .splashesAtHeadShot = true,
+        .blowsFromItsPlace = true,
     };
 }
 
@@ -253,7 +258,12 @@ KindRules grass() {
 }
 
 KindRules tutorialTarget() {
-    return {.death = [](MonsterObject& m, const std::vector<Ref<MonsterObject>>&) { m.dieAsTutorialTarget(); }};
+    return {
+        .death = [](MonsterObject& m, const std::vector<Ref<MonsterObject>>&) { m.dieAsTutorialTarget(); },
+        .facesTargetAtSetUp = true,
+        .turnsToCast = true,
+        .turnsAsItGoes = true,
+    };
 }
 
 }  // namespace

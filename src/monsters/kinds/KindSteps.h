@@ -1,6 +1,8 @@
 #pragma once
 
 // Small pieces that the special kinds' steps share.
+#include <vector>
+
 #include "Game.h"
 #include "fight/run/FightManager.h"
 #include "platform/core/Random.h"
@@ -26,5 +28,11 @@ inline Vec3 aroundSpawn(Vec3 spawn, float radius) {
 
 /// A kind on its own move walks while `moving`.
 void walkWhile(MonsterObject& monster, bool moving);
+
+/// An elude ends at rest, ready for its next skill.
+void endEludeReady(MonsterObject& monster);
+
+/// Every live monster of `around` within the monster's attack range, other than itself, takes its blow.
+void strikeAround(MonsterObject& monster, const std::vector<Ref<MonsterObject>>& around);
 
 }  // namespace GameWorld::GameScripts::GameObjects::KindSteps

@@ -1,6 +1,7 @@
 #include "monsters/kinds/SmallKinds.h"
 
 #include "fight/effects/EffectObject.h"
+#include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Garbage.h"
@@ -44,6 +45,7 @@ Behaviour selfDestroyerBehaviour() {
                           {&m, [&m](EffectObject& effect) { m.DeadremoveEff.push_back(effect); }});
             },
         .death = [](MonsterObject& m) { m.selfDestroyerBlast(); },
+        .blowsFromItsPlace = [](const MonsterObject& m) { return m.isDead; },
     };
 }
 
@@ -51,6 +53,20 @@ void KindSteps::walkWhile(MonsterObject& monster, bool moving) {
     if (!moving) return;
     monster.playAnimation(EAnimatorState::Walk);
     monster.isMove = true;
+}
+
+void KindSteps::endEludeReady(MonsterObject& monster) {
+    monster.endEludeEnd();
+    monster.isskillcomplete(true);
+}
+
+void KindSteps::strikeAround(MonsterObject& monster, const std::vector<Ref<MonsterObject>>& around) {
+    const Ref<MonsterObject> self(&monster);
+    for (const Ref<MonsterObject>& other : around) {
+        if (other.get() == &monster || other->isDead) continue;
+        if (glm::distance(other->getCurPosition(), monster.getCurPosition()) > monster.attackRange) continue;
+        other->onTakeDamage(self, FightManager::DamageCalculate(self, other, nullptr, 0, 0), nullptr, nullptr);
+    }
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -79,6 +79,7 @@ Behaviour spawnerBehaviour() {
 Behaviour dancingSpawnerBehaviour() {
     return {
         .attackStart = spawnByHand,
+        .hpSkill = [](MonsterObject& m, int row) { m.StrawDanceBoss(row); },
         .clearAtDeath = [](MonsterObject& m) { m.ClearnStraw(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearnStraw(); },
     };

@@ -10,6 +10,7 @@
 #include "monsters/kinds/Boomer.h"
 #include "monsters/kinds/Traps.h"
 #include "platform/core/Clocks.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "ui/NotificationIDsMgr.h"
 
@@ -26,6 +27,12 @@ constexpr const char* kSpringSound = "Audio_Spring";
 
 float now() {
     return clocks().time();
+}
+
+// A trap senses by its box, the size of its model.
+void findTrapBox(MonsterObject& trap) {
+    trap.boxCollider = trap.loadObject->findComponentInChildren<BoxCollider>(Search::All);
+    trap.halfExtents = trap.loadObject->scale() * 0.5f;
 }
 
 struct Victim {
@@ -144,14 +151,16 @@ Behaviour healerBehaviour() {
 }
 
 Behaviour nailTrapBehaviour() {
-    return {.update = updateNailTrap};
+    return {.findParts = findTrapBox, .update = updateNailTrap};
 }
 
 Behaviour mineBehaviour() {
     return {
         .setUp = [](MonsterObject& m) { m.isDetonate = false; },
+        .findParts = findTrapBox,
         .emerge = [](MonsterObject&) { NotificationIDsMgr::send(NotificationIDs::ID_UpdateBoomBtn); },
         .update = updateMine,
+        .blowsFromItsPlace = [](const MonsterObject&) { return true; },
     };
 }
 
@@ -162,11 +171,19 @@ Behaviour springTrapBehaviour() {
                 m.ReviseY = false;
                 m.position.y -= kSpringLowering;
             },
+        .findParts = findTrapBox,
         .update = updateSpringTrap,
         .attackEnd = [](MonsterObject& m) { m.SpringAniCheck(true); },
         .animationEnd =
             [](MonsterObject& m, EAnimatorState state) {
-                if (state != EAnimatorState::Attack_start) return false;
+                using S = EAnimatorState;
+                const bool entry =
+                    state == S::Emerge || state == S::Grass_Emerge || state == S::Emerge2 || state == S::Closeup;
+                if (entry) {
+                    m.endEntry();
+                } else if (state != S::Attack_start) {
+                    return false;
+                }
                 m.SpringAniCheck(true);
                 return true;
             },
@@ -174,7 +191,16 @@ Behaviour springTrapBehaviour() {
 }
 
 Behaviour boomerBehaviour() {
-    return {.update = updateFallingBoomer};
+    return {
+        // While it falls, its box, of its own scale, hurts what it meets.
+        .findParts =
+            [](MonsterObject& m) {
+                m.boxCollider = m.loadObject->findComponentInChildren<BoxCollider>(Search::All);
+                m.halfExtents = {m.scale, m.scale, m.scale};
+            },
+        .update = updateFallingBoomer,
+        .keepsDeathEffect = true,
+    };
 }
 
 }  // namespace GameWorld::GameScripts::GameObjects

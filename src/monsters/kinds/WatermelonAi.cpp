@@ -6,6 +6,7 @@
 #include "meta/ChapterTaskManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
+#include "monsters/kinds/KindSteps.h"
 #include "monsters/kinds/Watermelon.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
@@ -91,6 +92,19 @@ Behaviour watermelonBehaviour() {
             return std::nullopt;
         },
         .arrive = [](MonsterObject& m) { m.WamelonMoveComplete(false); },
+        // Its elude is its roll: it rolls once the start ends, and stands upright once the roll ends.
+        .animationEnd =
+            [](MonsterObject& m, EAnimatorState state) {
+                if (state == S::Elude_start) {
+                    m.holdEludeLoop();
+                    m.melon().WamelonMoveing = true;
+                    return true;
+                }
+                if (state != S::Elude_end) return false;
+                KindSteps::endEludeReady(m);
+                if (m.rigidbody) m.rigidbody->freeze = m.rigidbody->freeze | Freeze::Rotation;
+                return true;
+            },
         // Worn down past its table's "hp_d", it stops rolling.
         .hit =
             [](MonsterObject& m) {
