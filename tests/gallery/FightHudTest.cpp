@@ -13,6 +13,7 @@
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "support/Screens.h"
@@ -91,6 +92,13 @@ TEST(FightHurt, BySeveralQuickHits) {
             fight.savePicture(fmt::format("fight-hurt-hit-{}-{}", picture, frame));
         }
     }
+    // The next hit at the flash's peak, in a window of another shape.
+    screen().setNativeResolution({768, 1024});
+    const int before = hits;
+    ASSERT_TRUE(fight.idleUntil([&] { return struck() > before; }, 90));
+    fight.step(12);
+    fight.savePicture("fight-hurt-hit-768x1024");
+    screen().setNativeResolution({540, 960});
 }
 
 TEST_F(FightHud, TheControlsInPlay) {

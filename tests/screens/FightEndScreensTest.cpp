@@ -206,6 +206,7 @@ TEST_F(FightEndScreens, SpecialVictoryShowsTheCollectionPieceDueWithoutPayingIt)
     EXPECT_EQ(support::childOf(DFightSuccessPanel1::NAME, "card/n66/n0")._key.toInt(), piece);
     EXPECT_TRUE(support::childOf(DFightSuccessPanel1::NAME, "card/n66/n1").isShown()) << "and the gold after it";
     game.stepSeconds(1);
+    game.savePicture("victory-special-piece");
     game.tap(DFightSuccessPanel1::NAME, "n20");
     EXPECT_EQ(PlayerManager::getItemNum(static_cast<int16_t>(piece)), held);
 }

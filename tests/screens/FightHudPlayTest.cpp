@@ -332,6 +332,7 @@ TEST(HudInAFight, TheSightIsRedOnlyWhileAHeldFingerWouldFire) {
     }
     ASSERT_TRUE(onZombie);
     EXPECT_TRUE(gun.aimsToFire());
+    fight.savePicture("sight-on-a-zombie");
 
     // High over the lane, where the aim ray meets nothing.
     const Vec3 sky =
@@ -346,6 +347,7 @@ TEST(HudInAFight, TheSightIsRedOnlyWhileAHeldFingerWouldFire) {
     fight.step();
     EXPECT_FALSE(gun.aimsToFire());
     EXPECT_FALSE(red()) << "nothing under the sight, and a held finger fires nothing";
+    fight.savePicture("sight-on-the-sky");
 }
 
 TEST(HudInAFight, TheSightTurnsItsPageOnAZombieOutOfReachOnly) {
