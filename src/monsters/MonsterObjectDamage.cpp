@@ -141,7 +141,7 @@ bool MonsterObject::onTakeDamage(Ref<BaseObject> origobj, int damage, const Coll
     if (bufferComponent && !bufferComponent->BuffList.empty() &&
         (dance().DanceIng || bufferComponent->hasValidByMd(kNoDamageMode))) {
         const Vec3 at = textPointOf(hit, false);
-        showBloodText("Miss", at.x, at.y, at.z, 1);
+        showBloodText(GlobalConfigManager::getContent("zombie_miss"), at.x, at.y, at.z, 1);
         return false;
     }
     return takeHit(hit, headShot);
@@ -207,7 +207,7 @@ Vec3 MonsterObject::textPointOf(const IncomingHit& hit, bool forNumber) {
 void MonsterObject::showMiss(const IncomingHit& hit) {
     showDamage = false;
     const Vec3 at = textPointOf(hit, false);
-    showBloodText("Miss", at.x, at.y, at.z, 1);
+    showBloodText(GlobalConfigManager::getContent("zombie_miss"), at.x, at.y, at.z, 1);
 }
 
 void MonsterObject::recordCollider(IncomingHit& hit) {
@@ -258,7 +258,7 @@ bool MonsterObject::guardAgainst(IncomingHit& hit) {
         if (aiType == AiType::HelmetBoss && skill && HelmetRebound(*const_cast<SkillObject*>(skill))) {
             showBloodText(GlobalConfigManager::getContent("zombie_4"), at.x, at.y, at.z, 1);
         } else {
-            showBloodText("Miss", at.x, at.y, at.z, 1);
+            showBloodText(GlobalConfigManager::getContent("zombie_miss"), at.x, at.y, at.z, 1);
         }
         return false;
     } else if (tag == "balluet") {
@@ -375,8 +375,10 @@ void MonsterObject::countHitObjectives(bool headShot, int dealt) {
     } else if (isBoss) {
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, hp());
     }
+    // The hit that the aiming step asks for moves the lesson on; later hits on the same target are only shots.
     if (monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring &&
-        NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree) {
+        NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree && NewGuideManager::CurStepCfg &&
+        NewGuideManager::CurStepCfg->mt == monsterTYpe) {
         NewGuideManager::NextGuide();
     }
 }

@@ -94,6 +94,7 @@ TEST_F(FightEndPictures, LevelUp) {
     ASSERT_EQ(game.player().level, kLevelBefore + 1);
     open("DFightLevelUpPanel", true, "fight-level-up", 1.5f);
     EXPECT_THAT(support::visibleTexts("DFightLevelUpPanel"), testing::Contains(std::to_string(kLevelBefore + 1)));
+    photographTheOtherShapes(game, "fight-level-up", "DFightLevelUpPanel");
 }
 
 /// The screens between waves, over a running fight of stage 2-1, where the game shows them.

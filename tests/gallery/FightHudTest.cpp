@@ -6,16 +6,21 @@
 #include "data/player/TactPagData.h"
 #include "fight/actors/PlayerObject.h"
 #include "fight/run/ContinueKillManager.h"
+#include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
+#include "meta/DataManager.h"
+#include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/MonsterQteManager.h"
 #include "platform/core/Clocks.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/Ui.h"
 #include "screens/fight/DFightTopPanel.h"
 #include "support/Screens.h"
 #include "support/game/FightStart.h"
 #include "support/game/Gallery.h"
 #include "support/game/Panels.h"
+#include "support/game/Player.h"
 #include "ui/NotificationIDsMgr.h"
 
 namespace GameWorld {
@@ -58,6 +63,43 @@ protected:
     support::Photographer camera{fight, {.settle = 1.2f}};
     support::Photographer closingCamera{fight, {.settle = 1.2f, .hide = true}};
 };
+
+// The hurt frame as play shows it: in stage 1-1, the farmhands left to strike the player again and again.
+TEST(FightHurt, BySeveralQuickHits) {
+    support::FightStart fight(support::FightStart::Newcomer{});
+    ASSERT_NO_THROW(support::Player(fight).readTheStory());
+    ASSERT_TRUE(fight.stepUntil(support::FightStart::isInPlay, 60));
+    // The lookout first, which never strikes; then the farmhands come.
+    const auto farmhands = [] {
+        for (const Ref<MonsterObject>& monster : FightManager::GetMonstersByRadius(kZero, 100000, 100000, 0)) {
+            if (!monster->isDead && monster->monsterTYpe != MonsterKind::TutorialNails) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(fight.playUntil(farmhands, 60));
+    int hits = 0;
+    int hp = DataManager::fight->hp;
+    const auto struck = [&] {
+        if (DataManager::fight->hp < hp) ++hits;
+        hp = DataManager::fight->hp;
+        return hits;
+    };
+    for (int picture = 1; picture <= 4; ++picture) {
+        const int before = hits;
+        ASSERT_TRUE(fight.idleUntil([&] { return struck() > before; }, 90));
+        for (int frame = 0; frame < 4; ++frame) {
+            fight.step(4);
+            fight.savePicture(fmt::format("fight-hurt-hit-{}-{}", picture, frame));
+        }
+    }
+    // The next hit at the flash's peak, in a window of another shape.
+    screen().setNativeResolution({768, 1024});
+    const int before = hits;
+    ASSERT_TRUE(fight.idleUntil([&] { return struck() > before; }, 90));
+    fight.step(12);
+    fight.savePicture("fight-hurt-hit-768x1024");
+    screen().setNativeResolution({540, 960});
+}
 
 TEST_F(FightHud, TheControlsInPlay) {
     ContinueKillManager& streak = ContinueKillManager::Instance();

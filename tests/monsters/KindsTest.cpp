@@ -727,6 +727,8 @@ class Kinds : public testing::TestWithParam<KindCase> {};
 TEST_P(Kinds, ShowsItsWayEndsItsWaveAndLivesItsSecondLifeAlike) {
     const KindCase& kind = GetParam();
     KindFight fight(kind);
+    // A lesson's target can be hit only on its head, and takes a few shots.
+    fight.aimsForTheHead = kind.lesson;
     ASSERT_TRUE(fight.enter());
     Ref<MonsterObject> first;  // kept, so that no later object can take its place in memory
     for (int life = 1; life <= 2; ++life) {

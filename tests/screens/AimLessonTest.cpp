@@ -73,6 +73,12 @@ TEST_F(AimLesson, ASidewaysDragFindsTheLookoutAndTheFirstHitMovesOn) {
     ASSERT_TRUE(swipeRightUntil([] { return GunManager::Instance().CheckHitEnemy(); }));
     EXPECT_EQ(GunManager::Instance().targetAngles.x, pitch) << "only sideways drags turn the view";
     EXPECT_TRUE(game.stepUntil([] { return Guide::CurGuideIndex == 2; }, 5)) << "the held gun fires at the lookout";
+    // The praise says to hold the finger down: it comes while there is still something to hold the sight on.
+    ASSERT_TRUE(lookout());
+    EXPECT_FALSE(lookout()->isDead);
+    game.step(6);
+    game.savePicture("aim-lesson-praise");
+    EXPECT_TRUE(game.stepUntil([] { return !lookout() || lookout()->isDead; }, 3)) << "and the held gun ends it";
     game.release();
     game.stepSeconds(0.5f);
     EXPECT_THAT(support::visibleTexts(DGuideNewPanel::NAME),

@@ -384,6 +384,9 @@ TEST_F(FightBreakPlay, ThePickSeveralShopGoesOnAtTheFirstPickAndClosesAfterTheLa
     EXPECT_EQ(support::childOf("DFightShopPanel1", "n17").text(), "Pick 1 more");
     EXPECT_EQ(support::childOf("DFightShopPanel1", "m_list/0").as<ui::Component>().controller("c2").page(), 1)
         << "sold";
+    EXPECT_EQ(support::childOf("DFightShopPanel1", "m_list/0/m_level").text(),
+              support::childOf("DFightShopPanel1", "n16/0/m_level").text())
+        << "the sold card and the tray name the one level taken";
     fight.tap("DFightShopPanel1", "m_list/1");
     fight.stepSeconds(1);
     EXPECT_FALSE(shows("DFightShopPanel1"));

@@ -87,9 +87,11 @@ TEST_F(FightEndScreens, VictoryPaysEverythingOnceAndTheFirstClearOnlyTheFirstTim
         playStage(kStage, {{ItemId::Gold, 50}, {kMaterial, 1}}, 300);
         support::openPanel(game, "DFightSuccessPanel");
         EXPECT_FALSE(enabled("DFightSuccessPanel", "getBtn")) << "claimable only once the level bar has moved";
+        EXPECT_FALSE(support::childOf("DFightSuccessPanel", "getBtn").isShown()) << "and not drawn greyed till then";
         EXPECT_FALSE(DataManager::fight) << "the record is gone, so nothing is paid twice";
         game.stepSeconds(3);
         EXPECT_TRUE(enabled("DFightSuccessPanel", "getBtn"));
+        EXPECT_TRUE(support::childOf("DFightSuccessPanel", "getBtn").isShown());
         EXPECT_THAT(support::layoutFaults("DFightSuccessPanel"), IsEmpty());
         game.tap("DFightSuccessPanel", "getBtn");
         EXPECT_FALSE(PanelMgr::IsShow("DFightSuccessPanel"));
@@ -151,6 +153,62 @@ TEST_F(FightEndScreens, VictoryShowsTheCollectionPieceDueAtTheFurthestStageWitho
         EXPECT_EQ(PlayerManager::getItemNum(static_cast<int16_t>(piece)), held);
         PanelMgr::hide("DFightSuccessPanel");
     }
+}
+
+// A star slot for each goal the stage sets, lit for each goal met: a stage of one goal shows no two dark stars.
+TEST_F(FightEndScreens, TheStarsAreTheGoalsOfTheStage) {
+    struct Case {
+        const char* screen;
+        int stage, earned;
+        std::vector<bool> shown, lit;  // the small, large and small slot
+    };
+    // Stage 1-1 sets three goals; the special stage 1-2 only its main one.
+    for (const Case& win :
+         {Case{"DFightSuccessPanel", kStage, 2, {true, true, true}, {true, true, false}},
+          Case{DFightSuccessPanel1::NAME, kSpecialStage, 1, {false, true, false}, {true, true, false}},
+          Case{DFightSuccessPanel1::NAME, kSpecialStage, 0, {false, true, false}, {false, false, false}}}) {
+        SCOPED_TRACE(testing::Message() << win.screen << " " << win.earned);
+        playStage(win.stage);
+        FightManager::CurStar = win.earned;
+        support::openPanel(game, win.screen);
+        game.stepSeconds(1.5f);
+        for (int slot = 0; slot < 3; ++slot) {
+            const auto& star = support::childOf(win.screen, "stars/s" + std::to_string(slot + 1)).as<ui::Image>();
+            EXPECT_EQ(star.isShown(), win.shown[slot]) << "slot " << slot;
+            if (win.shown[slot]) {
+                EXPECT_EQ(!star.url().ends_with("star_off"), win.lit[slot]) << "slot " << slot;
+            }
+        }
+        PanelMgr::hide(win.screen);
+    }
+}
+
+// One prize: the line under the prizes follows their row, with no band of empty rows between.
+TEST_F(FightEndScreens, TheVictoryCardClosesUpOverEmptyRowsOfPrizes) {
+    stage(kStage).awd = rows({{ItemId::Gold, 50}});
+    support::openPanel(game, "DFightSuccessPanel");
+    game.stepSeconds(3);
+    const Rect prize = support::childOf("DFightSuccessPanel", "card/rewardlist/0").rootBounds();
+    const Rect people = support::childOf("DFightSuccessPanel", "card/m_people").rootBounds();
+    EXPECT_LT(people.y - (prize.y + prize.height), 80);
+    EXPECT_THAT(support::layoutFaults("DFightSuccessPanel"), IsEmpty());
+}
+
+// The first win of 1-2 brings a collection piece, which the lobby's popup pays: its victory shows it, and pays it not.
+TEST_F(FightEndScreens, SpecialVictoryShowsTheCollectionPieceDueWithoutPayingIt) {
+    const int piece = GlobalConfigManager::FightCfg2()->chapter_coll[1][2];
+    stage(kSpecialStage).awd = rows({{ItemId::Gold, 100}});
+    playStage(kSpecialStage);
+    game.player().chapter = GlobalConfigManager::FightCfg2()->chapter_coll[1][1];
+    game.player()._coll = 0;
+    const int held = PlayerManager::getItemNum(static_cast<int16_t>(piece));
+    support::openPanel(game, DFightSuccessPanel1::NAME);
+    EXPECT_EQ(support::childOf(DFightSuccessPanel1::NAME, "card/n66/n0")._key.toInt(), piece);
+    EXPECT_TRUE(support::childOf(DFightSuccessPanel1::NAME, "card/n66/n1").isShown()) << "and the gold after it";
+    game.stepSeconds(1);
+    game.savePicture("victory-special-piece");
+    game.tap(DFightSuccessPanel1::NAME, "n20");
+    EXPECT_EQ(PlayerManager::getItemNum(static_cast<int16_t>(piece)), held);
 }
 
 TEST_F(FightEndScreens, SpecialVictoryPaysOneClaimAndItsVideoMultiplies) {

@@ -314,6 +314,42 @@ TEST(HudInAFight, FiringSpreadsTheReticleRedOnAZombieAndEmptiesTheMagazine) {
         60));
 }
 
+// The sight is red exactly while a held finger fires: not after the aim has left its zombie for the sky.
+TEST(HudInAFight, TheSightIsRedOnlyWhileAHeldFingerWouldFire) {
+    FightStart fight;
+    ASSERT_TRUE(enter(fight));
+    ASSERT_TRUE(fight.idleUntil([] { return firstMonster() && firstMonster()->emergeEnd; }, 30));
+    auto& device = PanelMgr::GetPanel<DFightDevice>()->as<DFightDevice>();
+    GunManager& gun = GunManager::Instance();
+    const Ref<MonsterObject> zombie = firstMonster();
+    const auto red = [&] { return device.m_list[0]->url() == "ui://battle_fight/aim_arm_on"; };
+
+    bool onZombie = false;
+    for (int look = 0; look < 200 && !onZombie; ++look) {
+        fight.aimAt(*zombie);
+        fight.step();
+        onZombie = red();
+    }
+    ASSERT_TRUE(onZombie);
+    EXPECT_TRUE(gun.aimsToFire());
+    fight.savePicture("sight-on-a-zombie");
+
+    // High over the lane, where the aim ray meets nothing.
+    const Vec3 sky =
+        FightManager::_player->feet() + Vec3(0, 60, 0) + (zombie->getCurPosition() - FightManager::_player->feet());
+    bool onSky = false;
+    for (int look = 0; look < 200 && !onSky; ++look) {
+        fight.aimAt(sky);
+        fight.step();
+        onSky = !gun.RaycastHitInfo().node;
+    }
+    ASSERT_TRUE(onSky);
+    fight.step();
+    EXPECT_FALSE(gun.aimsToFire());
+    EXPECT_FALSE(red()) << "nothing under the sight, and a held finger fires nothing";
+    fight.savePicture("sight-on-the-sky");
+}
+
 TEST(HudInAFight, TheSightTurnsItsPageOnAZombieOutOfReachOnly) {
     FightStart fight;
     ASSERT_TRUE(enter(fight));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/config/ChapterLibCfg.h"
+#include "data/config/FightCfg.h"
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/GunCfg.h"
 #include "data/player/PlayerData.h"
@@ -9,6 +10,7 @@
 #include "fight/run/FightData.h"
 #include "fight/run/FightManager.h"
 #include "fight/run/SharedHitPoints.h"
+#include "fight/run/TalentManager.h"
 #include "fight/weapons/GunManager.h"
 #include "meta/DataManager.h"
 #include "platform/core/Timers.h"
@@ -316,9 +318,15 @@ TEST_F(Hud, TheFirstStagesOfTheStoryDecideTheStick) {
 
 TEST_F(Hud, SmallOverlaysKeepTheirTime) {
     support::openPanel(game, "DFightRedPanel");
-    game.stepSeconds(0.6f);
+    const auto flash = [] { return support::childOf("DFightRedPanel", "flash").alpha(); };
+    game.stepSeconds(0.25f);
+    EXPECT_GT(flash(), 0.5f) << "a hit flashes";
+    game.stepSeconds(0.35f);
+    EXPECT_EQ(flash(), 0) << "and the flash is gone before the next, so quick hits never hold it up";
     PanelMgr::ShowPanel("DFightRedPanel", true);
-    game.stepSeconds(0.7f);
+    game.stepSeconds(0.25f);
+    EXPECT_GT(flash(), 0.5f) << "the next hit flashes again";
+    game.stepSeconds(0.45f);
     EXPECT_TRUE(PanelMgr::IsShow("DFightRedPanel")) << "each hit keeps the flash up a second longer";
     game.stepSeconds(0.4f);
     EXPECT_FALSE(PanelMgr::IsShow("DFightRedPanel"));
@@ -330,6 +338,28 @@ TEST_F(Hud, SmallOverlaysKeepTheirTime) {
     }
     game.stepSeconds(1.1f);
     EXPECT_FALSE(PanelMgr::IsShow("DShootHeadPanel"));
+}
+
+// The combination tip names the talents that make its combination; without one of the table, it names none.
+TEST(ComboTip, NamesTheTalentsOfItsCombination) {
+    support::GameDriver game;
+    auto& combos = const_cast<CfgList<FightCfg::C_f_relation>&>(GlobalConfigManager::FightCfg2()->relation);
+    FightCfg::C_f_relation combo;
+    combo.tal.edit() = {{1, true}, {2, true}};
+    combos.edit().push_back(combo);
+    const int row = combos.size() - 1;
+    const auto name = [](int talent) {
+        return std::string(GlobalConfigManager::getContent(TalentManager::getTalentConfig(talent)->n));
+    };
+
+    support::openPanel(game, "DTempSkillCombTip", row);
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::visibleTexts("DTempSkillCombTip"),
+                testing::Contains("Pick both: " + name(1) + " + " + name(2)));
+    support::openPanel(game, "DTempSkillCombTip", row + 1);
+    EXPECT_FALSE(support::childOf("DTempSkillCombTip", "m_tal").isShown())
+        << "no promise of two talents it cannot name";
+    EXPECT_THAT(support::layoutFaults("DTempSkillCombTip"), testing::IsEmpty());
 }
 
 // The top bar, opened by name over a fight record.

@@ -308,7 +308,7 @@ void GunManager::sendFire(bool) {
         if (!_curGunCfg || _curGunCfg->aut != 1) own.playAnimation(State::Reload);
         return;
     }
-    if (!(CheckHitEnemy() && IsTouchDown && isInDistance())) {
+    if (!(IsTouchDown && CheckHitEnemy() && isInDistance())) {
         if (!own.ismoveing) own.playAnimation(State::Idle);
         return;
     }
@@ -440,6 +440,11 @@ bool GunManager::CheckHitItem() const {
 bool GunManager::GetAimMonster(Ref<BaseObject>& monster) const {
     monster = CheckHitEnemy() ? FightManager::GetObjectByCollider(_RaycastHitInfo.collider, false) : nullptr;
     return static_cast<bool>(monster);
+}
+
+bool GunManager::aimsToFire() const {
+    // The same test as a held finger's shot, in a frame in which the gun may fire at all.
+    return !blockedThisFrame() && CheckHitEnemy() && isInDistance();
 }
 
 bool GunManager::isInDistance() {

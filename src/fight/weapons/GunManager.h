@@ -84,6 +84,8 @@ public:
     bool GetAimMonster(Ref<BaseObject>& monster) const;
     /// Whether the aim hit lies within the gun's range; always with an unlimited one.
     static bool isInDistance();
+    /// A held finger fires at what the aim hits now: the reticle shows this, so that it never promises a shot.
+    bool aimsToFire() const;
     /// How hard a shot knocks a monster down.
     float gunDownPower();
     const IntList* gunRepel() const;

@@ -34,8 +34,7 @@ void DFightDefeatPanel::CreateComponents() {
     rewardlist->itemRenderer = {this, &DFightDefeatPanel::RenderListItem};
     rewardlist->onItemClick.add(this, &DFightDefeatPanel::onClickItem);
     closebtn->onClick.add(this, &DFightDefeatPanel::onClose);
-    cardHeight = child<ui::Component>("card").height();
-    closeY = closebtn->y();
+    measureCard(child<ui::Component>("card"), *rewardlist, *closebtn);
 }
 
 void DFightDefeatPanel::OnShowed() {
@@ -44,21 +43,20 @@ void DFightDefeatPanel::OnShowed() {
     m_chapter->setText(formatText("{0}-{1}", FightManager::CurChapter, FightManager::CurLevel));
     m_people->setText(GlobalConfigManager::getContent("fight_7", FightManager::peopleOfWavesWon()));
     update();
-    fitCard();
+    fitKept();
     showLevelBefore();
-    closebtn->setEnabled(false);
+    holdBack(*closebtn);
     isBackClose = false;
     t3->play();
     timers().after(t3->duration(), this, &DFightDefeatPanel::onPlayCompelet);
 }
 
-// Nothing kept: the card closes up over the room of the list, so it shows no empty half.
-void DFightDefeatPanel::fitCard() {
+// The card closes up over the rows that nothing fills, and with nothing kept over the heading too, so it shows no
+// empty half.
+void DFightDefeatPanel::fitKept() {
     const ui::Text& kept = child<ui::Text>("card/m_kept");
     rewardlist->setVisible(kept.isVisible());
-    const float room = kept.isVisible() ? 0 : rewardlist->height() + kept.height() + 2 * kListGap;
-    child<ui::Component>("card").setHeight(cardHeight - room);
-    closebtn->setY(closeY - room);
+    fitCard(child<ui::Component>("card"), *rewardlist, *closebtn, kept.isVisible() ? 0 : kept.height() + 2 * kListGap);
 }
 
 void DFightDefeatPanel::update() {
@@ -96,7 +94,7 @@ void DFightDefeatPanel::onClickItem(ui::Component& cell) {
 }
 
 void DFightDefeatPanel::enableClose() {
-    closebtn->setEnabled(true);
+    letThrough(*closebtn);
     isBackClose = true;
 }
 

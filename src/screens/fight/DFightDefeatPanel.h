@@ -19,7 +19,7 @@ private:
     void OnHided() override;
     void enableClose() override;
     void update();
-    void fitCard();
+    void fitKept();
     void RenderListItem(int index, ui::Component& cell);
     void onClickItem(ui::Component& cell);
     void onClose();
@@ -30,8 +30,6 @@ private:
     Handle<ui::Text> m_chapter;
     Handle<ui::Text> m_people;
     Handle<ui::Transition> t3;
-    /// The card and its button as laid out for a full reward list.
-    float cardHeight = 0, closeY = 0;
 };
 
 }  // namespace GameWorld::UI::Panel

@@ -107,6 +107,8 @@ void DFightDevice::update(const Value& shot) {
     GunManager& gun = GunManager::Instance();
     if (!gun._RaycastHitInfo.node) {
         if (disctr->page() != 0) disctr->setPage(0);
+        // Nothing under the sight: it must not stay red from the last target.
+        updateColor(false);
         return;
     }
     Ref<BaseObject> aimed;
@@ -114,7 +116,8 @@ void DFightDevice::update(const Value& shot) {
     const bool isMonster = aimed && aimed->getObjectTypeString() == "Monster";
     if (GunManager::isInDistance()) {
         if (disctr->page() != 0) disctr->setPage(0);
-        updateColor(aimed != nullptr);
+        // Red exactly when a held finger fires.
+        updateColor(gun.aimsToFire());
     } else if (const int page = isMonster ? 1 : 0; disctr->page() != page) {
         disctr->setPage(page);
     }

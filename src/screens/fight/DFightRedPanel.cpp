@@ -10,7 +10,8 @@ REGISTER_PANEL(DFightRedPanel);
 DFightRedPanel::DFightRedPanel() : BasePanel(NAME) {}
 
 void DFightRedPanel::OnShowed() {
-    // Each hit restarts the one timer, so the flash stays until a second after the last.
+    // Each hit flashes once from nothing, and restarts the one timer, so the panel goes a second after the last.
+    transition("pulse").play();
     timers().after(1, this, &DFightRedPanel::onTimer);
 }
 

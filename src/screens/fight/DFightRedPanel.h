@@ -4,7 +4,7 @@
 
 namespace GameWorld::UI::Panel {
 
-/// The red flash of a hit; it stays up until 1 s after it was last opened.
+/// The red flash of a hit: each opening flashes it once; the panel stays up until 1 s after it was last opened.
 class DFightRedPanel : public BasePanel {
 public:
     static constexpr const char* NAME = "DFightRedPanel";

@@ -44,17 +44,6 @@ int typeOf(int id) {
     return item ? item->Type : std::numeric_limits<int>::max();
 }
 
-/// The piece that a collection gives at the player's furthest stage, or 0.
-int collectionPiece(const IntRows& collection) {
-    if (collection.rowCount() == 0) return 0;
-    const int reached = DataManager::player->chapter;
-    if (reached < collection[1][1] || reached > collection.back()[1]) return 0;
-    for (const IntList& row : collection.rows()) {
-        if (row[1] == reached) return row[2];
-    }
-    return 0;
-}
-
 }  // namespace
 
 void DFightSuccessPanel::CreateComponents() {
@@ -75,6 +64,7 @@ void DFightSuccessPanel::CreateComponents() {
     conditionlist->itemRenderer = {
         this, [this](int index, ui::Component& cell) { objectives.RenderListItemCond(index, cell); }};
     getBtn->onClick.add(this, &DFightSuccessPanel::onClaim);
+    measureCard(child<ui::Component>("card"), *rewardlist, *getBtn);
 }
 
 void DFightSuccessPanel::OnShowed() {
@@ -89,7 +79,7 @@ void DFightSuccessPanel::OnShowed() {
     if (!NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Aim_Tree)) {
         NewGuideManager::ConstSaveGuide(NewGuideManager::Type_Aim_Tree);
     }
-    getBtn->setEnabled(false);
+    holdBack(*getBtn);
     playeff();
     if (GlobalFunction::Helicopter_Fly5 > 0) NewSoundManager::Instance().stop(GlobalFunction::Helicopter_Fly5);
     m_people->setText(GlobalConfigManager::getContent("fight_7", FightManager::passPeople()));
@@ -137,15 +127,9 @@ void DFightSuccessPanel::update() {
         _awd.insert(_awd.begin() + 1, {0, FightManager::BossItem, 1});
         FightManager::BossItem = 0;
     }
-    const FightCfg& table = *GlobalConfigManager::FightCfg2();
-    // A piece is listed only while its collection's popup is still to pay it: a replay of its stage pays none.
-    for (const auto& [collection, isDue] : {std::pair{&table.chapter_coll, NewGuideManager::canCollGun()},
-                                            std::pair{&table.chapter_coll1, NewGuideManager::canColl1Gun()}}) {
-        if (!isDue) continue;
-        if (const int piece = collectionPiece(*collection)) {
-            _collId = piece;
-            _awd.insert(_awd.begin() + 1, {0, _collId, 1});
-        }
+    for (const int piece : duePieces()) {
+        _collId = piece;
+        _awd.insert(_awd.begin() + 1, {0, _collId, 1});
     }
     if (_params.isInteger() && _params.toInt() != 0) {
         _awd.insert(_awd.begin() + 1, {0, _params.toInt(), 1});
@@ -154,9 +138,9 @@ void DFightSuccessPanel::update() {
 
     rewardlist->setCount(0);
     rewardlist->setCount(countOf(_awd) - 1);
+    fitCard(child<ui::Component>("card"), *rewardlist, *getBtn);
     objectives.show(*conditionlist);
-    m_star->setPage(0);
-    m_star->setPage(std::clamp(FightManager::CurStar, 0, m_star->pageCount() - 1));
+    showStars(*m_star, FightManager::CurStar);
     DataManager::saveFightData(true, false);
     DataManager::saveData(true);
 }
@@ -178,7 +162,7 @@ void DFightSuccessPanel::onClickItem(ui::Component& cell) {
 }
 
 void DFightSuccessPanel::enableClose() {
-    getBtn->setEnabled(true);
+    letThrough(*getBtn);
     isBackClose = true;
 }
 

@@ -66,23 +66,27 @@ void DFightSuccessPanel1::OnShowed() {
     isBackClose = false;
     FightManager::addPauseNum();
     if (NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree) NewGuideManager::NextGuide();
-    multiplyBtn->setEnabled(false);
-    normalBtn->setEnabled(false);
-    m_star->setPage(std::clamp(FightManager::CurStar, 0, m_star->pageCount() - 1));
+    holdBack(*multiplyBtn);
+    holdBack(*normalBtn);
+    showStars(*m_star, FightManager::CurStar);
     const ChapterCfg::C_c_cfg_list* stage = currentStage();
     texLoader->setUrl(EquipManager::getIconPath(IconKind::Chapter, stage ? stage->chapterPic : 0));
     // The button names the factor that the claim pays.
     multiplyText->setText(GlobalConfigManager::getContent("fightWin_multiply", videoFactor()));
 
     UpdateAWD(0);
+    // The collection pieces that the lobby's popups pay for this win are shown with the rest, and not paid here.
+    AwardRows shownRows = _awd;
+    for (const int piece : duePieces()) shownRows.insert(shownRows.begin() + 1, {0, piece, 1});
     bool showsAny = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         ui::Component& cell = *arrCom[slot];
         cell._key = {};
         const int row = slot + 1;
-        const bool shown = row < countOf(_awd) && GlobalConfigManager::findItem(static_cast<int16_t>(_awd[row][1]));
+        const bool shown =
+            row < countOf(shownRows) && GlobalConfigManager::findItem(static_cast<int16_t>(shownRows[row][1]));
         cell.setVisible(shown);
-        if (shown) ItemRener::showItem(cell, _awd[row][1], strName, _awd[row][2]);
+        if (shown) ItemRener::showItem(cell, shownRows[row][1], strName, shownRows[row][2]);
         showsAny = showsAny || shown;
     }
     child("card/m_none").setVisible(!showsAny);
@@ -130,7 +134,7 @@ void DFightSuccessPanel1::UpdateData(int awdmul) {
 
     UpdateAWD(awdmul);
     PlayerManager::addItem(_awd, false, 1, 1, true);
-    m_star->setPage(std::clamp(FightManager::CurStar, 0, m_star->pageCount() - 1));
+    showStars(*m_star, FightManager::CurStar);
     DataManager::saveFightData(true, false);
     DataManager::saveData(true);
     if (awdmul == 0) {
@@ -155,8 +159,8 @@ void DFightSuccessPanel1::ItemTip(int index) {
 void DFightSuccessPanel1::enableClose() {
     if (claimed) return;
     canClaim = true;
-    multiplyBtn->setEnabled(true);
-    normalBtn->setEnabled(true);
+    letThrough(*multiplyBtn);
+    letThrough(*normalBtn);
     isBackClose = true;
 }
 

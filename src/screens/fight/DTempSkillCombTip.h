@@ -4,7 +4,7 @@
 
 namespace GameWorld::UI::Panel {
 
-/// The tip of a skill combination; its package holds the texts.
+/// The tip of a skill combination: its name, the talents that make it and what it does.
 class DTempSkillCombTip : public BasePanel {
 public:
     static constexpr const char* NAME = "DTempSkillCombTip";
@@ -13,6 +13,7 @@ public:
 
 protected:
     void CreateComponents() override;
+    void OnShowed() override;
 
 private:
     Handle<ui::Text> m_name, m_tal, m_des;

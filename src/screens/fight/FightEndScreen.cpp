@@ -1,9 +1,15 @@
 #include "screens/fight/FightEndScreen.h"
 
+#include <algorithm>
+#include <array>
+
+#include "data/config/FightCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/PlayerData.h"
 #include "fight/run/FightManager.h"
 #include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
+#include "meta/NewGuideManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "ui/renders/ModelRender.h"
@@ -22,6 +28,17 @@ constexpr double kFull = 100;
 /// The share of a level's need, in whole percent.
 int levelShare(int exp, int need) {
     return need < 1 ? 0 : static_cast<int>(int64_t{exp} * 100 / need);
+}
+
+/// The piece that a collection gives at the player's furthest stage, or 0.
+int collectionPiece(const IntRows& collection) {
+    if (collection.rowCount() == 0) return 0;
+    const int reached = DataManager::player->chapter;
+    if (reached < collection[1][1] || reached > collection.back()[1]) return 0;
+    for (const IntList& row : collection.rows()) {
+        if (row[1] == reached) return row[2];
+    }
+    return 0;
 }
 
 }  // namespace
@@ -84,6 +101,64 @@ void FightEndScreen::updateLv() {
 
 void FightEndScreen::onCloseAllowed() {
     enableClose();
+}
+
+std::vector<int> FightEndScreen::duePieces() {
+    const FightCfg& table = *GlobalConfigManager::FightCfg2();
+    std::vector<int> pieces;
+    // A piece is listed only while its collection's popup is still to pay it: a replay of its stage pays none.
+    for (const auto& [collection, isDue] : {std::pair{&table.chapter_coll, NewGuideManager::canCollGun()},
+                                            std::pair{&table.chapter_coll1, NewGuideManager::canColl1Gun()}}) {
+        if (!isDue) continue;
+        if (const int piece = collectionPiece(*collection)) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+void FightEndScreen::showStars(ui::Controller& star, int earned) {
+    const C_c_cfg_list_cond* cond = ChapterTaskManager::getTaskCond(FightManager::CurChapter, FightManager::CurLevel);
+    const int goals = cond ? cond->main.rowCount() + cond->minor.rowCount() : 0;
+    // The slots lie small, large, small: one goal shows the large one alone, two the small pair.
+    const std::array<bool, 3> shown = goals == 1   ? std::array{false, true, false}
+                                      : goals == 2 ? std::array{true, false, true}
+                                                   : std::array{true, true, true};
+    for (int slot = 0; slot < 3; ++slot) child("stars/s" + std::to_string(slot + 1)).setVisible(shown[slot]);
+    // The page lights the slots from the first up to its number.
+    int page = std::clamp(earned, 0, 3);
+    if (goals == 1) page = earned >= 1 ? 2 : 0;
+    if (goals == 2) page = earned >= 2 ? 3 : page;
+    star.setPage(0);
+    star.setPage(std::min(page, star.pageCount() - 1));
+}
+
+void FightEndScreen::holdBack(ui::Button& button) {
+    button.setEnabled(false);
+    button.setVisible(false);
+}
+
+void FightEndScreen::letThrough(ui::Button& button) {
+    button.setVisible(true);
+    button.setEnabled(true);
+}
+
+void FightEndScreen::measureCard(ui::Component& card, ui::List& rewards, ui::Object& below) {
+    cardHeight_ = card.height();
+    listHeight_ = rewards.height();
+    belowY_ = below.y();
+}
+
+void FightEndScreen::fitCard(ui::Component& card, ui::List& rewards, ui::Object& below, float extra) {
+    // A hidden list gives all its room; a shown one keeps what its rows take.
+    float used = 0;
+    rewards.setHeight(listHeight_);
+    if (rewards.isVisible() && rewards.count() > 0) {
+        rewards.resizeToFit();
+        used = std::min(rewards.height(), listHeight_);
+        rewards.setHeight(used);
+    }
+    const float room = listHeight_ - used + extra;
+    card.setHeight(cardHeight_ - room);
+    below.setY(belowY_ - room);
 }
 
 void FightEndScreen::stopLevelBar() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/config/ChapterCfg.h"
 #include "data/player/AwardRows.h"
@@ -37,6 +38,21 @@ protected:
     virtual void enableClose() = 0;
     void stopLevelBar();
 
+    /// The collection pieces that the popups in the lobby are still to pay for the stage just won, of the first
+    /// collection and then the second: the screens show them among what the stage gave, without paying them.
+    static std::vector<int> duePieces();
+    /// As many star slots as the stage has goals, `earned` of them lit: no dark star for a goal the stage never set.
+    void showStars(ui::Controller& star, int earned);
+    /// The way out comes only once it works: a button that cannot be pressed yet is not drawn grey but not at all.
+    static void holdBack(ui::Button& button);
+    static void letThrough(ui::Button& button);
+
+    /// Remembers the card, its reward list and the button under it as laid out for a full list.
+    void measureCard(ui::Component& card, ui::List& rewards, ui::Object& below);
+    /// Closes the card up over the rows that its reward list leaves empty, and `extra` more, and moves the button
+    /// under it up as far.
+    void fitCard(ui::Component& card, ui::List& rewards, ui::Object& below, float extra = 0);
+
     Handle<ui::ProgressBar> m_lvPro;
     Handle<ui::Text> m_level;
     Handle<ui::Graph> effGraph;
@@ -46,6 +62,9 @@ protected:
 
 private:
     void onCloseAllowed();
+
+    /// The card and its button as laid out for a full reward list.
+    float cardHeight_ = 0, listHeight_ = 0, belowY_ = 0;
 };
 
 /// The objectives of the running stage as a list of cells, main ones first: the victory and pause screens.

@@ -129,9 +129,11 @@ void FightShopScreen::RenderListItem(int index, ui::Component& cell) {
 
     cell._key = id;
     cell._obj = index;
+    const bool isSold = std::find(picked.begin(), picked.end(), id) != picked.end();
     int held = 0;
     TalentManager::findTalentValue(id, held);
-    const int lv = held + 1;
+    // An offer shows the level that it gives; once taken, the level that it gave, as the tray of picks does.
+    const int lv = isSold ? std::max(held, 1) : held + 1;
     name.setText(GlobalConfigManager::getContent(record->n));
     name.setVisible(false);
     level.setText(GlobalConfigManager::getContent("gift_color_" + std::to_string(lv), lv));
@@ -146,7 +148,6 @@ void FightShopScreen::RenderListItem(int index, ui::Component& cell) {
         onCellShown(index, cell);
     }
 
-    const bool isSold = std::find(picked.begin(), picked.end(), id) != picked.end();
     sold.setPage(isSold ? 1 : 0);
     if (isSold) cell._key = {};
 
