@@ -34,6 +34,16 @@ void DTempSkillCombTip::OnShowed() {
     m_des->setText(GlobalConfigManager::getContent(combo && combo->des ? std::string(combo->des) : "combtip_des"));
     m_tal->setText(talents.empty() ? std::string() : GlobalConfigManager::getContent("combtip_talents", talents));
     m_tal->setVisible(!talents.empty());
+    fitFrame();
+}
+
+// The window ends under its words, whether or not it names the talents.
+void DTempSkillCombTip::fitFrame() {
+    constexpr float kFrameMargin = 90;
+    const Handle<ui::Component> words = m_des->parent();
+    const Handle<ui::Component> frame = child("m_close2").parent();
+    if (!words || !frame) return;
+    frame->setHeight(words->y() + words->height() + kFrameMargin);
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -16,6 +16,8 @@ protected:
     void OnShowed() override;
 
 private:
+    void fitFrame();
+
     Handle<ui::Text> m_name, m_tal, m_des;
 };
 
