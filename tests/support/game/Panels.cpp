@@ -10,6 +10,7 @@
 #include "platform/core/Lasting.h"
 #include "platform/ui/Root.h"
 #include "support/Process.h"
+#include "support/game/FightStart.h"
 #include "support/game/Lobby.h"
 #include "ui/BaseTabPanel.h"
 #include "ui/widgets/DTextField.h"
@@ -22,7 +23,11 @@ namespace {
 
 using Setups = std::map<std::string, PanelSetup>;
 
-constexpr int kTopLevel = 99;
+// What chapter 1 pays a player who clears it: its twelve stages' 350 points reach level 5 with 110 to spare.
+constexpr int kVeteranLevel = 5;
+constexpr int kVeteranExp = 110;
+constexpr int kVeteranGold = 2400;
+constexpr int kVeteranGems = 120;
 /// The longest that a screen's numbers count, as a result's rows do.
 constexpr float kLongestCount = 5;
 
@@ -132,8 +137,12 @@ Value& openedWith() {
 
 void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look) {
     GameDriver game({}, [](GameDriver::PlayerData& player) {
-        player.comguide = true;
-        player.level = kTopLevel;
+        prepareVeteran(player);
+        player.level = kVeteranLevel;
+        player.exp = kVeteranExp;
+        player.Money = kVeteranGold;
+        player.Diamonds = kVeteranGems;
+        player.Talent = {{1, 2}, {2, 1}};
     });
     // The unlock rules have their own test, and no one stage suits every screen.
     GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
