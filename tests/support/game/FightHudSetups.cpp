@@ -88,7 +88,9 @@ PANEL_SETUP(DFightLevelUpPanel) {
     return true;
 }
 
-// The treasure box's roulette comes between two waves, with the prizes of the box that was opened.
+// The treasure box's roulette comes between two waves, with the prizes of the box that was opened. They come in a
+// second after it opens, one after another, and the hint on the spin a second after them.
+[[maybe_unused]] static const bool boxSettles = support::registerPanelSettle("DFightBoxPanel", 3.5f);
 PANEL_SETUP(DFightBoxPanel) {
     inAFight(game);
     ChapterManager::setBoxLib(1);

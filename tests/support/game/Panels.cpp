@@ -22,6 +22,9 @@ using namespace GameWorld;
 namespace {
 
 using Setups = std::map<std::string, PanelSetup>;
+struct Settles {
+    std::map<std::string, float> seconds;
+};
 
 // What chapter 1 pays a player who clears it: its twelve stages' 350 points reach level 5 with 110 to spare.
 constexpr int kVeteranLevel = 5;
@@ -53,6 +56,10 @@ BasePanel& openPanel(Driver& driver, const std::string& name, const Value& param
 
 bool registerPanelSetup(const std::string& name, PanelSetup setup) {
     return lasting<Setups>().emplace(name, setup).second;
+}
+
+bool registerPanelSettle(const std::string& name, float seconds) {
+    return lasting<Settles>().seconds.emplace(name, seconds).second;
 }
 
 Value setUpPanel(GameDriver& game, const std::string& name) {
@@ -152,7 +159,7 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
         openedWith() = setUpPanel(game, name);
         openPanel(game, name, openedWith());
     }
-    game.stepSeconds(1);
+    game.stepSeconds(valueOr(lasting<Settles>().seconds, name, 1.0f));
     // Its numbers are seen where they come to rest.
     game.stepUntil(
         [&] {

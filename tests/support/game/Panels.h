@@ -11,6 +11,9 @@ GameWorld::BasePanel& openPanel(Driver& driver, const std::string& name, const p
 /// Prepares the game for a panel, and answers the parameter to open it with.
 using PanelSetup = platform::Value (*)(GameDriver& game);
 bool registerPanelSetup(const std::string& name, PanelSetup setup);
+/// For a panel whose content comes in over more than the second that `openForEveryone` waits, as a prize that a chest
+/// reveals: how long it takes to settle.
+bool registerPanelSettle(const std::string& name, float seconds);
 /// Runs the panel's setup. Without one the parameter is true.
 platform::Value setUpPanel(GameDriver& game, const std::string& name);
 

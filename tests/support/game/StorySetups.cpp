@@ -9,9 +9,11 @@
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterObject.h"
 #include "platform/core/Failure.h"
+#include "support/game/ChapterMap.h"
 #include "support/game/FightStart.h"
 #include "support/game/Panels.h"
 #include "support/game/Story.h"
+#include "ui/NotificationIDsMgr.h"
 #include "ui/PanelMgr.h"
 
 namespace {
@@ -23,6 +25,9 @@ constexpr int kFirstBubble = 1;
 constexpr int kBrute = 2079;
 constexpr float kKingsDistance = 8;
 constexpr int kFirstMap = 101;
+// About what the first fight pays.
+constexpr int kFirstFightsPoints = 10;
+constexpr int kFirstFightsGold = 150;
 
 }  // namespace
 
@@ -71,17 +76,22 @@ void dismissStory(GameDriver& game) {
 PANEL_SETUP(DGuideNewPanel1) {
     PlayerData& player = game.player();
     player.level = 1;
-    player.exp = 0;
+    player.exp = kFirstFightsPoints;
+    player.Money = kFirstFightsGold;
+    player.Diamonds = 0;
     player.Talent.clear();
     player.guides.clear();
     player.guides[static_cast<uint8_t>(NewGuideManager::Type_Aim_Tree)] = true;
     player.chapter = stageKey(1, 1);
     player.chapterStar = {{2}};
     player.chapter_select = 1;
+    UI::Panel::NotificationIDsMgr::send(UI::Panel::NotificationIDs::ID_UpdateAllData);
+    ChapterManager::UnloadScene();
     ChapterManager::LoadScene(kFirstMap);
     if (!game.stepUntil([] { return ChapterManager::_move && ChapterManager::_camera; }, 10)) {
         platform::fail("The map never came again");
     }
+    support::revealMap();
     NewGuideManager::StartGuide(NewGuideManager::Type_EnterChapter_1_2);
     const auto isPointing = [] {
         const Handle<BasePanel> overlay = PanelMgr::GetPanel("DGuideNewPanel1");
