@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kBossHitPoints = 5000;
 constexpr int kBonusGold = 420;
+constexpr float kEndScreensSettle = 3;
 
 platform::Value inAFight(support::GameDriver& game) {
     support::enterAFight(game);
@@ -66,6 +67,10 @@ platform::Value atTheEnd(support::GameDriver& game) {
     }
     for (const char* name : {"DFightSuccessPanel", "DFightDefeatPanel", "DFightResultPanel"}) {
         support::registerPanelSetup(name, &atTheEnd);
+    }
+    // Their buttons wake a second after the card and its level bar have come in.
+    for (const char* name : {"DFightSuccessPanel", "DFightDefeatPanel", "DFightSuccessPanel1"}) {
+        support::registerPanelSettle(name, kEndScreensSettle);
     }
     return true;
 }();

@@ -4,6 +4,7 @@
 #include "fight/components/AnimatorComponent.h"
 #include "fight/run/CloseUpManager.h"
 #include "fight/run/FightManager.h"
+#include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
@@ -99,4 +100,22 @@ PANEL_SETUP(DGuideNewPanel1) {
     };
     if (!game.stepUntil(isPointing, 5)) platform::fail("The guide never pointed");
     return PanelMgr::GetPanel("DGuideNewPanel1")->_params;
+}
+
+// The aiming lesson of the first fight, which only a new player's first fight gives.
+PANEL_SETUP(DGuideNewPanel) {
+    PlayerData& player = game.player();
+    player.level = 1;
+    player.exp = 0;
+    player.Money = 0;
+    player.Diamonds = 0;
+    player.Talent.clear();
+    player.guides.clear();
+    player.comguide = false;
+    player.chapter = 0;
+    player.chapterStar.clear();
+    ::GameWorld::GameScripts::Scenes::GameWorld::Instance().destroyLoading();
+    FightManager::enter(1, 1, 1);
+    if (!game.stepUntil([] { return PanelMgr::IsShow("DGuideNewPanel"); }, 60)) platform::fail("No lesson came");
+    return PanelMgr::GetPanel("DGuideNewPanel")->_params;
 }
