@@ -32,10 +32,11 @@ void photographTheOtherShapes(support::Driver& driver, const std::string& pictur
     screen().setNativeResolution({540, 960});
 }
 
-/// The screens that end a fight, over a finished fight of stage 1-1.
+/// The screens that end a fight, over the fight, which reads as stage 1-1.
 class FightEndPictures : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(game.enterStage(1));
         FightManager::CurChapter = 1;
         FightManager::CurLevel = 1;
         FightManager::setCurMaxWave(4);
@@ -56,7 +57,7 @@ protected:
     }
 
     // A veteran, so that no story of a first start covers the screens.
-    support::GameDriver game{{}, support::prepareVeteran};
+    support::FightStart game;
     support::Photographer camera{game, {.settle = 2.5f}};
 };
 

@@ -11,10 +11,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
 #include "platform/audio/Audio.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScenePanel.h"
+#include "screens/lobby/DGuideNewPanel1.h"
 #include "support/Screens.h"
 #include "support/game/ChapterMap.h"
 #include "support/game/NotificationLog.h"
@@ -446,6 +448,44 @@ TEST(ChapterMap, NothingOfAnUnloadedMapOutlivesIt) {
     ASSERT_TRUE(game.stepUntil([] { return bool(Map::_move); }));
     game.stepSeconds(1);
     EXPECT_EQ(countOf(scenes().findComponents<SceneRoot>(Search::All)), 1);
+}
+
+// The map's guide into stage 1-2 rings its stand and puts the finger's tip on it at every shape of window that players
+// hold, and follows it as the window is resized.
+TEST(ChapterMap, TheGuidesFrameAndFingerLieOnTheirStandAtEveryShape) {
+    support::GameDriver game({}, [](PlayerData& player) {
+        player.comguide = true;
+        player.guides[static_cast<uint8_t>(NewGuideManager::Type_Aim_Tree)] = true;
+        player.chapter = stageKey(1, 1);
+        player.chapterStar = {{2}};
+    });
+    ASSERT_TRUE(
+        game.stepUntil([] { return NewGuideManager::CurGuideType == NewGuideManager::Type_EnterChapter_1_2; }, 20));
+    for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, {540, 1170}, {768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        platform::screen().setNativeResolution(shape);
+        ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DGuideNewPanel1::NAME); }, 5));
+        game.stepSeconds(1.5f);
+        const auto& overlay = PanelMgr::GetPanel(DGuideNewPanel1::NAME)->as<DGuideNewPanel1>();
+        const Vec3 seen = Map::_camera->worldToScreen(stage(2).position());
+        const Vec2 stand{seen.x, seen.y};
+
+        const ui::Object& frame = *overlay.TouchArea2;
+        const Vec2 corner = frame.toScreen({0, 0});
+        const Vec2 opposite = frame.toScreen(frame.size());
+        const Rect ring{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
+                        std::abs(opposite.y - corner.y)};
+        // Centred on it: a frame that only touches the stand rings the grass beside it.
+        EXPECT_LT(distance(ring.center(), stand), ring.width / 4) << fmt::format(
+            "the frame at {:.0f},{:.0f} of {:.0f}x{:.0f} misses the stand at "
+            "{:.0f},{:.0f}",
+            ring.x, ring.y, ring.width, ring.height, stand.x, stand.y);
+
+        const ui::Object& finger = *overlay.TouchArea1;
+        const Vec2 tip = finger.toScreen(finger.pivot() * finger.size());
+        EXPECT_LT(distance(tip, stand), ring.width / 2) << fmt::format(
+            "the finger's tip at {:.0f},{:.0f} is far from the stand at {:.0f},{:.0f}", tip.x, tip.y, stand.x, stand.y);
+    }
 }
 
 }  // namespace

@@ -28,5 +28,6 @@ PANEL_SETUP(DFightNewfunctionPanel) {
 
 // Three boosts taken in this fight: shots, health and a rifle.
 PANEL_SETUP(DFightBuff) {
+    support::enterAFight(game);
     return std::vector<int>{1001, 1002, 1030};
 }

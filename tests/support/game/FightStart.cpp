@@ -13,6 +13,7 @@
 #include "frame/scenes/CameraManager.h"
 #include "frame/scenes/GameWorld.h"
 #include "meta/ChapterManager.h"
+#include "meta/ChapterTaskManager.h"
 #include "meta/DataManager.h"
 #include "meta/NewGuideManager.h"
 #include "monsters/MonsterAiKinds.h"
@@ -33,7 +34,6 @@ using GameWorld::GameScripts::Manager::FightManager;
 
 namespace {
 
-constexpr int kFullStars = 3;
 constexpr int kPlentyOfStamina = 60;
 // What a box can pay besides money.
 // Far enough round the player, up and down, to take in the whole level, and on either side.
@@ -157,7 +157,13 @@ void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player) {
     player.comguide = true;
     for (int guide = 1; guide <= NewGuideManager::Type_UseBurn_2; ++guide) player.guides[uint8_t(guide)] = true;
     const int stages = GlobalConfigManager::ChapterCfg2()->cfg[1].list.rowCount();
-    player.chapterStar = {std::vector<int>(stages, kFullStars)};
+    // A star for each goal of each stage: a special stage has fewer than three.
+    std::vector<int> stars;
+    for (int level = 1; level <= stages; ++level) {
+        const C_c_cfg_list_cond* goals = ChapterTaskManager::getTaskCond(1, level);
+        stars.push_back(goals ? static_cast<int>(goals->main.rows().size() + goals->minor.rows().size()) : 0);
+    }
+    player.chapterStar = {stars};
     player.chapter = kStagesPerChapter + stages;
     player.power = kPlentyOfStamina;
 }

@@ -13,7 +13,8 @@ namespace support {
 /// The chapter whose first stages are plain fights: no script, no tutorial.
 inline constexpr int kPlainChapter = 2;
 
-/// A player who is past the tutorial: the first guided fight done, every guide complete, chapter 1 cleared with stars.
+/// A player who is past the tutorial: the first guided fight done, every guide complete, chapter 1 cleared with every
+/// star.
 void prepareVeteran(GameWorld::GameScripts::Manager::PlayerData& player);
 
 /// All that a treasure box's roulette can pay, counted together: the player's gold, gems, brass keys and spare parts.

@@ -10,6 +10,7 @@
 #include "platform/core/Lasting.h"
 #include "platform/ui/Root.h"
 #include "support/Process.h"
+#include "support/game/FightStart.h"
 #include "support/game/Lobby.h"
 #include "ui/BaseTabPanel.h"
 #include "ui/widgets/DTextField.h"
@@ -21,8 +22,15 @@ using namespace GameWorld;
 namespace {
 
 using Setups = std::map<std::string, PanelSetup>;
+struct Settles {
+    std::map<std::string, float> seconds;
+};
 
-constexpr int kTopLevel = 99;
+// What chapter 1 pays a player who clears it: its twelve stages' 350 points reach level 5 with 110 to spare.
+constexpr int kVeteranLevel = 5;
+constexpr int kVeteranExp = 110;
+constexpr int kVeteranGold = 2400;
+constexpr int kVeteranGems = 120;
 /// The longest that a screen's numbers count, as a result's rows do.
 constexpr float kLongestCount = 5;
 
@@ -48,6 +56,10 @@ BasePanel& openPanel(Driver& driver, const std::string& name, const Value& param
 
 bool registerPanelSetup(const std::string& name, PanelSetup setup) {
     return lasting<Setups>().emplace(name, setup).second;
+}
+
+bool registerPanelSettle(const std::string& name, float seconds) {
+    return lasting<Settles>().seconds.emplace(name, seconds).second;
 }
 
 Value setUpPanel(GameDriver& game, const std::string& name) {
@@ -132,8 +144,12 @@ Value& openedWith() {
 
 void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look) {
     GameDriver game({}, [](GameDriver::PlayerData& player) {
-        player.comguide = true;
-        player.level = kTopLevel;
+        prepareVeteran(player);
+        player.level = kVeteranLevel;
+        player.exp = kVeteranExp;
+        player.Money = kVeteranGold;
+        player.Diamonds = kVeteranGems;
+        player.Talent = {{1, 2}, {2, 1}};
     });
     // The unlock rules have their own test, and no one stage suits every screen.
     GlobalConfigManager::PanelCfg2()->cfg[name].open = {};
@@ -143,7 +159,7 @@ void openForEveryone(const std::string& name, const std::function<void(GameDrive
         openedWith() = setUpPanel(game, name);
         openPanel(game, name, openedWith());
     }
-    game.stepSeconds(1);
+    game.stepSeconds(valueOr(lasting<Settles>().seconds, name, 1.0f));
     // Its numbers are seen where they come to rest.
     game.stepUntil(
         [&] {

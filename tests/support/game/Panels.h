@@ -11,6 +11,9 @@ GameWorld::BasePanel& openPanel(Driver& driver, const std::string& name, const p
 /// Prepares the game for a panel, and answers the parameter to open it with.
 using PanelSetup = platform::Value (*)(GameDriver& game);
 bool registerPanelSetup(const std::string& name, PanelSetup setup);
+/// For a panel whose content comes in over more than the second that `openForEveryone` waits, as a prize that a chest
+/// reveals: how long it takes to settle.
+bool registerPanelSettle(const std::string& name, float seconds);
 /// Runs the panel's setup. Without one the parameter is true.
 platform::Value setUpPanel(GameDriver& game, const std::string& name);
 
@@ -18,8 +21,9 @@ platform::Value setUpPanel(GameDriver& game, const std::string& name);
 /// without one must be locked above the last level. Only every `shards`th row from `shard` on, to share them out, and
 /// only those named in OVERRIPE_PANELS ("DShopPanel,DMailMainPanel") when that is set.
 void forEachPanel(const std::function<void(const std::string& name)>& body, int shard = 0, int shards = 1);
-/// Boots the game for a player past every lesson at the top level, opens the panel unlocked with its setup, and lets
-/// it settle for a second, and its numbers until they stop counting. A tab opens on its page of its host, with its own
+/// Boots the game for a player past every lesson who has cleared chapter 1, at the level that it brings and with some
+/// gold and gems, opens the panel unlocked with its setup, and lets it settle for a second, and its numbers until they
+/// stop counting. A tab opens on its page of its host, with its own
 /// setup if it has one, else the host's.
 void openForEveryone(const std::string& name, const std::function<void(GameDriver& game)>& look);
 /// For a panel that `openForEveryone` opened and that has since hidden itself, as a banner does when its time is up:

@@ -20,7 +20,8 @@ const GameWorld::IntList& support::epicSuperChestPrize() {
     throw std::runtime_error("the super chest gives no legendary gun");
 }
 
-// A treasure chest opened for gems, showing the first prize of its first tier.
+// A treasure chest opened for gems, showing the first prize of its first tier once the chest has burst open.
+[[maybe_unused]] static const bool chestSettles = support::registerPanelSettle("DBusinessBuyBoxPanel", 3.5f);
 PANEL_SETUP(DBusinessBuyBoxPanel) {
     using GameWorld::GameScripts::Manager::ShopManager;
     ShopManager::_shopType = ShopManager::Chest;
