@@ -95,6 +95,28 @@ TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneSaysWhatOpensIt) {
     EXPECT_FALSE(isShown("SideL"));
 }
 
+TEST_F(MainMenu, ALockedSideEntryWearsTheLockAndSaysWhatOpensIt) {
+    game.tap(DMainPanel::NAME, "m_btns/n14");
+    game.stepSeconds(0.5f);
+    auto& list = support::childOf(DMainPanel::NAME, "SideL/FuncList").as<ui::List>();
+    const auto entry = [&](std::string_view panel) -> ui::Component& {
+        for (int index = 0; index < list.count(); ++index) {
+            if (list.itemAt(index)._obj.as<std::string>() == panel) return list.itemAt(index);
+        }
+        throw std::runtime_error("no side entry opens " + std::string(panel));
+    };
+    EXPECT_EQ(entry("DBusinessBuyGiftPanel").controller("c1").page(), 0);
+    for (const char* panel : {"EquipmentCombiePanel", "DEquipPanel"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(entry(panel).controller("c1").page(), 1);
+        game.tap(entry(panel));
+        game.stepSeconds(0.3f);
+        EXPECT_FALSE(PanelMgr::IsShow(panel));
+        EXPECT_THAT(support::visibleTexts("DTipCenter"), Contains("Clear stage 1-2 to unlock"));
+    }
+    game.savePicture("main-menu-locked-side-entry");
+}
+
 TEST_F(MainMenu, AFoldedSideMenuShowsOnlyItsFirstEntry) {
     unlock("EquipmentMainPanel");
     game.tap(DMainPanel::NAME, "m_btns/n12");

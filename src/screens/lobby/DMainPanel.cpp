@@ -262,7 +262,10 @@ void DMainPanel::renderMenuItem(int side, int index, ui::Component& item) {
     item._obj = std::string(entry.panel);
     item.child("icon").setIcon(EquipManager::getIconPath(IconKind::SideMenu, entry.icon));
     item.child("title").setText(GlobalConfigManager::getContent(entry.n));
-    showDot(item.findChild<ui::Component>("TipTag"), RedManager::hasRed(entry.red));
+    // A locked entry wears the tabs' lock, and a tap says what opens it.
+    const bool locked = !PanelMgr::whatJumpAwaits(entry.panel).empty();
+    item.controller("c1").setPage(locked ? 1 : 0);
+    showDot(item.findChild<ui::Component>("TipTag"), !locked && RedManager::hasRed(entry.red));
 }
 
 // An entry may give its screen a number after a dot, as the tables' jumps do: "DChapterNew.2".
