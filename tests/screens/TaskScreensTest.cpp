@@ -244,6 +244,33 @@ TEST(TaskScreens, AGrowthChainShowsItsNextStepAfterAClaim) {
     EXPECT_EQ(game.player().dailyPoint, 0);
 }
 
+TEST(TaskScreens, ReopenedTheListsShowTheirTopRows) {
+    support::GameDriver game({}, &prepare);
+    support::waitForLobby(game);
+    for (const char* tab : {kDaily, kGrowth}) {
+        SCOPED_TRACE(tab);
+        openTasks(game);
+        if (tab == kGrowth) {
+            game.tap(kHost, "Lable2");
+            game.stepSeconds(0.5f);
+        }
+        ui::List& list = support::childOf(tab, tab == kDaily ? "list" : "n0").as<ui::List>();
+        list.scrollToItem(list.count() - 1, ui::Scroll::AtOnce);
+        game.step();
+        ASSERT_GT(list.firstItemInView(), 0);
+        PanelMgr::hide(kHost);
+        game.stepSeconds(0.5f);
+        openTasks(game);
+        if (tab == kGrowth) {
+            game.tap(kHost, "Lable2");
+            game.stepSeconds(0.5f);
+        }
+        EXPECT_EQ(list.firstItemInView(), 0);
+        PanelMgr::hide(kHost);
+        game.stepSeconds(0.5f);
+    }
+}
+
 TEST(TaskScreens, GoOpensTheScreenWhereTheTaskIsDone) {
     support::GameDriver game({}, &prepare);
     support::waitForLobby(game);

@@ -114,6 +114,8 @@ void DTaskDailyPanel::CreateComponents() {
 
 void DTaskDailyPanel::OnShowed() {
     update();
+    // The rows to claim are sorted to the top: a list left scrolled from an earlier visit would hide them.
+    if (list->count() > 0) list->scrollToItem(0, ui::Scroll::AtOnce);
     updateDailyPro();
     updateTime();
     timers().every(kClockInterval, this, &DTaskDailyPanel::updateTime);
