@@ -30,9 +30,11 @@ public:
 
     bool isMet() const { return hasLevel() && DataManager::player->chapter >= stageKey_; }
 
-    std::string describeWhatIsMissing() const {
-        if (!hasLevel()) return GlobalConfigManager::getContent("panel_1", level_);
-        return GlobalConfigManager::getContent("panel_2", stageKey_ / kStagesPerChapter, stageKey_ % kStagesPerChapter);
+    /// In a sentence, or `briefly`, in a few letters for a small button.
+    std::string describeWhatIsMissing(bool briefly = false) const {
+        if (!hasLevel()) return GlobalConfigManager::getContent(briefly ? "panel_1s" : "panel_1", level_);
+        return GlobalConfigManager::getContent(briefly ? "panel_2s" : "panel_2", stageKey_ / kStagesPerChapter,
+                                               stageKey_ % kStagesPerChapter);
     }
 
 private:
@@ -41,6 +43,25 @@ private:
     int level_;
     int stageKey_;
 };
+
+/// The rule of the first screen on the way that is still locked: the panel's own, then, for a tab host's "NAME.N",
+/// its tab N's.
+const IntList* lockOnTheWay(std::string_view jump) {
+    const size_t dot = jump.find('.');
+    const std::string name(jump.substr(0, dot));
+    const PanelCfg::C_p_cfg* row = findRow(name);
+    if (!row) return nullptr;
+    if (row->open && !UnlockRule(row->open).isMet()) return &row->open;
+    if (dot == std::string_view::npos || !row->m_tab) return nullptr;
+    const std::string_view rest = jump.substr(dot + 1);
+    const std::optional<int> page = parseInt(rest.substr(0, rest.find('.')));
+    if (!page || *page < 0) return nullptr;
+    // A host whose pages are sorted names the tab of each page.
+    const int tab = !row->sort ? *page : *page + 1 < row->sort.size() ? row->sort[*page + 1] : -1;
+    if (tab < 0 || tab + 1 >= row->m_tab.size()) return nullptr;
+    const PanelCfg::C_p_cfg* tabRow = findRow(row->m_tab[tab + 1]);
+    return tabRow && tabRow->open && !UnlockRule(tabRow->open).isMet() ? &tabRow->open : nullptr;
+}
 
 void noteWantedTab(BaseTabPanel& host, const Value& param) {
     if (param.is<int>()) host.tab_want_index = param.as<int>();
@@ -61,7 +82,17 @@ Handle<BasePanel> PanelMgr::ShowPanel(const std::string& panelName, const Value&
     return nullptr;
 }
 
+std::string PanelMgr::whatJumpAwaits(std::string_view jump, bool briefly) {
+    const IntList* rule = lockOnTheWay(jump);
+    return rule ? UnlockRule(*rule).describeWhatIsMissing(briefly) : std::string();
+}
+
 Handle<BasePanel> PanelMgr::ShowPanelByJump(std::string_view jump) {
+    // A locked tab would refuse in silence.
+    if (const std::string awaited = whatJumpAwaits(jump); !awaited.empty()) {
+        showTip(awaited);
+        return nullptr;
+    }
     const size_t dot = jump.find('.');
     const std::string name(jump.substr(0, dot));
     if (dot == std::string_view::npos) return ShowPanel(name);

@@ -31,7 +31,11 @@ public:
     /// Opens a panel as the tables name it, "DMainPanel" or "DMainPanel.4": a whole number after the dot is its
     /// parameter; without one, or with anything else there, it is toggled like `ShowPanel` with no parameter.
     /// Further parts after the parameter ("DMainPanel.4.2.DShopPanel") are the caller's and are passed over.
+    /// A locked screen or tab on the way says in a toast what opens it, and nothing opens.
     static Handle<BasePanel> ShowPanelByJump(std::string_view jump);
+    /// What the player must still do before the jump can open its screen and tab: empty when nothing. `briefly` says
+    /// it in a few letters ("Lv. 3", "1-2").
+    static std::string whatJumpAwaits(std::string_view jump, bool briefly = false);
     /// Opens it, inside `parent` if there is one. Empty when it is locked, or has no table row or no class.
     static Handle<BasePanel> show(const std::string& panelName, Handle<ui::Component> parent, const Value& param);
     /// A window that is still loading stays.

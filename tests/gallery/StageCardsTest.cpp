@@ -2,7 +2,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/ChapterCfg.h"
+#include "data/config/GlobalConfigManager.h"
 #include "data/player/Ids.h"
+#include "data/player/TaskSave.h"
 #include "platform/host/Screen.h"
 #include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
@@ -19,6 +22,26 @@ TEST_P(StageCards, SayHowEachDropComes) {
     support::GameDriver game({.size = size}, [](PlayerData& player) {
         player.comguide = true;
         player.chapter = stageKey(2, 15);
+        // Won as far as that, every goal met: a stage played through has its stars and its goals' records.
+        const auto& chapters = GlobalConfigManager::ChapterCfg2()->cfg;
+        player.chapterStar.clear();
+        for (const int chapter : {1, 2}) {
+            auto& stars = player.chapterStar.emplace_back();
+            for (int level = 1; level <= chapters[chapter].list.rowCount(); ++level) {
+                if (stageKey(chapter, level) >= player.chapter) continue;
+                const auto& row = chapters[chapter].list[level];
+                const Ref<TaskSave> goals = makeRef<TaskSave>();
+                int count = 0;
+                for (const IntRows* rows : {&row.cond->main, &row.cond->minor}) {
+                    for (const IntList& goal : rows->rows()) {
+                        goals->tasks[goal[1]] = true;
+                        ++count;
+                    }
+                }
+                player.chaptertask[stageKey(chapter, level)] = goals;
+                stars.push_back(count);
+            }
+        }
     });
     support::Photographer camera{game};
     support::waitForLobby(game);

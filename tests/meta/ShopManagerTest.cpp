@@ -53,6 +53,16 @@ TEST(Shop, EveryTenthSuperChestAndOneOfTenAtOnceIsEpic) {
     }
 }
 
+TEST(Shop, ANewPlayersChestsAreFreeUntilFirstOpened) {
+    GameDriver game({.scene = kEmptyScene});
+    for (const int chest : {ShopManager::Chest, ShopManager::SuperChest}) {
+        SCOPED_TRACE(chest);
+        EXPECT_LE(ShopManager::getPrizeTime(chest - 1), 0);
+        ShopManager::op_prize(chest, ShopManager::ForFree);
+        EXPECT_EQ(ShopManager::getPrizeTime(chest - 1), table().box->list[chest].cd);
+    }
+}
+
 TEST(Shop, AChestTakesItsPriceOrGivesNothing) {
     GameDriver game({.scene = kEmptyScene});
     const auto& chest = table().box->list[ShopManager::Chest];

@@ -239,6 +239,12 @@ TEST(ChapterMap, ANewChapterIsMarkedOnTheFirstShowingOnlyAndATapSelectsIt) {
         EXPECT_EQ(support::pageOf(kMap, "map/chapter1", "NextChapter"), 0);
         EXPECT_EQ(support::pageOf(kMap, "map/chapter2", "NextChapter"), 0);
         EXPECT_EQ(support::childOf(kMap, "map/chapter1/startxt").text(), "3/34");
+        // A locked chapter stays on the map and says what opens it.
+        game.tap(kMap, "map/chapter2");
+        game.stepSeconds(0.3f);
+        EXPECT_TRUE(PanelMgr::IsShow(kMap));
+        EXPECT_EQ(game.player().chapter_select, 1);
+        EXPECT_THAT(support::visibleTexts("DTipCenter"), Contains("Clear chapter 1 first!"));
 
         // Chapter 2 opens.
         game.player().chapter = stageKey(2, 1);

@@ -75,6 +75,8 @@ TEST(ChapterGiftScreen, GiftsArePaidOnceEachTheirDotsComeAndGoAndARestartPaysNon
         EXPECT_EQ(levelTitle(1), "Matinee Gift");
         EXPECT_EQ(support::pageOf(kScreen, level(1, "n3")), kSoldOut);
         EXPECT_EQ(support::pageOf(kScreen, level(1)), 1);
+        EXPECT_THAT(support::visibleTexts(kScreen), Contains("Claimed")) << "a free gift was never sold";
+        EXPECT_EQ(support::childOf(kScreen, "n12/n3/0/n3/n4").text(), "To the shop") << "a video gift is no pack";
         EXPECT_FALSE(isTabDotShown(0));
         EXPECT_TRUE(isTabDotShown(1)) << "the weekly videos still wait";
 

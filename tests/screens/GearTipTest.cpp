@@ -85,6 +85,11 @@ TEST_F(GearTip, AGunsRowsJoinLabelAndValueAsItsLanguageDoes) {
     }
 }
 
+TEST_F(GearTip, AKnifeTellsNoMagazine) {
+    open(int16_t{1101});
+    EXPECT_THAT(rows(), Not(Contains(HasSubstr("Magazine"))));
+}
+
 TEST_F(GearTip, TheEvolutionLineNamesWhatItBringsAndAtWhichQuality) {
     open(int16_t{101});
     EXPECT_THAT(rows(), Contains("Evolve it to gain Pistol damage +5% (Rare)"));

@@ -91,7 +91,8 @@ TEST_F(HouseAdvert, CountsDownOpensItsCloseAfterThreeSecondsAndPaysOnceAtTheEnd)
     for (int tick = 2; tick <= 6; ++tick) {
         game.stepSeconds(1);
         seen.push_back(closeText());
-        EXPECT_EQ(closePage(), tick >= 4 ? 1 : 0) << "tick " << tick;
+        // Closable from the fourth second, but done only when the count is over.
+        EXPECT_EQ(closePage(), tick == 6 ? 2 : tick >= 4 ? 1 : 0) << "tick " << tick;
     }
     EXPECT_THAT(seen, testing::ElementsAre("Reward in 5 s", "Reward in 4 s", "Reward in 3 s", "Reward in 2 s",
                                            "Reward in 1 s", "Get reward!"));
@@ -151,7 +152,7 @@ TEST_F(HouseAdvert, ACountdownShorterThanThreeSecondsStillLetsItBeClosedAndPaid)
     openAdvert();
     game.stepSeconds(1.5f);
     ASSERT_EQ(closeText(), "Get reward!");
-    EXPECT_EQ(closePage(), 1);
+    EXPECT_EQ(closePage(), 2);
     game.stepSeconds(5);
     EXPECT_TRUE(tapClose());
     EXPECT_TRUE(chestWasOpened());

@@ -4,6 +4,7 @@
 #include "data/config/GlobalConfigManager.h"
 #include "data/config/PanelCfg.h"
 #include "frame/scenes/GameWorld.h"
+#include "meta/ChapterManager.h"
 #include "meta/RedManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/List.h"
@@ -93,6 +94,48 @@ TEST_F(MainMenu, TabsSwitchByTouchAndALockedOneSaysWhatOpensIt) {
     EXPECT_EQ(menu().m_curTabIndex, DMainPanel::kFightTab);
     EXPECT_TRUE(isShown("Bg"));
     EXPECT_FALSE(isShown("SideL"));
+}
+
+TEST_F(MainMenu, ALockedSideEntryWearsTheLockAndSaysWhatOpensIt) {
+    game.tap(DMainPanel::NAME, "m_btns/n14");
+    game.stepSeconds(0.5f);
+    auto& list = support::childOf(DMainPanel::NAME, "SideL/FuncList").as<ui::List>();
+    const auto entry = [&](std::string_view panel) -> ui::Component& {
+        for (int index = 0; index < list.count(); ++index) {
+            if (list.itemAt(index)._obj.as<std::string>() == panel) return list.itemAt(index);
+        }
+        throw std::runtime_error("no side entry opens " + std::string(panel));
+    };
+    EXPECT_EQ(entry("DBusinessBuyGiftPanel").controller("c1").page(), 0);
+    for (const char* panel : {"EquipmentCombiePanel", "DEquipPanel"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(entry(panel).controller("c1").page(), 1);
+        game.tap(entry(panel));
+        game.stepSeconds(0.3f);
+        EXPECT_FALSE(PanelMgr::IsShow(panel));
+        EXPECT_THAT(support::visibleTexts("DTipCenter"), Contains("Clear stage 1-2 to unlock"));
+    }
+    game.savePicture("main-menu-locked-side-entry");
+}
+
+TEST_F(MainMenu, ASideEntrysDotGoesOutOnceWhatItPointsAtIsTaken) {
+    game.player().chapter = stageKey(1, 1);
+    RedManager::forgetAll();
+    game.tap(DMainPanel::NAME, "m_btns/n14");
+    game.stepSeconds(0.5f);
+    auto& list = support::childOf(DMainPanel::NAME, "SideR/FuncList").as<ui::List>();
+    int road = -1;
+    for (int index = 0; index < list.count(); ++index) {
+        if (list.itemAt(index)._obj.as<std::string>() == "DFightChapReward") road = index;
+    }
+    ASSERT_GE(road, 0);
+    const auto dot = [&] { return list.itemAt(road).child("TipTag").isVisible(); };
+    EXPECT_TRUE(dot()) << "the road's first reward is due";
+
+    ASSERT_TRUE(ChapterManager::getChapterAwd(1));
+    PanelMgr::hide("DItemGetPanel");
+    game.stepSeconds(3.1f);
+    EXPECT_FALSE(dot()) << "the next is not due yet";
 }
 
 TEST_F(MainMenu, AFoldedSideMenuShowsOnlyItsFirstEntry) {

@@ -249,7 +249,7 @@ TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
     game->tap(kScreen, "n11");
     game->stepSeconds(1);
     const auto bonus = [](int index) { return screen().m_list->itemAt(index).child<ui::Text>("n0").text(); };
-    EXPECT_EQ(bonus(0), "Health: 40");
+    EXPECT_EQ(bonus(0), "Health +40");
     EXPECT_EQ(bonus(1), "Attack against Bad Apple +8");
     // A rate's id ends in 1 and its value is kept in hundredths.
     EXPECT_EQ(bonus(3), "Head shot damage against Bad Apple +20%");
@@ -258,7 +258,7 @@ TEST_F(PlotScreens, StarBonusesAgainstOneZombieNameItAndTheirValue) {
 
 // A fighter attribute kept in hundredths, as the head shot damage of plot 4's first star, reads as its percentage.
 TEST_F(PlotScreens, AStarBonusOfARateShowsItsPercentageInEitherLanguage) {
-    for (const auto& [language, expected] : {std::pair{0, "Head shot damage: 3%"}, {1, "爆头伤害：3%"}}) {
+    for (const auto& [language, expected] : {std::pair{0, "Head shot damage +3%"}, {1, "爆头伤害+3%"}}) {
         SCOPED_TRACE(language);
         support::inOwnProcess([&] {
             start(50'000, 0, [&](PlayerData& player) {

@@ -64,6 +64,7 @@ TEST_F(TalentScreens, TheRouletteStopsOnTheTalentThatItGrants) {
 
     ASSERT_TRUE(game->stepUntil([] { return PanelMgr::IsShow(TalentGetPanel::NAME); }, 1));
     EXPECT_THAT(highlighted(), testing::IsEmpty());
+    EXPECT_FALSE(roulette().m_tip->isVisible()) << "no tip is left behind the reward screen";
     EXPECT_TRUE(roulette().m_lvbtn->isEnabled());
     game->stepSeconds(1);
     const std::string name = GlobalConfigManager::getContent(NewTalentManager::GetTalentCfg(risen)->n);
@@ -113,6 +114,14 @@ TEST_F(TalentScreens, TheTipSitsBesideItsColumnAndShowsTheHighestLevelsOwnValue)
     game->tap(TalentSkillPanel::NAME, "n33");
     game->step();
     EXPECT_TRUE(tip->isVisible());
+
+    // A tip of the last row stands above its icon, off the Learn button that it names.
+    game->tap(TalentSkillPanel::NAME, "n39");
+    game->step();
+    ASSERT_TRUE(tip->isVisible());
+    const Rect tipBounds = tip->child("n6").rootBounds();
+    EXPECT_LE(tipBounds.max().y, roulette()._icon[9]->m_btn->rootBounds().y);
+    EXPECT_LE(tipBounds.max().y, roulette().m_lvbtn->rootBounds().y);
 }
 
 TEST_F(TalentScreens, ATalentJustLearnedRoseFromNothing) {
@@ -121,7 +130,11 @@ TEST_F(TalentScreens, ATalentJustLearnedRoseFromNothing) {
     TalentGetPanel& risen = *PanelMgr::GetPanel<TalentGetPanel>(true);
     for (const auto& [id, old, now] : {std::tuple{5, "0", "1.5%"}, std::tuple{1, "90", "120"}}) {
         PanelMgr::ShowPanel(TalentGetPanel::NAME, id);
-        game->stepSeconds(1.5f);
+        game->stepSeconds(0.1f);
+        // Neither framed value is shown empty, not even while it pops in.
+        EXPECT_EQ(risen.m_old->alpha(), 1);
+        EXPECT_EQ(risen.m_now->alpha(), 1);
+        game->stepSeconds(1.4f);
         EXPECT_EQ(risen.m_old->text(), old);
         EXPECT_EQ(risen.m_now->text(), now);
         EXPECT_TRUE(risen.isBackClose);

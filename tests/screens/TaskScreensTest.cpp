@@ -28,6 +28,8 @@ constexpr int kFights = static_cast<int>(Tasks::ETaskType::Num_Combat_Level);
 void prepare(PlayerData& player) {
     player.comguide = true;
     player.level = 12;
+    // Past the stage that opens the gear tab, which a daily task needs.
+    player.chapter = stageKey(1, 2);
 }
 
 /// Opens the task book from the lobby's button.
@@ -167,10 +169,12 @@ TEST(TaskScreens, ADailyRowShowsWhatItsClaimPays) {
 }
 
 // A new player has the pistol alone: the other guns' tasks wait, marked with their level, at the list's end.
-TEST(TaskScreens, ANewPlayersGunTasksWaitForTheLevelThatBringsTheGun) {
+// A new player after stage 1-1: the gun tasks wait for the level that brings the gun, the gear task for the gear tab.
+TEST(TaskScreens, ANewPlayersTasksWaitForWhatTheyNeedAndSayWhat) {
     support::GameDriver game({}, [](PlayerData& player) {
         prepare(player);
         player.level = 1;
+        player.chapter = stageKey(1, 1);
         // Reached already, with a shotgun from somewhere else, but still not to be claimed.
         player.tasks[static_cast<int>(Tasks::ETaskType::Num_Shot_Kill) + 1000] = 30;
     });
@@ -192,15 +196,27 @@ TEST(TaskScreens, ANewPlayersGunTasksWaitForTheLevelThatBringsTheGun) {
         locked.push_back(support::childOf(kDaily, path + "/tasktxt").text() + " " + button.text());
         lockedButtons.push_back(path + "/btn");
     }
-    EXPECT_THAT(locked, testing::UnorderedElementsAre("Defeat 40 zombies with a rifle Lv. 3",
-                                                      "Defeat 30 zombies with a shotgun Lv. 5",
-                                                      "Defeat 3 zombies with a knife Lv. 5"));
+    EXPECT_THAT(locked, testing::UnorderedElementsAre(
+                            "Level up equipment 2 times 1-2", "Defeat 40 zombies with a rifle Lv. 3",
+                            "Defeat 30 zombies with a shotgun Lv. 5", "Defeat 3 zombies with a knife Lv. 5"));
 
     const int gold = game.player().Money;
-    for (const std::string& button : lockedButtons) game.tap(kDaily, button);
-    game.step();
+    std::vector<std::string> said;
+    for (const std::string& button : lockedButtons) {
+        list.scrollToItem(std::stoi(button.substr(5)), ui::Scroll::AtOnce);
+        game.step();
+        game.tap(kDaily, button);
+        game.stepSeconds(0.2f);
+        const std::vector<std::string> texts = support::visibleTexts("DTipCenter");
+        EXPECT_EQ(texts.size(), 1u) << button;
+        said.insert(said.end(), texts.begin(), texts.end());
+        PanelMgr::hide("DTipCenter");
+        game.stepSeconds(0.2f);
+    }
     EXPECT_EQ(game.player().Money, gold);
     EXPECT_TRUE(PanelMgr::IsShow(kDaily));
+    EXPECT_THAT(said, testing::UnorderedElementsAre("Clear stage 1-2 to unlock", "Unlocks at level 3",
+                                                    "Unlocks at level 5", "Unlocks at level 5"));
 }
 
 TEST(TaskScreens, AGrowthChainShowsItsNextStepAfterAClaim) {
@@ -229,6 +245,33 @@ TEST(TaskScreens, AGrowthChainShowsItsNextStepAfterAClaim) {
     EXPECT_THAT(texts, Contains("12/25"));
     // The growth points are no daily points.
     EXPECT_EQ(game.player().dailyPoint, 0);
+}
+
+TEST(TaskScreens, ReopenedTheListsShowTheirTopRows) {
+    support::GameDriver game({}, &prepare);
+    support::waitForLobby(game);
+    for (const char* tab : {kDaily, kGrowth}) {
+        SCOPED_TRACE(tab);
+        openTasks(game);
+        if (tab == kGrowth) {
+            game.tap(kHost, "Lable2");
+            game.stepSeconds(0.5f);
+        }
+        ui::List& list = support::childOf(tab, tab == kDaily ? "list" : "n0").as<ui::List>();
+        list.scrollToItem(list.count() - 1, ui::Scroll::AtOnce);
+        game.step();
+        ASSERT_GT(list.firstItemInView(), 0);
+        PanelMgr::hide(kHost);
+        game.stepSeconds(0.5f);
+        openTasks(game);
+        if (tab == kGrowth) {
+            game.tap(kHost, "Lable2");
+            game.stepSeconds(0.5f);
+        }
+        EXPECT_EQ(list.firstItemInView(), 0);
+        PanelMgr::hide(kHost);
+        game.stepSeconds(0.5f);
+    }
 }
 
 TEST(TaskScreens, GoOpensTheScreenWhereTheTaskIsDone) {

@@ -154,7 +154,7 @@ TEST_F(TeaShopScreens, AKiwisGoldComesAlsoWhenItsScreenIsClosedAtOnce) {
 
 TEST_F(TeaShopScreens, TheBonusOfARateAttributeIsShownInWholePercent) {
     start(1000, 20, [](PlayerData&) {});
-    for (const auto& [id, shown] : {std::pair{101, "Health"}, std::pair{100, "Health+250"}}) {
+    for (const auto& [id, shown] : {std::pair{101, "Health +2.5%"}, std::pair{100, "Health +250"}}) {
         PanelMgr::ShowPanel(DplaceAttGetPanel::NAME, FruitReword{{0, id, 250}, Growth::VariationFruit, {1, 2}});
         game->stepSeconds(0.5f);
         EXPECT_EQ(PanelMgr::GetPanel<DplaceAttGetPanel>()->adv_lb->text(), shown);

@@ -105,6 +105,9 @@ public:
     const RaycastHit& RaycastHitInfo() const { return _RaycastHitInfo; }
     /// The gun type in hand: weapon id / 100.
     int gunType() const { return CurGunId / 100; }
+    /// Guns, and the throwables whose one round is the throw; the knife, the net and the claw fire none.
+    static bool firesRounds(int weaponId) { return weaponId / 100 <= kLastTypeWithRounds; }
+    static constexpr int kLastTypeWithRounds = 5;
 
     bool _init = false;
     Ref<PlayerObject> _own;

@@ -27,7 +27,8 @@ constexpr const char* kCloseLooks = "close/c1";
 constexpr const char* kQuestion = "ask";
 constexpr const char* kLeave = "ask/n4";
 constexpr const char* kStay = "ask/n5";
-// As in the game's advert: the close waits a few seconds, then turns green while the countdown goes on.
+// As in the game's advert: the close waits a few seconds, then may be pressed (it asks first); it looks done only
+// at the end, when the card closes by itself.
 constexpr float kCloseDelay = 3;
 constexpr int kClosable = 1;
 

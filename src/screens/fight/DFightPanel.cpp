@@ -25,7 +25,6 @@ namespace {
 constexpr int kMainSlot = 0;
 constexpr int kSecondSlot = 50;
 constexpr int kTemporaryWeapon = 5;
-constexpr int kLastWeaponWithRounds = 5;  // Guns, and the throwables whose one round is the throw.
 constexpr int kTwoGunsTalent = 30;
 constexpr int kMineIcon = 5001;
 constexpr float kForcedReloadDelay = 2.5f;
@@ -348,7 +347,7 @@ void DFightPanel::updateBullet() {
     m_bullet_cur->setText(
         GlobalConfigManager::getContent(lastBullet ? "fight_30" : "fight_29", gun.CurBullet_Num(), gun.ToallBullet));
     // The knife, the net and the claw fire no rounds: a count for them would be a number the player cannot use.
-    m_bullet_cur->setVisible(gun.gunType() <= kLastWeaponWithRounds);
+    m_bullet_cur->setVisible(GunManager::firesRounds(gun.CurGunId));
 }
 
 void DFightPanel::UpdateGunIcon() {

@@ -8,6 +8,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/ui/Ui.h"
 #include "ui/NotificationIDsMgr.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::UI::Panel {
 namespace {
@@ -62,7 +63,8 @@ void DChapterMapPanel::update() {
                                  std::to_string(ChapterManager::getChapterStarTotal(chapter.idx)));
         const bool unlocked = ChapterManager::isUnLockChapter(chapter.idx);
         chapter.icon->setEnabled(unlocked);
-        chapter.parnet->setEnabled(unlocked);
+        // Greyed, not disabled: a tap on a locked chapter says what opens it.
+        chapter.parnet->setGreyed(!unlocked);
         chapter.startxt->setVisible(unlocked);
         chapter.star->setVisible(unlocked);
 
@@ -89,8 +91,13 @@ void DChapterMapPanel::scrollToCurrentChapter() {
 }
 
 void DChapterMapPanel::onClickChapter(ui::TouchEvent& event) {
+    const int chapter = event.sender->_obj.as<int>();
+    if (!ChapterManager::isUnLockChapter(chapter)) {
+        PanelMgr::showTip(GlobalConfigManager::getContent("chapter_6", chapter - 1));
+        return;
+    }
     hide();
-    DataManager::player->chapter_select = event.sender->_obj.as<int>();
+    DataManager::player->chapter_select = chapter;
     NotificationIDsMgr::send(ID_UpdateChapterData);
 }
 

@@ -22,6 +22,8 @@ constexpr float kScrollDeceleration = 0.5f;
 // Pages of the close button.
 constexpr int kNotClosable = 0;
 constexpr int kClosable = 1;
+/// Only the end of the count looks done: a close before it asks, and pays nothing.
+constexpr int kDone = 2;
 
 const PlaceCfg& placeTable() {
     return *GlobalConfigManager::PlaceCfg2();
@@ -103,9 +105,9 @@ void DMainAdPanel::OnTimer() {
         close_ctr->setPage(kClosable);
     }
     // A countdown shorter than the wait for the close button would otherwise leave the screen shut for good.
-    if (_isRead && !_iscanClose) {
+    if (_isRead) {
         _iscanClose = true;
-        close_ctr->setPage(kClosable);
+        close_ctr->setPage(kDone);
     }
 }
 

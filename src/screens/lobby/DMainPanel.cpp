@@ -262,7 +262,24 @@ void DMainPanel::renderMenuItem(int side, int index, ui::Component& item) {
     item._obj = std::string(entry.panel);
     item.child("icon").setIcon(EquipManager::getIconPath(IconKind::SideMenu, entry.icon));
     item.child("title").setText(GlobalConfigManager::getContent(entry.n));
-    showDot(item.findChild<ui::Component>("TipTag"), RedManager::hasRed(entry.red));
+    showMenuMarks(entry, item);
+}
+
+void DMainPanel::showMenuMarks(const PanelCfg::C_p_menu& entry, ui::Component& item) {
+    // A locked entry wears the tabs' lock, and a tap says what opens it.
+    const bool locked = !PanelMgr::whatJumpAwaits(entry.panel).empty();
+    item.controller("c1").setPage(locked ? 1 : 0);
+    showDot(item.findChild<ui::Component>("TipTag"), !locked && RedManager::hasRed(entry.red));
+}
+
+// The marks follow what the player did on the screens that the entries open.
+void DMainPanel::updateMenuMarks() {
+    for (const auto& [list, side] : {std::pair{listL, kLeftMenu}, {listR, kRightMenu}}) {
+        const auto& entries = menuOf(side);
+        for (int index = 0; index < list->count() && index + 1 < entries.size(); ++index) {
+            showMenuMarks(entries[index + 1], list->itemAt(index));
+        }
+    }
 }
 
 // An entry may give its screen a number after a dot, as the tables' jumps do: "DChapterNew.2".
@@ -277,6 +294,7 @@ void DMainPanel::addRedTimer() {
 
 void DMainPanel::updateRed() {
     if (!isReady()) return;
+    updateMenuMarks();
     ItemRener::showRed(TipTag[kShopTab], ItemRener::Count, isOpen(kShopTab) ? shopChestCount() : 0);
 
     // A locked tab shows no mark.

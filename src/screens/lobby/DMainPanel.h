@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/config/PanelCfg.h"
 #include "ui/BaseTabPanel.h"
 
 namespace GameWorld::UI::Panel {
@@ -41,6 +42,8 @@ private:
     void renderMenuL(int index, ui::Component& item);
     void renderMenuR(int index, ui::Component& item);
     void renderMenuItem(int side, int index, ui::Component& item);
+    void showMenuMarks(const PanelCfg::C_p_menu& entry, ui::Component& item);
+    void updateMenuMarks();
     void onClickMenuItem(ui::Component& item);
     void onClickTab(ui::TouchEvent& event);
     void onTabPage(int page);

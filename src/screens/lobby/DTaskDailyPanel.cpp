@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "data/config/GlobalConfigManager.h"
+#include "meta/DataManager.h"
 #include "meta/TimeToolManager.h"
 #include "platform/core/Timers.h"
 #include "platform/ui/Ui.h"
 #include "screens/lobby/TaskRows.h"
+#include "ui/PanelMgr.h"
 
 namespace GameWorld::UI::Panel {
 
@@ -32,6 +34,20 @@ constexpr int kLockedPage = 3;
 
 int typeOf(const TaskManager::TaskChain& chain) {
     return Tasks::kindOf(*chain.front());
+}
+
+/// A task whose screen is still locked cannot be done yet, so its row is locked too.
+Tasks::State shownState(const TaskManager::TaskChain& chain) {
+    const Tasks::State state = Tasks::getTaskState(typeOf(chain), Tasks::Daily, kStep);
+    return state == Tasks::InProgress && !PanelMgr::whatJumpAwaits(chain.front()->go).empty() ? Tasks::Locked : state;
+}
+
+/// What a locked row waits for: the player's level, or else its screen.
+std::string whatOpens(const TaskCfg::C_t_task& task, bool briefly) {
+    if (DataManager::player->level < task.plevel) {
+        return GlobalConfigManager::getContent(briefly ? "TaskPanel_locked" : "panel_1", task.plevel);
+    }
+    return PanelMgr::whatJumpAwaits(task.go, briefly);
 }
 
 }  // namespace
@@ -60,7 +76,7 @@ void DTaskDailyPanel::Render::update(const TaskManager::TaskChain& chain) {
     btn->_key = type;
     btn->_obj = std::string(task->go);
 
-    switch (Tasks::getTaskState(type, Tasks::Daily, kStep)) {
+    switch (shownState(chain)) {
         case Tasks::Claimable:
             btn->setText(GlobalConfigManager::getContent("TaskPanel_2"));
             typectr->setPage(kClaimPage);
@@ -76,7 +92,7 @@ void DTaskDailyPanel::Render::update(const TaskManager::TaskChain& chain) {
         // A row that was drawn for another task would otherwise show that task's button.
         case Tasks::Locked:
             typectr->setPage(kLockedPage);
-            btn->setText(GlobalConfigManager::getContent("TaskPanel_locked", task->plevel));
+            btn->setText(whatOpens(*task, true));
             break;
     }
 }
@@ -98,6 +114,8 @@ void DTaskDailyPanel::CreateComponents() {
 
 void DTaskDailyPanel::OnShowed() {
     update();
+    // The rows to claim are sorted to the top: a list left scrolled from an earlier visit would hide them.
+    if (list->count() > 0) list->scrollToItem(0, ui::Scroll::AtOnce);
     updateDailyPro();
     updateTime();
     timers().every(kClockInterval, this, &DTaskDailyPanel::updateTime);
@@ -114,9 +132,7 @@ void DTaskDailyPanel::HandleNotification(int notify_id, const Value&) {
 
 void DTaskDailyPanel::update() {
     c_T_Tasks = Tasks::getDayTasks();
-    sortByState(c_T_Tasks, [](const TaskManager::TaskChain& chain) {
-        return Tasks::getTaskState(typeOf(chain), Tasks::Daily, kStep);
-    });
+    sortByState(c_T_Tasks, shownState);
     list->setCount(countOf(c_T_Tasks));
 }
 
@@ -159,9 +175,13 @@ void DTaskDailyPanel::onClickActive() {
 
 void DTaskDailyPanel::onClickTask(ui::TouchEvent& touch) {
     const int type = touch.sender->_key.toInt();
-    switch (Tasks::getTaskState(type, Tasks::Daily, kStep)) {
+    const auto found = std::ranges::find(c_T_Tasks, type, typeOf);
+    if (found == c_T_Tasks.end()) return;
+    switch (shownState(*found)) {
         case Tasks::Claimable: Tasks::receiveAward(type, Tasks::Daily, kStep); break;
-        case Tasks::InProgress: goTo(touch.sender->_obj.as<std::string>()); break;
+        case Tasks::InProgress: goTo(std::string(found->front()->go)); break;
+        // A locked row says what opens it.
+        case Tasks::Locked: PanelMgr::showTip(whatOpens(*found->front(), false)); break;
         default: break;
     }
 }
@@ -172,8 +192,8 @@ void DTaskDailyPanel::onClickCell(ui::Component& cell) {
 
 void DTaskDailyPanel::goTo(const std::string& go) {
     if (go.empty()) return;
-    PanelMgr::ShowPanelByJump(go);
-    PanelMgr::hide("DTaskMainPanel");
+    // Tasks stay open over a screen that said it is locked.
+    if (PanelMgr::ShowPanelByJump(go)) PanelMgr::hide("DTaskMainPanel");
 }
 
 }  // namespace GameWorld::UI::Panel

@@ -67,6 +67,8 @@ void DTaskGrowPanel::CreateComponents() {
 
 void DTaskGrowPanel::OnShowed() {
     update();
+    // The rows to claim are sorted to the top: a list left scrolled from an earlier visit would hide them.
+    if (list->count() > 0) list->scrollToItem(0, ui::Scroll::AtOnce);
 }
 
 void DTaskGrowPanel::HandleNotification(int, const Value&) {

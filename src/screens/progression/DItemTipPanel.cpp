@@ -203,7 +203,8 @@ void DItemTipPanel::collectRows() {
     }
     if (item->SceneRes > 0 && GunManager::Instance().getGunConfig(item->SceneRes)) {
         _attList.push_back(kFireSpeed);
-        _attList.push_back(kMagazine);
+        // A weapon that fires no rounds has no magazine to tell of.
+        if (GunManager::firesRounds(item->SceneRes)) _attList.push_back(kMagazine);
     }
     cur_skill = skillsOf(item->id);
     if (cur_skill) _attList.push_back(kOwnSkill);

@@ -76,7 +76,7 @@ std::string starBonusText(const PlaceCfg::C_p_staratt& bonus) {
     const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
     if (id < kPerMonsterFrom) {
         // A rate is kept in hundredths: shown bare, as the attribute screens show it, "3%" and not "300".
-        // "Health: 40", and in Chinese with its own colon.
+        // "Health +40", as every bonus of the orchard is spelt.
         return GlobalConfigManager::getContent("place_starValue", GlobalConfigManager::getContent(key),
                                                GlobalFunction::attName(id, value, true, true));
     }

@@ -19,10 +19,6 @@ constexpr int kId = 1, kValue = 2;
 constexpr float kPayDelay = 0.5f;
 constexpr int kFlyingCoins = 10;
 constexpr int kScatter = 200;
-constexpr int kRateSuffix = 10;
-constexpr int kRateDigit = 1;
-/// Rates are kept in hundredths.
-constexpr int kHundredths = 100;
 
 }  // namespace
 
@@ -60,11 +56,9 @@ void DplaceAttGetPanel::OnShowed() {
 
     c1->setPage(kAttribute);
     const std::string key = GlobalConfigManager::EquipCfg2()->attName2.valueOr(id);
-    if (id % kRateSuffix == kRateDigit) {
-        adv_lb->setText(GlobalConfigManager::getContent(key, "", value / kHundredths));
-    } else {
-        adv_lb->setText(GlobalConfigManager::getContent(key) + "+" + std::to_string(value));
-    }
+    // Spelt as every bonus of the orchard is, "Health +40", and a rate as its percentage.
+    adv_lb->setText(GlobalConfigManager::getContent("FruitAttname_3", GlobalConfigManager::getContent(key),
+                                                    GlobalFunction::attName(id, value, true, true)));
     int& total = DataManager::player->FruitAtts[id];
     total = saturate(int64_t{total} + value);
     // The attributes may have been worked out already, before this bonus.

@@ -26,6 +26,10 @@ constexpr int kNoHighlight = -1;
 constexpr float kArrowLeft = 115, kArrowMiddle = 364, kArrowRight = 610;
 constexpr float kTipShift = 250;
 constexpr float kTipBelow = 200;
+/// From the icon's centre to the bottom of a tip that stands above it, where one below would cover the Learn button.
+constexpr float kTipAbove = 110;
+/// How far the box lies under the arrow of a tip below its icon.
+constexpr float kBoxUnderArrow = 34;
 
 constexpr Color kShortColor = Color::rgb(0xE23B3B);
 constexpr Color kPlainColor = Color::rgb(0xFFFFFF);
@@ -102,6 +106,7 @@ void TalentSkillPanel::CreateComponents() {
     bind(m_tip, "n28");
     m_tipn1 = &m_tip->child<ui::Image>("n1");
     auto& tip = m_tip->child<ui::Component>("n6");
+    m_tipBox = &tip;
     talenname = &tip.child<ui::Text>("m_name");
     talenlv = &tip.child<ui::Text>("m_lv");
     m_attr = &tip.child<ui::Text>("m_des");
@@ -167,6 +172,8 @@ void TalentSkillPanel::onSpinStep(int position) {
 
 void TalentSkillPanel::onDelayGet(const Value& id) {
     onSpinStep(kNoHighlight);
+    // The reward screen says it all, and a tip left behind it would still stand when it closes.
+    m_tip->setVisible(false);
     m_lvbtn->setEnabled(true);
     PanelMgr::ShowPanel(TalentGetPanel::NAME, id.toInt());
 }
@@ -184,7 +191,13 @@ void TalentSkillPanel::showTip(bool levelUp) {
         default: break;
     }
     m_tipn1->setX(arrow);
-    m_tip->setPosition({icon.m_btn->x() + shift, icon.m_btn->y() + kTipBelow});
+    // Below its icon, unless it would lie over the Learn button that it may name: then above, the arrow turned down.
+    const float below = icon.m_btn->y() + kTipBelow;
+    const bool isBelow = below + m_tip->height() <= m_lvbtn->y();
+    m_tip->setPosition({icon.m_btn->x() + shift, isBelow ? below : icon.m_btn->y() - kTipAbove - m_tip->height()});
+    m_tipBox->setY(isBelow ? kBoxUnderArrow : 0);
+    m_tipn1->setY(isBelow ? 0 : m_tip->height());
+    m_tipn1->setScale({1, isBelow ? 1.0f : -1.0f});
 
     const int level = NewTalentManager::GetTalentCurLv(icon.id);
     if (level == 0) {

@@ -47,6 +47,7 @@ public:
     Handle<ui::Component> m_tip;
     Handle<ui::Controller> m_tipC2;
     Handle<ui::Image> m_tipn1;
+    Handle<ui::Component> m_tipBox;
     Handle<ui::Text> talenname, talenlv, m_attr, m_curatt, m_nextatt;
     Handle<ui::Button> m_lvbtn;
     Handle<ui::Text> costt;

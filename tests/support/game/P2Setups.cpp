@@ -11,7 +11,9 @@ PANEL_SETUP(DPlaceZombieLevelUpPanel) {
 
 // The bonus row's text, as the zombie's star tab writes it: the attribute's name and its value.
 PANEL_SETUP(DPlaceGetStarPanel) {
-    return std::string(GameWorld::GlobalConfigManager::getContent("att_100")) + ":40";
+    // As the zombie's level-up spells a star's bonus.
+    return std::string(GameWorld::GlobalConfigManager::getContent(
+        "place_starValue", GameWorld::GlobalConfigManager::getContent("att_100"), 40));
 }
 
 PANEL_SETUP(DPlaceActivePanel) {

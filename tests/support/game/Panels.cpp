@@ -95,6 +95,8 @@ bool openInItsHost(GameDriver& game, const std::string& name) {
             Handle<BasePanel> panel = PanelMgr::GetPanel(host);
             // The tab's own setup, if it has one, prepares its host.
             const bool ownSetup = lasting<Setups>().contains(name);
+            // As the tab's own rule, the host's is left to its own test.
+            GlobalConfigManager::PanelCfg2()->cfg[host].open = {};
             if (!panel || !panel->isShowing()) panel = &openPanel(game, host, setUpPanel(game, ownSetup ? name : host));
             auto* tabs = dynamic_cast<BaseTabPanel*>(panel.get());
             if (!tabs) fail("{} lists {} as a tab but has none", host, name);
