@@ -116,7 +116,7 @@ int ChapterManager::getChapterStarTotal(int chapter) {
 float ChapterManager::GetChapterRate(int num) {
     const ChapterCfg::C_c_cfg* chapter = getChapter(DataManager::player->chapter_select);
     if (!chapter || num < 1) return 0;
-    if (chapter->pre) return chapter->pre[std::min(num, chapter->list.rowCount())];
+    if (chapter->pre) return chapter->pre.nearestOr(std::min(num, chapter->list.rowCount()));
     return num >= chapter->list.size() ? 1.0f : 0.0f;
 }
 

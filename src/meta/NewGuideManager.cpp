@@ -44,6 +44,9 @@ constexpr Vec2 kSecondStageCorrected{473.22f, 1481.2f};
 constexpr const char* kLobby = "DMainPanel";
 constexpr const char* kMapScreen = "DFightEnter";
 
+/// The step of a throw lesson whose finger points at the bottle.
+constexpr int kTakeTheBottleStep = 1;
+
 /// These start at once, and leave it to the fight when to resume.
 bool isThrowLesson(int type) {
     return type == NewGuideManager::Type_UseBurn || type == NewGuideManager::Type_UseBurn_2;
@@ -284,6 +287,10 @@ bool NewGuideManager::showStep(int index) {
     const Step& step = GuideCfg->items()[index];
     CurStepCfg = &step;
     NotificationIDsMgr::send(NotificationIDs::ID_UpdateBagItem2);
+    // The finger on the bottle says that it is a tap; the throw's own steps say the rest.
+    if (isThrowLesson(CurGuideType) && index == kTakeTheBottleStep) {
+        NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_0"));
+    }
     logFunnelStep(step.node);
 
     if (step.ns <= 0) {

@@ -125,7 +125,7 @@ int NewTalentManager::GetLevels(const PlayerData& player) {
 }
 
 int NewTalentManager::GetLevelCost() {
-    return table().cost[std::min(GetLevels() + 1, table().cost.size() - 1)];
+    return table().cost.nearestOr(GetLevels() + 1);
 }
 
 int NewTalentManager::canLevelIdx(bool showTip) {

@@ -101,7 +101,7 @@ PlaceManager::Yield PlaceManager::fruits_att(int index, int type) {
 }
 
 int PlaceManager::GetAddAtt(const PlotCfg& cfg, const FruitsData& data) {
-    return cfg.lv_addAtt[std::min(data.lv, cfg.lv_addAtt.size() - 1)];
+    return cfg.lv_addAtt.nearestOr(data.lv);
 }
 
 int PlaceManager::GetAllAddAtt() {

@@ -33,7 +33,7 @@ int PlaceManager::giftNum() {
 
 const PlaceCfg::C_p_gift_lib* PlaceManager::giftLibrary() {
     const IntList& byProgress = giftRules().chapter;
-    const int index = byProgress[std::min(DataManager::player->chapter + 1, byProgress.size() - 1)];
+    const int index = byProgress.nearestOr(DataManager::player->chapter + 1);
     const PlaceCfg::C_p_gift_lib* library = giftRules().lib.find(index);
     if (!library) Log::warning("未找到放置神秘大礼库索引:{0}", index);
     return library;

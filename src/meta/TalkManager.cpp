@@ -22,7 +22,8 @@ constexpr int kFlyInDialogue = 3;
 enum class Outcome { Shown, FlyIn, StageHasStar, GuideIsComplete, Silent };
 
 bool leadsToCompleteGuide(int dialogue) {
-    const int guide = GlobalConfigManager::TalkCfg2()->cfg[dialogue].back().guide;
+    const auto* last = GlobalConfigManager::TalkCfg2()->cfg[dialogue].last();
+    const int guide = last ? last->guide : 0;
     return guide > 0 && NewGuideManager::IsCompleteGudieID(guide);
 }
 

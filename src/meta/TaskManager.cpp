@@ -217,7 +217,8 @@ int TaskManager::getDailyPoint2() {
 }
 
 int TaskManager::getMaxDailyPoint() {
-    return table().pawd.back().point;
+    const auto* last = table().pawd.last();
+    return last ? last->point : 0;
 }
 
 TaskManager::State TaskManager::DaliyAwdState(int index) {

@@ -134,11 +134,12 @@ std::optional<support::Driver::Vec2> ringOnScreen(support::FightStart& fight) {
     return fight.screenPointOf(ring->loadObject->position());
 }
 
-// A finger drags the bottle's aim up from the middle of the screen: the throw goes farther and the view lifts with it
-// until the throw's reach ends, and the ring where it lands stays in sight on the ground all the way.
+// A finger drags the bottle's aim up from the middle of the screen: the ring where it lands goes farther and stays in
+// sight on the ground, and the view does not lift. Drawn back onto the glowing circle and let go, the bottle lands on
+// it and ends the lesson.
 class BurnLessonDrag : public testing::TestWithParam<platform::PixelSize> {};
 
-TEST_P(BurnLessonDrag, TheViewLiftsWithTheThrowOnlyAsFarAsItsReach) {
+TEST_P(BurnLessonDrag, TheDragMovesTheRingAndNotTheViewAndTheThrowLandsOnTheCircle) {
     const platform::PixelSize shape = GetParam();
     const std::string name = fmt::format("burn-lesson-drag-{}x{}", shape.width, shape.height);
     support::FightStart fight({.size = shape}, [&](PlayerData& player) {
@@ -153,10 +154,13 @@ TEST_P(BurnLessonDrag, TheViewLiftsWithTheThrowOnlyAsFarAsItsReach) {
     TacticalPackageManager::Equip(kChiliBottle, true);
     Player player(fight);
     ASSERT_TRUE(fight.playUntil([&] { return Guide::CurGuideType == Guide::Type_UseBurn && Player::fingerTip(); }, 40));
+    EXPECT_TRUE(says("Guide_0")) << "the finger on the bottle says to tap it";
+    fight.savePicture(name + "-tap");
     ASSERT_TRUE(player.followTheFinger());
     ASSERT_TRUE(fight.playUntil([] { return Guide::GuideEffect && Guide::GuideEffect->loadObject; }, 10));
     fight.release();
     fight.stepSeconds(0.5f);
+    EXPECT_TRUE(says("Guide_1")) << "with the bottle in hand, the line says that a drag moves the ring";
     const PlayerObject& avatar = *FightManager::_player;
     const GunManager& gun = GunManager::Instance();
     const support::Driver::Vec2 size = screen().size();
@@ -165,26 +169,50 @@ TEST_P(BurnLessonDrag, TheViewLiftsWithTheThrowOnlyAsFarAsItsReach) {
     fight.stepSeconds(0.5f);
     ASSERT_TRUE(ringOnScreen(fight));
     const float pitchAtStart = gun.targetAngles.x;
+    const auto expectTheViewStays = [&](float up) {
+        EXPECT_NEAR(gun.targetAngles.x, pitchAtStart, 0.5f) << "the view pitched at " << up;
+        EXPECT_GE(gun.targetAngles.x, gun.GunMinAnglesclampX) << up;
+        EXPECT_LE(gun.targetAngles.x, gun.GunMaxAnglesclampX) << up;
+    };
     fight.savePicture(name + "-start");
 
     bool pictured = false;
-    for (float up = 10; up <= size.y * 0.45f; up += 10) {
+    float up = 0;
+    for (; up <= size.y * 0.45f; up += 10) {
         fight.move(start + support::Driver::Vec2(0, up));
         fight.step();
         const auto ring = ringOnScreen(fight);
         ASSERT_TRUE(ring) << up;
         EXPECT_GT(ring->y, size.y * 0.05f) << "the ring left the bottom of the screen at " << up;
         EXPECT_LT(ring->y, size.y * 0.5f) << "the ring rose above the middle at " << up;
+        expectTheViewStays(up);
         if (!pictured && avatar.range > 12.5f) {
             fight.savePicture(name + "-half");
             pictured = true;
         }
     }
     EXPECT_TRUE(avatar.cirmax) << "the drag was long enough to reach the end of the throw";
-    // The view is in degrees, with negative pitches above the start.
-    EXPECT_GT(gun.targetAngles.x, pitchAtStart - 10) << "the view lifted into the sky";
     fight.savePicture(name + "-farthest");
+
+    // Back down toward the player, until the ring lies well on the circle.
+    const auto offTheCircle = [&] {
+        const auto& ring = avatar.DownEff;
+        const auto& circle = Guide::GuideEffect;
+        if (!ring || !ring->loadObject || !circle || !circle->loadObject) return 1e9f;
+        return glm::distance(ring->loadObject->position(), circle->loadObject->position());
+    };
+    for (; up > 0 && offTheCircle() > 0.8f; up -= 4) {
+        fight.move(start + support::Driver::Vec2(0, up));
+        fight.step();
+        expectTheViewStays(up);
+    }
+    ASSERT_TRUE(avatar.CanThrowAway()) << "no drag put the ring on the circle";
+    fight.stepSeconds(1);
+    EXPECT_TRUE(says("Guide_2"));
+    fight.savePicture(name + "-on-the-circle");
     fight.release();
+    ASSERT_TRUE(fight.playUntil([] { return Guide::IsCompleteGudieID(Guide::Type_UseBurn); }, 5))
+        << "the bottle thrown onto the circle ends the lesson";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BurnLessonDrag,

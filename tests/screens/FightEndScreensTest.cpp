@@ -306,6 +306,19 @@ TEST_F(FightEndScreens, TheDropResultGrantsOnEveryShowing) {
     EXPECT_EQ(PlayerManager::getItemNum(kMaterial), 4);
 }
 
+// The special stage's victory has no level bar; a level that its stage gave is told all the same, once it has opened.
+TEST_F(FightEndScreens, TheSpecialVictoryTellsALevelGainedAndOnlyThen) {
+    for (const bool gained : {false, true}) {
+        FightManager::TempLevel = game.player().level;
+        if (gained) game.player().level += 1;
+        BasePanel& screen = support::openPanel(game, "DFightSuccessPanel1");
+        game.stepSeconds(screen.transition("t0").duration() + 0.2f);
+        EXPECT_EQ(PanelMgr::IsShow("DFightLevelUpPanel"), gained);
+        PanelMgr::hide("DFightSuccessPanel1");
+    }
+    EXPECT_THAT(support::visibleTexts("DFightLevelUpPanel"), Contains(std::to_string(game.player().level)));
+}
+
 TEST_F(FightEndScreens, AGainedLevelFillsTheBarAndOpensThePopup) {
     FightManager::TempLevel = game.player().level;
     game.player().level += 1;

@@ -69,6 +69,10 @@ TEST(LobbyPopups, TheMultipliedPrizeOfStageTwoStaysInTheLobby) {
                support::childOf("DFightSuccessPanel1", "n52").as<ui::Button>().isEnabled();
     };
     ASSERT_TRUE(game.playUntil(multiplyShown, 300)) << player.lastActions();
+    // The stage brings level 2, which is told over the victory first.
+    ASSERT_TRUE(support::waitForPanel(game, "DFightLevelUpPanel"));
+    game.tap("DFightLevelUpPanel", "m_close2");
+    game.stepSeconds(0.5f);
     game.tap("DFightSuccessPanel1", "n52");
     // The house advert stands in for the video here: its close pays once its count is down.
     const auto advertWatched = [&] {

@@ -3,6 +3,7 @@
 // What the fields of design tables are made of. A key that a table leaves out is *absent*: it tests false and reads as
 // empty. Asking for something that is not there throws with the field's name; `find` answers null instead.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -68,6 +69,8 @@ public:
     const T& operator[](int index) const { return items_[checked(index)]; }
     T& back() { return (*this)[size() - 1]; }
     const T& back() const { return (*this)[size() - 1]; }
+    /// The last element, or null when the list is empty or ends in a null.
+    const T* last() const { return find(size() - 1); }
 
     /// The element, or null when the index is out of range or the element is absent.
     T* find(int index) { return has(index) ? &items_[index] : nullptr; }
@@ -78,6 +81,11 @@ public:
         return true;
     }
     T valueOr(int index, T fallback = {}) const { return has(index) ? items_[index] : fallback; }
+    /// The element at the index, or at the end of the list that it lies beyond, as for a level past the last row. The
+    /// fallback when the list is empty.
+    T nearestOr(int index, T fallback = {}) const {
+        return empty() ? fallback : valueOr(std::clamp(index, 0, size() - 1), fallback);
+    }
 
     /// The elements from 1 on. In a walk, a null record reads as a blank one.
     std::span<T> rows() { return std::span<T>(items_).last(rowCount()); }

@@ -47,6 +47,10 @@ public:
     Handle<Node> getgetAtttargetTrans() override;
     Vec3 getgetAtttargetPos() override;
     void updateHelpLine(EHelpIneState state) override;
+    /// A throw is being aimed: its line and ring show.
+    bool aimsAThrow() const { return static_cast<bool>(lineRenderer); }
+    /// The ring where the throw lands lies in the bottom edge of the screen, or under it.
+    bool throwRingLow() const;
 
     /// Where the player stands. The animated part is the pair of hands, well above the ground that monsters stand on,
     /// so searches around the player start here.

@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/host/Input.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Ribbon.h"
@@ -28,10 +29,11 @@ namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
 constexpr float kGravity = -9.8f;
-/// How far the throw reaches for each degree that the same drag lifts the view. The view lifts with the throw until
-/// the throw's reach ends, so most of a metre a degree keeps the ring on the ground in sight: a throw from its start to
-/// its farthest lifts the view by a few degrees, not into the sky, at any touch sensitivity.
-constexpr float kThrowMetresPerDegree = 0.8f;
+/// The share of the screen's height that a drag crosses to take the throw from its nearest to its farthest. The drag
+/// moves the ring, not the view, so it is measured by the screen: a finger's slide, the same at every shape.
+constexpr float kThrowDragShare = 0.4f;
+/// Below this share of the screen's height the ring is too low to follow, and the view may look down after it.
+constexpr float kRingLowShare = 0.1f;
 constexpr float kLineTextureRepeat = 1.176f;
 constexpr Vec3 kRingLift{0.1f, 0.1f, 0.1f};
 constexpr float kGuideLift = 0.1f;
@@ -152,11 +154,19 @@ void PlayerObject::updateHelpLine(EHelpIneState state) {
 void PlayerObject::updateTarget() {
     const FloatList* distances = dis();
     if (!distances || distances->size() < 3 || !SpawnBulletTrans) return;
-    const float degrees = input().pointerDelta().y * GunManager::Instance().touchSensitivity;
-    range = std::clamp(range + degrees * kThrowMetresPerDegree, (*distances)[1], (*distances)[2]);
+    const float reach = (*distances)[2] - (*distances)[1];
+    const float drag = input().pointerDelta().y / std::max(1.0f, screen().size().y * kThrowDragShare);
+    range = std::clamp(range + drag * reach, (*distances)[1], (*distances)[2]);
     cirmax = range >= (*distances)[2];
     cirmin = range <= (*distances)[1];
     TargetPos = SceneProxy::PickTerrainPos(SpawnBulletTrans->position() + cameraForward() * range);
+}
+
+bool PlayerObject::throwRingLow() const {
+    const Handle<Camera> camera = CameraManager::MainCamera();
+    if (!camera) return false;
+    const Vec3 seen = camera->worldToScreen(TargetPos);
+    return seen.z > 0 && seen.y < screen().size().y * kRingLowShare;
 }
 
 void PlayerObject::updateParabola() {

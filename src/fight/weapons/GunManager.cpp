@@ -179,6 +179,9 @@ void GunManager::OnUpdate() {
         CurMousePos = Vec3(touches.front().position, 0);
         if (_own->cirmax && Mousey > 0) Mousey = 0;
         if (_own->cirmin && Mousey < 0) Mousey = 0;
+        // A throw's vertical drag moves its ring. The view stays, but for looking down after a ring that goes under
+        // the screen, so that the drag never lifts it into the sky.
+        if (_own->aimsAThrow() && !(Mousey < 0 && _own->throwRingLow())) Mousey = 0;
         const NewGuideManager::Step* step = NewGuideManager::isRunning() ? NewGuideManager::CurStepCfg : nullptr;
         if (step && step->slide > 0) {
             if (step->slide == 1) MouseX = Mousey = 0;

@@ -96,6 +96,8 @@ void DFightSuccessPanel1::OnShowed() {
     t0->play();
     t2->playLooped();
     timers().after(kButtonsAt * t0->duration(), this, &DFightSuccessPanel1::enableClose);
+    // It has no level bar, but a level that the stage gave, and its gems, are still told.
+    timers().after(t0->duration(), this, &DFightSuccessPanel1::showLevelGained);
     FightManager::WaveNode(FightManager::kNodeWin2);
 }
 
@@ -181,6 +183,7 @@ void DFightSuccessPanel1::onNormal() {
 void DFightSuccessPanel1::OnHided() {
     timers().remove(this, &DFightSuccessPanel1::enableClose);
     timers().remove(this, &DFightSuccessPanel1::ShowRewards);
+    timers().remove(this, &DFightSuccessPanel1::showLevelGained);
     removeEffect();
     FightManager::subPauseNum();
     FightManager::WaveNode(FightManager::kNodeWin3);

@@ -84,7 +84,11 @@ void FightEndScreen::onPlayCompelet() {
 void FightEndScreen::onTimeEnd() {
     m_lvPro->setValue(0);
     updateLv();
-    PanelMgr::ShowPanel("DFightLevelUpPanel", true);
+    showLevelGained();
+}
+
+void FightEndScreen::showLevelGained() {
+    if (FightManager::TempLevel < DataManager::player->level) PanelMgr::ShowPanel("DFightLevelUpPanel", true);
 }
 
 void FightEndScreen::updateLv() {

@@ -34,6 +34,8 @@ protected:
     /// Shows the player's level now, then enables the way out a second later.
     void updateLv();
     void onTimeEnd();
+    /// Opens the level-up popup when the fight has raised the player's level.
+    void showLevelGained();
     /// Lets the player leave: the claim or close button, and the back key.
     virtual void enableClose() = 0;
     void stopLevelBar();
