@@ -35,6 +35,7 @@ constexpr int kShotgunStage = stageKey(2, 2);
 constexpr int kThrowerMonster = 1001;
 constexpr int kThrowerSkill = 57;
 constexpr int kFlierMonster = 127;
+constexpr int kRifleType = 2;
 constexpr int kShotgunType = 3;
 constexpr int kVariantsPerGunType = 100;
 constexpr int kFirstPlot = 1;
@@ -58,6 +59,12 @@ bool isDueWithoutTrigger(int guide) {
         case Guides::Type_Buy_Spring: return isFightAt(kBuySpringStage);
         default: return true;
     }
+}
+
+/// Stage 1-6 teaches the switch to the rifle; a player who brings it in hand already has nothing to switch to.
+bool shouldChangeToRifle() {
+    if (!isPlayerIdleAt(kChangeGunStage)) return false;
+    return PlayerManager::CanBodyGunByType(kRifleType) && FightManager::_player->gun_type() != kRifleType;
 }
 
 bool shouldChangeToShotgun() {
@@ -180,7 +187,7 @@ bool NewGuideManager::IsTriggrtGuide(int guideid, bool istrigg) {
     switch (guideid) {
         case Type_Change_Gun2_2: return shouldChangeToShotgun();
         case Type_Talent: return DataManager::player->chapter == kTalentStage;
-        case Type_Change_Gun: return isPlayerIdleAt(kChangeGunStage);
+        case Type_Change_Gun: return shouldChangeToRifle();
         case Type_StarBox: return trigger && holds(Type_StarBox, *trigger) && hasTheFirstBoxToOpen();
         default: return trigger && holds(static_cast<EGuideType>(guideid), *trigger);
     }
