@@ -61,10 +61,16 @@ bool isDueWithoutTrigger(int guide) {
     }
 }
 
-/// Stage 1-6 teaches the switch to the rifle; a player who brings it in hand already has nothing to switch to.
+/// Stage 1-6 teaches the switch to the rifle; a player who brings it in hand has done what it teaches.
 bool shouldChangeToRifle() {
     if (!isPlayerIdleAt(kChangeGunStage)) return false;
-    return PlayerManager::CanBodyGunByType(kRifleType) && FightManager::_player->gun_type() != kRifleType;
+    // Until the fight has put a worn gun in hand, the gun manager still holds what the last fight ended with.
+    const GunManager& guns = GunManager::Instance();
+    const bool holdsWornGun = guns.CurGunIdx == BodySlot::Gun || guns.CurGunIdx == BodySlot::SecondGun;
+    if (!holdsWornGun || !PlayerManager::CanBodyGunByType(kRifleType)) return false;
+    if (guns.gunType() != kRifleType) return true;
+    Guides::ConstSaveGuide(Guides::Type_Change_Gun);
+    return false;
 }
 
 bool shouldChangeToShotgun() {
