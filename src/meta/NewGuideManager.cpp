@@ -300,6 +300,11 @@ bool NewGuideManager::showStep(int index) {
     }
     if (step.reft != 0 && timers().intervalOf(&OnCheckGuide) != step.reft) timers().every(step.reft, &OnCheckGuide);
 
+    // The finger on the gun switch cannot tell why: the fight's guide line does, until the switch. Each check says it
+    // again, for a fight screen that was away at the last.
+    if (CurGuideType == Type_Change_Gun) {
+        NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_rifle"));
+    }
     if (!step.name.empty()) {
         pointAtWidget(step, index);
     } else if (step.level > 0) {

@@ -35,6 +35,7 @@ constexpr int kShotgunStage = stageKey(2, 2);
 constexpr int kThrowerMonster = 1001;
 constexpr int kThrowerSkill = 57;
 constexpr int kFlierMonster = 127;
+constexpr int kRifleType = 2;
 constexpr int kShotgunType = 3;
 constexpr int kVariantsPerGunType = 100;
 constexpr int kFirstPlot = 1;
@@ -58,6 +59,18 @@ bool isDueWithoutTrigger(int guide) {
         case Guides::Type_Buy_Spring: return isFightAt(kBuySpringStage);
         default: return true;
     }
+}
+
+/// Stage 1-6 teaches the switch to the rifle; a player who brings it in hand has done what it teaches.
+bool shouldChangeToRifle() {
+    if (!isPlayerIdleAt(kChangeGunStage)) return false;
+    // Until the fight has put a worn gun in hand, the gun manager still holds what the last fight ended with.
+    const GunManager& guns = GunManager::Instance();
+    const bool holdsWornGun = guns.CurGunIdx == BodySlot::Gun || guns.CurGunIdx == BodySlot::SecondGun;
+    if (!holdsWornGun || !PlayerManager::CanBodyGunByType(kRifleType)) return false;
+    if (guns.gunType() != kRifleType) return true;
+    Guides::ConstSaveGuide(Guides::Type_Change_Gun);
+    return false;
 }
 
 bool shouldChangeToShotgun() {
@@ -180,7 +193,7 @@ bool NewGuideManager::IsTriggrtGuide(int guideid, bool istrigg) {
     switch (guideid) {
         case Type_Change_Gun2_2: return shouldChangeToShotgun();
         case Type_Talent: return DataManager::player->chapter == kTalentStage;
-        case Type_Change_Gun: return isPlayerIdleAt(kChangeGunStage);
+        case Type_Change_Gun: return shouldChangeToRifle();
         case Type_StarBox: return trigger && holds(Type_StarBox, *trigger) && hasTheFirstBoxToOpen();
         default: return trigger && holds(static_cast<EGuideType>(guideid), *trigger);
     }

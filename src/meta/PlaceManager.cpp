@@ -152,6 +152,13 @@ int PlaceManager::GetHarvestMoney() {
     return saturate(int64_t{periods} * fruits_money());
 }
 
+bool PlaceManager::holdsFirstPlantingCredit() {
+    // The planting lesson ends with the first collection, and the credit set the clock that far back.
+    const int since = DataManager::player->place_gift;
+    return since != 0 && !NewGuideManager::IsCompleteGudieID(NewGuideManager::Type_Plant) &&
+           int64_t{GlobalFunction::nowTime()} - since >= FruitsData::kFirstPlantingCredit;
+}
+
 int PlaceManager::fruits_maxIndex() {
     if (_maxIndex != kStale) return _maxIndex;
     _maxIndex = 0;

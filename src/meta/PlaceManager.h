@@ -83,6 +83,8 @@ public:
     /// The seconds of hang income that wait, and their gold.
     static int getHangTime();
     static int GetHarvestMoney();
+    /// Whether the hang income waiting still holds the credit of the first planting: nothing was collected since.
+    static bool holdsFirstPlantingCredit();
     /// The highest owned plot, or 0.
     static int fruits_maxIndex();
     /// The plot's harvest clock; 0 until it is planted.

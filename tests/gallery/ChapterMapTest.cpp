@@ -72,6 +72,19 @@ TEST(ChapterMapGallery, TheSecondChapterCleared) {
     picture(game, ChapterManager::GetChapterRate(15), "map-chapter2-top-768x1024");
 }
 
+// After 1-5 the rifle's blueprint is whole: the box of stage 8 holds a part of the cannon's.
+TEST(ChapterMapGallery, TheBoxAfterTheRiflesBlueprintNamesTheCannon) {
+    support::GameDriver game = playerAt(1005, 5, true);
+    game.player()._coll = 5;
+    ASSERT_TRUE(support::waitForTheLobbyMap(game));
+    game.stepSeconds(2);
+    game.savePicture("map-lobby-after-1-5");
+    screen().setNativeResolution({768, 1024});
+    game.stepSeconds(1);
+    game.savePicture("map-lobby-after-1-5-768x1024");
+    screen().setNativeResolution({540, 960});
+}
+
 TEST(ChapterMapGallery, BothChaptersUnderTheLobby) {
     support::GameDriver game = playerAt(1003, 3, true);
     ASSERT_TRUE(support::waitForTheLobbyMap(game));

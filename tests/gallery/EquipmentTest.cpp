@@ -5,6 +5,7 @@
 #include "data/player/PlayerManager.h"
 #include "meta/DataManager.h"
 #include "meta/PlaceManager.h"
+#include "platform/host/Screen.h"
 #include "screens/lobby/DMainPanel.h"
 #include "support/Screens.h"
 #include "support/game/Gallery.h"
@@ -136,6 +137,14 @@ TEST_F(EquipmentPictures, CollectionsAndExchange) {
     support::openPanel(game, "DCollectPanel1");
     camera.photograph("collection-complete", {"DCollectPanel1"});
     PanelMgr::hide("DCollectPanel1");
+    // The rifle's blueprint is whole as 1-5's first win has paid a rifle already: it says this is a second one.
+    game.player()._coll = 4;
+    support::openPanel(game, "DCollectPanel");
+    camera.photograph("collection-rifle-complete", {"DCollectPanel"});
+    screen().setNativeResolution({768, 1024});
+    camera.photograph("collection-rifle-complete-768x1024", {"DCollectPanel"});
+    screen().setNativeResolution({540, 960});
+    PanelMgr::hide("DCollectPanel");
     game.player()._exchange[1][6] = 10;
     support::openPanel(game, "DExchangePanel");
     camera.photograph("exchange", {"DExchangePanel"});

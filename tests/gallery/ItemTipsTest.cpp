@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/player/PlayerManager.h"
+#include "platform/host/Screen.h"
 #include "screens/progression/DItemTipPanel.h"
 #include "screens/progression/DItemTipPanel1.h"
 #include "support/game/Gallery.h"
@@ -27,11 +28,16 @@ TEST_F(ItemTips, EveryKindOfItem) {
         bool isBag;
         const char* picture;
     };
-    for (const Shot& shot : {Shot{3001, false, "tip-item"}, Shot{4101, true, "tip-gift"},
-                             Shot{3002, true, "tip-fragments"}, Shot{6002, false, "tip-skin-item"}}) {
+    for (const Shot& shot :
+         {Shot{3001, false, "tip-item"}, Shot{4101, true, "tip-gift"}, Shot{3002, true, "tip-fragments"},
+          Shot{6002, false, "tip-skin-item"}, Shot{7, false, "tip-tokens"}}) {
         PanelMgr::showItemTip(shot.id, shot.isBag);
         camera.photograph(shot.picture, {DItemTipPanel1::NAME});
     }
+    screen().setNativeResolution({768, 1024});
+    PanelMgr::showItemTip(int16_t{7}, false);
+    camera.photograph("tip-tokens-768x1024", {DItemTipPanel1::NAME});
+    screen().setNativeResolution({540, 960});
 }
 
 TEST_F(ItemTips, Equipment) {

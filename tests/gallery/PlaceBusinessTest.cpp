@@ -9,6 +9,7 @@
 #include "screens/progression/DPlaceIncomePanel.h"
 #include "screens/progression/DPlaceMainPanel.h"
 #include "support/Screens.h"
+#include "support/game/Gallery.h"
 #include "support/game/Lobby.h"
 #include "support/game/Panels.h"
 #include "support/game/Place.h"
@@ -88,6 +89,20 @@ TEST(PlacePictures, CollectingTheIncome) {
     game.stepSeconds(1);
     EXPECT_THAT(support::layoutFaults(DPlaceIncomePanel::NAME), testing::IsEmpty());
     game.savePicture("place-income");
+}
+
+// A minute after the first planting, during its lesson: the three hours that the planting gave, said to be a gift.
+TEST(PlacePictures, TheFirstIncomeAfterPlanting) {
+    support::GameDriver game = orchardPlayer({{1, 60}});
+    game.player().guides.erase(uint8_t(NewGuideManager::Type_Plant));
+    game.player().place_gift = GlobalFunction::nowTime() - 60 - FruitsData::kFirstPlantingCredit;
+    support::openOrchard(game);
+    PanelMgr::ShowPanel(DPlaceIncomePanel::NAME, true);
+    const support::Photographer camera{game};
+    camera.photograph("place-income-first", {DPlaceIncomePanel::NAME});
+    screen().setNativeResolution({768, 1024});
+    camera.photograph("place-income-first-768x1024", {DPlaceIncomePanel::NAME});
+    screen().setNativeResolution({540, 960});
 }
 
 TEST(PlacePictures, TheOrchardsBonusesForTheFighter) {

@@ -9,6 +9,7 @@
 #include "fight/effects/EffectObject.h"
 #include "fight/effects/EffectsManager.h"
 #include "fight/run/FightManager.h"
+#include "fight/weapons/GunManager.h"
 #include "fight/weapons/SkillComponent.h"
 #include "fight/weapons/SkillObject.h"
 #include "frame/scenes/GameWorld.h"
@@ -19,6 +20,7 @@
 #include "meta/PlaceManager.h"
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
+#include "support/Screens.h"
 #include "support/game/Items.h"
 #include "support/game/Player.h"
 
@@ -43,6 +45,14 @@ constexpr int kSpringTrap = 3451;
 constexpr int kFlierStage = 9;
 constexpr int kFlier = 127;
 constexpr int kSight = 20;
+constexpr int kCaptureTool = 8001;
+constexpr int kRifleType = 2;
+
+/// The fight's guide line, where a lesson says what to do.
+std::string guideLine() {
+    const auto& line = support::childOf("DFightPanel", "guideBack/n33");
+    return line.isShown() ? line.text() : std::string();
+}
 
 constexpr int kSpins = 3;
 
@@ -82,7 +92,8 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
         }
     };
     // Stage 1-5's van opens the first shop, where the finger points at the lightning, which the shop's coins pay for.
-    bool sawTheShopLesson = false, boughtTheLightning = false;
+    bool sawTheShopLesson = false, boughtTheLightning = false, sawTheNet = false;
+    std::string netLine;
     int shopCoins = 0;
     const auto watchTheShop = [&] {
         const FightData* fight = DataManager::fight.get();
@@ -93,13 +104,23 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
             game.savePicture("campaign_stage_1_5_shop_lesson");
         }
         boughtTheLightning |= fight->talent.contains(kLightningTalent);
+        if (GunManager::Instance().CurGunIdx == kCaptureTool && !sawTheNet) {
+            sawTheNet = true;
+            game.stepSeconds(0.5f);
+            netLine = guideLine();
+            game.savePicture("campaign_stage_1_5_net");
+        }
     };
     // Stage 1-6: the switch to the rifle that 1-5 brought, then the van's spring trap, set on one of its places.
     bool sawTheSwitchLesson = false, sawTheTrapLesson = false, sawTheTrap = false;
+    std::string switchLine;
+    int switchedFrom = 0;
     const auto watchTheSecondShop = [&] {
         if (!Player::fingerTip()) {
         } else if (Guide::CurGuideType == Guide::Type_Change_Gun && !sawTheSwitchLesson) {
             sawTheSwitchLesson = true;
+            switchLine = guideLine();
+            switchedFrom = GunManager::Instance().gunType();
             game.savePicture("campaign_stage_1_6_gun_switch_lesson");
         } else if (Guide::CurGuideType == Guide::Type_Buy_Spring && !sawTheTrapLesson) {
             sawTheTrapLesson = true;
@@ -191,7 +212,11 @@ TEST(Campaign, ANewPlayerClearsChapterOneByTouchesAndIsReadyToFlyOn) {
     }
     EXPECT_TRUE(sawTheShopLesson) << "the finger pointed at stage 1-5's shop; its coins came to " << shopCoins;
     EXPECT_TRUE(boughtTheLightning) << "and the lightning was bought";
+    EXPECT_TRUE(sawTheNet) << "the net came into the hand in stage 1-5";
+    EXPECT_EQ(netLine, "Hold your finger down to throw the net!") << "and a line said how to use it";
     EXPECT_TRUE(sawTheSwitchLesson) << "the finger pointed at the gun switch in stage 1-6";
+    EXPECT_EQ(switchLine, "Tap the switch for the stronger rifle!");
+    EXPECT_NE(switchedFrom, kRifleType) << "the lesson switches to the rifle, not away from it";
     EXPECT_TRUE(sawTheTrapLesson) << "and at the spring trap in its shop";
     EXPECT_TRUE(sawTheTrap) << "which was set on one of its places";
     for (const BurnLesson& lesson : burnLessons) {

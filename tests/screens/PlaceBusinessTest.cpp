@@ -194,8 +194,10 @@ TEST(PlaceScreen, HangIncomeIsCollectedPlainlyOrHalfAsMuchAgainAfterAVideo) {
             ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME); }, 3));
             game.stepSeconds(0.5f);
             EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible(), !c.lesson);
-            EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/title").text(), "Collect ×1.5")
-                << "the button names what the video pays";
+            EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/title").text(), "Gold ×1.5")
+                << "the button names what the video multiplies: the gold, not the gifts";
+            EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_credit").isShown())
+                << "a collection was made since the first planting";
             EXPECT_THAT(support::visibleTexts(DPlaceIncomePanel::NAME), Contains(testing::StartsWith("02:00:")));
             EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_none").isShown())
                 << "the gold is there to collect";
@@ -476,6 +478,11 @@ void learnToPlant(support::GameDriver& game) {
 
     ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME) && fingerShows(); }, 3));
     EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "GetBtn2/icon").isVisible());
+    // Planted a minute ago, the plot shows three hours: the screen says that the planting gave them.
+    EXPECT_THAT(support::childOf(DPlaceIncomePanel::NAME, "m_time").text(), testing::StartsWith("03:00:"));
+    EXPECT_TRUE(support::childOf(DPlaceIncomePanel::NAME, "m_credit").isShown());
+    EXPECT_EQ(support::childOf(DPlaceIncomePanel::NAME, "m_credit").text(),
+              "Includes a 3 h gift for your first planting");
     const int money = game.player().Money;
     const int income = hangIncome();
     ASSERT_GT(income, 0);
@@ -502,6 +509,28 @@ void learnToPlant(support::GameDriver& game) {
 TEST(PlaceLesson, ANewPlayerIsLedFromPlantingThroughTheFirstIncomeBackToTheFights) {
     support::GameDriver game = newToThePlace();
     learnToPlant(game);
+}
+
+// The credit of the first planting is paid once: the takings after it count only the time since the collection.
+TEST(PlaceLesson, TakingsAfterTheFirstCollectionCountOnlyTheirOwnTime) {
+    support::GameDriver game = newToThePlace();
+    learnToPlant(game);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const int collected = game.player().place_gift;
+    game.setClock({2024, 5, 15, 12, 40, 0});
+    const int minutes = (GlobalFunction::nowTime() - collected) / 60;
+    ASSERT_GE(minutes, 30);
+    EXPECT_FALSE(PlaceManager::holdsFirstPlantingCredit());
+    const int perMinute = PlaceManager::perMinute(PlaceManager::fruits_money());
+    EXPECT_GE(hangIncome(), minutes * perMinute);
+    EXPECT_LT(hangIncome(), (minutes + 1) * perMinute);
+
+    PanelMgr::ShowPanel(DPlaceIncomePanel::NAME, true);
+    ASSERT_TRUE(game.stepUntil([] { return PanelMgr::IsShow(DPlaceIncomePanel::NAME); }, 3));
+    game.stepSeconds(0.5f);
+    EXPECT_THAT(support::childOf(DPlaceIncomePanel::NAME, "m_time").text(),
+                testing::StartsWith(fmt::format("00:{:02}:", minutes)));
+    EXPECT_FALSE(support::childOf(DPlaceIncomePanel::NAME, "m_credit").isShown());
 }
 
 TEST(PlaceLesson, APlayerWhoStaysAtTheOrchardIsShownTheTeaShopsLooks) {

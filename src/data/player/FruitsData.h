@@ -7,10 +7,13 @@ namespace GameWorld::GameScripts::Manager {
 /// One owned plot of the idle business.
 class FruitsData : public Shared {
 public:
+    /// The hang income that the player's first planting credits at once, in seconds.
+    static constexpr int kFirstPlantingCredit = 3 * 3600;
+
     FruitsData(int light, int time, int lv, int star, int starpor, int kiwitime, int kiwitype)
         : lv(lv), star(star), starpor(starpor), light(light), time(time), kiwitime(kiwitime), kiwitype(kiwitype) {}
 
-    /// Plants the plot. The player's first planting also credits three hours of hang income.
+    /// Plants the plot. The player's first planting also credits `kFirstPlantingCredit` of hang income.
     void active();
 
     int _startTime = 0;  ///< when the screen next plays the harvest; not saved

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFirstSkin = 1;
 constexpr int kFallbackLanguage = 2;
-constexpr int kFirstPlantingCredit = 3 * 3600;
 
 int deviceLanguage() {
     const int code = static_cast<int>(device().language);

@@ -45,6 +45,8 @@ bool isLyingCaptive(const Ref<MonsterObject>& monster) {
 
 void switchToCaptureTool() {
     if (FightManager::_player) FightManager::_player->changeGun(kCaptureTool, false);
+    // Nothing else tells a player that the net in hand is fired by holding, as the throws are.
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc, std::string("Guide_capture"));
     LogEventManager::sendLog(kCaptureStartNode);
 }
 
@@ -88,7 +90,9 @@ void FightManager::arrestRecoverView(Ref<MonsterObject> monster) {
 }
 
 void FightManager::StartArrest() {
-    if (isLyingCaptive(ArrestMonster)) SummonMonster(kCapturer, false, {}, kZero);
+    if (!isLyingCaptive(ArrestMonster)) return;
+    NotificationIDsMgr::send(NotificationIDs::ID_ShowGuideDesc);
+    SummonMonster(kCapturer, false, {}, kZero);
 }
 
 void FightManager::EndArrest(const Value&) {

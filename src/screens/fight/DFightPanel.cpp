@@ -388,6 +388,7 @@ void DFightPanel::changeGun() {
     }
     updateBulletIcon(target);
     m_addbullet_trans->play();
+    if (NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun) ShowGuideDesc({});
     if (NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun ||
         NewGuideManager::CurGuideType == NewGuideManager::Type_Change_Gun2_2) {
         NewGuideManager::NextGuide();

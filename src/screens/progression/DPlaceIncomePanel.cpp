@@ -17,6 +17,7 @@ namespace GameWorld::UI::Panel {
 namespace {
 
 constexpr int kCoolingPage = 1;
+constexpr int kSecondsAnHour = 3600;
 constexpr int kHangIncomeVideo = 6;
 /// The attribute screens: income of each plot, and what the gifts hold.
 constexpr int kIncomeBreakdown = 1;
@@ -44,6 +45,7 @@ void DPlaceIncomePanel::CreateComponents() {
     bind(videoMark, "GetBtn2/icon");
     bind(m_time, "m_time");
     bind(m_time2, "m_time2");
+    bind(m_credit, "m_credit");
     bind(m_list, "m_list");
     bind(skinRed, "n35/n5");
     bind(n34, "n35/n34");
@@ -99,6 +101,10 @@ void DPlaceIncomePanel::update() {
     } else {
         m_time->setText({});
     }
+    // The first planting set the clock back, so the time counted is not all time worked: say how much was given.
+    m_credit->setVisible(PlaceManager::holdsFirstPlantingCredit());
+    m_credit->setText(GlobalConfigManager::getContent(
+        "place_firstCredit", GlobalFunction::numToStr(FruitsData::kFirstPlantingCredit / kSecondsAnHour)));
     m_money = PlaceManager::GetHarvestMoney();
     _awd = PlaceManager::createGift();
     m_list->setCount(1 + (_awd ? static_cast<int>(_awd->size()) : 0));

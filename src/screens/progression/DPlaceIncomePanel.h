@@ -43,7 +43,7 @@ private:
     void onSkin();
     void onItem(ui::Component& item);
 
-    Handle<ui::Text> Income, m_time, m_time2;
+    Handle<ui::Text> Income, m_time, m_time2, m_credit;
     Handle<ui::Button> GetBtn, GetBtn2;
     Handle<ui::Object> videoMark, skinRed;
     Handle<ui::List> m_list;
