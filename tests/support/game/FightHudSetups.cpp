@@ -23,6 +23,7 @@ namespace {
 constexpr int kBossHitPoints = 5000;
 constexpr int kBonusGold = 420;
 constexpr float kEndScreensSettle = 3;
+constexpr float kShopRollSettle = 3;
 
 platform::Value inAFight(support::GameDriver& game) {
     support::enterAFight(game);
@@ -71,6 +72,10 @@ platform::Value atTheEnd(support::GameDriver& game) {
     // Their buttons wake a second after the card and its level bar have come in.
     for (const char* name : {"DFightSuccessPanel", "DFightDefeatPanel", "DFightSuccessPanel1"}) {
         support::registerPanelSettle(name, kEndScreensSettle);
+    }
+    // The tea cart's offers roll before they show their names and levels.
+    for (const char* name : {"DFightShopPanel", "DFightShopPanel1"}) {
+        support::registerPanelSettle(name, kShopRollSettle);
     }
     return true;
 }();
