@@ -112,6 +112,9 @@ void fly(ui::Text& number, int type, const Action& done) {
     number.tweenScale(Vec2(kPoppedScale), kPopSeconds).onComplete(thenDrift);
 }
 
+/// The fight's sight.
+constexpr const char* kSightPanel = "DFightDevice";
+
 /// The panels whose bars run along the top of the fight's view.
 constexpr const char* kTopBars[] = {"DFightTopPanel", "DBossPanel", "DFightPanel"};
 /// What lies wholly in this share of the screen's height, from the top, counts as a top bar.
@@ -148,13 +151,39 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-/// The numbers already laid out in this frame, of every monster, so that the next one is put clear of them.
+/// The sight, in root units, while the fight shows it; else an empty box.
+Rect sightBounds() {
+    if (!PanelMgr::IsShow(kSightPanel)) return {};
+    const Handle<BasePanel> panel = PanelMgr::GetPanel(kSightPanel);
+    if (!panel || !panel->content() || !panel->content()->isVisible()) return {};
+    const Handle<ui::Component> parts = panel->content()->findChild<ui::Component>("con");
+    if (!parts) return {};
+    // The reticle's parts lie around a point of no size: the sight is the box that holds those shown.
+    Rect sight;
+    for (const Handle<ui::Object>& part : parts->children()) {
+        if (!part || !part->isVisible() || !dynamic_cast<const ui::Image*>(part.get())) continue;
+        const Rect box = part->rootBounds();
+        if (box.width <= 0 || box.height <= 0) continue;
+        if (sight.width <= 0) {
+            sight = box;
+            continue;
+        }
+        const Vec2 low = glm::min(sight.min(), box.min());
+        const Vec2 high = glm::max(sight.max(), box.max());
+        sight = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return sight;
+}
+
+/// The sight and the numbers already laid out in this frame, of every monster, so that the next one is put clear of
+/// them: a number over the sight would hide what the gun is aimed at.
 std::vector<Rect>& laidThisFrame() {
     static std::vector<Rect> laid;
     static int frame = -1;
     if (frame != clocks().frameCount()) {
         frame = clocks().frameCount();
         laid.clear();
+        if (const Rect sight = sightBounds(); sight.width > 0 && sight.height > 0) laid.push_back(sight);
     }
     return laid;
 }
