@@ -98,7 +98,7 @@ public:
     /// close-up.
     bool isTombstoneBoss() const { return monsterid == kTombstoneBoss; }
 
-    /// A refresh close-up waits for the next self-destroyer (aiType 1).
+    /// A refresh close-up waits for the next monster whose behaviour `closesUpAfterRefresh`.
     static inline bool nextreset = false;
 
     // -- The model: colliders, renderers and mounts found at set-up.

@@ -431,7 +431,7 @@ void MonsterObject::updateMasterWeight() {
     if (maplerpvalue < 1) return;
     islerpmapp = false;
     if (!isDead || aiType == AiType::TreasureBox) return;
-    if (aiType == AiType::SelfDestroyer) {
+    if (behaviourOf(aiType).diesByItsOwnClip) {
         playAnimation(S::Dead);
     } else {
         puppetComponent->SetPuppetState(RagdollState::Dead);

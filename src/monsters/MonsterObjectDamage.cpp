@@ -440,7 +440,7 @@ void MonsterObject::chainLightning(int links, int radius, int effect) {
 }
 
 void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj) {
-    if (aiType == AiType::SelfDestroyer) {
+    if (behaviourOf(aiType).diesByItsOwnClip) {
         if (bufferComponent) bufferComponent->RemoveAll();
         if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
         return;
@@ -547,7 +547,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
 
 void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
                                   const std::string& tag) {
-    if (isDead && headShot && aiType != AiType::SelfDestroyer && kindRulesOf(monsterTYpe).splashesAtHeadShot) {
+    if (isDead && headShot && !behaviourOf(aiType).diesByItsOwnClip && kindRulesOf(monsterTYpe).splashesAtHeadShot) {
         EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
         return;
     }

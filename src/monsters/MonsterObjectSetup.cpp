@@ -570,7 +570,7 @@ void MonsterObject::emergeAsFighter() {
         isInitObject = true;
         FightObject::onInitObject();
     }
-    const bool refreshCloseUp = aiType == AiType::SelfDestroyer && nextreset;
+    const bool refreshCloseUp = behaviourOf(aiType).closesUpAfterRefresh && nextreset;
     if (refreshCloseUp) {
         nextreset = false;
         CloseUpManager::AddRestoreAction({this, &MonsterObject::showAimEffectLater});

@@ -70,6 +70,11 @@ struct Behaviour {
     bool keepsDeathEffect = false;
     /// It leaves the fight in the call of its death, taking its effects, so its death effect is left with no owner.
     bool leavesAtDeath = false;
+    /// It dies by its own death clip, not as a ragdoll: its body is neither thrown nor burst, and the clip's event
+    /// ends its life.
+    bool diesByItsOwnClip = false;
+    /// A refresh's close-up waits for the next one of it to be set up, and shows that one's aim.
+    bool closesUpAfterRefresh = false;
 };
 
 /// The behaviour of `aiType`; a number without one behaves as a plain monster.

@@ -44,8 +44,17 @@ Behaviour selfDestroyerBehaviour() {
                 m.PlayEff(kSelfDestroyerEffect, m.objectGid,
                           {&m, [&m](EffectObject& effect) { m.DeadremoveEff.push_back(effect); }});
             },
+        .attackStart =
+            [](MonsterObject& m, int, const IntList&) {
+                m.selfkill = true;
+                m.setDead(nullptr);
+                return false;
+            },
         .death = [](MonsterObject& m) { m.selfDestroyerBlast(); },
+        .clearAtRemoval = [](MonsterObject&) { MonsterObject::nextreset = false; },
         .blowsFromItsPlace = [](const MonsterObject& m) { return m.isDead; },
+        .diesByItsOwnClip = true,
+        .closesUpAfterRefresh = true,
     };
 }
 
