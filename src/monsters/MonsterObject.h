@@ -63,7 +63,7 @@ class EffectObject;
 ///
 /// What one life holds is in the topic structs it derives from (MonsterLife.h), so that a pooled object starts each
 /// life as a new one with `= {}`. Its own members are what the object keeps across lives: the model and what was
-/// found on it, the pendant, the kinds' state and the shared statics.
+/// found on it, the pendant and the shared statics. The kinds' state is kept here too, but cleared at each life.
 class MonsterObject : public FightObject,
                       public MonsterLifeRecord,
                       public MonsterLifeEntry,

@@ -47,7 +47,6 @@ using State = EAnimatorState;
 using Ids = NotificationIDs;
 
 // Monster ids that the rules name.
-constexpr int kMonsterScriptedOpening = 126;
 constexpr int kEnemyLayerMonster = 128;
 
 // Resource ids whose models are built differently.

@@ -16,7 +16,6 @@ namespace {
 constexpr int kResourceBackwardsA = 3;
 constexpr int kResourceBackwardsB = 4;
 
-constexpr float kGroundSeekerLift = 0.3f;
 constexpr float kAimAboveTarget = 2;
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Behaviour {
     void (*aiStep)(MonsterObject&) = nullptr;
     /// Its step at the end of every AI step.
     void (*update)(MonsterObject&) = nullptr;
-    /// Whether it walks its own move while nothing is in reach.
+    /// Its own move, in place of the walk, while nothing is in reach.
     void (*ownMove)(MonsterObject&) = nullptr;
     /// Its walk toward the target: true walks on, false ends the AI step, empty takes the plain walk.
     std::optional<bool> (*walkToTarget)(MonsterObject&) = nullptr;
@@ -91,8 +91,6 @@ struct KindRules {
     void (*layer)(MonsterObject&) = nullptr;
     /// Its part of the emergence; empty: its "spec" line is shown.
     void (*emerge)(MonsterObject&) = nullptr;
-    /// Its AI step in place of the plain one, once it is not dancing; it runs for a dead one too.
-    void (*aiStep)(MonsterObject&) = nullptr;
     /// Where it always heads, whatever else it does.
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.
@@ -113,7 +111,8 @@ struct KindRules {
     bool turnsAsItGoes = false;
 };
 
-/// The rules of monster kind `kind`; a number without rules is an ordinary monster.
+/// The rules of monster kind `kind`; a number without rules of its own gets empty rules, which are not those of the
+/// ordinary kind (0): no splash at a head shot among them.
 const KindRules& kindRulesOf(int kind);
 
 }  // namespace GameWorld::GameScripts::GameObjects

@@ -24,7 +24,6 @@ namespace {
 constexpr float kGroundSeekerLift = 0.3f;
 constexpr float kHelicopterFade = 1.2f;
 constexpr int kChickenDown = 1;
-constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
 std::vector<Vec3> pointsOf(const CfgList<Vec3>& list) {
     return list ? list.items() : std::vector<Vec3>{};
@@ -291,9 +290,9 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::Dancer, dancer()},
         {MonsterKind::ShopCar, shopCar()},
     };
-    static const KindRules ordinary;
+    static const KindRules none;
     const auto found = table.find(kind);
-    return found != table.end() ? found->second : ordinary;
+    return found != table.end() ? found->second : none;
 }
 
 CopterState& MonsterObject::copter() {
