@@ -97,6 +97,8 @@ public:
     /// The tombstone boss: it never walks, casts its skill on a fixed pace, drops its gold late and dies through a
     /// close-up.
     bool isTombstoneBoss() const { return monsterid == kTombstoneBoss; }
+    /// A target of the aiming lesson, by its kind's rules.
+    bool isTutorialTarget() const;
 
     /// A refresh close-up waits for the next monster whose behaviour `closesUpAfterRefresh`.
     static inline bool nextreset = false;

@@ -376,9 +376,8 @@ void MonsterObject::countHitObjectives(bool headShot, int dealt) {
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, hp());
     }
     // The hit that the aiming step asks for moves the lesson on; later hits on the same target are only shots.
-    if (monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring &&
-        NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree && NewGuideManager::CurStepCfg &&
-        NewGuideManager::CurStepCfg->mt == monsterTYpe) {
+    if (isTutorialTarget() && NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree &&
+        NewGuideManager::CurStepCfg && NewGuideManager::CurStepCfg->mt == monsterTYpe) {
         NewGuideManager::NextGuide();
     }
 }

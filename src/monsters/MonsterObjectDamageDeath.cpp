@@ -268,8 +268,7 @@ void MonsterObject::spawnFollowers() {
 }
 
 void MonsterObject::countTheKill() {
-    const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
-    if (!tutorialTarget) {
+    if (!isTutorialTarget()) {
         FightManager::CurMonsterKillNum += 1;
         FightManager::WaveNode(FightManager::kNodeKill);
     }
@@ -281,7 +280,7 @@ void MonsterObject::countTheKill() {
     setShadow(false);
     // However it died, it no longer holds up its wave.
     leaveTheWave();
-    if (FightManager::_player && isEnemy(FightManager::_player.get()) && !tutorialTarget) {
+    if (FightManager::_player && isEnemy(FightManager::_player.get()) && !isTutorialTarget()) {
         ContinueKillManager& streak = ContinueKillManager::Instance();
         streak.start();
         streak.addKill(*this);

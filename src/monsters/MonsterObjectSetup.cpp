@@ -276,8 +276,7 @@ void MonsterObject::initMonster() {
         UObjectHelper::Normalize(animatorComponent->targetAnimatorTrans);
     }
     const bool aimGuidePending = NewGuideManager::IsOpen && !NewGuideManager::IsCompleteGudieID(kAimGuide);
-    const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
-    enable(headcollider, !(tutorialTarget && aimGuidePending) && !(chaptercfg && chaptercfg->att_n));
+    enable(headcollider, !(isTutorialTarget() && aimGuidePending) && !(chaptercfg && chaptercfg->att_n));
 
     initKindByAiType();
     if (chaptercfg && chaptercfg->talk_s > 0) TalkManager::talk(chaptercfg->talk_s);

@@ -109,6 +109,8 @@ struct KindRules {
     bool turnsToCast = false;
     /// Whether it turns toward its target at each AI step.
     bool turnsAsItGoes = false;
+    /// Whether it is a target of the aiming lesson: its kill is not counted, and a hit on it moves the lesson on.
+    bool tutorialTarget = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules of its own gets empty rules, which are not those of the

@@ -262,6 +262,7 @@ KindRules tutorialTarget() {
         .facesTargetAtSetUp = true,
         .turnsToCast = true,
         .turnsAsItGoes = true,
+        .tutorialTarget = true,
     };
 }
 
@@ -293,6 +294,10 @@ const KindRules& kindRulesOf(int kind) {
     static const KindRules none;
     const auto found = table.find(kind);
     return found != table.end() ? found->second : none;
+}
+
+bool MonsterObject::isTutorialTarget() const {
+    return kindRulesOf(monsterTYpe).tutorialTarget;
 }
 
 CopterState& MonsterObject::copter() {
