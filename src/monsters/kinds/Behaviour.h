@@ -111,6 +111,8 @@ struct KindRules {
     bool turnsAsItGoes = false;
     /// Whether it is a target of the aiming lesson: its kill is not counted, and a hit on it moves the lesson on.
     bool tutorialTarget = false;
+    /// Whether the thunder chain passes it by.
+    bool thunderProof = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules of its own gets empty rules, which are not those of the

@@ -81,7 +81,7 @@ KindRules directCaster() {
 }
 
 KindRules itemLayer() {
-    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Item); }};
+    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Item); }, .thunderProof = true};
 }
 
 KindRules passerBy() {
@@ -197,6 +197,7 @@ KindRules cow() {
                 timers().remove(&m, &MonsterObject::MonsterEat);
                 m.playAnimation(EAnimatorState::Dead);
             },
+        .thunderProof = true,
     };
 }
 
@@ -281,6 +282,7 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::TutorialNails, tutorialTarget()},
         {MonsterKind::TutorialMine, tutorialTarget()},
         {MonsterKind::TutorialSpring, tutorialTarget()},
+        {MonsterKind::LightningProof, {.thunderProof = true}},
         {MonsterKind::Cow, cow()},
         {MonsterKind::Plane, plane()},
         {MonsterKind::Airdrop, airdrop()},
