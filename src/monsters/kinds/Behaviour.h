@@ -75,6 +75,8 @@ struct Behaviour {
     bool diesByItsOwnClip = false;
     /// A refresh's close-up waits for the next one of it to be set up, and shows that one's aim.
     bool closesUpAfterRefresh = false;
+    /// It turns to its target only as it is placed, never as it goes.
+    bool turnsOnlyAtSetUp = false;
 };
 
 /// The behaviour of `aiType`; a number without one behaves as a plain monster.
@@ -113,6 +115,10 @@ struct KindRules {
     bool tutorialTarget = false;
     /// Whether the thunder chain passes it by.
     bool thunderProof = false;
+    /// Whether its walk heads for its target's height too, not only across the ground.
+    bool movesInHeight = false;
+    /// Whether it never turns to a target.
+    bool neverTurns = false;
 };
 
 /// The rules of monster kind `kind`; a number without rules of its own gets empty rules, which are not those of the

@@ -128,6 +128,7 @@ KindRules groundSeeker() {
             },
         .translate = glide,
         .splashesAtHeadShot = true,
+        .movesInHeight = true,
     };
 }
 
@@ -141,6 +142,8 @@ KindRules airdrop() {
         .targetPos = [](MonsterObject& m) { return m.DropPos; },
         .arrive = [](MonsterObject& m) { m.PopPanel(); },
         .translate = glide,
+        .movesInHeight = true,
+        .neverTurns = true,
     };
 }
 
