@@ -64,9 +64,12 @@ struct MonsterKind {
     };
 };
 
-/// The one monster that the code knows by its own id: the tombstone boss, which never walks, casts its skill on a
-/// fixed pace and dies through a close-up.
+// The monsters that the code knows by their own ids.
+/// The tombstone boss, which never walks, casts its skill on a fixed pace and dies through a close-up.
 inline constexpr int kTombstoneBoss = 310;
+/// The rising plum of the scripted opening: the script, not its set-up, shows its pendant and balloon, takes it out of
+/// the open path and resumes the fight after its close-up.
+inline constexpr int kMonsterScriptedOpening = 126;
 /// The death effect of a drowning monster ("def"), which plays at the height of the water.
 inline constexpr int kDrowningEffect = 91;
 

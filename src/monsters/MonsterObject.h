@@ -63,7 +63,7 @@ class EffectObject;
 ///
 /// What one life holds is in the topic structs it derives from (MonsterLife.h), so that a pooled object starts each
 /// life as a new one with `= {}`. Its own members are what the object keeps across lives: the model and what was
-/// found on it, the pendant, the kinds' state and the shared statics.
+/// found on it, the pendant and the shared statics. The kinds' state is kept here too, but cleared at each life.
 class MonsterObject : public FightObject,
                       public MonsterLifeRecord,
                       public MonsterLifeEntry,
@@ -97,8 +97,10 @@ public:
     /// The tombstone boss: it never walks, casts its skill on a fixed pace, drops its gold late and dies through a
     /// close-up.
     bool isTombstoneBoss() const { return monsterid == kTombstoneBoss; }
+    /// A target of the aiming lesson, by its kind's rules.
+    bool isTutorialTarget() const;
 
-    /// A refresh close-up waits for the next self-destroyer (aiType 1).
+    /// A refresh close-up waits for the next monster whose behaviour `closesUpAfterRefresh`.
     static inline bool nextreset = false;
 
     // -- The model: colliders, renderers and mounts found at set-up.

@@ -11,6 +11,7 @@
 #include "monsters/MonsterAiKinds.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/ArcFlight.h"
+#include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Spring.h"
 #include "monsters/kinds/Watermelon.h"
 #include "platform/animation/Animator.h"
@@ -37,7 +38,6 @@ constexpr int kTextSize = 50;
 constexpr float kArrowHeightShare = 0.66f;
 constexpr float kFarDrop = 12;
 constexpr float kDropNearer = 5;
-constexpr int kLightningProofKinds[] = {MonsterKind::LightningProof, MonsterKind::Cow, MonsterKind::ItemLayer};
 /// The pendant that only shows while the head elude is open.
 constexpr int kEludePendant = 2;
 /// The strawberry's model.
@@ -276,7 +276,7 @@ bool MonsterObject::isCaomei() {
 }
 
 bool MonsterObject::CanLightning() const {
-    if (isDead || std::ranges::find(kLightningProofKinds, monsterTYpe) != std::end(kLightningProofKinds)) return false;
+    if (isDead || kindRulesOf(monsterTYpe).thunderProof) return false;
     if (aiType == AiType::Thicket) return isWatch;
     return true;
 }

@@ -74,7 +74,7 @@ void MonsterObject::Translate() {
     moveTargetPos = getTargetpos();
     curObjectPos = getCurPosition();
     if (monsterTYpe == MonsterKind::Helicopter) dropBoomerOnTheWay();
-    if (monsterTYpe != MonsterKind::GroundSeeker && monsterTYpe != MonsterKind::Airdrop && !isWaying) {
+    if (!kindRulesOf(monsterTYpe).movesInHeight && !isWaying) {
         moveTargetPos.y = curObjectPos.y;
     }
     disObjectSub = moveTargetPos - curObjectPos;

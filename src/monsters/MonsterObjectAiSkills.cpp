@@ -177,11 +177,6 @@ void MonsterObject::castPlainSkill() {
 }
 
 void MonsterObject::onAttackRealStart(int state, const IntList& parm) {
-    if (aiType == AiType::SelfDestroyer) {
-        selfkill = true;
-        setDead(nullptr);
-        return;
-    }
     if (MonsterCfg && MonsterCfg->r == kLooseLeftWeapon && LeftWeaponRig) LeftWeaponRig->node().setActive(false);
     const auto step = behaviourOf(aiType).attackStart;
     if (!step || step(*this, state, parm)) FightObject::onAttackRealStart(state, parm);
@@ -217,7 +212,7 @@ void MonsterObject::onAnimatorEventBack(const IntList& parm) {
             if (aiType == AiType::BalloonBoss && balloon().BalluteTrans) balloon().BalluteTrans->setActive(true);
             return;
         case kSelfDestroyerDeath:
-            if (aiType == AiType::SelfDestroyer) DeadHandle(collision ? &*collision : nullptr, origobj.get());
+            if (behaviourOf(aiType).diesByItsOwnClip) DeadHandle(collision ? &*collision : nullptr, origobj.get());
             return;
         case kGrassInTheAir:
             if (aiType == AiType::GrassHider) {

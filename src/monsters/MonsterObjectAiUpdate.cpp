@@ -367,7 +367,7 @@ void MonsterObject::leaveIfFallenOut() {
 }
 
 void MonsterObject::showTutorialTarget() {
-    if (monsterTYpe < MonsterKind::TutorialNails || monsterTYpe > MonsterKind::TutorialSpring || !emergeEnd) return;
+    if (!isTutorialTarget() || !emergeEnd) return;
     using G = NewGuideManager;
     const bool current = !G::IsCompleteGudieID(G::Type_Aim_Tree) && G::CurGuideType == G::Type_Aim_Tree &&
                          G::CurStepCfg && G::CurStepCfg->mt == monsterTYpe;
@@ -431,7 +431,7 @@ void MonsterObject::updateMasterWeight() {
     if (maplerpvalue < 1) return;
     islerpmapp = false;
     if (!isDead || aiType == AiType::TreasureBox) return;
-    if (aiType == AiType::SelfDestroyer) {
+    if (behaviourOf(aiType).diesByItsOwnClip) {
         playAnimation(S::Dead);
     } else {
         puppetComponent->SetPuppetState(RagdollState::Dead);

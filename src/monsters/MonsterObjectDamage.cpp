@@ -376,9 +376,8 @@ void MonsterObject::countHitObjectives(bool headShot, int dealt) {
         NotificationIDsMgr::send(NotificationIDs::ID_UpdateBossHp, hp());
     }
     // The hit that the aiming step asks for moves the lesson on; later hits on the same target are only shots.
-    if (monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring &&
-        NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree && NewGuideManager::CurStepCfg &&
-        NewGuideManager::CurStepCfg->mt == monsterTYpe) {
+    if (isTutorialTarget() && NewGuideManager::CurGuideType == NewGuideManager::Type_Aim_Tree &&
+        NewGuideManager::CurStepCfg && NewGuideManager::CurStepCfg->mt == monsterTYpe) {
         NewGuideManager::NextGuide();
     }
 }
@@ -440,7 +439,7 @@ void MonsterObject::chainLightning(int links, int radius, int effect) {
 }
 
 void MonsterObject::dieFrom(const Collision* collision, Ref<BaseObject> origobj) {
-    if (aiType == AiType::SelfDestroyer) {
+    if (behaviourOf(aiType).diesByItsOwnClip) {
         if (bufferComponent) bufferComponent->RemoveAll();
         if (curState != EAnimatorState::Dead) playAnimation(EAnimatorState::Dead);
         return;
@@ -547,7 +546,7 @@ void MonsterObject::creditHit(Ref<BaseObject> origobj, const Collision* collisio
 
 void MonsterObject::playHitEffect(const SkillObject& skill, Vec3 point, bool headShot, const std::string& partEffect,
                                   const std::string& tag) {
-    if (isDead && headShot && aiType != AiType::SelfDestroyer && kindRulesOf(monsterTYpe).splashesAtHeadShot) {
+    if (isDead && headShot && !behaviourOf(aiType).diesByItsOwnClip && kindRulesOf(monsterTYpe).splashesAtHeadShot) {
         EffectsManager::PlayEff(0, kHeadKillEffect, {}, point);
         return;
     }

@@ -268,8 +268,7 @@ void MonsterObject::spawnFollowers() {
 }
 
 void MonsterObject::countTheKill() {
-    const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
-    if (!tutorialTarget) {
+    if (!isTutorialTarget()) {
         FightManager::CurMonsterKillNum += 1;
         FightManager::WaveNode(FightManager::kNodeKill);
     }
@@ -281,7 +280,7 @@ void MonsterObject::countTheKill() {
     setShadow(false);
     // However it died, it no longer holds up its wave.
     leaveTheWave();
-    if (FightManager::_player && isEnemy(FightManager::_player.get()) && !tutorialTarget) {
+    if (FightManager::_player && isEnemy(FightManager::_player.get()) && !isTutorialTarget()) {
         ContinueKillManager& streak = ContinueKillManager::Instance();
         streak.start();
         streak.addKill(*this);
@@ -334,7 +333,7 @@ void MonsterObject::fallAsRagdoll(const Collision* collision, Ref<BaseObject> or
         weiginter = kLimpWeight;
     }
     if (emergeEnd) {
-        if (aiType == AiType::SelfDestroyer && showDamage) {
+        if (behaviourOf(aiType).diesByItsOwnClip && showDamage) {
             playAnimation(EAnimatorState::Dead);
         } else {
             puppetComponent->SetPuppetState(RagdollState::Dead);
@@ -343,7 +342,7 @@ void MonsterObject::fallAsRagdoll(const Collision* collision, Ref<BaseObject> or
     if (bufferComponent && bufferComponent->hasValidByMd(kBurningMode)) isMelt = true;
     blowBody(collision, std::move(origobj), soundClass);
     if (objectResid == kNoBlowModel) puppetComponent->SetAllMusicsWeight(1, MuscleGroup::Prop);
-    if (aiType != AiType::SelfDestroyer && animatorComponent && animatorComponent->TargetAnimator) {
+    if (!behaviourOf(aiType).diesByItsOwnClip && animatorComponent && animatorComponent->TargetAnimator) {
         animatorComponent->TargetAnimator->setEnabled(false);
     }
     if (LeftWeaponRig && LeftWeapon && LeftWeapon->parent() == leftWeapParent) {
@@ -389,7 +388,7 @@ void MonsterObject::throwCarDoor() {
 void MonsterObject::blowBody(const Collision* collision, Ref<BaseObject> origobj, int& soundClass) {
     const bool strawberryNear = isCaomei() && glm::distance(getCurPosition(), getTargetpos()) <= kStrawberryReach;
     const bool head = isHeadShot(collision);
-    if (!(strawberryNear || head) || isBoss || aiType == AiType::SelfDestroyer || aiType == AiType::TreasureBox ||
+    if (!(strawberryNear || head) || isBoss || behaviourOf(aiType).diesByItsOwnClip || aiType == AiType::TreasureBox ||
         maplerpvalue <= kBlowFromLerp || objectResid == kNoBlowModel || monsterid == kNoBlowMonster) {
         if (head) soundClass = isCaomei() ? 0 : 1;
         return;
@@ -587,7 +586,6 @@ void MonsterObject::releaseLifeState() {
     isangering = false;
     isguidezombie = false;
     isBurned = false;
-    if (aiType == AiType::SelfDestroyer) nextreset = false;
     _firstHurt = true;
     _isHead = false;
     spec = CfgText();

@@ -47,7 +47,6 @@ using State = EAnimatorState;
 using Ids = NotificationIDs;
 
 // Monster ids that the rules name.
-constexpr int kMonsterScriptedOpening = 126;
 constexpr int kEnemyLayerMonster = 128;
 
 // Resource ids whose models are built differently.
@@ -277,8 +276,7 @@ void MonsterObject::initMonster() {
         UObjectHelper::Normalize(animatorComponent->targetAnimatorTrans);
     }
     const bool aimGuidePending = NewGuideManager::IsOpen && !NewGuideManager::IsCompleteGudieID(kAimGuide);
-    const bool tutorialTarget = monsterTYpe >= MonsterKind::TutorialNails && monsterTYpe <= MonsterKind::TutorialSpring;
-    enable(headcollider, !(tutorialTarget && aimGuidePending) && !(chaptercfg && chaptercfg->att_n));
+    enable(headcollider, !(isTutorialTarget() && aimGuidePending) && !(chaptercfg && chaptercfg->att_n));
 
     initKindByAiType();
     if (chaptercfg && chaptercfg->talk_s > 0) TalkManager::talk(chaptercfg->talk_s);
@@ -570,7 +568,7 @@ void MonsterObject::emergeAsFighter() {
         isInitObject = true;
         FightObject::onInitObject();
     }
-    const bool refreshCloseUp = aiType == AiType::SelfDestroyer && nextreset;
+    const bool refreshCloseUp = behaviourOf(aiType).closesUpAfterRefresh && nextreset;
     if (refreshCloseUp) {
         nextreset = false;
         CloseUpManager::AddRestoreAction({this, &MonsterObject::showAimEffectLater});

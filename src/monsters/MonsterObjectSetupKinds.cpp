@@ -17,6 +17,7 @@
 #include "monsters/kinds/Balloon.h"
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/GrassHider.h"
+#include "monsters/kinds/Helicopter.h"
 #include "monsters/kinds/Lemon.h"
 #include "monsters/kinds/TreasureBox.h"
 #include "monsters/kinds/Watermelon.h"
@@ -31,12 +32,10 @@
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
-constexpr int kMonsterScriptedOpening = 126;
 constexpr float kEscortBehind = 2;
 /// Straight behind, its walk to the captive would pass through the player's eye, the lens filled with it.
 constexpr float kEscortAside = 2;
 constexpr float kWatermelonLead = 2;
-constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
 void addFightTimer(float seconds, MonsterObject& monster, void (MonsterObject::*method)(const Value&)) {
     timers().add(seconds, 1, {&monster, method}, {.scaled = true, .rate = &FightManager::Timerate});

@@ -34,7 +34,6 @@ constexpr int kKeepsItsLook = 4;
 constexpr int kPendantBreaksAtHit = 1;
 constexpr int kPendantShowsBarWhenBroken = 2;
 
-constexpr int kMonsterScriptedOpening = 126;
 constexpr float kPooledPendantSync = 0.03f;
 constexpr float kPendantShowDelay = 0.05f;
 constexpr float kFlyHeight = 10;

@@ -16,7 +16,6 @@ namespace {
 constexpr int kResourceBackwardsA = 3;
 constexpr int kResourceBackwardsB = 4;
 
-constexpr float kGroundSeekerLift = 0.3f;
 constexpr float kAimAboveTarget = 2;
 
 }  // namespace
@@ -67,8 +66,8 @@ Vec3 MonsterObject::attackTargetPoint() {
 void MonsterObject::updateRotation(bool isinit) {
     if (repeling || isOpenElude(EEludeMode::dodge) || IsTransing || crab().throw_outed) return;
     if (!isinit && CanPath()) return;
-    if (!isinit && (aiType == AiType::BalloonBoss || aiType == AiType::BasketBoss)) return;
-    if (monsterTYpe == MonsterKind::Airdrop) return;
+    if (!isinit && behaviourOf(aiType).turnsOnlyAtSetUp) return;
+    if (kindRulesOf(monsterTYpe).neverTurns) return;
 
     Vec3 target;
     const Ref<BaseObject> attackTarget = pskid > 0 ? getAtttarget() : nullptr;

@@ -314,7 +314,7 @@ TEST(KindSteps, AHeadShotKillSplashesOnlyTheKindsWhoseRulesSaySo) {
         {"item layer", MonsterKind::ItemLayer, false},
         {"cow", MonsterKind::Cow, false},
         {"grass", MonsterKind::Grass, false},
-        {"lightning-proof, without rules of its own", MonsterKind::LightningProof, false},
+        {"lightning-proof, whose one rule is that", MonsterKind::LightningProof, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

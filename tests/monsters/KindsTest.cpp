@@ -258,12 +258,16 @@ KindWatch cracks() {
     };
 }
 
-/// It goes off by itself beside the player, who is hurt by the blast.
+/// It goes off by itself beside the player, who is hurt by the blast, and plays its own death clip, not a ragdoll's
+/// fall.
 KindWatch goesOff() {
     return [hp = -1](KindFight&, MonsterObject& bomber) mutable {
         const int now = DataManager::fight ? DataManager::fight->hp : 0;
         if (hp < 0) hp = now;
-        return bomber.selfkill && bomber.isDead && now < hp;
+        const bool ownClip = bomber.curState == EAnimatorState::Dead && bomber.animatorComponent &&
+                             bomber.animatorComponent->TargetAnimator &&
+                             bomber.animatorComponent->TargetAnimator->isEnabled();
+        return bomber.selfkill && bomber.isDead && ownClip && now < hp;
     };
 }
 

@@ -50,10 +50,21 @@ int countOf(const std::string& part, const std::string& text) {
     _exit(kCannotExecute);
 }
 
+int failureCount() {
+    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int part = 0; part < result->total_part_count(); ++part) {
+        if (result->GetTestPartResult(part).failed()) ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 void inOwnProcess(const std::function<void()>& body) {
     testFolder();  // Made now, so that both processes have the same one.
+    // The child inherits the failures that the test had before it; it is judged by its own alone.
+    const int failedBefore = failureCount();
     const pid_t id = forkChild();
     if (id == 0) {
         try {
@@ -62,7 +73,7 @@ void inOwnProcess(const std::function<void()>& body) {
             ADD_FAILURE() << error.what();
         }
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        _exit(failureCount() > failedBefore ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
     waitpid(id, &status, 0);

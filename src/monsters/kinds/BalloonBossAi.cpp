@@ -187,6 +187,7 @@ Behaviour balloonBossBehaviour() {
         .animationEnd = endBalloonBossState,
         .clearAtDeath = [](MonsterObject& m) { m.ClearBalluteBoss(); },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearBalluteBoss(); },
+        .turnsOnlyAtSetUp = true,
     };
 }
 

@@ -120,6 +120,7 @@ Behaviour basketBossBehaviour() {
                 return true;
             },
         .clearAtRemoval = [](MonsterObject& m) { m.ClearBasketBoss(); },
+        .turnsOnlyAtSetUp = true,
     };
 }
 

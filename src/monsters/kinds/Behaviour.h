@@ -25,7 +25,7 @@ struct Behaviour {
     void (*aiStep)(MonsterObject&) = nullptr;
     /// Its step at the end of every AI step.
     void (*update)(MonsterObject&) = nullptr;
-    /// Whether it walks its own move while nothing is in reach.
+    /// Its own move, in place of the walk, while nothing is in reach.
     void (*ownMove)(MonsterObject&) = nullptr;
     /// Its walk toward the target: true walks on, false ends the AI step, empty takes the plain walk.
     std::optional<bool> (*walkToTarget)(MonsterObject&) = nullptr;
@@ -70,6 +70,13 @@ struct Behaviour {
     bool keepsDeathEffect = false;
     /// It leaves the fight in the call of its death, taking its effects, so its death effect is left with no owner.
     bool leavesAtDeath = false;
+    /// It dies by its own death clip, not as a ragdoll: its body is neither thrown nor burst, and the clip's event
+    /// ends its life.
+    bool diesByItsOwnClip = false;
+    /// A refresh's close-up waits for the next one of it to be set up, and shows that one's aim.
+    bool closesUpAfterRefresh = false;
+    /// It turns to its target only as it is placed, never as it goes.
+    bool turnsOnlyAtSetUp = false;
 };
 
 /// The behaviour of `aiType`; a number without one behaves as a plain monster.
@@ -86,8 +93,6 @@ struct KindRules {
     void (*layer)(MonsterObject&) = nullptr;
     /// Its part of the emergence; empty: its "spec" line is shown.
     void (*emerge)(MonsterObject&) = nullptr;
-    /// Its AI step in place of the plain one, once it is not dancing; it runs for a dead one too.
-    void (*aiStep)(MonsterObject&) = nullptr;
     /// Where it always heads, whatever else it does.
     Vec3 (*targetPos)(MonsterObject&) = nullptr;
     /// The end of any walk: nothing else follows.
@@ -106,9 +111,18 @@ struct KindRules {
     bool turnsToCast = false;
     /// Whether it turns toward its target at each AI step.
     bool turnsAsItGoes = false;
+    /// Whether it is a target of the aiming lesson: its kill is not counted, and a hit on it moves the lesson on.
+    bool tutorialTarget = false;
+    /// Whether the thunder chain passes it by.
+    bool thunderProof = false;
+    /// Whether its walk heads for its target's height too, not only across the ground.
+    bool movesInHeight = false;
+    /// Whether it never turns to a target.
+    bool neverTurns = false;
 };
 
-/// The rules of monster kind `kind`; a number without rules is an ordinary monster.
+/// The rules of monster kind `kind`; a number without rules of its own gets empty rules, which are not those of the
+/// ordinary kind (0): no splash at a head shot among them.
 const KindRules& kindRulesOf(int kind);
 
 }  // namespace GameWorld::GameScripts::GameObjects

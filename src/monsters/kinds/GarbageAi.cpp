@@ -3,8 +3,20 @@
 #include "monsters/kinds/Behaviour.h"
 #include "monsters/kinds/Garbage.h"
 #include "monsters/kinds/KindSteps.h"
+#include "platform/core/Timers.h"
 
 namespace GameWorld::GameScripts::GameObjects {
+
+void MonsterObject::GarbageCountDown(const Value&) {
+    garbage().CanGarbageMove = true;
+    GarbageStartMove();
+}
+
+void MonsterObject::ClearGarbage() {
+    garbage().CanGarbageMove = false;
+    garbage().GarbageMoveIng = false;
+    timers().remove(this, &MonsterObject::GarbageCountDown);
+}
 
 void MonsterObject::GarbageAttackComplete() {
     isskillcomplete(true);

@@ -6,6 +6,9 @@
 
 namespace GameWorld::GameScripts::GameObjects {
 
+/// The sound of its rotor, looped while it flies.
+inline constexpr const char* kHelicopterSound = "Helicopter_Fly5";
+
 /// The helicopter (kind 22) that flies its points and drops boomers.
 struct CopterState {
     std::vector<Vec3> DropBoomerList;  ///< the table's `dropboomer`

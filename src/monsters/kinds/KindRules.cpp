@@ -24,7 +24,6 @@ namespace {
 constexpr float kGroundSeekerLift = 0.3f;
 constexpr float kHelicopterFade = 1.2f;
 constexpr int kChickenDown = 1;
-constexpr const char* kHelicopterSound = "Helicopter_Fly5";
 
 std::vector<Vec3> pointsOf(const CfgList<Vec3>& list) {
     return list ? list.items() : std::vector<Vec3>{};
@@ -82,7 +81,7 @@ KindRules directCaster() {
 }
 
 KindRules itemLayer() {
-    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Item); }};
+    return {.layer = [](MonsterObject& m) { m.setBaseLayer(LayerHelper::Idx_Item); }, .thunderProof = true};
 }
 
 KindRules passerBy() {
@@ -129,6 +128,7 @@ KindRules groundSeeker() {
             },
         .translate = glide,
         .splashesAtHeadShot = true,
+        .movesInHeight = true,
     };
 }
 
@@ -142,6 +142,8 @@ KindRules airdrop() {
         .targetPos = [](MonsterObject& m) { return m.DropPos; },
         .arrive = [](MonsterObject& m) { m.PopPanel(); },
         .translate = glide,
+        .movesInHeight = true,
+        .neverTurns = true,
     };
 }
 
@@ -198,6 +200,7 @@ KindRules cow() {
                 timers().remove(&m, &MonsterObject::MonsterEat);
                 m.playAnimation(EAnimatorState::Dead);
             },
+        .thunderProof = true,
     };
 }
 
@@ -263,6 +266,7 @@ KindRules tutorialTarget() {
         .facesTargetAtSetUp = true,
         .turnsToCast = true,
         .turnsAsItGoes = true,
+        .tutorialTarget = true,
     };
 }
 
@@ -281,6 +285,7 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::TutorialNails, tutorialTarget()},
         {MonsterKind::TutorialMine, tutorialTarget()},
         {MonsterKind::TutorialSpring, tutorialTarget()},
+        {MonsterKind::LightningProof, {.thunderProof = true}},
         {MonsterKind::Cow, cow()},
         {MonsterKind::Plane, plane()},
         {MonsterKind::Airdrop, airdrop()},
@@ -291,9 +296,13 @@ const KindRules& kindRulesOf(int kind) {
         {MonsterKind::Dancer, dancer()},
         {MonsterKind::ShopCar, shopCar()},
     };
-    static const KindRules ordinary;
+    static const KindRules none;
     const auto found = table.find(kind);
-    return found != table.end() ? found->second : ordinary;
+    return found != table.end() ? found->second : none;
+}
+
+bool MonsterObject::isTutorialTarget() const {
+    return kindRulesOf(monsterTYpe).tutorialTarget;
 }
 
 CopterState& MonsterObject::copter() {

@@ -4,30 +4,17 @@
 #include "fight/run/FightManager.h"
 #include "monsters/MonsterObject.h"
 #include "monsters/kinds/Behaviour.h"
-#include "monsters/kinds/Garbage.h"
 #include "monsters/kinds/KindSteps.h"
 #include "monsters/kinds/TreasureBox.h"
-#include "platform/core/Timers.h"
 
-// Small operations of kinds that have no other file of their own here: the self-destroyer, the garbage kind's walk
-// restart, the box's reward flag and a tap handler.
+// Small operations of kinds that have no other file of their own here: the self-destroyer, the box's reward flag and a
+// tap handler.
 namespace GameWorld::GameScripts::GameObjects {
 namespace {
 
 constexpr int kSelfDestroyerEffect = 22;
 
 }  // namespace
-
-void MonsterObject::GarbageCountDown(const Value&) {
-    garbage().CanGarbageMove = true;
-    GarbageStartMove();
-}
-
-void MonsterObject::ClearGarbage() {
-    garbage().CanGarbageMove = false;
-    garbage().GarbageMoveIng = false;
-    timers().remove(this, &MonsterObject::GarbageCountDown);
-}
 
 void MonsterObject::ClearParad() {
     box().isPop = false;
@@ -44,8 +31,17 @@ Behaviour selfDestroyerBehaviour() {
                 m.PlayEff(kSelfDestroyerEffect, m.objectGid,
                           {&m, [&m](EffectObject& effect) { m.DeadremoveEff.push_back(effect); }});
             },
+        .attackStart =
+            [](MonsterObject& m, int, const IntList&) {
+                m.selfkill = true;
+                m.setDead(nullptr);
+                return false;
+            },
         .death = [](MonsterObject& m) { m.selfDestroyerBlast(); },
+        .clearAtRemoval = [](MonsterObject&) { MonsterObject::nextreset = false; },
         .blowsFromItsPlace = [](const MonsterObject& m) { return m.isDead; },
+        .diesByItsOwnClip = true,
+        .closesUpAfterRefresh = true,
     };
 }
 
