@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <pthread.h>
 
 namespace support {
 namespace {
@@ -24,6 +25,73 @@ struct Answer {
 std::string urlAt(int port, const std::string& path) {
     return "http://" + std::string(kHost) + ":" + std::to_string(port) + path;
 }
+
+// A test that forks while a server's worker is in the middle of a connection can leave the child holding a lock that
+// no thread of it will ever free, the sanitizers' allocator's among them: so a fork waits, a while, until every
+// server of the process is between connections, and none starts one until the fork is done.
+class Connections {
+public:
+    static Connections& all() {
+        static Connections& connections = *new Connections;  // Never destroyed: forks may come until the end.
+        return connections;
+    }
+
+    void begin() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !forking_; });
+        ++open_;
+    }
+    void end() {
+        {
+            const std::lock_guard lock(mutex_);
+            --open_;
+        }
+        changed_.notify_all();
+    }
+
+    void watchForks() {
+        static std::once_flag once;
+        std::call_once(once, [] { pthread_atfork(&beforeFork, &afterFork, &afterFork); });
+    }
+
+private:
+    static void beforeFork() {
+        Connections& self = all();
+        std::unique_lock lock(self.mutex_);
+        self.changed_.wait_for(lock, kForkPatience, [&] { return self.open_ == 0; });
+        self.forking_ = true;
+        lock.release();  // Held over the fork, and let go on either side of it.
+    }
+    static void afterFork() {
+        Connections& self = all();
+        self.forking_ = false;
+        self.mutex_.unlock();
+        self.changed_.notify_all();
+    }
+
+    static constexpr auto kForkPatience = std::chrono::seconds(2);  // A connection held open on purpose never ends.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int open_ = 0;
+    bool forking_ = false;
+};
+
+/// The workers of a server, which count the connections that they are in.
+class CountedWorkers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> connection) override {
+        Connections::all().begin();
+        workers_.enqueue([connection = std::move(connection)]() mutable {
+            std::move(connection)();
+            connection = nullptr;
+            Connections::all().end();
+        });
+    }
+    void shutdown() override { workers_.shutdown(); }
+
+private:
+    httplib::ThreadPool workers_{CPPHTTPLIB_THREAD_POOL_COUNT};
+};
 
 }  // namespace
 
@@ -71,6 +139,8 @@ HttpServer::HttpServer() : state_(std::make_unique<State>()) {
 
     httplib::Server& server = state_->server;
     server.set_keep_alive_max_count(1);
+    Connections::all().watchForks();
+    server.new_task_queue = [] { return new CountedWorkers; };
     server.Get(".*", [this](const auto& request, auto& response) { state_->handle(request, response); });
     state_->port = server.bind_to_any_port(kHost);
     if (state_->port < 0) throw std::runtime_error("The test server found no free port");
